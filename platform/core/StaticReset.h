@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+namespace platform {
+
+// Process-wide registries register how to return to their initial state, so that every test
+// (and every new world) starts from a clean process.
+class StaticReset {
+public:
+    // Adds a reset; resets run in registration order.
+    static void Register(std::function<void()> reset);
+    static void ResetAll();
+
+    // Registers `reset` once per distinct static; use from the accessor of a function-local static.
+    struct Registration {
+        explicit Registration(std::function<void()> reset) { Register(std::move(reset)); }
+    };
+};
+
+}  // namespace platform

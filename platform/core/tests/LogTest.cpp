@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
+#include "platform/objects/Object.h"
+#include "platform/testing/LogCapture.h"
+
+namespace platform {
+namespace {
+
+TEST(Log, CaptureRecordsLevelsTextAndContext) {
+    testing::LogCapture capture;
+    Object context("Door");
+    Log::Message("opened");
+    Log::Warning("late", &context);
+    Log::Error("jammed");
+    Log::Exception(std::runtime_error("boom"), &context);
+
+    ASSERT_EQ(capture.Entries().size(), 4u);
+    EXPECT_EQ(capture.Messages(), std::vector<std::string>{"opened"});
+    EXPECT_EQ(capture.Warnings(), std::vector<std::string>{"late"});
+    EXPECT_EQ(capture.Errors(), (std::vector<std::string>{"jammed", "boom"}));
+    EXPECT_EQ(capture.Entries()[1].contextText, "Door (Object)");
+}
+
+TEST(Log, CaptureRestoresPreviousSinkWhenNested) {
+    testing::LogCapture outer;
+    {
+        testing::LogCapture inner;
+        Log::Message("inner");
+        EXPECT_TRUE(inner.Contains("inner"));
+    }
+    Log::Message("outer");
+    EXPECT_FALSE(outer.Contains("inner"));
+    EXPECT_TRUE(outer.Contains("outer"));
+}
+
+TEST(StaticReset, ResetsRunInRegistrationOrder) {
+    static std::vector<int> order;
+    order.clear();
+    StaticReset::Register([] { order.push_back(1); });
+    StaticReset::Register([] { order.push_back(2); });
+    StaticReset::ResetAll();
+    ASSERT_GE(order.size(), 2u);
+    EXPECT_EQ(order[order.size() - 2], 1);
+    EXPECT_EQ(order.back(), 2);
+}
+
+}  // namespace
+}  // namespace platform
