@@ -89,7 +89,12 @@ ReadResult ReadObject(const fs::path& path, std::string_view what, Validator val
                 return result;
             }
         } catch (const nlohmann::json::exception& parseError) {
-            reason = parseError.what();
+            // Drop the library's "[json.exception...] " tag; the rest says where and what.
+            std::string_view text = parseError.what();
+            if (auto tag = text.find("] "); text.starts_with('[') && tag != std::string_view::npos) {
+                text.remove_prefix(tag + 2);
+            }
+            reason = text;
         }
     }
 

@@ -33,7 +33,9 @@ nlohmann::json ToJson(const Value& value) {
 
 std::optional<Value> FromJson(const nlohmann::json& entry) {
     if (!entry.is_object() || entry.size() != 1) return std::nullopt;
-    const auto& [type, value] = *entry.items().begin();
+    auto member = entry.begin();
+    const std::string& type = member.key();
+    const nlohmann::json& value = member.value();
     if (type == "int" && value.is_number_integer()) {
         auto i = value.get<int64_t>();
         if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
