@@ -60,6 +60,8 @@ bool SaveFiles::SaveJson(std::string_view key, nlohmann::json value, std::string
     return Write(*path, read, read.value);
 }
 
+// Key before file, as every operation of the facility takes them.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::optional<nlohmann::json> SaveFiles::LoadJson(std::string_view key, std::string_view file) {
     auto path = PathOf(file);
     if (!path) return std::nullopt;
@@ -69,6 +71,8 @@ std::optional<nlohmann::json> SaveFiles::LoadJson(std::string_view key, std::str
     return std::move(*it);
 }
 
+// Key before file, as every operation of the facility takes them.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 bool SaveFiles::DeleteKey(std::string_view key, std::string_view file) {
     auto path = PathOf(file);
     if (!path) return false;

@@ -20,6 +20,7 @@ struct ProcessList : Object {
 
 std::vector<std::string> Names(const std::vector<Object*>& objects) {
     std::vector<std::string> names;
+    names.reserve(objects.size());
     for (const Object* object : objects) names.push_back(object->Name());
     return names;
 }
