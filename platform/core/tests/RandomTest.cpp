@@ -12,6 +12,7 @@ using platform::Random;
 
 std::vector<float> Draw(int count) {
     std::vector<float> values;
+    values.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) values.push_back(Random::Value());
     return values;
 }
