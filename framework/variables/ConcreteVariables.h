@@ -8,7 +8,9 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
 #include "platform/objects/Ref.h"
+#include "platform/objects/Transform.h"
 
 namespace varnel {
 
@@ -122,6 +124,34 @@ class EngineObjectVariable : public CustomVariable<T> {
     bool EvaluateIsChanged(const T& oldValue, const T& newValue) const override {
         return oldValue.Get() != newValue.Get();
     }
+};
+
+// Gives access to the transform of the component a variable holds.
+class IComponentVariable {
+  public:
+    virtual ~IComponentVariable() = default;
+    virtual platform::Transform* ComponentTransform() const = 0;
+};
+
+// A component held through Ref<T>; keeps the transform of the last live component stored by a
+// traced write at hand.
+template <class T>
+class ComponentVariable : public EngineObjectVariable<T>, public IComponentVariable {
+  public:
+    platform::Transform* ComponentTransform() const override { return _componentTransform.Get(); }
+
+  protected:
+    bool EvaluateIsChanged(const T& oldValue, const T& newValue) const override {
+        return oldValue.Get() != newValue.Get();
+    }
+    // An absent or destroyed component leaves the transform as it was.
+    void OnValueSet() override {
+        EngineObjectVariable<T>::OnValueSet();
+        if (const auto* component = this->_value.Get()) _componentTransform = component->GetTransform();
+    }
+
+  private:
+    platform::Ref<platform::Transform> _componentTransform;
 };
 
 }  // namespace varnel

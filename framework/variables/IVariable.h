@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "framework/variables/VariableDelegateResult.h"
@@ -15,8 +16,10 @@ namespace varnel {
 template <class T = void>
 class IVariable;
 
+// Variables held by blackboards are shared (a blackboard can adopt another's variable), so a
+// variable found through one blackboard can be handed to another as the same object.
 template <>
-class IVariable<void> {
+class IVariable<void> : public std::enable_shared_from_this<IVariable<void>> {
   public:
     using ChangedEvent = platform::Event<IVariable<>&>;
 
