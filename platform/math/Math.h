@@ -1,0 +1,16 @@
+#pragma once
+
+// The math value types and scalar helpers in one include.
+#include "platform/math/AnimationCurve.h"
+#include "platform/math/Bounds.h"
+#include "platform/math/Color.h"
+#include "platform/math/LayerMask.h"
+#include "platform/math/Mathf.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Ray.h"
+#include "platform/math/Rect.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector2Int.h"
+#include "platform/math/Vector3.h"
+#include "platform/math/Vector4.h"
