@@ -100,6 +100,15 @@ platform::OrderedMap<std::string, V> ToDictionary(const std::vector<std::string>
     return dictionary;
 }
 
+// The parallel-array form of a reader, gathered into a dictionary.
+template <class V, class Read>
+platform::OrderedMap<std::string, V> AsDictionary(std::string_view record, Read read) {
+    std::vector<std::string> names;
+    std::vector<V> values;
+    read(record, names, values);
+    return ToDictionary(names, values);
+}
+
 std::string Same(std::string_view text) { return std::string(text); }
 
 }  // namespace
@@ -234,28 +243,16 @@ void GetAllStrings(std::string_view record, std::vector<std::string>& names,
 }
 
 platform::OrderedMap<std::string, float> GetAllFloats(std::string_view record) {
-    std::vector<std::string> names;
-    std::vector<float> values;
-    GetAllFloats(record, names, values);
-    return ToDictionary(names, values);
+    return AsDictionary<float>(record, [](auto r, auto& n, auto& v) { GetAllFloats(r, n, v); });
 }
 platform::OrderedMap<std::string, bool> GetAllBools(std::string_view record) {
-    std::vector<std::string> names;
-    std::vector<bool> values;
-    GetAllBools(record, names, values);
-    return ToDictionary(names, values);
+    return AsDictionary<bool>(record, [](auto r, auto& n, auto& v) { GetAllBools(r, n, v); });
 }
 platform::OrderedMap<std::string, int32_t> GetAllInts(std::string_view record) {
-    std::vector<std::string> names;
-    std::vector<int32_t> values;
-    GetAllInts(record, names, values);
-    return ToDictionary(names, values);
+    return AsDictionary<int32_t>(record, [](auto r, auto& n, auto& v) { GetAllInts(r, n, v); });
 }
 platform::OrderedMap<std::string, std::string> GetAllStrings(std::string_view record) {
-    std::vector<std::string> names;
-    std::vector<std::string> values;
-    GetAllStrings(record, names, values);
-    return ToDictionary(names, values);
+    return AsDictionary<std::string>(record, [](auto r, auto& n, auto& v) { GetAllStrings(r, n, v); });
 }
 
 void GetAllTyped(std::string_view record, std::vector<std::string>& keys, std::vector<std::string>& values) {
@@ -269,10 +266,7 @@ void GetAllTyped(std::string_view record, std::vector<std::string>& keys, std::v
 }
 
 platform::OrderedMap<std::string, std::string> GetAllTyped(std::string_view record) {
-    std::vector<std::string> keys;
-    std::vector<std::string> values;
-    GetAllTyped(record, keys, values);
-    return ToDictionary(keys, values);
+    return AsDictionary<std::string>(record, [](auto r, auto& n, auto& v) { GetAllTyped(r, n, v); });
 }
 
 }  // namespace varnel::StringRead
