@@ -9,6 +9,8 @@
 
 #include "framework/foundation/PoolStore.h"
 #include "platform/core/Log.h"
+#include "platform/core/OrderedMap.h"
+#include "platform/core/OrderedSet.h"
 #include "platform/core/StaticReset.h"
 
 namespace varnel {
@@ -76,6 +78,45 @@ class VListPool {
   private:
     using Pool = detail::CollectionPool<std::vector<T>, true>;
 };
+
+// Temporary hash sets; a set is emptied when it comes back.
+template <class T>
+class VHashSetPool {
+  public:
+    static platform::OrderedSet<T>& Get() { return Pool::Get(); }
+    static void Return(platform::OrderedSet<T>& instance) { Pool::Return(instance, "VHashSetPool", "a set"); }
+    static size_t AvailableCount() { return Pool::AvailableCount(); }
+
+  private:
+    using Pool = detail::CollectionPool<platform::OrderedSet<T>, false>;
+};
+
+// Temporary dictionaries.
+template <class TKey, class TValue>
+class VDictionaryPool {
+  public:
+    static platform::OrderedMap<TKey, TValue>& Get() { return Pool::Get(); }
+    static void Return(platform::OrderedMap<TKey, TValue>& instance) {
+        Pool::Return(instance, "VDictionaryPool", "a dictionary");
+    }
+    static size_t AvailableCount() { return Pool::AvailableCount(); }
+
+  private:
+    using Pool = detail::CollectionPool<platform::OrderedMap<TKey, TValue>, true>;
+};
+
+// Takes and gives back pooled dictionaries through the variable that holds them.
+namespace VPoolUtility {
+template <class TKey, class TValue>
+void AssignDictionary(platform::OrderedMap<TKey, TValue>*& reference) {
+    reference = &VDictionaryPool<TKey, TValue>::Get();
+}
+template <class TKey, class TValue>
+void ReturnDictionary(platform::OrderedMap<TKey, TValue>*& reference) {
+    if (reference) VDictionaryPool<TKey, TValue>::Return(*reference);
+    reference = nullptr;
+}
+}  // namespace VPoolUtility
 
 // Temporary fixed-length arrays, pooled per length; contents stay as the last user left them.
 template <class T>
