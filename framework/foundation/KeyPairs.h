@@ -164,23 +164,8 @@ struct adl_serializer<varnel::StringIntDictionary> {
     }
 };
 
-template <class T>
-struct adl_serializer<varnel::ListSet<T>> {
-    static void to_json(json& j, const varnel::ListSet<T>& set) { j = json{{"_list", set.List()}}; }
-    static void from_json(const json& j, varnel::ListSet<T>& set) {
-        set.List() = j.at("_list").get<std::vector<T>>();
-        set.Prepare();
-    }
-};
-
 template <>
-struct adl_serializer<varnel::StringListSet> {
-    static void to_json(json& j, const varnel::StringListSet& set) { j = json{{"_list", set.List()}}; }
-    static void from_json(const json& j, varnel::StringListSet& set) {
-        set.List() = j.at("_list").get<std::vector<std::string>>();
-        set.Prepare();
-    }
-};
+struct adl_serializer<varnel::StringListSet> : adl_serializer<varnel::ListSet<std::string>> {};
 
 template <class TKey, class TValue>
 struct adl_serializer<varnel::KeyListPair<TKey, TValue>> {

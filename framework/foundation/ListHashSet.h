@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <ranges>
 #include <span>
 #include <unordered_set>
@@ -317,3 +318,26 @@ class ListHashSet {
 };
 
 }  // namespace varnel
+
+namespace nlohmann {
+
+// Only the list and the three event flags are stored.
+template <class T>
+struct adl_serializer<varnel::ListHashSet<T>> {
+    static void to_json(json& j, const varnel::ListHashSet<T>& set) {
+        j = json{{"_enableAddEvent", set._enableAddEvent},
+                 {"_enableRemoveEvent", set._enableRemoveEvent},
+                 {"_enableChangedEvent", set._enableChangedEvent},
+                 {"List", set.List}};
+    }
+    static void from_json(const json& j, varnel::ListHashSet<T>& set) {
+        varnel::ListHashSet<T> read;
+        read._enableAddEvent = j.value("_enableAddEvent", false);
+        read._enableRemoveEvent = j.value("_enableRemoveEvent", false);
+        read._enableChangedEvent = j.value("_enableChangedEvent", false);
+        read.List = j.at("List").get<std::vector<T>>();
+        set = read;
+    }
+};
+
+}  // namespace nlohmann

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "platform/core/OrderedSet.h"
@@ -74,3 +75,20 @@ class ListIndexed : public ListSet<T> {
 };
 
 }  // namespace varnel
+
+namespace nlohmann {
+
+// Only the list is stored.
+template <class T>
+struct adl_serializer<varnel::ListSet<T>> {
+    static void to_json(json& j, const varnel::ListSet<T>& set) { j = json{{"_list", set.List()}}; }
+    static void from_json(const json& j, varnel::ListSet<T>& set) {
+        set.List() = j.at("_list").get<std::vector<T>>();
+        set.Prepare();
+    }
+};
+
+template <class T>
+struct adl_serializer<varnel::ListIndexed<T>> : adl_serializer<varnel::ListSet<T>> {};
+
+}  // namespace nlohmann
