@@ -9,7 +9,7 @@ namespace platform {
 namespace {
 
 class ConsoleSink final : public ILogSink {
-public:
+  public:
     void Write(const LogEntry& entry) override {
         FILE* out = entry.level == LogLevel::Message ? stdout : stderr;
         if (entry.level == LogLevel::Message) {

@@ -23,14 +23,14 @@ struct LogEntry {
 
 // Where log lines go. The default sink prints to standard output / standard error.
 class ILogSink {
-public:
+  public:
     virtual ~ILogSink() = default;
     virtual void Write(const LogEntry& entry) = 0;
 };
 
 // The engine log: plain lines with a level and an optional context object.
 class Log {
-public:
+  public:
     static void Message(std::string_view text, const Object* context = nullptr);
     static void Warning(std::string_view text, const Object* context = nullptr);
     static void Error(std::string_view text, const Object* context = nullptr);
