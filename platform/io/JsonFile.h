@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// A JSON document in one file, read with damage kept aside and written atomically.
+// `what` names the kind of file in log lines ("Save file", "Preferences file").
+namespace JsonFile {
+
+enum class ReadStatus {
+    Missing,    // no file: reads as empty
+    Read,       // the document was read
+    KeptAside,  // the file was damaged, reported and renamed aside: reads as empty
+    Stuck,      // damaged and could not be renamed aside: reads as empty, must not be overwritten
+};
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::Missing;
+    nlohmann::json value = nlohmann::json::object();
+    // Where a damaged file was kept, for KeptAside.
+    std::filesystem::path keptAs;
+
+    // True when writing the file would not destroy anything unread.
+    bool Writable() const { return status != ReadStatus::Stuck; }
+};
+
+// A validator returns an empty text for an acceptable document, else why it is not.
+using Validator = std::string (*)(const nlohmann::json& document);
+
+// Reads a JSON object. A file that cannot be read, parsed or validated is logged once as an error
+// naming it, renamed to "<path>.corrupt" (or ".corrupt.N" when that is taken), and reads as empty.
+ReadResult ReadObject(const std::filesystem::path& path, std::string_view what, Validator validate = nullptr);
+
+// Writes the document to a temporary file beside `path`, flushes it to disk, then renames it over
+// `path`, so a crash leaves either the old or the new file. Creates the folder when missing.
+// Logs an error naming the file and returns false on failure; the old file is then unchanged.
+bool WriteAtomically(const std::filesystem::path& path, const nlohmann::json& document,
+                     std::string_view what);
+
+// The first free name of "<path>.corrupt", "<path>.corrupt.1", "<path>.corrupt.2", ...
+std::filesystem::path CorruptName(const std::filesystem::path& path);
+
+}  // namespace JsonFile
+
+}  // namespace platform

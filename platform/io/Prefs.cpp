@@ -1,0 +1,145 @@
+#include "platform/io/Prefs.h"
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <variant>
+
+#include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/JsonFile.h"
+
+namespace platform {
+
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+constexpr std::string_view What = "Preferences file";
+
+// In the file each key holds a one-member object naming its type: {"int": 3}, {"float": 0.5},
+// {"string": "on"}. Floats that JSON numbers cannot hold are written as "NaN", "Infinity", "-Infinity".
+nlohmann::json ToJson(const Value& value) {
+    if (const int* i = std::get_if<int>(&value)) return {{"int", *i}};
+    if (const std::string* s = std::get_if<std::string>(&value)) return {{"string", *s}};
+    float f = std::get<float>(value);
+    if (std::isnan(f)) return {{"float", "NaN"}};
+    if (std::isinf(f)) return {{"float", f > 0 ? "Infinity" : "-Infinity"}};
+    return {{"float", f}};
+}
+
+std::optional<Value> FromJson(const nlohmann::json& entry) {
+    if (!entry.is_object() || entry.size() != 1) return std::nullopt;
+    auto member = entry.begin();
+    const std::string& type = member.key();
+    const nlohmann::json& value = member.value();
+    if (type == "int" && value.is_number_integer()) {
+        auto i = value.get<int64_t>();
+        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
+        return static_cast<int>(i);
+    }
+    if (type == "float" && value.is_number()) return value.get<float>();
+    if (type == "float" && value.is_string()) {
+        const auto& text = value.get_ref<const std::string&>();
+        if (text == "NaN") return std::numeric_limits<float>::quiet_NaN();
+        if (text == "Infinity") return std::numeric_limits<float>::infinity();
+        if (text == "-Infinity") return -std::numeric_limits<float>::infinity();
+        return std::nullopt;
+    }
+    if (type == "string" && value.is_string()) return value.get<std::string>();
+    return std::nullopt;
+}
+
+std::string Validate(const nlohmann::json& document) {
+    for (const auto& [key, entry] : document.items()) {
+        if (!FromJson(entry)) return "the value of '" + key + "' is not an int, float or string entry";
+    }
+    return {};
+}
+
+struct Store {
+    bool loaded = false;
+    // False while a damaged file could not be moved aside: saving would destroy it.
+    bool writable = true;
+    std::filesystem::path path;
+    std::map<std::string, Value, std::less<>> values;
+};
+
+Store& State() {
+    static Store store;
+    static StaticReset::Registration reset([] { store = Store(); });
+    return store;
+}
+
+// The store, read from the file on first use.
+Store& Loaded() {
+    Store& store = State();
+    if (store.loaded) return store;
+    store.loaded = true;
+    store.path = DataFolder::Path() / std::filesystem::path(Prefs::FileName);
+    auto read = JsonFile::ReadObject(store.path, What, Validate);
+    store.writable = read.Writable();
+    for (const auto& [key, entry] : read.value.items()) store.values.emplace(key, *FromJson(entry));
+    return store;
+}
+
+template <class T>
+T Get(std::string_view key, T defaultValue) {
+    Store& store = Loaded();
+    auto it = store.values.find(key);
+    if (it == store.values.end()) return defaultValue;
+    const T* value = std::get_if<T>(&it->second);
+    return value ? *value : defaultValue;
+}
+
+void Set(std::string_view key, Value value) {
+    Store& store = Loaded();
+    auto it = store.values.find(key);
+    if (it == store.values.end()) {
+        store.values.emplace(std::string(key), std::move(value));
+    } else {
+        it->second = std::move(value);
+    }
+}
+
+}  // namespace
+
+void Prefs::SetInt(std::string_view key, int value) { Set(key, value); }
+int Prefs::GetInt(std::string_view key, int defaultValue) { return Get(key, defaultValue); }
+void Prefs::SetFloat(std::string_view key, float value) { Set(key, value); }
+float Prefs::GetFloat(std::string_view key, float defaultValue) { return Get(key, defaultValue); }
+void Prefs::SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
+    return Get(key, std::string(defaultValue));
+}
+
+bool Prefs::HasKey(std::string_view key) { return Loaded().values.contains(key); }
+
+void Prefs::DeleteKey(std::string_view key) {
+    Store& store = Loaded();
+    if (auto it = store.values.find(key); it != store.values.end()) store.values.erase(it);
+}
+
+void Prefs::DeleteAll() { Loaded().values.clear(); }
+
+bool Prefs::Save() {
+    Store& store = Loaded();
+    if (!store.writable) {
+        Log::Error(std::string(What) + " '" + store.path.string() +
+                   "' is not written: it could not be read and could not be kept aside");
+        return false;
+    }
+    nlohmann::json document = nlohmann::json::object();
+    for (const auto& [key, value] : store.values) document[key] = ToJson(value);
+    return JsonFile::WriteAtomically(store.path, document, What);
+}
+
+std::filesystem::path Prefs::FilePath() {
+    Store& store = State();
+    return store.loaded ? store.path : DataFolder::Path() / std::filesystem::path(FileName);
+}
+
+}  // namespace platform

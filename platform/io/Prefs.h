@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Key-value preferences: int, float and text values under keys, kept in "prefs.json" in the data
+// folder. The file is read on first use; changes reach it on Save (the world saves at quit).
+// A key holds one type at a time: reading it as another type gives the default, and setting a
+// value of another type changes the key's type.
+class Prefs {
+  public:
+    static constexpr std::string_view FileName = "prefs.json";
+
+    static void SetInt(std::string_view key, int value);
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetFloat(std::string_view key, float value);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static void SetString(std::string_view key, std::string value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    // Writes every value to the file atomically; false (with an error logged) when it cannot.
+    static bool Save();
+
+    // The file the preferences are read from and saved to.
+    static std::filesystem::path FilePath();
+};
+
+}  // namespace platform

@@ -1,0 +1,118 @@
+#include "platform/io/SaveFiles.h"
+
+#include <system_error>
+
+#include "platform/core/Log.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/JsonFile.h"
+#include "platform/io/Prefs.h"
+
+namespace platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view What = "Save file";
+
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+// Writes a changed document, unless the file on disk is damaged and still unread.
+bool Write(const fs::path& path, const JsonFile::ReadResult& read, const nlohmann::json& document) {
+    if (!read.Writable()) {
+        Log::Error(std::string(What) + " " + Quoted(path) +
+                   " is not written: it could not be read and could not be kept aside");
+        return false;
+    }
+    return JsonFile::WriteAtomically(path, document, What);
+}
+
+}  // namespace
+
+std::optional<fs::path> SaveFiles::PathOf(std::string_view file) {
+    if (file == Prefs::FileName) {
+        // The preferences live there; a save file of that name would overwrite them.
+        Log::Error("Save file name '" + std::string(file) + "' is taken by the preferences");
+        return std::nullopt;
+    }
+    auto path = DataFolder::FileIn(file);
+    if (!path)
+        Log::Error("Save file name '" + std::string(file) +
+                   "' is not a plain file name inside the data folder");
+    return path;
+}
+
+bool SaveFiles::Exists(std::string_view file) {
+    auto path = PathOf(file);
+    std::error_code error;
+    return path && fs::is_regular_file(*path, error);
+}
+
+bool SaveFiles::KeyExists(std::string_view key, std::string_view file) {
+    return LoadJson(key, file).has_value();
+}
+
+bool SaveFiles::SaveJson(std::string_view key, nlohmann::json value, std::string_view file) {
+    auto path = PathOf(file);
+    if (!path) return false;
+    auto read = JsonFile::ReadObject(*path, What);
+    read.value[std::string(key)] = std::move(value);
+    return Write(*path, read, read.value);
+}
+
+// Key before file, as every operation of the facility takes them.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+std::optional<nlohmann::json> SaveFiles::LoadJson(std::string_view key, std::string_view file) {
+    auto path = PathOf(file);
+    if (!path) return std::nullopt;
+    auto read = JsonFile::ReadObject(*path, What);
+    auto it = read.value.find(key);
+    if (it == read.value.end()) return std::nullopt;
+    return std::move(*it);
+}
+
+// Key before file, as every operation of the facility takes them.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
+bool SaveFiles::DeleteKey(std::string_view key, std::string_view file) {
+    auto path = PathOf(file);
+    if (!path) return false;
+    auto read = JsonFile::ReadObject(*path, What);
+    auto it = read.value.find(key);
+    if (it == read.value.end()) return false;
+    read.value.erase(it);
+    return Write(*path, read, read.value);
+}
+
+bool SaveFiles::DeleteFile(std::string_view file) {
+    auto path = PathOf(file);
+    if (!path) return false;
+    std::error_code error;
+    bool removed = fs::remove(*path, error);
+    if (error)
+        Log::Error(std::string(What) + " " + Quoted(*path) + " could not be deleted: " + error.message());
+    return removed;
+}
+
+std::vector<std::string> SaveFiles::GetKeys(std::string_view file) {
+    std::vector<std::string> keys;
+    auto path = PathOf(file);
+    if (!path) return keys;
+    auto read = JsonFile::ReadObject(*path, What);
+    keys.reserve(read.value.size());
+    for (const auto& [key, value] : read.value.items()) keys.push_back(key);
+    return keys;
+}
+
+bool SaveFiles::Clear(std::string_view file) {
+    auto path = PathOf(file);
+    if (!path) return false;
+    auto read = JsonFile::ReadObject(*path, What);
+    return Write(*path, read, nlohmann::json::object());
+}
+
+std::string SaveFiles::MismatchText(std::string_view key, std::string_view file, const std::string& type) {
+    return std::string(What) + " '" + std::string(file) + "': the value under '" + std::string(key) +
+           "' is not a " + type;
+}
+
+}  // namespace platform

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <set>
+#include <string>
+
+#include "platform/core/StaticReset.h"
+#include "platform/io/Prefs.h"
+#include "platform/io/tests/TempDataFolder.h"
+#include "platform/testing/LogCapture.h"
+
+namespace platform {
+namespace {
+
+using testing::TempDataFolder;
+
+class PrefsTest : public ::testing::Test {
+  protected:
+    // A new run of the application over the same data folder: the file is read afresh.
+    void Restart() {
+        StaticReset::ResetAll();
+        DataFolder::SetPath(folder.data);
+    }
+    std::filesystem::path File() const { return folder.data / "prefs.json"; }
+
+    TempDataFolder folder;
+};
+
+TEST_F(PrefsTest, ValuesSurviveARestartThroughTheFile) {
+    const float inf = std::numeric_limits<float>::infinity();
+    Prefs::SetInt("FirstTime", 1);
+    Prefs::SetInt("NW_MAXLVL", std::numeric_limits<int>::min());
+    Prefs::SetFloat("volume", 0.1f);
+    Prefs::SetFloat("far", inf);
+    Prefs::SetFloat("near", -inf);
+    Prefs::SetFloat("odd", std::numeric_limits<float>::quiet_NaN());
+    Prefs::SetString("HongbaoStarter.HongbaoData", "{\"n\": 2} \xC3\xA9|=");
+    Prefs::SetString("empty", "");
+    ASSERT_TRUE(Prefs::Save());
+
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("FirstTime"), 1);
+    EXPECT_EQ(Prefs::GetInt("NW_MAXLVL"), std::numeric_limits<int>::min());
+    EXPECT_EQ(Prefs::GetFloat("volume"), 0.1f);
+    EXPECT_EQ(Prefs::GetFloat("far"), inf);
+    EXPECT_EQ(Prefs::GetFloat("near"), -inf);
+    EXPECT_TRUE(std::isnan(Prefs::GetFloat("odd", 1.0f)));
+    EXPECT_EQ(Prefs::GetString("HongbaoStarter.HongbaoData"), "{\"n\": 2} \xC3\xA9|=");
+    EXPECT_TRUE(Prefs::HasKey("empty"));
+    EXPECT_EQ(Prefs::GetString("empty", "default"), "");
+}
+
+TEST_F(PrefsTest, ChangesReachTheFileOnlyOnSave) {
+    Prefs::SetInt("CurrentLevel", 3);
+    Prefs::Save();
+    Prefs::SetInt("CurrentLevel", 4);
+    Prefs::SetInt("CurrentCoinLevel", 9);
+    Prefs::DeleteKey("missing");
+
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("CurrentLevel"), 3);
+    EXPECT_FALSE(Prefs::HasKey("CurrentCoinLevel"));
+
+    Prefs::DeleteKey("CurrentLevel");
+    Prefs::Save();
+    Restart();
+    EXPECT_FALSE(Prefs::HasKey("CurrentLevel"));
+}
+
+TEST_F(PrefsTest, TheFileIsReadOnFirstUse) {
+    TempDataFolder::Write(File(), R"({"isSoundActive": {"int": 0}, "speed": {"float": 2}})");
+    EXPECT_EQ(Prefs::GetInt("isSoundActive", 1), 0);
+    EXPECT_EQ(Prefs::GetFloat("speed"), 2.0f);
+}
+
+TEST_F(PrefsTest, AKeyAnswersOnlyForItsType) {
+    Prefs::SetInt("i", 7);
+    Prefs::SetFloat("f", 1.5f);
+    Prefs::SetString("s", "text");
+
+    EXPECT_EQ(Prefs::GetInt("i", -1), 7);
+    EXPECT_EQ(Prefs::GetFloat("i", -1.0f), -1.0f);
+    EXPECT_EQ(Prefs::GetString("i", "d"), "d");
+    EXPECT_EQ(Prefs::GetInt("f", -1), -1);
+    EXPECT_EQ(Prefs::GetFloat("f", -1.0f), 1.5f);
+    EXPECT_EQ(Prefs::GetString("f", "d"), "d");
+    EXPECT_EQ(Prefs::GetInt("s", -1), -1);
+    EXPECT_EQ(Prefs::GetFloat("s", -1.0f), -1.0f);
+    EXPECT_EQ(Prefs::GetString("s", "d"), "text");
+    EXPECT_EQ(Prefs::GetInt("none", -1), -1);
+    EXPECT_FALSE(Prefs::HasKey("none"));
+}
+
+TEST_F(PrefsTest, WritingAnotherTypeChangesTheKeysType) {
+    Prefs::SetInt("UseLocalTime", 1);
+    Prefs::SetString("UseLocalTime", "yes");
+    Prefs::Save();
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("UseLocalTime", -1), -1);
+    EXPECT_EQ(Prefs::GetString("UseLocalTime"), "yes");
+}
+
+TEST_F(PrefsTest, DeleteAllEmptiesTheFileOnSave) {
+    Prefs::SetInt("a", 1);
+    Prefs::SetString("b", "2");
+    Prefs::Save();
+    Prefs::DeleteAll();
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    Prefs::Save();
+    Restart();
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    EXPECT_FALSE(Prefs::HasKey("b"));
+}
+
+TEST_F(PrefsTest, SaveLeavesOnlyTheFileBehind) {
+    Prefs::SetInt("a", 1);
+    ASSERT_TRUE(Prefs::Save());
+    Prefs::SetInt("a", 2);
+    ASSERT_TRUE(Prefs::Save());
+    EXPECT_EQ(TempDataFolder::Names(folder.data), std::set<std::string>{"prefs.json"});
+}
+
+TEST_F(PrefsTest, SaveCreatesAMissingDataFolder) {
+    DataFolder::SetPath(folder.data / "new" / "deeper");
+    Prefs::SetInt("a", 1);
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_TRUE(std::filesystem::exists(folder.data / "new" / "deeper" / "prefs.json"));
+}
+
+TEST_F(PrefsTest, AFailedSaveIsReported) {
+    TempDataFolder::Write(folder.data / "blocker", "");
+    DataFolder::SetPath(folder.data / "blocker");
+    Prefs::SetInt("a", 1);
+    testing::LogCapture log;
+    EXPECT_FALSE(Prefs::Save());
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.Errors()[0].rfind("Preferences file '" + (folder.data / "blocker" / "prefs.json").string() +
+                                        "' could not be written: ",
+                                    0),
+              0u)
+        << log.Errors()[0];
+}
+
+TEST_F(PrefsTest, ADamagedFileIsReportedKeptAsideAndReadsAsEmpty) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string reasonPart;
+    };
+    const Case cases[] = {
+        {"not JSON", "{\"FirstTime\": {\"int\": 1", "parse error"},
+        {"empty", "", "parse error"},
+        {"an array", "[1, 2]", "it does not hold a JSON object"},
+        {"a bare value", R"({"FirstTime": 1})",
+         "the value of 'FirstTime' is not an int, float or string entry"},
+        {"a wrong type name", R"({"a": {"bool": true}})", "the value of 'a' is not"},
+        {"a fraction as int", R"({"a": {"int": 1.5}})", "the value of 'a' is not"},
+        {"an int out of range", R"({"a": {"int": 4294967296}})", "the value of 'a' is not"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        std::filesystem::remove(folder.data / "prefs.json.corrupt");
+        TempDataFolder::Write(File(), c.text);
+
+        testing::LogCapture log;
+        EXPECT_FALSE(Prefs::HasKey("FirstTime"));
+        EXPECT_EQ(Prefs::GetInt("a", -1), -1);
+        ASSERT_EQ(log.Errors().size(), 1u);
+        const std::string prefix = "Preferences file '" + File().string() +
+                                   "' could not be read and was kept as '" + File().string() + ".corrupt': ";
+        EXPECT_EQ(log.Errors()[0].rfind(prefix, 0), 0u) << log.Errors()[0];
+        EXPECT_NE(log.Errors()[0].find(c.reasonPart), std::string::npos) << log.Errors()[0];
+        EXPECT_EQ(TempDataFolder::Read(folder.data / "prefs.json.corrupt"), c.text);
+
+        Prefs::SetInt("FirstTime", 1);
+        EXPECT_TRUE(Prefs::Save());
+        EXPECT_EQ(log.Errors().size(), 1u);
+        EXPECT_EQ(TempDataFolder::Read(folder.data / "prefs.json.corrupt"), c.text);
+    }
+}
+
+TEST_F(PrefsTest, ASecondDamagedFileDoesNotReplaceTheFirst) {
+    TempDataFolder::Write(File(), "first");
+    Prefs::HasKey("x");
+    Restart();
+    TempDataFolder::Write(File(), "second");
+    testing::LogCapture log;
+    Prefs::HasKey("x");
+
+    EXPECT_EQ(TempDataFolder::Read(folder.data / "prefs.json.corrupt"), "first");
+    EXPECT_EQ(TempDataFolder::Read(folder.data / "prefs.json.corrupt.1"), "second");
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("was kept as '" + File().string() + ".corrupt.1'"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace platform

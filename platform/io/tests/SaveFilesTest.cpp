@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/core/Errors.h"
+#include "platform/io/SaveFiles.h"
+#include "platform/io/tests/TempDataFolder.h"
+#include "platform/testing/LogCapture.h"
+
+namespace platform {
+namespace {
+
+using testing::TempDataFolder;
+
+class SaveFilesTest : public ::testing::Test {
+  protected:
+    std::filesystem::path File(const std::string& name) const { return folder.data / name; }
+    nlohmann::json OnDisk(const std::string& name) const {
+        return nlohmann::json::parse(TempDataFolder::Read(File(name)));
+    }
+
+    TempDataFolder folder;
+};
+
+TEST_F(SaveFilesTest, ValuesRoundTripThroughTheFile) {
+    const std::string file = "Player.save";
+    EXPECT_TRUE(SaveFiles::SaveText("Health", "{\"value\":12.5}", file));
+    EXPECT_TRUE(SaveFiles::Save("Coins", 250, file));
+    EXPECT_TRUE(SaveFiles::Save("Seen", std::vector<std::string>{"a", "b"}, file));
+    EXPECT_TRUE(SaveFiles::SaveJson("Record", {{"x", 1}, {"y", nullptr}}, file));
+
+    EXPECT_EQ(OnDisk(file), (nlohmann::json{{"Health", "{\"value\":12.5}"},
+                                            {"Coins", 250},
+                                            {"Seen", {"a", "b"}},
+                                            {"Record", {{"x", 1}, {"y", nullptr}}}}));
+    EXPECT_EQ(SaveFiles::LoadText("Health", file, "none"), "{\"value\":12.5}");
+    EXPECT_EQ(SaveFiles::Load("Coins", file, 0), 250);
+    EXPECT_EQ(SaveFiles::Load("Seen", file, std::vector<std::string>{}),
+              (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(*SaveFiles::LoadJson("Record", file), (nlohmann::json{{"x", 1}, {"y", nullptr}}));
+}
+
+TEST_F(SaveFilesTest, SavingReplacesOneEntryAndKeepsTheOthers) {
+    const std::string file = "ModelPersistentBlackboard.save";
+    SaveFiles::SaveText("Hero_Health", "10", file);
+    SaveFiles::SaveText("Hero_Speed", "2", file);
+    SaveFiles::SaveText("Hero_Health", "7", file);
+    SaveFiles::SaveText("Other.save", "separate", "Other.save");
+
+    EXPECT_EQ(SaveFiles::LoadText("Hero_Health", file, ""), "7");
+    EXPECT_EQ(SaveFiles::LoadText("Hero_Speed", file, ""), "2");
+    EXPECT_EQ(SaveFiles::GetKeys(file), (std::vector<std::string>{"Hero_Health", "Hero_Speed"}));
+}
+
+TEST_F(SaveFilesTest, AbsentFileOrKeyGivesTheDefaultAndWritesNothing) {
+    EXPECT_FALSE(SaveFiles::Exists("None.save"));
+    EXPECT_EQ(SaveFiles::LoadText("k", "None.save", "fallback"), "fallback");
+    EXPECT_FALSE(SaveFiles::LoadJson("k", "None.save"));
+    EXPECT_FALSE(SaveFiles::KeyExists("k", "None.save"));
+    EXPECT_TRUE(SaveFiles::GetKeys("None.save").empty());
+    EXPECT_FALSE(SaveFiles::DeleteKey("k", "None.save"));
+    EXPECT_FALSE(SaveFiles::DeleteFile("None.save"));
+
+    SaveFiles::Save("k", 1, "Some.save");
+    EXPECT_EQ(SaveFiles::Load("other", "Some.save", 5), 5);
+    EXPECT_EQ(TempDataFolder::Names(folder.data), std::set<std::string>{"Some.save"});
+}
+
+TEST_F(SaveFilesTest, KeysInOrdinalOrder) {
+    for (const char* key : {"b", "B", "a_2", "a_10", "a"}) SaveFiles::Save(key, 0, "Keys.save");
+    EXPECT_EQ(SaveFiles::GetKeys("Keys.save"), (std::vector<std::string>{"B", "a", "a_10", "a_2", "b"}));
+}
+
+TEST_F(SaveFilesTest, DeleteKeyFileAndClear) {
+    SaveFiles::Save("a", 1, "D.save");
+    SaveFiles::Save("b", 2, "D.save");
+
+    EXPECT_TRUE(SaveFiles::DeleteKey("a", "D.save"));
+    EXPECT_FALSE(SaveFiles::KeyExists("a", "D.save"));
+    EXPECT_TRUE(SaveFiles::KeyExists("b", "D.save"));
+    EXPECT_FALSE(SaveFiles::DeleteKey("a", "D.save"));
+
+    EXPECT_TRUE(SaveFiles::Clear("D.save"));
+    EXPECT_TRUE(SaveFiles::Exists("D.save"));
+    EXPECT_TRUE(SaveFiles::GetKeys("D.save").empty());
+
+    EXPECT_TRUE(SaveFiles::DeleteFile("D.save"));
+    EXPECT_FALSE(SaveFiles::Exists("D.save"));
+    EXPECT_TRUE(TempDataFolder::Names(folder.data).empty());
+}
+
+TEST_F(SaveFilesTest, AValueOfAnotherTypeIsAMismatch) {
+    SaveFiles::SaveText("Level", "three", "T.save");
+    EXPECT_THROW(SaveFiles::Load("Level", "T.save", 0), TypeMismatchError);
+    SaveFiles::Save("Count", 3, "T.save");
+    EXPECT_THROW(SaveFiles::LoadText("Count", "T.save", ""), TypeMismatchError);
+}
+
+TEST_F(SaveFilesTest, WritesLeaveNoTemporaryFile) {
+    for (int i = 0; i < 3; ++i) SaveFiles::Save("k" + std::to_string(i), i, "A.save");
+    SaveFiles::DeleteKey("k0", "A.save");
+    SaveFiles::Clear("A.save");
+    EXPECT_EQ(TempDataFolder::Names(folder.data), std::set<std::string>{"A.save"});
+}
+
+TEST_F(SaveFilesTest, AFailedWriteKeepsTheOldFile) {
+    SaveFiles::SaveText("k", "old", "W.save");
+    testing::LogCapture log;
+    // Text that is not valid UTF-8 cannot become JSON text.
+    EXPECT_FALSE(SaveFiles::SaveText("k", "\xFF\xFE", "W.save"));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.Errors()[0].rfind("Save file '" + File("W.save").string() + "' could not be written: ", 0),
+              0u);
+    EXPECT_EQ(SaveFiles::LoadText("k", "W.save", ""), "old");
+    EXPECT_EQ(TempDataFolder::Names(folder.data), std::set<std::string>{"W.save"});
+}
+
+TEST_F(SaveFilesTest, ADamagedFileIsReportedKeptAsideAndReadsAsEmpty) {
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"cut short", "{\"Hero_Health\": \"10\""},
+        {"an array", "[\"Hero_Health\"]"},
+        {"a number", "12"},
+    };
+    const std::string name = "Hero.save";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(File(name + ".corrupt"));
+        TempDataFolder::Write(File(name), c.text);
+
+        testing::LogCapture log;
+        EXPECT_EQ(SaveFiles::LoadText("Hero_Health", name, "default"), "default");
+        EXPECT_TRUE(SaveFiles::GetKeys(name).empty());
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_EQ(log.Errors()[0].rfind("Save file '" + File(name).string() +
+                                            "' could not be read and was kept as '" + File(name).string() +
+                                            ".corrupt': ",
+                                        0),
+                  0u)
+            << log.Errors()[0];
+        EXPECT_EQ(TempDataFolder::Read(File(name + ".corrupt")), c.text);
+
+        EXPECT_TRUE(SaveFiles::SaveText("Hero_Health", "5", name));
+        EXPECT_EQ(OnDisk(name), (nlohmann::json{{"Hero_Health", "5"}}));
+        EXPECT_EQ(TempDataFolder::Read(File(name + ".corrupt")), c.text);
+        EXPECT_EQ(log.Errors().size(), 1u);
+        std::filesystem::remove(File(name));
+    }
+}
+
+TEST_F(SaveFilesTest, ASaveOverADamagedFileKeepsItFirst) {
+    TempDataFolder::Write(File("S.save"), "garbage");
+    testing::LogCapture log;
+    EXPECT_TRUE(SaveFiles::Save("k", 1, "S.save"));
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(TempDataFolder::Read(File("S.save.corrupt")), "garbage");
+    EXPECT_EQ(OnDisk("S.save"), (nlohmann::json{{"k", 1}}));
+}
+
+TEST_F(SaveFilesTest, ASecondDamagedFileDoesNotReplaceTheFirst) {
+    for (const char* text : {"first", "second", "third"}) {
+        TempDataFolder::Write(File("S.save"), text);
+        SaveFiles::GetKeys("S.save");
+    }
+    EXPECT_EQ(TempDataFolder::Read(File("S.save.corrupt")), "first");
+    EXPECT_EQ(TempDataFolder::Read(File("S.save.corrupt.1")), "second");
+    EXPECT_EQ(TempDataFolder::Read(File("S.save.corrupt.2")), "third");
+}
+
+TEST_F(SaveFilesTest, NamesThatWouldLeaveTheDataFolderAreRefused) {
+    const std::string names[] = {
+        "",
+        ".",
+        "..",
+        "../Escape.save",
+        "../data/Inner.save",
+        "sub/Inner.save",
+        "/tmp/Absolute.save",
+        "..\\Escape.save",
+        std::string("Nul\0.save", 9),
+    };
+    TempDataFolder::Write(folder.root / "Escape.save", R"({"k": "outside"})");
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        testing::LogCapture log;
+        const std::string error =
+            "Save file name '" + name + "' is not a plain file name inside the data folder";
+        EXPECT_FALSE(SaveFiles::SaveText("k", "v", name));
+        EXPECT_EQ(SaveFiles::LoadText("k", name, "neutral"), "neutral");
+        EXPECT_FALSE(SaveFiles::Exists(name));
+        EXPECT_FALSE(SaveFiles::KeyExists("k", name));
+        EXPECT_TRUE(SaveFiles::GetKeys(name).empty());
+        EXPECT_FALSE(SaveFiles::DeleteKey("k", name));
+        EXPECT_FALSE(SaveFiles::Clear(name));
+        EXPECT_FALSE(SaveFiles::DeleteFile(name));
+        EXPECT_EQ(log.Errors(), std::vector<std::string>(8, error));
+    }
+    EXPECT_TRUE(TempDataFolder::Names(folder.data).empty());
+    EXPECT_EQ(TempDataFolder::Names(folder.root), (std::set<std::string>{"Escape.save", "data"}));
+    EXPECT_EQ(TempDataFolder::Read(folder.root / "Escape.save"), R"({"k": "outside"})");
+}
+
+TEST_F(SaveFilesTest, ThePreferencesFileIsNotASaveFile) {
+    testing::LogCapture log;
+    EXPECT_FALSE(SaveFiles::SaveText("k", "v", "prefs.json"));
+    EXPECT_EQ(log.Errors(),
+              std::vector<std::string>{"Save file name 'prefs.json' is taken by the preferences"});
+    EXPECT_TRUE(TempDataFolder::Names(folder.data).empty());
+}
+
+}  // namespace
+}  // namespace platform
