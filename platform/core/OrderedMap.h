@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
-#include <ranges>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -11,6 +11,49 @@
 #include "platform/core/OrderedIndex.h"
 
 namespace platform {
+
+namespace detail {
+// The keys or the values of a range of pairs, walked in place.
+template <class Iterator, bool Second>
+class PairMemberRange {
+    template <class Pair>
+    static auto& Member(Pair& pair) {
+        if constexpr (Second) {
+            return pair.second;
+        } else {
+            return pair.first;
+        }
+    }
+
+  public:
+    class iterator {
+      public:
+        using difference_type = ptrdiff_t;
+        using value_type = std::remove_cvref_t<decltype(Member(*std::declval<Iterator>()))>;
+        iterator() = default;
+        explicit iterator(Iterator it) : _it(it) {}
+        decltype(auto) operator*() const { return Member(*_it); }
+        iterator& operator++() {
+            ++_it;
+            return *this;
+        }
+        iterator operator++(int) { return iterator(_it++); }
+        bool operator==(const iterator&) const = default;
+
+      private:
+        Iterator _it{};
+    };
+
+    PairMemberRange(Iterator begin, Iterator end) : _begin(begin), _end(end) {}
+    iterator begin() const { return iterator(_begin); }
+    iterator end() const { return iterator(_end); }
+    size_t size() const { return static_cast<size_t>(_end - _begin); }
+
+  private:
+    Iterator _begin;
+    Iterator _end;
+};
+}  // namespace detail
 
 // A dictionary that keeps its entries in insertion order, with hashed lookup. Assigning to an
 // existing key keeps its place; removing keeps the order of the rest.
@@ -78,9 +121,9 @@ class OrderedMap {
     const Entry& At(size_t index) const { return _store.At(index); }
     Entry& At(size_t index) { return const_cast<Entry&>(_store.At(index)); }
 
-    auto Keys() const { return std::views::keys(_store.Items()); }
-    auto Values() const { return std::views::values(_store.Items()); }
-    auto Values() { return std::views::values(_store.Items()); }
+    detail::PairMemberRange<const_iterator, false> Keys() const { return {begin(), end()}; }
+    detail::PairMemberRange<const_iterator, true> Values() const { return {begin(), end()}; }
+    detail::PairMemberRange<iterator, true> Values() { return {begin(), end()}; }
 
     iterator begin() { return _store.Items().begin(); }
     iterator end() { return _store.Items().end(); }

@@ -12,6 +12,7 @@ using platform::Random;
 
 std::vector<float> Draw(int count) {
     std::vector<float> values;
+    values.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) values.push_back(Random::Value());
     return values;
 }
@@ -58,6 +59,18 @@ TEST(Random, FloatRangeStaysWithinBothEnds) {
         ASSERT_LE(unit, 1.0f);
     }
     EXPECT_EQ(Random::Range(3.0f, 3.0f), 3.0f);
+}
+
+TEST(Random, PointsOnAndInsideTheUnitShapes) {
+    bool sawInner = false;
+    for (int i = 0; i < 500; ++i) {
+        ASSERT_NEAR(Random::OnUnitSphere().Magnitude(), 1.0f, 1e-5f);
+        float inside = Random::InsideUnitSphere().Magnitude();
+        ASSERT_LE(inside, 1.0f + 1e-5f);
+        ASSERT_LE(Random::InsideUnitCircle().Magnitude(), 1.0f + 1e-5f);
+        sawInner = sawInner || inside < 0.5f;
+    }
+    EXPECT_TRUE(sawInner);
 }
 
 }  // namespace
