@@ -78,7 +78,7 @@ class Boxed {
     Boxed(std::nullptr_t) {}
     template <class T>
     requires(!std::same_as<std::decay_t<T>, Boxed> && !std::same_as<std::decay_t<T>, std::nullptr_t>)
-        Boxed(T&& value) {
+        Boxed(T&& value) {  // NOLINT(bugprone-forwarding-reference-overload): constrained
         using Stored = StoredType<T>;
         static_assert(std::is_copy_constructible_v<Stored>, "only copyable values can be boxed");
         if constexpr (kInline<Stored>) {

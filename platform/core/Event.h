@@ -25,7 +25,7 @@ class Event {
 
     Event() = default;
     Event(const Event&) {}
-    Event& operator=(const Event&) { return *this; }
+    Event& operator=(const Event&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     Event(Event&& other) noexcept
         : _list(std::exchange(other._list, nullptr)), _spare(std::exchange(other._spare, nullptr)) {}
     Event& operator=(Event&& other) noexcept {

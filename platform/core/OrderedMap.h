@@ -2,14 +2,58 @@
 
 #include <cstddef>
 #include <functional>
-#include <ranges>
-#include <unordered_map>
+#include <initializer_list>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Errors.h"
+#include "platform/core/OrderedIndex.h"
 
 namespace platform {
+
+namespace detail {
+// The keys or the values of a range of pairs, walked in place.
+template <class Iterator, bool Second>
+class PairMemberRange {
+    template <class Pair>
+    static auto& Member(Pair& pair) {
+        if constexpr (Second) {
+            return pair.second;
+        } else {
+            return pair.first;
+        }
+    }
+
+  public:
+    class iterator {
+      public:
+        using difference_type = ptrdiff_t;
+        using value_type = std::remove_cvref_t<decltype(Member(*std::declval<Iterator>()))>;
+        iterator() = default;
+        explicit iterator(Iterator it) : _it(it) {}
+        decltype(auto) operator*() const { return Member(*_it); }
+        iterator& operator++() {
+            ++_it;
+            return *this;
+        }
+        iterator operator++(int) { return iterator(_it++); }
+        bool operator==(const iterator&) const = default;
+
+      private:
+        Iterator _it{};
+    };
+
+    PairMemberRange(Iterator begin, Iterator end) : _begin(begin), _end(end) {}
+    iterator begin() const { return iterator(_begin); }
+    iterator end() const { return iterator(_end); }
+    size_t size() const { return static_cast<size_t>(_end - _begin); }
+
+  private:
+    Iterator _begin;
+    Iterator _end;
+};
+}  // namespace detail
 
 // A dictionary that keeps its entries in insertion order, with hashed lookup. Assigning to an
 // existing key keeps its place; removing keeps the order of the rest.
@@ -34,18 +78,14 @@ class OrderedMap {
     }
     // Adds a new key; false (and nothing changes) when it is already present.
     bool TryAdd(const K& key, V value) {
-        auto [it, added] = _index.try_emplace(key, _entries.size());
-        if (!added) return false;
-        _entries.emplace_back(key, std::move(value));
-        return true;
+        return _store.TryAppend(key, [&] { return Entry(key, std::move(value)); });
     }
     // Inserts or assigns; an existing key keeps its position.
     void Set(const K& key, V value) { (*this)[key] = std::move(value); }
     // The value of the key, inserted as V{} at the end when missing.
     V& operator[](const K& key) {
-        auto [it, added] = _index.try_emplace(key, _entries.size());
-        if (added) _entries.emplace_back(key, V{});
-        return _entries[it->second].second;
+        _store.TryAppend(key, [&] { return Entry(key, V{}); });
+        return _store.Find(key)->second;
     }
     // The value of the key; KeyNotFoundError when missing.
     const V& Get(const K& key) const {
@@ -56,8 +96,8 @@ class OrderedMap {
     V& Get(const K& key) { return const_cast<V&>(std::as_const(*this).Get(key)); }
 
     V* Find(const K& key) {
-        auto it = _index.find(key);
-        return it == _index.end() ? nullptr : &_entries[it->second].second;
+        Entry* entry = _store.Find(key);
+        return entry ? &entry->second : nullptr;
     }
     const V* Find(const K& key) const { return const_cast<OrderedMap*>(this)->Find(key); }
     bool TryGetValue(const K& key, V& value) const {
@@ -65,56 +105,38 @@ class OrderedMap {
         if (found) value = *found;
         return found != nullptr;
     }
-    bool ContainsKey(const K& key) const { return _index.contains(key); }
-    bool Contains(const K& key) const { return ContainsKey(key); }
+    bool ContainsKey(const K& key) const { return _store.Contains(key); }
+    bool Contains(const K& key) const { return _store.Contains(key); }
     // Position of the key in insertion order, or -1.
-    ptrdiff_t IndexOf(const K& key) const {
-        auto it = _index.find(key);
-        return it == _index.end() ? -1 : static_cast<ptrdiff_t>(it->second);
-    }
+    ptrdiff_t IndexOf(const K& key) const { return _store.IndexOf(key); }
 
     // Removes the key; false when it was not present.
-    bool Remove(const K& key) {
-        auto it = _index.find(key);
-        if (it == _index.end()) return false;
-        size_t position = it->second;
-        _index.erase(it);
-        _entries.erase(_entries.begin() + static_cast<ptrdiff_t>(position));
-        for (size_t i = position; i < _entries.size(); ++i) _index[_entries[i].first] = i;
-        return true;
-    }
-    void Clear() {
-        _entries.clear();
-        _index.clear();
-    }
-    void Reserve(size_t count) {
-        _entries.reserve(count);
-        _index.reserve(count);
-    }
+    bool Remove(const K& key) { return _store.Remove(key); }
+    void Clear() { _store.Clear(); }
+    void Reserve(size_t count) { _store.Reserve(count); }
 
-    size_t Count() const { return _entries.size(); }
-    bool IsEmpty() const { return _entries.empty(); }
+    size_t Count() const { return _store.Items().size(); }
+    bool IsEmpty() const { return _store.Items().empty(); }
     // The entry at a position in insertion order; ArgumentOutOfRangeError outside.
-    const Entry& At(size_t index) const {
-        if (index >= _entries.size()) throw ArgumentOutOfRangeError("Index was out of range");
-        return _entries[index];
-    }
-    Entry& At(size_t index) { return const_cast<Entry&>(std::as_const(*this).At(index)); }
+    const Entry& At(size_t index) const { return _store.At(index); }
+    Entry& At(size_t index) { return const_cast<Entry&>(_store.At(index)); }
 
-    auto Keys() const { return std::views::keys(_entries); }
-    auto Values() const { return std::views::values(_entries); }
-    auto Values() { return std::views::values(_entries); }
+    detail::PairMemberRange<const_iterator, false> Keys() const { return {begin(), end()}; }
+    detail::PairMemberRange<const_iterator, true> Values() const { return {begin(), end()}; }
+    detail::PairMemberRange<iterator, true> Values() { return {begin(), end()}; }
 
-    iterator begin() { return _entries.begin(); }
-    iterator end() { return _entries.end(); }
-    const_iterator begin() const { return _entries.begin(); }
-    const_iterator end() const { return _entries.end(); }
+    iterator begin() { return _store.Items().begin(); }
+    iterator end() { return _store.Items().end(); }
+    const_iterator begin() const { return _store.Items().begin(); }
+    const_iterator end() const { return _store.Items().end(); }
 
-    bool operator==(const OrderedMap& other) const { return _entries == other._entries; }
+    bool operator==(const OrderedMap& other) const { return _store.Items() == other._store.Items(); }
 
   private:
-    std::vector<Entry> _entries;
-    std::unordered_map<K, size_t, Hash, Equal> _index;
+    struct KeyOf {
+        const K& operator()(const Entry& entry) const { return entry.first; }
+    };
+    detail::OrderedIndex<Entry, K, KeyOf, Hash, Equal> _store;
 };
 
 }  // namespace platform

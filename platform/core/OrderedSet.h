@@ -2,10 +2,10 @@
 
 #include <cstddef>
 #include <functional>
-#include <unordered_map>
+#include <initializer_list>
 #include <vector>
 
-#include "platform/core/Errors.h"
+#include "platform/core/OrderedIndex.h"
 
 namespace platform {
 
@@ -22,51 +22,31 @@ class OrderedSet {
 
     // Adds the element at the end; false when it is already present.
     bool Add(const T& item) {
-        auto [it, added] = _index.try_emplace(item, _items.size());
-        if (added) _items.push_back(item);
-        return added;
+        return _store.TryAppend(item, [&] { return item; });
     }
-    bool Contains(const T& item) const { return _index.contains(item); }
+    bool Contains(const T& item) const { return _store.Contains(item); }
     // Position in insertion order, or -1.
-    ptrdiff_t IndexOf(const T& item) const {
-        auto it = _index.find(item);
-        return it == _index.end() ? -1 : static_cast<ptrdiff_t>(it->second);
-    }
-    bool Remove(const T& item) {
-        auto it = _index.find(item);
-        if (it == _index.end()) return false;
-        size_t position = it->second;
-        _index.erase(it);
-        _items.erase(_items.begin() + static_cast<ptrdiff_t>(position));
-        for (size_t i = position; i < _items.size(); ++i) _index[_items[i]] = i;
-        return true;
-    }
-    void Clear() {
-        _items.clear();
-        _index.clear();
-    }
-    void Reserve(size_t count) {
-        _items.reserve(count);
-        _index.reserve(count);
-    }
+    ptrdiff_t IndexOf(const T& item) const { return _store.IndexOf(item); }
+    bool Remove(const T& item) { return _store.Remove(item); }
+    void Clear() { _store.Clear(); }
+    void Reserve(size_t count) { _store.Reserve(count); }
 
-    size_t Count() const { return _items.size(); }
-    bool IsEmpty() const { return _items.empty(); }
+    size_t Count() const { return _store.Items().size(); }
+    bool IsEmpty() const { return _store.Items().empty(); }
     // The element at a position in insertion order; ArgumentOutOfRangeError outside.
-    const T& At(size_t index) const {
-        if (index >= _items.size()) throw ArgumentOutOfRangeError("Index was out of range");
-        return _items[index];
-    }
-    const std::vector<T>& Items() const { return _items; }
+    const T& At(size_t index) const { return _store.At(index); }
+    const std::vector<T>& Items() const { return _store.Items(); }
 
-    const_iterator begin() const { return _items.begin(); }
-    const_iterator end() const { return _items.end(); }
+    const_iterator begin() const { return _store.Items().begin(); }
+    const_iterator end() const { return _store.Items().end(); }
 
-    bool operator==(const OrderedSet& other) const { return _items == other._items; }
+    bool operator==(const OrderedSet& other) const { return Items() == other.Items(); }
 
   private:
-    std::vector<T> _items;
-    std::unordered_map<T, size_t, Hash, Equal> _index;
+    struct Self {
+        const T& operator()(const T& item) const { return item; }
+    };
+    detail::OrderedIndex<T, T, Self, Hash, Equal> _store;
 };
 
 }  // namespace platform

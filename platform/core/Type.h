@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
@@ -189,16 +188,18 @@ constexpr TypeKind DefaultKind() {
         return TypeKindOf<T>::value;
     } else if constexpr (std::is_enum_v<T>) {
         return TypeKind::Enum;
-    } else if constexpr (std::is_arithmetic_v<T> || std::is_void_v<T>) {
-        return TypeKind::Value;
     } else if constexpr (TypeAccess::kIsInterface<T>) {
         return TypeKind::Interface;
-    } else if constexpr (TypeAccess::kHasSelf<T> || std::is_polymorphic_v<T> ||
-                         std::is_same_v<T, std::string> || std::ranges::range<T> ||
-                         std::is_base_of_v<Object, T> || std::is_same_v<T, Object>) {
-        return TypeKind::Class;
+    } else if constexpr (std::is_class_v<T> &&
+                         (TypeAccess::kHasSelf<T> || std::is_polymorphic_v<T> ||
+                          std::is_same_v<T, std::string> || std::is_base_of_v<Object, T> ||
+                          std::is_same_v<T, Object> || requires(T & t) {
+                              t.begin();
+                              t.end();
+                          })) {
+        return TypeKind::Class;  // containers too, as lists and sets are classes
     } else {
-        return TypeKind::Value;
+        return TypeKind::Value;  // numbers and plain structs
     }
 }
 

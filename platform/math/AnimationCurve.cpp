@@ -79,7 +79,8 @@ int AnimationCurve::AddKey(float time, float value) { return AddKey(Keyframe{tim
 int AnimationCurve::AddKey(const Keyframe& key) {
     const auto at = std::lower_bound(_keys.begin(), _keys.end(), key, TimeLess);
     if (at != _keys.end() && at->time == key.time) return -1;
-    return static_cast<int>(_keys.insert(at, key) - _keys.begin());
+    const auto inserted = _keys.insert(at, key);
+    return static_cast<int>(inserted - _keys.begin());
 }
 
 int AnimationCurve::MoveKey(int index, const Keyframe& key) {
@@ -94,7 +95,8 @@ int AnimationCurve::MoveKey(int index, const Keyframe& key) {
     }
     _keys.erase(_keys.begin() + index);
     const auto at = std::upper_bound(_keys.begin(), _keys.end(), moved, TimeLess);
-    return static_cast<int>(_keys.insert(at, moved) - _keys.begin());
+    const auto inserted = _keys.insert(at, moved);
+    return static_cast<int>(inserted - _keys.begin());
 }
 
 void AnimationCurve::RemoveKey(int index) {

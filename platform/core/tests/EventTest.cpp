@@ -118,9 +118,9 @@ TEST(Delegate, MemberBindAllocatesNothing) {
     Listener a{&log, "a"};
     size_t before = AllocationCount();
     auto d = Delegate<int(int)>::Bind<&Listener::Twice>(a);
-    auto copy = d;
+    auto copy = d;  // NOLINT(performance-unnecessary-copy-initialization): the copy is what is measured
     auto small = Delegate<int(int)>::FromLambda(&a, "k", [&a](int v) { return a.Twice(v); });
-    auto smallCopy = small;
+    auto smallCopy = small;  // NOLINT(performance-unnecessary-copy-initialization)
     EXPECT_EQ(AllocationCount(), before);
     EXPECT_EQ(copy(2) + smallCopy(2), 8);
 }

@@ -188,9 +188,10 @@ TEST(TypeFactory, CreatesByTypeKnownAtRunTime) {
     ASSERT_TRUE(ProductFactory::Has(TypeOf<Derived>()));
     EXPECT_EQ(ProductFactory::Create(TypeOf<Derived>(), "d")->What(), "made d");
 
-    ProductFactory::Register<Base>([](std::string tag) { return std::make_unique<Made>("base " + tag); });
+    ProductFactory::Register<Base>(
+        [](const std::string& tag) { return std::make_unique<Made>("base " + tag); });
     EXPECT_EQ(ProductFactory::Create(TypeOf<Base>(), "b")->What(), "made base b");
-    EXPECT_THROW(ProductFactory::Register(Type(), [](std::string) { return nullptr; }),
+    EXPECT_THROW(ProductFactory::Register(Type(), [](const std::string&) { return nullptr; }),
                  platform::ArgumentError);
 }
 
