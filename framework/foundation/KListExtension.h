@@ -20,6 +20,8 @@
 #include "platform/core/OrderedMap.h"
 #include "platform/core/OrderedSet.h"
 #include "platform/core/Random.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/SceneObject.h"
 
 namespace varnel {
 
@@ -494,6 +496,28 @@ platform::OrderedMap<ToKey, ToValue> GetDictionaryAs(const Map& dictionary) {
         result.Add(detail::CastOrThrow<ToKey>(key), detail::CastOrThrow<ToValue>(value));
     }
     return result;
+}
+
+// Components.
+
+// Adds the first component of the collection's element type on the scene object, when there is one.
+template <class C>
+bool TryGetAndAdd(C& collection, const platform::SceneObject* sceneObject) {
+    using Target = typename varnel::detail::Handle<detail::Element<C>>::Target;
+    Target* found = sceneObject ? sceneObject->template GetComponent<Target>() : nullptr;
+    if (!found) return false;
+    if constexpr (requires { collection.push_back(detail::Element<C>(found)); }) {
+        collection.push_back(detail::Element<C>(found));
+    } else {
+        detail::SetAdd(collection, detail::Element<C>(found));
+    }
+    return true;
+}
+
+// The same on the component's own scene object.
+template <class C>
+bool TryGetAndAdd(C& collection, const platform::Component* component) {
+    return TryGetAndAdd(collection, component ? component->GetSceneObject() : nullptr);
 }
 
 // Pools.

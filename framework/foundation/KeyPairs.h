@@ -12,6 +12,8 @@
 #include "framework/foundation/VSerialization.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/OrderedSet.h"
+#include "platform/objects/Ref.h"
+#include "platform/objects/SceneObject.h"
 
 namespace varnel {
 
@@ -21,6 +23,8 @@ class Pair {
     TKey Key{};
     TValue Value{};
 };
+
+class GameObjectStringPair : public Pair<std::string, std::vector<platform::Ref<platform::SceneObject>>> {};
 
 // Text to 32-bit integer, in insertion order.
 class StringIntDictionary : public platform::OrderedMap<std::string, int32_t> {
@@ -152,6 +156,10 @@ struct adl_serializer<varnel::Pair<TKey, TValue>> {
         j.at("Value").get_to(pair.Value);
     }
 };
+
+template <>
+struct adl_serializer<varnel::GameObjectStringPair>
+    : adl_serializer<varnel::Pair<std::string, std::vector<platform::Ref<platform::SceneObject>>>> {};
 
 template <>
 struct adl_serializer<varnel::StringIntDictionary> {
