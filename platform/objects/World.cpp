@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Errors.h"
+#include "platform/io/Prefs.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Lifetime.h"
 #include "platform/objects/Objects.h"
@@ -233,6 +234,7 @@ void World::Quit() {
         detail::EngineScope scope;
         ForEachLiveBehaviour(
             [](Behaviour& b) { detail::InvokeCallback(&b, [&] { b.OnApplicationQuit(); }); });
+        Prefs::SaveIfChanged();
         _quitting = true;
         _playing = false;
         _scenes->DestroyAll();
