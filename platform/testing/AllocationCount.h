@@ -20,10 +20,11 @@ inline size_t AllocationCount() { return AllocationCounter(); }
 
 }  // namespace platform::testing
 
-void* operator new(size_t size) {
+// Kept out of line: inlined, the compiler pairs malloc and free across new and delete and warns.
+[[gnu::noinline]] void* operator new(size_t size) {
     ++platform::testing::AllocationCounter();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, size_t) noexcept { std::free(p); }

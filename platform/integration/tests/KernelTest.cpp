@@ -136,9 +136,11 @@ TEST_F(KernelTest, DestroyingItsOwnObjectInsideACallbackLeavesTheCallbackSafe) {
         {"OnEnable", true},     {"Update", true}, {"Update", false}, {"routine", true},
         {"routine step", true}, {"event", true},  {"event", false},
     };
+    Event<int> hit;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.when) + (c.immediate ? " immediate" : " deferred"));
-        Event<int> hit;
+        SCOPED_TRACE(c.when);
+        SCOPED_TRACE(c.immediate ? "immediate" : "deferred");
+        hit.Clear();
         SceneObject* object = SceneObject::Create("o");
         object->SetActive(false);
         auto* self = object->AddComponent<SelfDestroyer>();
@@ -326,7 +328,7 @@ TEST(KernelTypes, EngineClassesTellTheirKindAndBases) {
 TEST_F(KernelTest, ASteadyFrameWithManyObjectsAllocatesNothing) {
     std::vector<Ticker*> tickers;
     for (int i = 0; i < 1000; ++i) {
-        auto* ticker = SceneObject::Create("o" + std::to_string(i))->AddComponent<Ticker>();
+        auto* ticker = SceneObject::Create("ticker")->AddComponent<Ticker>();
         ticker->StartRoutine(ticker->Tick());
         tickers.push_back(ticker);
     }
