@@ -1,5 +1,9 @@
 #include "platform/core/Random.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "platform/core/StaticReset.h"
 
 namespace platform {
@@ -37,6 +41,26 @@ int32_t RandomGenerator::Range(int32_t min, int32_t max) {
     if (max <= min) return min;
     uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - static_cast<int64_t>(min));
     return static_cast<int32_t>(static_cast<int64_t>(min) + static_cast<int64_t>(NextBits() % span));
+}
+
+Vector3 RandomGenerator::OnUnitSphere() {
+    // Uniform height and angle give a uniform point on the sphere.
+    float z = Range(-1.0f, 1.0f);
+    float angle = Range(0.0f, 2.0f * std::numbers::pi_v<float>);
+    float ring = std::sqrt(std::max(0.0f, 1.0f - z * z));
+    return Vector3{ring * std::cos(angle), ring * std::sin(angle), z};
+}
+
+Vector3 RandomGenerator::InsideUnitSphere() {
+    Vector3 direction = OnUnitSphere();
+    float radius = std::cbrt(Value());
+    return Vector3{direction.x * radius, direction.y * radius, direction.z * radius};
+}
+
+Vector2 RandomGenerator::InsideUnitCircle() {
+    float angle = Range(0.0f, 2.0f * std::numbers::pi_v<float>);
+    float radius = std::sqrt(Value());
+    return Vector2{radius * std::cos(angle), radius * std::sin(angle)};
 }
 
 RandomGenerator& Random::Generator() {

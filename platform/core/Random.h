@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+
 namespace platform {
 
 // A seedable pseudo-random generator (xorshift128). Float ranges include both ends, integer
@@ -18,6 +21,10 @@ class RandomGenerator {
     float Range(float min, float max);
     // In [min, max); min when max <= min.
     int32_t Range(int32_t min, int32_t max);
+    // Uniform in the unit ball, the unit disc and on the unit sphere; two or three draws each.
+    Vector3 InsideUnitSphere();
+    Vector2 InsideUnitCircle();
+    Vector3 OnUnitSphere();
 
   private:
     uint32_t _x = 0, _y = 0, _z = 0, _w = 0;
@@ -32,6 +39,9 @@ class Random {
     static float Value() { return Generator().Value(); }
     static float Range(float min, float max) { return Generator().Range(min, max); }
     static int32_t Range(int32_t min, int32_t max) { return Generator().Range(min, max); }
+    static Vector3 InsideUnitSphere() { return Generator().InsideUnitSphere(); }
+    static Vector2 InsideUnitCircle() { return Generator().InsideUnitCircle(); }
+    static Vector3 OnUnitSphere() { return Generator().OnUnitSphere(); }
 
     static RandomGenerator& Generator();
 };

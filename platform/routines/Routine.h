@@ -24,6 +24,8 @@ enum class WaitKind : uint8_t { None, NextFrame, Seconds, RealSeconds, Until, Wh
 // Marks the types a routine may await; anything else is refused at compile time, so a routine can
 // never suspend without the scheduler knowing what it waits for.
 struct RoutineAwaitable {};
+template <class A>
+concept WaitAwaitable = std::derived_from<std::remove_cvref_t<A>, RoutineAwaitable>;
 
 // Hands the wait of the suspending frame to its scheduler.
 void BeginWait(RoutineFrame frame, WaitKind kind, float duration, bool (*check)(void*),
@@ -74,9 +76,10 @@ struct RoutinePromise {
     void return_void() const noexcept {}
     void unhandled_exception() noexcept { error = std::current_exception(); }
 
-    template <class A>
-    requires std::derived_from<std::remove_cvref_t<A>, RoutineAwaitable> A && await_transform(A&& awaitable)
-    const noexcept { return std::forward<A>(awaitable); }
+    template <WaitAwaitable A>
+    A&& await_transform(A&& awaitable) const noexcept {
+        return std::forward<A>(awaitable);
+    }
     NestedWait await_transform(const Routine& routine) const noexcept;
 
     RoutineScheduler* scheduler = nullptr;

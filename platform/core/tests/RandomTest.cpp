@@ -61,4 +61,16 @@ TEST(Random, FloatRangeStaysWithinBothEnds) {
     EXPECT_EQ(Random::Range(3.0f, 3.0f), 3.0f);
 }
 
+TEST(Random, PointsOnAndInsideTheUnitShapes) {
+    bool sawInner = false;
+    for (int i = 0; i < 500; ++i) {
+        ASSERT_NEAR(Random::OnUnitSphere().Magnitude(), 1.0f, 1e-5f);
+        float inside = Random::InsideUnitSphere().Magnitude();
+        ASSERT_LE(inside, 1.0f + 1e-5f);
+        ASSERT_LE(Random::InsideUnitCircle().Magnitude(), 1.0f + 1e-5f);
+        sawInner = sawInner || inside < 0.5f;
+    }
+    EXPECT_TRUE(sawInner);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -15,19 +16,26 @@ namespace {
 
 using Trace = std::vector<std::string>;
 
+// How one hand-driven frame advances: seconds, time scale, physics steps.
+struct Pace {
+    float dt = 0.25f;
+    float timeScale = 1.0f;
+    int fixedSteps = 1;
+};
+
 // Drives a scheduler by hand in the world's frame order and records where routines ran.
 class RoutineSchedulerTest : public ::testing::Test {
   public:
     void Mark(const std::string& label) { trace.push_back(label + "@" + Where()); }
     std::string Where() const { return std::to_string(clock.frame) + ":" + phase; }
 
-    // One frame of `dt` seconds: fixed steps, per-frame callbacks, routines, end of frame.
-    void Frame(float dt = 0.25f, float scale = 1.0f, int fixedSteps = 1) {
+    // One frame: fixed steps, per-frame callbacks, routines, end of frame.
+    void Frame(Pace pace = {}) {
         ++clock.frame;
-        clock.time += dt * scale;
-        clock.unscaledTime += dt;
+        clock.time += pace.dt * pace.timeScale;
+        clock.unscaledTime += pace.dt;
         scheduler.BeginFrame(clock);
-        for (int i = 0; i < fixedSteps; ++i) {
+        for (int i = 0; i < pace.fixedSteps; ++i) {
             phase = "fixed" + std::to_string(i + 1);
             scheduler.ResumeFixedStep(clock);
         }
@@ -39,8 +47,8 @@ class RoutineSchedulerTest : public ::testing::Test {
         scheduler.ResumeEndOfFrame(clock);
         phase = "idle";
     }
-    void Frames(int count, float dt = 0.25f, float scale = 1.0f, int fixedSteps = 1) {
-        for (int i = 0; i < count; ++i) Frame(dt, scale, fixedSteps);
+    void Frames(int count, Pace pace = {}) {
+        for (int i = 0; i < count; ++i) Frame(pace);
     }
 
     // Declared before the scheduler: routine frames record into it while being destroyed.
@@ -132,7 +140,7 @@ class RoutinePhases : public RoutineSchedulerTest, public ::testing::WithParamIn
 TEST_P(RoutinePhases, EachWaitResumesInItsPhase) {
     const PhaseCase& c = GetParam();
     scheduler.Start(owner, WaitTwice(this, c.wait));
-    Frames(3, 0.25f, 1.0f, c.fixedSteps);
+    Frames(3, {.fixedSteps = c.fixedSteps});
     EXPECT_EQ(trace, c.expected);
 }
 
@@ -181,7 +189,7 @@ TEST_P(RoutineLateStart, NeverResumesInThePassItStartedIn) {
             scheduler.Start(owner, StartAfter(this, EndOfFrame(), c.wait));
             break;
     }
-    Frames(3, 0.25f, 1.0f, 2);
+    Frames(3, {.fixedSteps = 2});
     EXPECT_EQ(trace, c.expected);
 }
 
@@ -228,7 +236,7 @@ TEST_P(RoutineTimes, WaitsMeasureFromWhenTheyBegan) {
     const TimeCase& c = GetParam();
     std::vector<int> frames;
     scheduler.Start(owner, RecordFrames(this, c.wait, &frames));
-    Frames(8, 0.25f, c.timeScale);
+    Frames(8, {.timeScale = c.timeScale});
     EXPECT_EQ(frames, c.resumeFrames);
 }
 
@@ -528,6 +536,34 @@ INSTANTIATE_TEST_SUITE_P(Throws, RoutineThrows,
                                            ThrowCase{"OfUnknownType", &ThrowsUnknown,
                                                      "A routine ended with an exception of unknown type"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+Routine StartsMany(Fixture* f, int count) {
+    std::string label = "many";
+    co_await NextFrame();
+    // Enough starts to grow the scheduler's lists while this step runs.
+    for (int i = 0; i < count; ++i) f->scheduler.Start(f->other, Guarded(f, "g"));
+    f->trace.push_back(label + "@" + f->Where());
+    co_await NextFrame();
+    f->trace.push_back(label + " again@" + f->Where());
+}
+
+TEST_F(RoutineSchedulerTest, StartingManyRoutinesFromAStepIsSafe) {
+    scheduler.Start(owner, StartsMany(this, 300));
+    Frames(3);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "g b@2:frame"), 300);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "g dropped"), 300);
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "many again@2:frame"), trace.end());
+    EXPECT_EQ(scheduler.Count(), 0u);
+}
+
+TEST_F(RoutineSchedulerTest, StoppingANestedRoutineByItsObjectEndsItsWholeChain) {
+    Routine child = Child(this);
+    RoutineHandle handle = scheduler.Start(owner, AwaitsRoutine(this, child));
+    scheduler.Stop(child);
+    EXPECT_FALSE(scheduler.IsRunning(handle));
+    Frame();
+    EXPECT_EQ(trace, Trace{"child a@0:idle"});
+}
 
 TEST_F(RoutineSchedulerTest, DestroyingTheSchedulerDestroysEveryFrame) {
     Routine kept = Guarded(this, "kept");
