@@ -41,7 +41,8 @@ platform::SceneObject* SceneObjectOf(T* pointed) {
 template <class P>
 void ReportLoop(P* pointer) {
     auto* object = dynamic_cast<const platform::Object*>(pointer);
-    platform::Log::Error(std::string(kPointerLoopError) + (object ? object->Name() : std::string("?")), object);
+    platform::Log::Error(std::string(kPointerLoopError) + (object ? object->Name() : std::string("?")),
+                         object);
 }
 
 template <class T>
