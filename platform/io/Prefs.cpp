@@ -64,6 +64,8 @@ struct Store {
     bool loaded = false;
     // False while a damaged file could not be moved aside: saving would destroy it.
     bool writable = true;
+    // Set by every change, cleared by a save.
+    bool changed = false;
     std::filesystem::path path;
     std::map<std::string, Value, std::less<>> values;
 };
@@ -97,6 +99,7 @@ T Get(std::string_view key, T defaultValue) {
 
 void Set(std::string_view key, Value value) {
     Store& store = Loaded();
+    store.changed = true;
     auto it = store.values.find(key);
     if (it == store.values.end()) {
         store.values.emplace(std::string(key), std::move(value));
@@ -120,10 +123,17 @@ bool Prefs::HasKey(std::string_view key) { return Loaded().values.contains(key);
 
 void Prefs::DeleteKey(std::string_view key) {
     Store& store = Loaded();
-    if (auto it = store.values.find(key); it != store.values.end()) store.values.erase(it);
+    if (auto it = store.values.find(key); it != store.values.end()) {
+        store.values.erase(it);
+        store.changed = true;
+    }
 }
 
-void Prefs::DeleteAll() { Loaded().values.clear(); }
+void Prefs::DeleteAll() {
+    Store& store = Loaded();
+    if (!store.values.empty()) store.changed = true;
+    store.values.clear();
+}
 
 bool Prefs::Save() {
     Store& store = Loaded();
@@ -134,7 +144,15 @@ bool Prefs::Save() {
     }
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : store.values) document[key] = ToJson(value);
-    return JsonFile::WriteAtomically(store.path, document, What);
+    bool saved = JsonFile::WriteAtomically(store.path, document, What);
+    if (saved) store.changed = false;
+    return saved;
+}
+
+bool Prefs::SaveIfChanged() {
+    Store& store = State();
+    if (!store.loaded || !store.changed) return true;
+    return Save();
 }
 
 std::filesystem::path Prefs::FilePath() {

@@ -27,6 +27,8 @@ class Prefs {
 
     // Writes every value to the file atomically; false (with an error logged) when it cannot.
     static bool Save();
+    // Saves only when a value changed since the last save; what the world does at quit.
+    static bool SaveIfChanged();
 
     // The file the preferences are read from and saved to.
     static std::filesystem::path FilePath();

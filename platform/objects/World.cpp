@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "platform/core/Errors.h"
+#include "platform/io/Prefs.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Lifetime.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneManager.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/routines/RoutineScheduler.h"
 
 namespace platform {
@@ -24,6 +26,7 @@ constexpr double kStepTolerance = 1e-6;
 World::World() : _startedAt(std::chrono::steady_clock::now()) {
     if (!CurrentWorld()) CurrentWorld() = this;
     _routines = std::make_unique<RoutineScheduler>();
+    _physics = std::make_unique<PhysicsWorld>();
     _scenes = std::make_unique<SceneManager>(*this);
 }
 
@@ -91,6 +94,7 @@ void World::Step(float deltaTime) {
         _fixedTime += _fixedDeltaTime;
         _inFixedStep = true;
         RunCalls(Behaviour::kFixedPhase);
+        _physics->Step(_fixedDeltaTime);
         ResumeRoutines(Behaviour::kFixedPhase);
         _inFixedStep = false;
     }
@@ -230,6 +234,7 @@ void World::Quit() {
         detail::EngineScope scope;
         ForEachLiveBehaviour(
             [](Behaviour& b) { detail::InvokeCallback(&b, [&] { b.OnApplicationQuit(); }); });
+        Prefs::SaveIfChanged();
         _quitting = true;
         _playing = false;
         _scenes->DestroyAll();

@@ -10,6 +10,7 @@
 namespace platform {
 
 class Behaviour;
+class PhysicsWorld;
 class Object;
 class RoutineScheduler;
 class Scene;
@@ -73,6 +74,9 @@ class World {
     bool InFixedStep() const { return _inFixedStep; }
     float RealtimeSinceStartup() const;
 
+    // Global gravity, bodies and colliders; stepped once per fixed step, after FixedUpdate.
+    PhysicsWorld& Physics() { return *_physics; }
+
     // Destroys `object` at the end of the frame once `delay` seconds of scaled time have passed.
     void DestroyLater(Object& object, float delay);
 
@@ -109,6 +113,7 @@ class World {
     void ForEachLiveBehaviour(F&& visit);
 
     std::unique_ptr<RoutineScheduler> _routines;
+    std::unique_ptr<PhysicsWorld> _physics;
     std::unique_ptr<SceneManager> _scenes;
     CallList _calls[3];
     std::vector<Ref<Behaviour>> _startQueue;

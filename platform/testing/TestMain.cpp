@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include "platform/core/StaticReset.h"
 
 namespace {
@@ -14,6 +18,13 @@ class ResetListener final : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // Keep preferences and save files of the tests out of the user's data folder.
+    std::string dir = (std::filesystem::temp_directory_path() / "qv-tests-XXXXXX").string();
+    bool ownDir = mkdtemp(dir.data()) != nullptr;
+    if (ownDir) setenv("QV_DATA_DIR", dir.c_str(), 1);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetListener());
-    return RUN_ALL_TESTS();
+    int result = RUN_ALL_TESTS();
+    std::error_code ignored;
+    if (ownDir) std::filesystem::remove_all(dir, ignored);
+    return result;
 }

@@ -8,6 +8,7 @@
 #include "platform/core/StaticReset.h"
 #include "platform/io/Prefs.h"
 #include "platform/io/tests/TempDataFolder.h"
+#include "platform/objects/World.h"
 #include "platform/testing/LogCapture.h"
 
 namespace platform {
@@ -66,6 +67,22 @@ TEST_F(PrefsTest, ChangesReachTheFileOnlyOnSave) {
     Prefs::Save();
     Restart();
     EXPECT_FALSE(Prefs::HasKey("CurrentLevel"));
+}
+
+TEST_F(PrefsTest, QuitSavesOnlyChangedValues) {
+    {
+        World world;
+        world.Quit();
+    }
+    EXPECT_FALSE(std::filesystem::exists(File())) << "nothing changed, nothing written";
+
+    Prefs::SetInt("isSoundActive", 0);
+    {
+        World world;
+        world.Quit();
+    }
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("isSoundActive", 1), 0);
 }
 
 TEST_F(PrefsTest, TheFileIsReadOnFirstUse) {

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/math/Vector3.h"
+#include "platform/objects/Behaviour.h"
+#include "platform/objects/Cloneable.h"
+
+namespace platform {
+
+class Collider;
+
+// The nearest point where a ray met a collider.
+struct RaycastHit {
+    Vector3 point;
+    Vector3 normal;
+    float distance = 0.0f;
+    Collider* collider = nullptr;
+};
+
+// A shape that ray casts can hit, placed by its object's transform. Disabling it takes it out of the
+// queries.
+class Collider : public Behaviour {
+  public:
+    void OnEnable() override;
+
+    // Where the ray (unit direction) enters the shape within maxDistance; a ray starting inside
+    // the shape does not hit it.
+    virtual bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit) const = 0;
+
+  protected:
+    Collider() = default;
+    Collider(const Collider& other) : Behaviour(other) {}
+
+  private:
+    friend class PhysicsWorld;
+    bool _listed = false;
+};
+
+// A box of `size` around `center`, both in the object's own axes and scale.
+class BoxCollider final : public Cloneable<BoxCollider, Collider> {
+  public:
+    Vector3 Center() const { return _center; }
+    void SetCenter(Vector3 center) { _center = center; }
+    Vector3 Size() const { return _size; }
+    void SetSize(Vector3 size) { _size = size; }
+
+    bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit) const override;
+
+  private:
+    Vector3 _center;
+    Vector3 _size = Vector3::one;
+};
+
+// A sphere around `center` (object axes); its radius grows with the largest axis of the lossy scale.
+class SphereCollider final : public Cloneable<SphereCollider, Collider> {
+  public:
+    Vector3 Center() const { return _center; }
+    void SetCenter(Vector3 center) { _center = center; }
+    float Radius() const { return _radius; }
+    void SetRadius(float radius) { _radius = radius; }
+
+    bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit) const override;
+
+  private:
+    Vector3 _center;
+    float _radius = 0.5f;
+};
+
+}  // namespace platform
