@@ -34,14 +34,15 @@ namespace varnel {
 #define VARNEL_VALUE_KEY(Name, ValueType) \
     class Name : public CustomVariableKey<ValueType> {}
 // The same with an authored key-value pair type.
-#define VARNEL_VALUE_KEY_WITH_FIELD(Name, ValueType)    \
+#define VARNEL_VALUE_KEY_WITH_FIELD(Name, ValueType)   \
     class Name : public CustomVariableKey<ValueType> { \
       public:                                          \
         using Field = KeyValueField<Name, ValueType>;  \
     }
 // A key of an engine object, held through a handle.
 #define VARNEL_OBJECT_KEY(Name, ObjectType) VARNEL_VALUE_KEY(Name, platform::Ref<ObjectType>)
-#define VARNEL_OBJECT_KEY_WITH_FIELD(Name, ObjectType) VARNEL_VALUE_KEY_WITH_FIELD(Name, platform::Ref<ObjectType>)
+#define VARNEL_OBJECT_KEY_WITH_FIELD(Name, ObjectType) \
+    VARNEL_VALUE_KEY_WITH_FIELD(Name, platform::Ref<ObjectType>)
 
 VARNEL_VALUE_KEY(Vector2CVK, platform::Vector2);
 VARNEL_VALUE_KEY(Vector3CVK, platform::Vector3);

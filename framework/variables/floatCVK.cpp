@@ -29,8 +29,8 @@ T ParseNumber(const std::string& text, const char* kind) {
     if constexpr (std::is_floating_point_v<T>) {
         // No infinities, NaN or hexadecimal forms: plain decimal numbers only.
         for (char c : digits)
-            if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != 'e' && c != 'E' &&
-                c != '+')
+            if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != 'e' &&
+                c != 'E' && c != '+')
                 Fail(text, kind);
     }
     auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -87,13 +87,15 @@ platform::Boxed stringCVK::GetBoxedValueByString(const std::string& text) const 
 
 platform::Boxed ListintCVK::GetBoxedValueByString(const std::string& text) const {
     std::vector<int> list;
-    for (const std::string& part : KeyTextParse::SplitParts(text)) list.push_back(KeyTextParse::ParseInt(part));
+    for (const std::string& part : KeyTextParse::SplitParts(text))
+        list.push_back(KeyTextParse::ParseInt(part));
     return list;
 }
 
 platform::Boxed ListfloatCVK::GetBoxedValueByString(const std::string& text) const {
     std::vector<float> list;
-    for (const std::string& part : KeyTextParse::SplitParts(text)) list.push_back(KeyTextParse::ParseFloat(part));
+    for (const std::string& part : KeyTextParse::SplitParts(text))
+        list.push_back(KeyTextParse::ParseFloat(part));
     return list;
 }
 
