@@ -3,6 +3,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "framework/character/HumanoidBodyTransform.h"
 #include "framework/detection/DetectionComponents.h"
 #include "framework/detection/DetectionRecords.h"
 #include "framework/variables/CustomVariableKey.h"
@@ -82,6 +83,7 @@ VARNEL_OBJECT_KEY(SpriteCVK, platform::Sprite);
 VARNEL_OBJECT_KEY(GenericKeyCVK, GenericKey);
 VARNEL_OBJECT_KEY_WITH_FIELD(UIPanelKeyCVK, UIPanelKey);
 
+VARNEL_OBJECT_KEY(HumanoidBodyTransformCVK, HumanoidBodyTransform);
 VARNEL_OBJECT_KEY_WITH_FIELD(ActorDetectorCVK, ActorDetector);
 VARNEL_OBJECT_KEY(BaseTriggerDetectorCVK, BaseTriggerDetector);
 VARNEL_OBJECT_KEY_WITH_FIELD(ColliderHandlerCVK, ColliderHandler);
