@@ -1,0 +1,376 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Boxed.h"
+#include "platform/core/Errors.h"
+#include "platform/core/OrderedMap.h"
+#include "platform/core/OrderedSet.h"
+#include "platform/core/StaticReset.h"
+#include "platform/core/Type.h"
+#include "platform/math/Color.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector2Int.h"
+#include "platform/math/Vector3.h"
+#include "platform/math/Vector4.h"
+#include "platform/objects/Ref.h"
+
+namespace varnel {
+
+// A value that cannot be written or read back: malformed text, an unregistered or mismatched type,
+// a reference outside the object list.
+class SerializationError : public platform::UsageError {
+  public:
+    using platform::UsageError::UsageError;
+};
+
+// A value as JSON text plus the ordered list of the engine objects it refers to, and back.
+// The text records the value's type, so polymorphic values, lists, dictionaries and sets read back
+// as what was written; only registered types can be built from text. Numbers are written in the
+// invariant form.
+namespace VSerialization {
+
+using ObjectList = std::vector<platform::Ref<platform::Object>>;
+
+namespace detail {
+
+// The object list of the value being written or read; one per call, restored on nesting.
+struct Context {
+    ObjectList* written = nullptr;
+    const ObjectList* read = nullptr;
+};
+Context*& CurrentContext();
+
+// The index of the object in the list being written, appending it on its first reference.
+size_t WriteObject(const platform::Object* object);
+// The object at the index the text gives; SerializationError outside the list.
+platform::Object* ReadObject(const nlohmann::json& reference);
+
+template <class T>
+struct HandleName {
+    static std::string Get() { return platform::TypeOf<T>().FullName(); }
+};
+template <class T>
+struct HandleName<platform::Ref<T>> {
+    static std::string Get() { return "Ref<" + HandleName<T>::Get() + ">"; }
+};
+template <class T>
+struct HandleName<std::shared_ptr<T>> {
+    static std::string Get() { return "shared_ptr<" + HandleName<T>::Get() + ">"; }
+};
+template <class T>
+struct HandleName<std::unique_ptr<T>> {
+    static std::string Get() { return "unique_ptr<" + HandleName<T>::Get() + ">"; }
+};
+
+template <class T>
+constexpr bool kIsOwningPointer = false;
+template <class T>
+constexpr bool kIsOwningPointer<std::shared_ptr<T>> = true;
+template <class T>
+constexpr bool kIsOwningPointer<std::unique_ptr<T>> = true;
+
+nlohmann::json Envelope(const std::string& type, nlohmann::json value);
+// The recorded type name of an envelope; SerializationError when the JSON is not one.
+const std::string& EnvelopeType(const nlohmann::json& envelope);
+
+// A type that may be read back into an untyped (boxed) value.
+struct RootEntry {
+    std::string name;
+    platform::Type type;
+    bool (*holds)(const platform::Boxed&);
+    nlohmann::json (*write)(const platform::Boxed&);
+    platform::Boxed (*read)(const nlohmann::json&);
+};
+void AddRootType(std::type_index type, RootEntry entry);
+const RootEntry* FindRootTypeByName(std::string_view name);
+const RootEntry* FindRootTypeFor(const platform::Boxed& value);
+
+// Keeps the registrations made at program start and drops later ones (tests) at each reset.
+template <class Entry>
+class Registrations {
+  public:
+    void Add(std::type_index type, Entry entry) {
+        bool permanent = platform::StaticReset::IsStartup();
+        Remove(type);
+        _entries.push_back({type, std::move(entry), permanent});
+    }
+    const Entry* FindByType(std::type_index type) const {
+        for (const auto& each : _entries) {
+            if (each.type == type) return &each.entry;
+        }
+        return nullptr;
+    }
+    const Entry* FindByName(std::string_view name) const {
+        for (const auto& each : _entries) {
+            if (each.entry.name == name) return &each.entry;
+        }
+        return nullptr;
+    }
+    template <class F>
+    void ForEach(F&& visit) const {
+        for (const auto& each : _entries) visit(each.entry);
+    }
+    void DropTemporary() {
+        std::erase_if(_entries, [](const Stored& each) { return !each.permanent; });
+    }
+
+  private:
+    struct Stored {
+        std::type_index type;
+        Entry entry;
+        bool permanent;
+    };
+    void Remove(std::type_index type) {
+        std::erase_if(_entries, [&](const Stored& each) { return each.type == type; });
+    }
+    std::vector<Stored> _entries;
+};
+
+// The concrete classes that may stand behind a pointer to Base in a text.
+template <class Base>
+struct DerivedEntry {
+    std::string name;
+    std::function<nlohmann::json(const Base&)> write;
+    std::function<std::unique_ptr<Base>(const nlohmann::json&)> read;
+};
+
+template <class Base>
+Registrations<DerivedEntry<Base>>& DerivedTypes() {
+    static Registrations<DerivedEntry<Base>> types;
+    static platform::StaticReset::Registration reset([] { types.DropTemporary(); });
+    return types;
+}
+
+std::string RuntimeName(const std::type_info& type);
+
+template <class Base>
+nlohmann::json WritePointer(const Base* pointer) {
+    if (!pointer) return nullptr;
+    if constexpr (std::is_polymorphic_v<Base>) {
+        const auto* entry = DerivedTypes<Base>().FindByType(std::type_index(typeid(*pointer)));
+        if (!entry) {
+            throw SerializationError("VSerialization: " + RuntimeName(typeid(*pointer)) +
+                                     " is not registered as a " + HandleName<Base>::Get() +
+                                     " and cannot be written");
+        }
+        return Envelope(entry->name, entry->write(*pointer));
+    } else {
+        return nlohmann::json(*pointer);
+    }
+}
+
+template <class Base>
+std::unique_ptr<Base> ReadPointer(const nlohmann::json& json) {
+    if (json.is_null()) return nullptr;
+    if constexpr (std::is_polymorphic_v<Base>) {
+        const std::string& name = EnvelopeType(json);
+        const auto* entry = DerivedTypes<Base>().FindByName(name);
+        if (!entry) {
+            throw SerializationError("VSerialization: type '" + name + "' is not registered as a " +
+                                     HandleName<Base>::Get() + " and cannot be read back");
+        }
+        return entry->read(json.at("value"));
+    } else {
+        auto value = std::make_unique<Base>();
+        json.get_to(*value);
+        return value;
+    }
+}
+
+// Runs `body` with the object list as the current context; package failures become SerializationError.
+void WithContext(Context& context, const std::function<void()>& body);
+
+}  // namespace detail
+
+// The name a type is recorded under in the text.
+template <class T>
+std::string TypeName() {
+    return detail::HandleName<T>::Get();
+}
+
+// Makes T readable into an untyped (boxed) value, under its recorded name.
+template <class T>
+void RegisterType() {
+    detail::AddRootType(std::type_index(typeid(T)),
+                        detail::RootEntry{
+                            TypeName<T>(),
+                            platform::TypeOf<T>(),
+                            [](const platform::Boxed& boxed) { return boxed.TryGet<T>() != nullptr; },
+                            [](const platform::Boxed& boxed) { return nlohmann::json(*boxed.TryGet<T>()); },
+                            [](const nlohmann::json& json) { return platform::Boxed(json.get<T>()); },
+                        });
+}
+
+// Lets a Derived stand behind a pointer to each of Bases (Derived itself included when listed).
+template <class Derived, class... Bases>
+void RegisterDerived() {
+    (
+        [] {
+            static_assert(std::is_base_of_v<Bases, Derived>, "a registered class must derive from its base");
+            detail::DerivedTypes<Bases>().Add(
+                std::type_index(typeid(Derived)),
+                detail::DerivedEntry<Bases>{
+                    TypeName<Derived>(),
+                    [](const Bases& value) { return nlohmann::json(static_cast<const Derived&>(value)); },
+                    [](const nlohmann::json& json) -> std::unique_ptr<Bases> {
+                        auto value = std::make_unique<Derived>();
+                        json.get_to(*value);
+                        return value;
+                    },
+                });
+        }(),
+        ...);
+}
+
+// The value's JSON text, and in `objects` (replaced) the engine objects it refers to, in order of
+// first reference. A boxed value is written as its held type, which must be registered.
+template <class T>
+void SerializeValue(const T& value, ObjectList& objects, std::string& json) {
+    ObjectList written;
+    detail::Context context{&written, nullptr};
+    nlohmann::json result;
+    detail::WithContext(context, [&] {
+        if constexpr (std::is_same_v<T, platform::Boxed>) {
+            result = nlohmann::json(value);
+        } else {
+            result = detail::Envelope(TypeName<T>(), nlohmann::json(value));
+        }
+    });
+    json = result.dump();
+    objects = std::move(written);
+}
+
+// Replaces `value` with the one read from the text, resolving references against `objects`. The
+// text must hold a T (for a pointer, a class registered under it; for a boxed value, a registered
+// type); otherwise SerializationError, and `value` is left as it was.
+template <class T>
+void DeserializeValue(T& value, const ObjectList& objects, const std::string& json) {
+    detail::Context context{nullptr, &objects};
+    T result{};
+    detail::WithContext(context, [&] {
+        nlohmann::json parsed = nlohmann::json::parse(json);
+        if constexpr (std::is_same_v<T, platform::Boxed>) {
+            parsed.get_to(result);
+        } else {
+            const std::string& recorded = detail::EnvelopeType(parsed);
+            if constexpr (!detail::kIsOwningPointer<T>) {
+                if (recorded != TypeName<T>()) {
+                    throw SerializationError("VSerialization: the text holds a " + recorded + ", not a " +
+                                             TypeName<T>());
+                }
+            }
+            parsed.at("value").get_to(result);
+        }
+    });
+    value = std::move(result);
+}
+
+}  // namespace VSerialization
+
+}  // namespace varnel
+
+// JSON forms of the platform's values and handles, as the serialised values use them.
+namespace nlohmann {
+
+template <class T>
+struct adl_serializer<platform::Ref<T>> {
+    static void to_json(json& j, const platform::Ref<T>& ref) {
+        const platform::Object* object = ref.AsObject();
+        if (!object) {
+            j = nullptr;
+            return;
+        }
+        j = json{{"$ref", varnel::VSerialization::detail::WriteObject(object)}};
+    }
+    static void from_json(const json& j, platform::Ref<T>& ref) {
+        if (j.is_null()) {
+            ref = nullptr;
+            return;
+        }
+        platform::Object* object = varnel::VSerialization::detail::ReadObject(j);
+        T* typed = object ? dynamic_cast<T*>(object) : nullptr;
+        if (object && !typed) {
+            throw varnel::SerializationError("VSerialization: the referenced " + object->ToString() +
+                                             " is not a " + varnel::VSerialization::TypeName<T>());
+        }
+        ref = typed;
+    }
+};
+
+template <class T>
+struct adl_serializer<std::shared_ptr<T>> {
+    static void to_json(json& j, const std::shared_ptr<T>& pointer) {
+        j = varnel::VSerialization::detail::WritePointer<T>(pointer.get());
+    }
+    static void from_json(const json& j, std::shared_ptr<T>& pointer) {
+        pointer = varnel::VSerialization::detail::ReadPointer<T>(j);
+    }
+};
+
+template <class T>
+struct adl_serializer<std::unique_ptr<T>> {
+    static void to_json(json& j, const std::unique_ptr<T>& pointer) {
+        j = varnel::VSerialization::detail::WritePointer<T>(pointer.get());
+    }
+    static void from_json(const json& j, std::unique_ptr<T>& pointer) {
+        pointer = varnel::VSerialization::detail::ReadPointer<T>(j);
+    }
+};
+
+template <>
+struct adl_serializer<platform::Boxed> {
+    static void to_json(json& j, const platform::Boxed& value);
+    static void from_json(const json& j, platform::Boxed& value);
+};
+
+// Entries in insertion order, as [key, value] pairs, whatever the key type.
+template <class K, class V, class H, class E>
+struct adl_serializer<platform::OrderedMap<K, V, H, E>> {
+    static void to_json(json& j, const platform::OrderedMap<K, V, H, E>& map) {
+        j = json::array();
+        for (const auto& [key, value] : map) j.push_back(json::array({json(key), json(value)}));
+    }
+    static void from_json(const json& j, platform::OrderedMap<K, V, H, E>& map) {
+        map.Clear();
+        for (const json& entry : j) map.Add(entry.at(0).get<K>(), entry.at(1).get<V>());
+    }
+};
+
+template <class T, class H, class E>
+struct adl_serializer<platform::OrderedSet<T, H, E>> {
+    static void to_json(json& j, const platform::OrderedSet<T, H, E>& set) {
+        j = json::array();
+        for (const T& item : set) j.push_back(json(item));
+    }
+    static void from_json(const json& j, platform::OrderedSet<T, H, E>& set) {
+        set.Clear();
+        for (const json& item : j) set.Add(item.get<T>());
+    }
+};
+
+#define VARNEL_JSON_FIELDS(Type, ...)                  \
+    template <>                                        \
+    struct adl_serializer<Type> {                      \
+        static void to_json(json& j, const Type& v);   \
+        static void from_json(const json& j, Type& v); \
+    }
+VARNEL_JSON_FIELDS(platform::Vector2);
+VARNEL_JSON_FIELDS(platform::Vector3);
+VARNEL_JSON_FIELDS(platform::Vector4);
+VARNEL_JSON_FIELDS(platform::Vector2Int);
+VARNEL_JSON_FIELDS(platform::Quaternion);
+VARNEL_JSON_FIELDS(platform::Color);
+#undef VARNEL_JSON_FIELDS
+
+}  // namespace nlohmann

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "framework/foundation/VCollectionPool.h"
+#include "platform/testing/LogCapture.h"
+
+namespace varnel {
+namespace {
+
+using platform::testing::LogCapture;
+
+TEST(VListPoolTest, GivesBackTheSameListEmpty) {
+    std::vector<int>& first = VListPool<int>::Get();
+    first.insert(first.end(), {1, 2, 3});
+    VListPool<int>::Return(first);
+    std::vector<int>& second = VListPool<int>::Get();
+    EXPECT_EQ(&first, &second);
+    EXPECT_TRUE(second.empty());
+}
+
+TEST(VListPoolTest, ReusesInFirstReturnedOrder) {
+    std::vector<int>& a = VListPool<int>::Get();
+    std::vector<int>& b = VListPool<int>::Get();
+    EXPECT_NE(&a, &b);
+    VListPool<int>::Return(b);
+    VListPool<int>::Return(a);
+    EXPECT_EQ(&VListPool<int>::Get(), &b);
+    EXPECT_EQ(&VListPool<int>::Get(), &a);
+}
+
+TEST(VListPoolTest, SecondReturnIsIgnoredWithAnError) {
+    LogCapture log;
+    std::vector<int>& list = VListPool<int>::Get();
+    VListPool<int>::Return(list);
+    VListPool<int>::Return(list);
+    EXPECT_EQ(log.Errors(),
+              std::vector<std::string>{
+                  "VListPool: Return of a list that isn't handed out by this pool was ignored"});
+    EXPECT_EQ(VListPool<int>::AvailableCount(), 1u);
+    // The list serves one user, and the next Get makes a new one.
+    std::vector<int>& first = VListPool<int>::Get();
+    std::vector<int>& second = VListPool<int>::Get();
+    EXPECT_NE(&first, &second);
+}
+
+TEST(VListPoolTest, ForeignListIsLeftAlone) {
+    LogCapture log;
+    std::vector<int> mine{4, 5};
+    VListPool<int>::Return(mine);
+    EXPECT_EQ(mine, (std::vector<int>{4, 5}));
+    EXPECT_EQ(VListPool<int>::AvailableCount(), 0u);
+    EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+TEST(VArrayPoolTest, ArraysArePooledPerLengthWithTheirContents) {
+    std::span<int> a = VArrayPool<int>::Get(8);
+    std::span<int> b = VArrayPool<int>::Get(8);
+    EXPECT_NE(a.data(), b.data());
+    EXPECT_EQ(a.size(), 8u);
+    a[3] = 42;
+    VArrayPool<int>::Return(a);
+    std::span<int> four = VArrayPool<int>::Get(4);
+    EXPECT_EQ(four.size(), 4u);
+    std::span<int> again = VArrayPool<int>::Get(8);
+    EXPECT_EQ(again.data(), a.data());
+    EXPECT_EQ(again[3], 42);
+}
+
+TEST(VArrayPoolTest, ReturnOfAnArrayNotOutIsIgnored) {
+    LogCapture log;
+    std::span<int> a = VArrayPool<int>::Get(2);
+    VArrayPool<int>::Return(a);
+    VArrayPool<int>::Return(a);
+    std::vector<int> foreign(3);
+    VArrayPool<int>::Return(std::span<int>(foreign));
+    EXPECT_EQ(log.Errors().size(), 2u);
+    EXPECT_EQ(VArrayPool<int>::AvailableCount(2), 1u);
+}
+
+TEST(VArrayPoolTest, ZeroLengthArraysAreToldApart) {
+    std::span<int> a = VArrayPool<int>::Get(0);
+    std::span<int> b = VArrayPool<int>::Get(0);
+    EXPECT_NE(a.data(), b.data());
+    VArrayPool<int>::Return(a);
+    VArrayPool<int>::Return(b);
+    EXPECT_EQ(VArrayPool<int>::AvailableCount(0), 2u);
+}
+
+}  // namespace
+}  // namespace varnel

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "framework/foundation/ListHashSet.h"
+#include "framework/variables/CustomVariable.h"
+#include "platform/core/Boxed.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Type.h"
+#include "platform/objects/Ref.h"
+#include "platform/objects/SceneObject.h"
+
+namespace varnel {
+
+// IListVariable<> reaches the element operations of a collection variable with boxed elements;
+// IListVariable<T, TList> with typed ones. Element operations edit the held collection in place:
+// they ignore the lock, ask no delegator and raise none of the variable's change events.
+template <class T = void, class TList = void>
+class IListVariable;
+
+template <>
+class IListVariable<void, void> : public virtual IVariable<> {
+  public:
+    virtual void AddBoxed(const platform::Boxed& element) = 0;
+    virtual void AddRangeBoxed(const std::vector<platform::Boxed>& elements) = 0;
+    virtual void RemoveBoxed(const platform::Boxed& element) = 0;
+    virtual void RemoveRangeBoxed(const std::vector<platform::Boxed>& elements) = 0;
+};
+
+template <class T, class TList>
+class IListVariable : public virtual IListVariable<> {
+  public:
+    virtual void Add(const T& element) = 0;
+    virtual void Remove(const T& element) = 0;
+    virtual void AddRange(const std::vector<T>& elements) = 0;
+    virtual void RemoveRange(const std::vector<T>& elements) = 0;
+};
+
+namespace detail {
+
+template <class T>
+constexpr bool kIsHandle = false;
+template <class T>
+constexpr bool kIsHandle<T*> = true;
+template <class T>
+constexpr bool kIsHandle<platform::Ref<T>> = true;
+template <class T>
+constexpr bool kIsHandle<std::shared_ptr<T>> = true;
+
+// A boxed element as T: an empty one is an empty object element, and a type error for values.
+template <class T>
+T UnboxElement(const platform::Boxed& element) {
+    if constexpr (!kIsHandle<T>) {
+        if (element.IsMissing()) {
+            throw platform::TypeMismatchError("Cannot use an empty element as a " +
+                                              platform::TypeOf<T>().Name());
+        }
+    }
+    return element.Unbox<T>();
+}
+
+// The collection variable of value type TList over elements T. Derived classes give the in-place
+// add and remove of their collection.
+template <class T, class TList>
+class CollectionVariable : public CustomVariable<TList>, public IListVariable<T, TList> {
+  public:
+    // Whether the elements are engine objects; worked out on first read.
+    bool IsEngineObject() const {
+        if (!_isEngineObjectChecked) {
+            _isEngineObject = platform::TypeOf<T>().IsEngineObject();
+            _isEngineObjectChecked = true;
+        }
+        return _isEngineObject;
+    }
+
+    void AddBoxed(const platform::Boxed& element) override { this->Add(UnboxElement<T>(element)); }
+    void AddRangeBoxed(const std::vector<platform::Boxed>& elements) override {
+        for (const platform::Boxed& element : elements) this->Add(UnboxElement<T>(element));
+    }
+    void RemoveBoxed(const platform::Boxed& element) override { this->Remove(UnboxElement<T>(element)); }
+    void RemoveRangeBoxed(const std::vector<platform::Boxed>& elements) override {
+        for (const platform::Boxed& element : elements) this->Remove(UnboxElement<T>(element));
+    }
+    void RemoveRange(const std::vector<T>& elements) override {
+        for (const T& element : elements) this->Remove(element);
+    }
+
+  protected:
+    // The held collection (a plain read); element operations need one.
+    auto& Held() const {
+        if (!this->_value) {
+            throw platform::NullReferenceError("The " + platform::TypeOf<T>().Name() +
+                                               " collection variable holds no collection");
+        }
+        return *this->_value;
+    }
+
+  private:
+    mutable bool _isEngineObject = false;
+    mutable bool _isEngineObjectChecked = false;
+};
+
+}  // namespace detail
+
+// A variable holding a list of T.
+template <class T>
+class ListCustomVariable : public detail::CollectionVariable<T, std::shared_ptr<std::vector<T>>> {
+  public:
+    void Add(const T& element) override { this->Held().push_back(element); }
+    void Remove(const T& element) override {
+        auto& list = this->Held();
+        auto it = std::ranges::find(list, element);
+        if (it != list.end()) list.erase(it);
+    }
+    void AddRange(const std::vector<T>& elements) override {
+        auto& list = this->Held();
+        list.insert(list.end(), elements.begin(), elements.end());
+    }
+};
+
+// A variable holding a ListHashSet<T>: adds skip held elements and the set raises its own events.
+template <class T>
+class ListHashSetCustomVariable : public detail::CollectionVariable<T, std::shared_ptr<ListHashSet<T>>> {
+  public:
+    void Add(const T& element) override { this->Held().AddItem(element); }
+    void Remove(const T& element) override { this->Held().Remove(element); }
+    void AddRange(const std::vector<T>& elements) override {
+        auto& set = this->Held();
+        for (const T& element : elements) set.AddItem(element);
+    }
+};
+
+// A list of engine objects of type T.
+template <class T>
+class ObjectListVariable : public ListCustomVariable<platform::Ref<T>> {
+  public:
+    // One entry per object, in order: the object when it is a T, else an empty entry.
+    std::vector<platform::Ref<T>> ConvertToTypedList(
+        const std::vector<platform::Ref<platform::Object>>& objects) const {
+        std::vector<platform::Ref<T>> typed;
+        typed.reserve(objects.size());
+        for (const auto& object : objects) typed.emplace_back(dynamic_cast<T*>(object.Get()));
+        return typed;
+    }
+
+  protected:
+    // Changed exactly when the held list is another object.
+    bool EvaluateIsChanged(const std::shared_ptr<std::vector<platform::Ref<T>>>& oldValue,
+                           const std::shared_ptr<std::vector<platform::Ref<T>>>& newValue) const override {
+        return oldValue != newValue;
+    }
+};
+
+class GameObjectConcreteListVariable : public ObjectListVariable<platform::SceneObject> {};
+
+}  // namespace varnel
