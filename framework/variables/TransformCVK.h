@@ -20,6 +20,7 @@
 #include "platform/objects/Ref.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/Rigidbody.h"

@@ -71,17 +71,6 @@ class SkinnedMeshRenderer final : public Cloneable<SkinnedMeshRenderer, Renderer
     Ref<Transform> rootBone;
 };
 
-// Emits particles; the headless platform only tracks whether it plays.
-class ParticleSystem final : public Cloneable<ParticleSystem> {
-  public:
-    bool IsPlaying() const { return _playing; }
-    void Play() { _playing = true; }
-    void Stop() { _playing = false; }
-
-  private:
-    bool _playing = false;
-};
-
 // A view into the scene.
 class Camera final : public Cloneable<Camera> {
   public:
