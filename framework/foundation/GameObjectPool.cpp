@@ -1,0 +1,210 @@
+#include "framework/foundation/GameObjectPool.h"
+
+#include <string>
+#include <utility>
+
+#include "framework/foundation/GOPoolMember.h"
+#include "framework/foundation/PoolListeners.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Log.h"
+#include "platform/objects/Objects.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+
+namespace varnel {
+
+using platform::SceneObject;
+
+IGameObjectPoolMembership& PoolMembershipOf(SceneObject& gameObject) {
+    auto* member = gameObject.GetComponent<IGameObjectPoolMember>();
+    if (!member) {
+        throw platform::NullReferenceError(gameObject.Name() + " has no pool member and cannot be pooled");
+    }
+    return member->PoolMembership();
+}
+
+namespace {
+
+std::string PooledName(const std::string& name, int count) {
+    static const std::string kClone = "(Clone)";
+    const std::string pooled = " [Pooled_" + std::to_string(count) + "]";
+    std::string renamed;
+    size_t from = 0;
+    for (size_t at = name.find(kClone); at != std::string::npos; at = name.find(kClone, from)) {
+        renamed.append(name, from, at - from).append(pooled);
+        from = at + kClone.size();
+    }
+    return renamed.append(name, from, std::string::npos);
+}
+
+}  // namespace
+
+void GameObjectPool::Initialize(platform::Transform* poolObjectParent, SceneObject* clonedObject,
+                                const SceneObjectList& alreadyInstantiatedObjects, int initialCloneCount) {
+    _activeObjectList.clear();
+    _inactiveObjectList.clear();
+    _objectSlots.clear();
+    _poolObjectParent = poolObjectParent;
+    _clonedGameObject = clonedObject;
+    RegisterInstantiatedObjects(alreadyInstantiatedObjects);
+    for (int i = 0; i < initialCloneCount; ++i) Clone();
+    _usageCalculator.SetInitial();
+    _isInitialized = true;
+}
+
+void GameObjectPool::RegisterInstantiatedObjects(const SceneObjectList& alreadyInstantiatedObjects) {
+    for (const auto& ref : alreadyInstantiatedObjects) {
+        SceneObject* object = ref.Get();
+        if (!object) continue;
+        const Slot* known = Find(object);
+        if (known && !known->active) continue;
+        IGameObjectPoolMembership& membership = PoolMembershipOf(*object);
+        bool startsActive = membership.StartsActive();
+        if (!known) {
+            EntryList& side = startsActive ? _activeObjectList : _inactiveObjectList;
+            side.push_back({object, object->GetInstanceID()});
+            _objectSlots[object->GetInstanceID()] = {startsActive, std::prev(side.end())};
+        }
+        membership.CheckoutRegister(*this);
+        ForEachPoolListener<IGameObjectPoolRegisterListener>(
+            *object, [&](auto& listener) { listener.OnRegisteredToGameObjectPool(startsActive); });
+    }
+}
+
+void GameObjectPool::Clone() {
+    SceneObject* copy = platform::Instantiate(_clonedGameObject.Get(), PoolObjectParent(), false);
+    IGameObjectPoolMembership& membership = PoolMembershipOf(*copy);
+    membership.CheckoutRegister(*this);
+    ForEachPoolListener<IGameObjectPoolInstantiateListener>(
+        *copy, [](auto& listener) { listener.OnInstantiatedByGameObjectPool(); });
+    bool isActive = membership.IsActive();
+    ForEachPoolListener<IGameObjectPoolRegisterListener>(
+        *copy, [&](auto& listener) { listener.OnRegisteredToGameObjectPool(isActive); });
+    copy->SetName(PooledName(copy->Name(), ActiveCount() + InactiveCount()));
+    _inactiveObjectList.push_back({copy, copy->GetInstanceID()});
+    _objectSlots[copy->GetInstanceID()] = {false, std::prev(_inactiveObjectList.end())};
+}
+
+SceneObject* GameObjectPool::Retrieve() {
+    if (_inactiveObjectList.empty()) Clone();
+    int dropped = 0;
+    while (!_inactiveObjectList.front().object) {
+        if (dropped == kMaxDroppedPerRetrieve) {
+            throw platform::InvalidOperationError("More than " + std::to_string(kMaxDroppedPerRetrieve) +
+                                                  " destroyed objects lie in the pool of " +
+                                                  (_clonedGameObject ? _clonedGameObject->Name() : "none"));
+        }
+        DropFront();
+        ++dropped;
+        if (_inactiveObjectList.empty()) Clone();
+    }
+    SceneObject* object = _inactiveObjectList.front().object.Get();
+    MoveToSide(_objectSlots.at(object->GetInstanceID()), true);
+    PoolMembershipOf(*object).CheckoutRetrieve();
+    ForEachPoolListener<IGameObjectPoolRetrieveListener>(
+        *object, [](auto& listener) { listener.OnRetrievedFromGameObjectPool(); });
+    SampleUsage();
+    return object;
+}
+
+void GameObjectPool::Return(SceneObject* gameObject) {
+    auto it = gameObject ? _objectSlots.find(gameObject->GetInstanceID()) : _objectSlots.end();
+    if (it == _objectSlots.end() || !it->second.active) {
+        platform::Log::Error("Somethings really fishy, " + (gameObject ? gameObject->Name() : std::string()) +
+                                 " wasn't considered as active by this pool",
+                             gameObject);
+        return;
+    }
+    MoveToSide(it->second, false);
+    PoolMembershipOf(*gameObject).CheckoutReturn();
+    ForEachPoolListener<IGameObjectPoolReturnedListener>(
+        *gameObject, [](auto& listener) { listener.OnReturnedToGameObjectPool(); });
+    gameObject->GetTransform().SetParent(PoolObjectParent(), true);
+    SampleUsage();
+}
+
+void GameObjectPool::ReturnForDestroy(SceneObject* gameObject) {
+    auto it = gameObject ? _objectSlots.find(gameObject->GetInstanceID()) : _objectSlots.end();
+    if (it == _objectSlots.end() || !it->second.active) return;
+    MoveToSide(it->second, false);
+    PoolMembershipOf(*gameObject).CheckoutReturn();
+    ForEachPoolListener<IGameObjectPoolReturnedListener>(
+        *gameObject, [](auto& listener) { listener.OnReturnedToGameObjectPool(); });
+    SampleUsage();
+}
+
+void GameObjectPool::EvaluateUsage() {
+    _usageCalculator.EvaluateUsage(static_cast<float>(ActiveCount() - InactiveCount()));
+}
+
+void GameObjectPool::DeleteInactive(int deletedCount) {
+    for (int i = 0; i < deletedCount && !_inactiveObjectList.empty(); ++i) DeleteFrontInactive();
+}
+
+void GameObjectPool::DeleteAllInactive() {
+    while (!_inactiveObjectList.empty()) DeleteFrontInactive();
+}
+
+void GameObjectPool::Remove() {
+    // Taken out first: destroying a handed-out copy gives it back through its member, which must
+    // find nothing left to change.
+    EntryList active = std::move(_activeObjectList);
+    EntryList inactive = std::move(_inactiveObjectList);
+    _activeObjectList.clear();
+    _inactiveObjectList.clear();
+    _objectSlots.clear();
+    for (const Entry& entry : active) platform::Destroy(entry.object.Get());
+    for (const Entry& entry : inactive) platform::Destroy(entry.object.Get());
+}
+
+bool GameObjectPool::IsActiveObject(const SceneObject* gameObject) const {
+    const Slot* slot = Find(gameObject);
+    return slot && slot->active;
+}
+
+bool GameObjectPool::IsInactiveObject(const SceneObject* gameObject) const {
+    const Slot* slot = Find(gameObject);
+    return slot && !slot->active;
+}
+
+void GameObjectPool::MoveToSide(Slot& slot, bool active) {
+    EntryList& from = slot.active ? _activeObjectList : _inactiveObjectList;
+    EntryList& to = active ? _activeObjectList : _inactiveObjectList;
+    to.splice(to.end(), from, slot.position);
+    slot.active = active;
+}
+
+void GameObjectPool::DropFront() {
+    _objectSlots.erase(_inactiveObjectList.front().id);
+    _inactiveObjectList.pop_front();
+}
+
+void GameObjectPool::DeleteFrontInactive() {
+    SceneObject* object = _inactiveObjectList.front().object.Get();
+    DropFront();
+    if (!object) return;  // destroyed by other code already
+    PoolMembershipOf(*object).CheckoutUnregister();
+    ForEachPoolListener<IGameObjectPoolUnregisterListener>(
+        *object, [](auto& listener) { listener.OnUnregisterFromGameObjectPool(); });
+    platform::Destroy(object);
+}
+
+void GameObjectPool::SampleUsage() {
+    _usageCalculator.EvaluateUsage(static_cast<float>(ActiveCount()) + static_cast<float>(InactiveCount()) * -1.5f);
+}
+
+const GameObjectPool::Slot* GameObjectPool::Find(const SceneObject* gameObject) const {
+    if (!gameObject) return nullptr;
+    auto it = _objectSlots.find(gameObject->GetInstanceID());
+    return it == _objectSlots.end() ? nullptr : &it->second;
+}
+
+std::shared_ptr<IGameObjectPool> DefaultGameObjectPoolFactory::CreateGameObjectPool(platform::Transform* parent,
+                                                                                    SceneObject* gameObject,
+                                                                                    int initialCount) {
+    auto pool = std::make_shared<GameObjectPool>();
+    pool->Initialize(parent, gameObject, {}, initialCount);
+    return pool;
+}
+
+}  // namespace varnel
