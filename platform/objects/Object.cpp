@@ -24,18 +24,24 @@ Object& Object::operator=(const Object& other) {
     return *this;
 }
 
-Object::~Object() {
+Object::~Object() { MarkDestroyed(); }
+
+void Object::MarkDestroyed() {
+    _destroyed = true;
     if (!_control) return;
     _control->object = nullptr;
     _control->objectAlive = false;
     if (_control->handles == 0) delete _control;
+    _control = nullptr;
 }
 
 std::string Object::TypeName() const { return ShortTypeName(typeid(*this).name()); }
 
-std::string Object::ToString() const { return _name + " (" + TypeName() + ")"; }
+std::string Object::ToString() const { return Name() + " (" + TypeName() + ")"; }
 
 detail::RefControl* Object::RefControlBlock() const {
+    // A handle taken after destruction reads absent at once; it owns its own dead block.
+    if (_destroyed) return new detail::RefControl{nullptr, 0, false};
     if (!_control) {
         _control = new detail::RefControl();
         _control->object = const_cast<Object*>(this);

@@ -12,16 +12,13 @@ namespace platform {
 // object counts as absent in every presence and equality test. Single-threaded.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) { Attach(object); }
     Ref(const Ref& other) { Attach(other); }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) {
-        Attach(other.Get());
-    }
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) { Attach(other.Get()); }
     Ref(Ref&& other) noexcept : _control(other._control), _pointer(other._pointer) {
         other._control = nullptr;
         other._pointer = nullptr;
@@ -75,7 +72,7 @@ public:
         return p ? static_cast<const Object*>(p) : nullptr;
     }
 
-private:
+  private:
     void Attach(const Ref& other) {
         _control = other._control;
         _pointer = other._pointer;
@@ -114,5 +111,7 @@ bool IsAlive(const Ref<T>& ref) {
 template <class T>
 struct std::hash<platform::Ref<T>> {
     // Hashes by identity; a destroyed object hashes like null, as it compares.
-    size_t operator()(const platform::Ref<T>& ref) const noexcept { return std::hash<const void*>()(ref.AsObject()); }
+    size_t operator()(const platform::Ref<T>& ref) const noexcept {
+        return std::hash<const void*>()(ref.AsObject());
+    }
 };

@@ -1,0 +1,61 @@
+#include "platform/objects/Behaviour.h"
+
+#include "platform/core/Log.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/World.h"
+
+namespace platform {
+
+void Behaviour::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    detail::EngineScope scope;
+    RefreshEnabled();
+}
+
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    SceneObject* object = GetSceneObject();
+    World* world = GetWorld();
+    if (!world || !object->ActiveInHierarchy() || _destroying || IsDestroyed()) {
+        Log::Error("A routine cannot start because the object '" + Name() + "' is inactive", this);
+        return {};
+    }
+    return world->Routines().Start(*this, std::move(routine));
+}
+
+void Behaviour::StopRoutine(RoutineHandle handle) {
+    if (World* world = GetWorld()) world->Routines().Stop(handle);
+}
+
+void Behaviour::StopRoutine(const Routine& routine) {
+    if (World* world = GetWorld()) world->Routines().Stop(routine);
+}
+
+void Behaviour::StopAllRoutines() {
+    if (World* world = GetWorld()) world->StopRoutines(*this);
+}
+
+void Behaviour::RunAwake() {
+    if (_awoken) return;
+    // Marked first: a component destroyed during its own Awake still gets its OnDestroy.
+    _awoken = true;
+    detail::InvokeCallback(this, [this] { Awake(); });
+}
+
+void Behaviour::RefreshEnabled() {
+    SceneObject* object = GetSceneObject();
+    bool wanted =
+        _enabled && _awoken && !_destroying && !IsDestroyed() && object && object->ActiveInHierarchy();
+    if (wanted == _enableDelivered) return;
+    _enableDelivered = wanted;
+    World* world = GetWorld();
+    if (wanted) {
+        if (world) world->Enlist(*this);
+        detail::InvokeCallback(this, [this] { OnEnable(); });
+    } else {
+        if (world) world->Delist(*this);
+        detail::InvokeCallback(this, [this] { OnDisable(); });
+    }
+}
+
+}  // namespace platform

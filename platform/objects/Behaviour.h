@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+#include "platform/objects/Component.h"
+#include "platform/routines/RoutineScheduler.h"
+
+namespace platform {
+
+// A component with an enabled flag and the engine's lifecycle callbacks.
+//
+// Order of calls (see World for the frame):
+// - Awake, then OnEnable, per component, when its object is (or becomes) active in a loaded scene:
+//   inside AddComponent, Instantiate, SetActive(true) or a scene load.
+// - Start once, at the start of the first frame after the component was enabled; no FixedUpdate,
+//   Update or LateUpdate reaches it before Start.
+// - OnDisable when the component is disabled or its object leaves the active hierarchy; deactivating
+//   the object also stops the component's routines.
+// - On destruction: OnDisable (when enabled and active), then OnDestroy (when Awake had run).
+// - OnApplicationPause / OnApplicationQuit go to every live component that had its Awake.
+class Behaviour : public Component {
+  public:
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled, on an object active in the hierarchy, and OnEnable delivered.
+    bool IsActiveAndEnabled() const { return _enableDelivered; }
+
+    // Starts a routine on this component: its first stretch runs at once. On an object that is not
+    // active in a loaded scene it logs an error and returns an empty handle. The routine ends when
+    // the component is destroyed or its object deactivated, not when the component is disabled.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopRoutine(const Routine& routine);
+    void StopAllRoutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationQuit() {}
+
+  protected:
+    Behaviour() = default;
+    Behaviour(const Behaviour& other) : Component(other), _enabled(other._enabled), _calls(other._calls) {}
+
+  private:
+    friend class SceneObject;
+    friend class World;
+    friend struct ObjectOps;
+
+    enum Call : uint8_t { kStart = 1, kFixedUpdate = 2, kUpdate = 4, kLateUpdate = 8, kAll = 15 };
+    enum Phase { kFixedPhase = 0, kUpdatePhase = 1, kLatePhase = 2 };
+
+    template <class T>
+    static constexpr uint8_t CallsOf();
+
+    void RunAwake();
+    // Delivers OnEnable / OnDisable when "enabled and active" has changed.
+    void RefreshEnabled();
+
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _enableDelivered = false;
+    bool _startQueued = false;
+    // Per-frame calls this class overrides; the world lists a component only for those.
+    uint8_t _calls = kAll;
+    int _slots[3] = {-1, -1, -1};
+};
+
+template <class T>
+constexpr uint8_t Behaviour::CallsOf() {
+    uint8_t calls = 0;
+    if constexpr (requires { &T::Start; }) {
+        if (!std::is_same_v<decltype(&T::Start), void (Behaviour::*)()>) calls |= kStart;
+    } else {
+        calls |= kStart;
+    }
+    if constexpr (requires { &T::FixedUpdate; }) {
+        if (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) calls |= kFixedUpdate;
+    } else {
+        calls |= kFixedUpdate;
+    }
+    if constexpr (requires { &T::Update; }) {
+        if (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) calls |= kUpdate;
+    } else {
+        calls |= kUpdate;
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+        if (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) calls |= kLateUpdate;
+    } else {
+        calls |= kLateUpdate;
+    }
+    return calls;
+}
+
+}  // namespace platform
+
+#include "platform/objects/SceneObject.h"

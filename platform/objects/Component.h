@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/objects/Object.h"
+#include "platform/objects/Ref.h"
+#include "platform/objects/RefMap.h"
+
+namespace platform {
+
+class SceneObject;
+class Transform;
+class World;
+
+// A part of a scene object. Owned by its scene object; others hold it through Ref<T>.
+class Component : public Object {
+  public:
+    ~Component() override;
+
+    SceneObject* GetSceneObject() const { return _sceneObject; }
+    Transform* GetTransform() const;
+    // The world of the object's scene; nullptr inside a template.
+    World* GetWorld() const;
+
+    // A component shares its scene object's name.
+    const std::string& Name() const override;
+    void SetName(std::string name) override;
+    const std::string& Tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    // A fresh, unattached copy of this component for instantiation. Components that can be copied
+    // implement it through Cloneable<T>; the default refuses.
+    virtual std::unique_ptr<Component> Clone() const;
+    // After a hierarchy was copied: point fields that referred into the original at the copy.
+    virtual void RemapRefs(const RefMap& map);
+
+    // Lookups on the scene object (see SceneObject).
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    bool TryGetComponent(T*& out) const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    void GetComponentsInChildren(bool includeInactive, std::vector<T*>& out) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInParent(bool includeInactive = false) const;
+    template <class T>
+    void GetComponentsInParent(bool includeInactive, std::vector<T*>& out) const;
+
+  protected:
+    Component() = default;
+    // A copy is a new identity, not yet attached to any object.
+    Component(const Component& other) : Object(other) {}
+    Component& operator=(const Component&) = delete;
+
+  private:
+    friend class Behaviour;
+    friend class SceneObject;
+    friend class World;
+    friend struct ObjectOps;
+
+    SceneObject* _sceneObject = nullptr;
+    bool _destroying = false;
+};
+
+}  // namespace platform
+
+#include "platform/objects/Behaviour.h"

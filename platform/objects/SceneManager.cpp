@@ -1,0 +1,228 @@
+#include "platform/objects/SceneManager.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/core/Errors.h"
+#include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/World.h"
+
+namespace platform {
+
+namespace {
+struct Registry {
+    std::vector<std::pair<std::string, SceneManager::SceneBuilder>> builders;
+    int IndexOf(std::string_view name) const {
+        for (size_t i = 0; i < builders.size(); ++i)
+            if (builders[i].first == name) return static_cast<int>(i);
+        return -1;
+    }
+};
+Registry& TheRegistry() {
+    static Registry registry;
+    static StaticReset::Registration reset([] { registry.builders.clear(); });
+    return registry;
+}
+}  // namespace
+
+SceneManager::SceneManager(World& world) : _world(world) {
+    _persistent.reset(new Scene(world, "Persistent", -1, true));
+    _persistent->_loaded = true;
+    auto initial = std::unique_ptr<Scene>(new Scene(world, "Untitled", -1, false));
+    initial->_loaded = true;
+    _active = initial.get();
+    _scenes.push_back(std::move(initial));
+}
+
+SceneManager::~SceneManager() = default;
+
+SceneManager& SceneManager::Current() {
+    World* world = World::Current();
+    if (!world) throw InvalidOperationError("There is no current world");
+    return world->Scenes();
+}
+
+void SceneManager::Register(std::string name, SceneBuilder builder) {
+    Registry& registry = TheRegistry();
+    int index = registry.IndexOf(name);
+    if (index >= 0) {
+        registry.builders[static_cast<size_t>(index)].second = std::move(builder);
+    } else {
+        registry.builders.emplace_back(std::move(name), std::move(builder));
+    }
+}
+
+bool SceneManager::IsRegistered(std::string_view name) { return TheRegistry().IndexOf(name) >= 0; }
+
+Scene* SceneManager::Build(std::string_view name, LoadSceneMode mode) {
+    int index = TheRegistry().IndexOf(name);
+    if (index < 0) {
+        Log::Error("Scene '" + std::string(name) + "' cannot be loaded: no scene of that name is registered");
+        return nullptr;
+    }
+    detail::EngineScope scope;
+    if (mode == LoadSceneMode::Single) {
+        std::vector<Scene*> others;
+        for (const auto& scene : _scenes) others.push_back(scene.get());
+        for (Scene* scene : others) Unload(*scene);
+    }
+    auto owned = std::unique_ptr<Scene>(new Scene(_world, std::string(name), index, false));
+    Scene* scene = owned.get();
+    Ref<Scene> handle(scene);
+    _scenes.push_back(std::move(owned));
+    // Objects of the builder stay dormant until the scene is loaded, then wake root by root.
+    Scene* previousBuilding = _building;
+    _building = scene;
+    try {
+        SceneBuilder builder = TheRegistry().builders[static_cast<size_t>(index)].second;
+        if (builder) builder(*scene);
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+    _building = previousBuilding;
+    if (!handle) return nullptr;
+    scene->_loaded = true;
+    for (SceneObject* root : scene->GetRootObjects())
+        if (!root->IsDestroyed()) root->RefreshHierarchy();
+    if (mode == LoadSceneMode::Single || !_active) ChangeActive(scene);
+    if (handle) sceneLoaded.Raise(*scene, mode);
+    return handle.Get();
+}
+
+Scene* SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) { return Build(name, mode); }
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+    if (!IsRegistered(name)) {
+        Log::Error("Scene '" + std::string(name) + "' cannot be loaded: no scene of that name is registered");
+        return nullptr;
+    }
+    auto operation = std::make_shared<AsyncOperation>();
+    operation->_kind = AsyncOperation::Kind::Load;
+    operation->_name = std::string(name);
+    operation->_mode = mode;
+    operation->_startFrame = _world.FrameCount();
+    _operations.push_back(operation);
+    return operation;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
+    if (!scene || !scene->IsLoaded() || scene->IsPersistent()) {
+        Log::Error("Only a loaded scene can be unloaded");
+        return nullptr;
+    }
+    if (_scenes.size() <= 1) {
+        Log::Error("The last loaded scene cannot be unloaded: " + scene->Name());
+        return nullptr;
+    }
+    auto operation = std::make_shared<AsyncOperation>();
+    operation->_kind = AsyncOperation::Kind::Unload;
+    operation->_name = scene->Name();
+    operation->_scene = scene;
+    operation->_startFrame = _world.FrameCount();
+    _operations.push_back(operation);
+    return operation;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
+    Scene* scene = GetSceneByName(name);
+    if (!scene) {
+        Log::Error("Scene '" + std::string(name) + "' cannot be unloaded: it is not loaded");
+        return nullptr;
+    }
+    return UnloadSceneAsync(scene);
+}
+
+void SceneManager::Advance() {
+    if (_operations.empty()) return;
+    // Operations requested during this frame's callbacks complete on the next frame.
+    std::vector<std::shared_ptr<AsyncOperation>> due;
+    for (auto it = _operations.begin(); it != _operations.end();) {
+        if ((*it)->_startFrame < _world.FrameCount()) {
+            due.push_back(std::move(*it));
+            it = _operations.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const auto& operation : due) {
+        if (operation->_kind == AsyncOperation::Kind::Load) {
+            operation->_scene = Build(operation->_name, operation->_mode);
+        } else if (Scene* scene = operation->_scene.Get(); scene && scene->IsLoaded() && _scenes.size() > 1) {
+            Unload(*scene);
+        }
+        operation->_progress = 1.0f;
+        operation->_done = true;
+        operation->completed.Raise(*operation);
+    }
+}
+
+Scene* SceneManager::CreateScene(std::string name) {
+    if (GetSceneByName(name)) {
+        Log::Error("A scene named '" + name + "' is loaded already");
+        return nullptr;
+    }
+    auto owned = std::unique_ptr<Scene>(new Scene(_world, std::move(name), -1, false));
+    Scene* scene = owned.get();
+    scene->_loaded = true;
+    _scenes.push_back(std::move(owned));
+    sceneLoaded.Raise(*scene, LoadSceneMode::Additive);
+    return scene;
+}
+
+void SceneManager::Unload(Scene& scene) {
+    detail::EngineScope scope;
+    scene.DestroyAll();
+    scene._loaded = false;
+    auto it = std::find_if(_scenes.begin(), _scenes.end(), [&](const auto& s) { return s.get() == &scene; });
+    if (it == _scenes.end()) return;
+    std::unique_ptr<Scene> owned = std::move(*it);
+    _scenes.erase(it);
+    if (_active == &scene) ChangeActive(_scenes.empty() ? nullptr : _scenes.front().get());
+    sceneUnloaded.Raise(scene);
+    detail::ObjectAccess::MarkDestroyed(scene);
+    detail::EngineScope::Bury(std::move(owned));
+}
+
+bool SceneManager::SetActiveScene(Scene* scene) {
+    if (!scene || !scene->IsLoaded() || scene->IsPersistent() || &scene->GetWorld() != &_world) return false;
+    ChangeActive(scene);
+    return true;
+}
+
+void SceneManager::ChangeActive(Scene* scene) {
+    if (_active == scene) return;
+    Scene* previous = _active;
+    _active = scene;
+    activeSceneChanged.Raise(previous, scene);
+}
+
+Scene* SceneManager::GetSceneByName(std::string_view name) const {
+    for (const auto& scene : _scenes)
+        if (scene->Name() == name) return scene.get();
+    return nullptr;
+}
+
+Scene* SceneManager::GetSceneAt(int index) const {
+    if (index < 0 || index >= SceneCount()) throw ArgumentOutOfRangeError("Scene index out of range");
+    return _scenes[static_cast<size_t>(index)].get();
+}
+
+void SceneManager::DontDestroyOnLoad(SceneObject& object) {
+    if (object.GetTransform().Parent()) {
+        Log::Warning("Only root objects can be kept across scene loads: " + object.Name(), &object);
+        return;
+    }
+    if (object.GetScene() == _persistent.get()) return;
+    _persistent->AdoptRoot(object.GetScene()->ReleaseRoot(object));
+}
+
+void SceneManager::DestroyAll() {
+    detail::EngineScope scope;
+    for (const auto& scene : _scenes) scene->DestroyAll();
+    _persistent->DestroyAll();
+    _operations.clear();
+}
+
+}  // namespace platform

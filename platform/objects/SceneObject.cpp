@@ -1,0 +1,175 @@
+#include "platform/objects/SceneObject.h"
+
+#include <algorithm>
+
+#include "platform/core/Errors.h"
+#include "platform/objects/Scene.h"
+#include "platform/objects/SceneManager.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/World.h"
+
+namespace platform {
+
+SceneObject::SceneObject(std::string name) : Object(std::move(name)) {
+    auto transform = std::unique_ptr<Transform>(new Transform());
+    transform->_sceneObject = this;
+    _transform = transform.get();
+    _components.push_back(std::move(transform));
+}
+
+SceneObject::~SceneObject() {
+    // Children first, then components, so a component never outlives its object's children.
+    _children.clear();
+    _components.clear();
+}
+
+SceneObject* SceneObject::Create(std::string name, Transform* parent) {
+    detail::EngineScope scope;
+    auto object = std::unique_ptr<SceneObject>(new SceneObject(std::move(name)));
+    SceneObject* created = object.get();
+    if (parent) {
+        SceneObject* parentObject = parent->GetSceneObject();
+        parentObject->AdoptChild(std::move(object), parentObject->_children.size());
+    } else {
+        World* world = World::Current();
+        if (!world)
+            throw InvalidOperationError("There is no current world to create " + created->Name() + " in");
+        world->Scenes().CreationScene().AdoptRoot(std::move(object));
+    }
+    created->RefreshHierarchy();
+    return created;
+}
+
+World* SceneObject::GetWorld() const { return _scene ? &_scene->GetWorld() : nullptr; }
+
+void SceneObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    RefreshHierarchy();
+}
+
+Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
+    detail::EngineScope scope;
+    component->_sceneObject = this;
+    Component* attached = component.get();
+    _components.push_back(std::move(component));
+    if (auto* behaviour = dynamic_cast<Behaviour*>(attached);
+        behaviour && _activeInHierarchy && !_destroying) {
+        behaviour->RunAwake();
+        behaviour->RefreshEnabled();
+    }
+    return attached;
+}
+
+void SceneObject::RefreshHierarchy() {
+    detail::EngineScope scope;
+    std::vector<SceneObject*> changed;
+    auto collect = [&changed](auto& self, SceneObject& object) -> void {
+        bool parentActive = object._parent ? object._parent->_activeInHierarchy
+                                           : object._scene != nullptr && object._scene->IsLoaded();
+        bool active = object._activeSelf && parentActive && !object._destroying;
+        if (active == object._activeInHierarchy) return;
+        object._activeInHierarchy = active;
+        changed.push_back(&object);
+        for (const auto& child : object._children) self(self, *child);
+    };
+    collect(collect, *this);
+
+    std::vector<Behaviour*> behaviours;
+    for (SceneObject* object : changed) {
+        if (object->IsDestroyed()) continue;
+        behaviours.clear();
+        for (const auto& component : object->_components)
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviours.push_back(behaviour);
+        for (Behaviour* behaviour : behaviours) {
+            if (behaviour->IsDestroyed()) continue;
+            // A callback may have switched the object again; follow its state as it is now.
+            if (object->_activeInHierarchy) {
+                behaviour->RunAwake();
+                behaviour->RefreshEnabled();
+            } else {
+                behaviour->RefreshEnabled();
+                if (World* world = object->GetWorld()) world->StopRoutines(*behaviour);
+            }
+        }
+    }
+}
+
+void SceneObject::SetSceneRecursive(Scene* scene) {
+    _scene = scene;
+    for (const auto& child : _children) child->SetSceneRecursive(scene);
+}
+
+std::vector<std::unique_ptr<SceneObject>>& SceneObject::SiblingList() {
+    if (_parent) return _parent->_children;
+    if (_scene) return _scene->_roots;
+    static std::vector<std::unique_ptr<SceneObject>> none;
+    return none;
+}
+
+std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
+    if (_parent) {
+        auto& siblings = _parent->_children;
+        auto it =
+            std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+        std::unique_ptr<SceneObject> owned = std::move(*it);
+        siblings.erase(it);
+        _parent = nullptr;
+        return owned;
+    }
+    if (_scene) return _scene->ReleaseRoot(*this);
+    throw InvalidOperationError("The root of a template cannot leave its template: " + Name());
+}
+
+void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child, size_t index) {
+    child->_parent = this;
+    child->_template = nullptr;
+    child->SetSceneRecursive(_scene);
+    index = std::min(index, _children.size());
+    child->_transform->MarkMoved();
+    _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+}
+
+SceneObject* SceneObject::Find(std::string_view nameOrPath) {
+    World* world = World::Current();
+    if (!world || nameOrPath.empty()) return nullptr;
+    bool fromRoot = nameOrPath.front() == '/';
+    if (fromRoot) nameOrPath.remove_prefix(1);
+    size_t slash = nameOrPath.find('/');
+    std::string_view first = nameOrPath.substr(0, slash);
+    std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : nameOrPath.substr(slash + 1);
+    SceneObject* found = nullptr;
+    world->Scenes().ForEachObject([&](SceneObject& object) {
+        if (found || (fromRoot && object._parent) || object.Name() != first) return;
+        SceneObject* candidate = &object;
+        if (!rest.empty()) {
+            Transform* child = object._transform->Find(rest);
+            candidate = child ? child->GetSceneObject() : nullptr;
+        }
+        if (candidate && candidate->_activeInHierarchy) found = candidate;
+    });
+    return found;
+}
+
+SceneObject* SceneObject::FindWithTag(std::string_view tag) {
+    World* world = World::Current();
+    SceneObject* found = nullptr;
+    if (!world) return nullptr;
+    world->Scenes().ForEachObject([&](SceneObject& object) {
+        if (!found && object._activeInHierarchy && object._tag == tag) found = &object;
+    });
+    return found;
+}
+
+std::vector<SceneObject*> SceneObject::FindObjectsWithTag(std::string_view tag) {
+    std::vector<SceneObject*> found;
+    World* world = World::Current();
+    if (!world) return found;
+    world->Scenes().ForEachObject([&](SceneObject& object) {
+        if (object._activeInHierarchy && object._tag == tag) found.push_back(&object);
+    });
+    return found;
+}
+
+}  // namespace platform

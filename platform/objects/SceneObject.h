@@ -1,0 +1,252 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/objects/Behaviour.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/Lifetime.h"
+#include "platform/objects/Object.h"
+
+namespace platform {
+
+class Scene;
+class Template;
+class Transform;
+class World;
+
+// An object of a scene (or of a template's hierarchy) carrying a transform and components.
+// The world's scenes own root objects, a template owns its root, and an object owns its
+// children and its components, in order; the transform is always the first component.
+class SceneObject final : public Object {
+  public:
+    static constexpr const char* kDefaultName = "New Object";
+    static constexpr const char* kUntagged = "Untagged";
+
+    // An active object, under `parent` when given (in the parent's scene or template), otherwise a
+    // root of the current world's scene for new objects.
+    static SceneObject* Create(std::string name = kDefaultName, Transform* parent = nullptr);
+
+    ~SceneObject() override;
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    Transform& GetTransform() const { return *_transform; }
+    // The scene the object belongs to; nullptr inside a template.
+    Scene* GetScene() const { return _scene; }
+    World* GetWorld() const;
+    bool IsTemplate() const { return _scene == nullptr; }
+
+    bool ActiveSelf() const { return _activeSelf; }
+    // Active itself, all its ancestors active, and in a loaded scene.
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+
+    int Layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+
+    // Adds a component; while the object is active in a loaded scene its Awake and OnEnable run
+    // inside this call. Returns nullptr when the component was destroyed during them.
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args);
+
+    size_t ComponentCount() const { return _components.size(); }
+    Component* ComponentAt(size_t index) const { return _components.at(index).get(); }
+
+    // Lookups by concrete class or interface, in component order.
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    bool TryGetComponent(T*& out) const {
+        out = GetComponent<T>();
+        return out != nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        GetComponents(out);
+        return out;
+    }
+    // Appends to `out`.
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const;
+
+    // This object, then its descendants depth-first in child order; inactive ones only on request.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        GetComponentsInChildren(includeInactive, out);
+        return out;
+    }
+    template <class T>
+    void GetComponentsInChildren(bool includeInactive, std::vector<T*>& out) const;
+
+    // This object, then its ancestors upward; inactive ones only on request.
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInParent(bool includeInactive = false) const {
+        std::vector<T*> out;
+        GetComponentsInParent(includeInactive, out);
+        return out;
+    }
+    template <class T>
+    void GetComponentsInParent(bool includeInactive, std::vector<T*>& out) const;
+
+    // The first active object of the current world's loaded scenes with this name; a name with "/"
+    // is a path of child names ("/a/b" starts at a root object).
+    static SceneObject* Find(std::string_view nameOrPath);
+    // The first active object with this tag, or nullptr.
+    static SceneObject* FindWithTag(std::string_view tag);
+    static std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag);
+
+    // Depth-first walk of this object and its descendants (active or not), in child order.
+    template <class F>
+    void ForEachInHierarchy(F&& visit) const;
+
+  private:
+    friend class Behaviour;
+    friend class Component;
+    friend class Scene;
+    friend class SceneManager;
+    friend class Template;
+    friend class Transform;
+    friend class World;
+    friend struct ObjectOps;
+
+    explicit SceneObject(std::string name);
+
+    Component* AttachComponent(std::unique_ptr<Component> component);
+    // Recomputes "active in hierarchy" below this object and runs the callbacks of what changed.
+    void RefreshHierarchy();
+    void SetSceneRecursive(Scene* scene);
+    std::unique_ptr<SceneObject> DetachFromOwner();
+    std::vector<std::unique_ptr<SceneObject>>& SiblingList();
+    void AdoptChild(std::unique_ptr<SceneObject> child, size_t index);
+
+    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<std::unique_ptr<SceneObject>> _children;
+    SceneObject* _parent = nullptr;
+    Scene* _scene = nullptr;
+    Template* _template = nullptr;
+    Transform* _transform = nullptr;
+    std::string _tag = kUntagged;
+    int _layer = 0;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = false;
+    bool _destroying = false;
+};
+
+template <class T, class... Args>
+T* SceneObject::AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a component class");
+    static_assert(!std::is_same_v<T, Transform>, "every object has exactly one transform");
+    detail::EngineScope scope;
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    if constexpr (std::is_base_of_v<Behaviour, T>) component->_calls = Behaviour::CallsOf<T>();
+    T* added = component.get();
+    AttachComponent(std::move(component));
+    return added->IsDestroyed() ? nullptr : added;
+}
+
+template <class T>
+T* SceneObject::GetComponent() const {
+    for (const auto& component : _components)
+        if (T* found = dynamic_cast<T*>(component.get())) return found;
+    return nullptr;
+}
+
+template <class T>
+void SceneObject::GetComponents(std::vector<T*>& out) const {
+    for (const auto& component : _components)
+        if (T* found = dynamic_cast<T*>(component.get())) out.push_back(found);
+}
+
+template <class T>
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !_activeInHierarchy) return nullptr;
+    if (T* found = GetComponent<T>()) return found;
+    for (const auto& child : _children)
+        if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+    return nullptr;
+}
+
+template <class T>
+void SceneObject::GetComponentsInChildren(bool includeInactive, std::vector<T*>& out) const {
+    if (!includeInactive && !_activeInHierarchy) return;
+    GetComponents(out);
+    for (const auto& child : _children) child->GetComponentsInChildren(includeInactive, out);
+}
+
+template <class T>
+T* SceneObject::GetComponentInParent(bool includeInactive) const {
+    for (const SceneObject* object = this; object; object = object->_parent)
+        if (includeInactive || object->_activeInHierarchy)
+            if (T* found = object->GetComponent<T>()) return found;
+    return nullptr;
+}
+
+template <class T>
+void SceneObject::GetComponentsInParent(bool includeInactive, std::vector<T*>& out) const {
+    for (const SceneObject* object = this; object; object = object->_parent)
+        if (includeInactive || object->_activeInHierarchy) object->GetComponents(out);
+}
+
+template <class F>
+void SceneObject::ForEachInHierarchy(F&& visit) const {
+    visit(const_cast<SceneObject&>(*this));
+    for (const auto& child : _children) child->ForEachInHierarchy(visit);
+}
+
+// Component forwarders, defined here where SceneObject is complete.
+template <class T>
+T* Component::GetComponent() const {
+    return _sceneObject->GetComponent<T>();
+}
+template <class T>
+bool Component::TryGetComponent(T*& out) const {
+    return _sceneObject->TryGetComponent(out);
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+    return _sceneObject->GetComponents<T>();
+}
+template <class T>
+void Component::GetComponents(std::vector<T*>& out) const {
+    _sceneObject->GetComponents(out);
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return _sceneObject->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return _sceneObject->GetComponentsInChildren<T>(includeInactive);
+}
+template <class T>
+void Component::GetComponentsInChildren(bool includeInactive, std::vector<T*>& out) const {
+    _sceneObject->GetComponentsInChildren(includeInactive, out);
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+    return _sceneObject->GetComponentInParent<T>(includeInactive);
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInParent(bool includeInactive) const {
+    return _sceneObject->GetComponentsInParent<T>(includeInactive);
+}
+template <class T>
+void Component::GetComponentsInParent(bool includeInactive, std::vector<T*>& out) const {
+    _sceneObject->GetComponentsInParent(includeInactive, out);
+}
+
+}  // namespace platform

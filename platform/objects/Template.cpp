@@ -1,0 +1,21 @@
+#include "platform/objects/Template.h"
+
+#include "platform/objects/SceneObject.h"
+
+namespace platform {
+
+Template* Template::Create(std::string name) { return DataAsset::Create<Template>(std::move(name)); }
+
+Template::Template() : _root(new SceneObject(SceneObject::kDefaultName)) {
+    _root->_template = this;
+    _root->RefreshHierarchy();
+}
+
+Template::~Template() = default;
+
+void Template::SetName(std::string name) {
+    _root->SetName(name);
+    DataAsset::SetName(std::move(name));
+}
+
+}  // namespace platform

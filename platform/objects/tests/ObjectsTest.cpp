@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+
+#include "platform/objects/Objects.h"
+#include "platform/objects/Template.h"
+#include "platform/objects/Time.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/tests/Recorder.h"
+#include "platform/testing/WorldFixture.h"
+
+namespace platform {
+namespace {
+
+using testing::Recorder;
+using Journal = std::vector<std::string>;
+
+struct IHealth {
+    virtual ~IHealth() = default;
+    virtual int Value() const = 0;
+};
+
+class Health : public Cloneable<Health>, public IHealth {
+  public:
+    int Value() const override { return value; }
+    int value = 10;
+};
+
+// Points at another object of its hierarchy and at one outside it.
+class Link : public Cloneable<Link> {
+  public:
+    Ref<Transform> inside;
+    Ref<Health> insideHealth;
+    Ref<SceneObject> outside;
+    void RemapRefs(const RefMap& map) override {
+        map.RemapInPlace(inside);
+        map.RemapInPlace(insideHealth);
+        map.RemapInPlace(outside);
+    }
+};
+
+class ObjectsTest : public testing::WorldFixture {};
+
+TEST_F(ObjectsTest, DestroyWhilePlayingWaitsForTheEndOfTheFrame) {
+    SceneObject* object = SceneObject::Create("o");
+    Ref<SceneObject> ref(object);
+    Ref<Transform> transformRef(&object->GetTransform());
+    Destroy(object);
+    EXPECT_TRUE(ref) << "still there until the frame ends";
+    EXPECT_EQ(SceneObject::Find("o"), object);
+    Step();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(transformRef);
+    EXPECT_EQ(ref, nullptr);
+    EXPECT_EQ(SceneObject::Find("o"), nullptr);
+}
+
+TEST_F(ObjectsTest, DestroyWithDelayCountsScaledTime) {
+    Ref<SceneObject> ref(SceneObject::Create("o"));
+    Destroy(ref.Get(), 0.1f);
+    Step(4, 0.02f);
+    EXPECT_TRUE(ref);
+    Step(1, 0.02f);
+    EXPECT_FALSE(ref) << "due at 0.1 s";
+}
+
+TEST_F(ObjectsTest, DestroyWhenNotPlayingIsImmediate) {
+    world->SetPlaying(false);
+    SceneObject* object = SceneObject::Create("o");
+    auto* health = object->AddComponent<Health>();
+    Ref<Health> healthRef(health);
+    Ref<SceneObject> ref(object);
+    Destroy(health);
+    EXPECT_FALSE(healthRef);
+    EXPECT_EQ(object->GetComponent<Health>(), nullptr);
+    Destroy(object);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(ObjectsTest, DestroyImmediateTakesChildrenAndComponents) {
+    SceneObject* parent = SceneObject::Create("parent");
+    SceneObject* child = SceneObject::Create("child", &parent->GetTransform());
+    Ref<Health> childHealth(child->AddComponent<Health>());
+    Ref<SceneObject> childRef(child);
+    DestroyImmediate(parent);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(childHealth);
+    EXPECT_EQ(world->ObjectCount(), 0u);
+}
+
+TEST_F(ObjectsTest, TransformCannotBeDestroyedAlone) {
+    SceneObject* object = SceneObject::Create("o");
+    DestroyImmediate(&object->GetTransform());
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{"Cannot destroy the transform of o; destroy the object instead"}));
+    EXPECT_EQ(object->ComponentCount(), 1u);
+}
+
+TEST_F(ObjectsTest, InstantiateCopiesNamesComponentsAndRemapsInnerReferences) {
+    Template* prefab = Template::Create("Enemy");
+    SceneObject* root = prefab->Root();
+    root->SetTag("Enemy");
+    root->SetLayer(3);
+    SceneObject* gun = SceneObject::Create("Gun", &root->GetTransform());
+    gun->GetTransform().SetLocalPosition({1, 2, 3});
+    auto* health = gun->AddComponent<Health>();
+    health->value = 42;
+    SceneObject* elsewhere = SceneObject::Create("Elsewhere");
+    auto* link = root->AddComponent<Link>();
+    link->inside = &gun->GetTransform();
+    link->insideHealth = health;
+    link->outside = elsewhere;
+
+    SceneObject* copy = Instantiate(prefab);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Name(), "Enemy(Clone)");
+    EXPECT_EQ(copy->Tag(), "Enemy");
+    EXPECT_EQ(copy->Layer(), 3);
+    EXPECT_EQ(copy->GetScene(), world->Scenes().GetActiveScene());
+    ASSERT_EQ(copy->GetTransform().ChildCount(), 1);
+    Transform* copiedGun = copy->GetTransform().GetChild(0);
+    EXPECT_EQ(copiedGun->Name(), "Gun");
+    EXPECT_EQ(copiedGun->LocalPosition(), (Vector3{1, 2, 3}));
+    auto* copiedHealth = copiedGun->GetComponent<Health>();
+    ASSERT_NE(copiedHealth, nullptr);
+    EXPECT_NE(copiedHealth, health);
+    EXPECT_EQ(copiedHealth->value, 42);
+
+    auto* copiedLink = copy->GetComponent<Link>();
+    EXPECT_EQ(copiedLink->inside.Get(), copiedGun);
+    EXPECT_EQ(copiedLink->insideHealth.Get(), copiedHealth);
+    EXPECT_EQ(copiedLink->outside.Get(), elsewhere);
+    EXPECT_EQ(link->inside.Get(), &gun->GetTransform()) << "the template is untouched";
+    EXPECT_TRUE(root->IsTemplate());
+    EXPECT_FALSE(root->ActiveInHierarchy());
+}
+
+// Reads its link in Awake: remapping must be done by then.
+class AwakeReader : public Cloneable<AwakeReader> {
+  public:
+    Ref<Transform> target;
+    Transform* seenInAwake = nullptr;
+    void RemapRefs(const RefMap& map) override { map.RemapInPlace(target); }
+    void Awake() override { seenInAwake = target.Get(); }
+};
+
+TEST_F(ObjectsTest, InstantiateWakesCopiesOnlyAfterRemapping) {
+    Template* prefab = Template::Create("P");
+    SceneObject* child = SceneObject::Create("child", &prefab->Root()->GetTransform());
+    prefab->Root()->AddComponent<AwakeReader>()->target = &child->GetTransform();
+    SceneObject* copy = Instantiate(prefab);
+    auto* reader = copy->GetComponent<AwakeReader>();
+    EXPECT_EQ(reader->seenInAwake, copy->GetTransform().GetChild(0));
+}
+
+TEST_F(ObjectsTest, InstantiateOfInactiveOriginalDefersAwake) {
+    Journal journal;
+    SceneObject* original = SceneObject::Create("o");
+    original->AddComponent<Recorder>(&journal, "r");
+    original->SetActive(false);
+    journal.clear();
+    SceneObject* copy = Instantiate(original);
+    EXPECT_FALSE(copy->ActiveSelf());
+    EXPECT_TRUE(journal.empty());
+    copy->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"r.Awake", "r.OnEnable"}));
+    DestroyImmediate(copy);
+    DestroyImmediate(original);
+}
+
+TEST_F(ObjectsTest, InstantiateUnderParentKeepsLocalValuesOrWorldPose) {
+    SceneObject* parent = SceneObject::Create("parent");
+    parent->GetTransform().SetPosition({10, 0, 0});
+    SceneObject* original = SceneObject::Create("o");
+    original->GetTransform().SetPosition({1, 0, 0});
+
+    SceneObject* local = Instantiate(original, &parent->GetTransform());
+    EXPECT_EQ(local->GetTransform().LocalPosition(), (Vector3{1, 0, 0}));
+    EXPECT_EQ(local->GetTransform().Position(), (Vector3{11, 0, 0}));
+    SceneObject* kept = Instantiate(original, &parent->GetTransform(), true);
+    EXPECT_EQ(kept->GetTransform().Position(), (Vector3{1, 0, 0}));
+    SceneObject* placed =
+        Instantiate(original, Vector3{0, 5, 0}, Quaternion::Euler(0, 90, 0), &parent->GetTransform());
+    EXPECT_EQ(placed->GetTransform().Position(), (Vector3{0, 5, 0}));
+    EXPECT_EQ(placed->GetTransform().Forward(), Vector3::right);
+}
+
+TEST_F(ObjectsTest, InstantiateComponentReturnsTheCopysMatchingComponent) {
+    SceneObject* original = SceneObject::Create("o");
+    original->AddComponent<Health>()->value = 1;
+    auto* second = original->AddComponent<Health>();
+    second->value = 2;
+    Health* copy = Instantiate(second);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->value, 2);
+    EXPECT_EQ(copy->GetSceneObject()->Name(), "o(Clone)");
+}
+
+TEST_F(ObjectsTest, InstantiateErrors) {
+    EXPECT_THROW(Instantiate(static_cast<const SceneObject*>(nullptr)), ArgumentError);
+    struct Plain : Behaviour {};
+    SceneObject* original = SceneObject::Create("o");
+    original->AddComponent<Plain>();
+    size_t before = world->ObjectCount();
+    EXPECT_THROW(Instantiate(original), NotSupportedError);
+    EXPECT_EQ(world->ObjectCount(), before);
+}
+
+class Settings : public Cloneable<Settings, DataAsset> {
+  public:
+    void OnCreated() override { ++created; }
+    int created = 0;
+    int speed = 0;
+};
+
+TEST_F(ObjectsTest, DataAssetsRunTheirCreationCallbackAfterConfigurationAndCanBeCopied) {
+    int seenSpeed = -1;
+    struct Probe : DataAsset {
+        int speed = 0;
+        int* seen = nullptr;
+        void OnCreated() override { *seen = speed; }
+    };
+    DataAsset::Create<Probe>("probe", [&](Probe& p) {
+        p.speed = 7;
+        p.seen = &seenSpeed;
+    });
+    EXPECT_EQ(seenSpeed, 7);
+
+    auto* settings = DataAsset::Create<Settings>("settings", [](Settings& s) { s.speed = 3; });
+    Settings* copy = Instantiate(settings);
+    EXPECT_EQ(copy->Name(), "settings(Clone)");
+    EXPECT_EQ(copy->speed, 3);
+    EXPECT_EQ(copy->created, 2) << "the copy's own creation callback ran";
+    Ref<Settings> ref(copy);
+    Destroy(copy);
+    EXPECT_TRUE(ref);
+    Step();
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(ObjectsTest, ComponentLookupOnSelfChildrenAndParentsInOrder) {
+    SceneObject* root = SceneObject::Create("root");
+    auto* rootHealth = root->AddComponent<Health>();
+    SceneObject* a = SceneObject::Create("a", &root->GetTransform());
+    SceneObject* a1 = SceneObject::Create("a1", &a->GetTransform());
+    SceneObject* b = SceneObject::Create("b", &root->GetTransform());
+    auto* aHealth = a->AddComponent<Health>();
+    auto* a1Health = a1->AddComponent<Health>();
+    auto* bHealth = b->AddComponent<Health>();
+    auto* bSecond = b->AddComponent<Health>();
+    a->SetActive(false);
+
+    EXPECT_EQ(root->GetComponent<IHealth>(), rootHealth);
+    Health* out = nullptr;
+    EXPECT_TRUE(b->TryGetComponent(out));
+    EXPECT_EQ(out, bHealth);
+    EXPECT_FALSE(root->TryGetComponent(reinterpret_cast<Link*&>(out)));
+    EXPECT_EQ(b->GetComponents<Health>(), (std::vector<Health*>{bHealth, bSecond}));
+    EXPECT_EQ(root->GetComponentsInChildren<Health>(), (std::vector<Health*>{rootHealth, bHealth, bSecond}));
+    EXPECT_EQ(root->GetComponentsInChildren<IHealth>(true),
+              (std::vector<IHealth*>{rootHealth, aHealth, a1Health, bHealth, bSecond}));
+    EXPECT_EQ(a->GetComponentInChildren<Health>(), nullptr);
+    EXPECT_EQ(a->GetComponentInChildren<Health>(true), aHealth);
+    EXPECT_EQ(a1->GetComponentInParent<Health>(), rootHealth) << "inactive a and a1 are skipped";
+    EXPECT_EQ(a1->GetComponentInParent<Health>(true), a1Health);
+    EXPECT_EQ(a1->GetComponentsInParent<Health>(true), (std::vector<Health*>{a1Health, aHealth, rootHealth}));
+    EXPECT_EQ(bHealth->GetComponentInParent<Link>(), nullptr);
+}
+
+TEST_F(ObjectsTest, FindByTypeNameAndTag) {
+    SceneObject* a = SceneObject::Create("a");
+    SceneObject* hidden = SceneObject::Create("hidden", &a->GetTransform());
+    auto* hiddenHealth = hidden->AddComponent<Health>();
+    hidden->SetActive(false);
+    SceneObject* b = SceneObject::Create("b");
+    auto* bHealth = b->AddComponent<Health>();
+    b->SetTag("Player");
+
+    EXPECT_EQ(FindObjectOfType<Health>(), bHealth);
+    EXPECT_EQ(FindObjectOfType<IHealth>(true), hiddenHealth);
+    EXPECT_EQ(FindObjectsOfType<Health>(true), (std::vector<Health*>{hiddenHealth, bHealth}));
+    EXPECT_EQ(SceneObject::Find("b"), b);
+    EXPECT_EQ(SceneObject::Find("hidden"), nullptr);
+    EXPECT_EQ(SceneObject::Find("/a"), a);
+    EXPECT_EQ(SceneObject::Find("a/hidden"), nullptr);
+    hidden->SetActive(true);
+    EXPECT_EQ(SceneObject::Find("a/hidden"), hidden);
+    EXPECT_EQ(SceneObject::Find("/hidden"), nullptr);
+    EXPECT_EQ(SceneObject::FindWithTag("Player"), b);
+    EXPECT_EQ(SceneObject::FindWithTag("Nobody"), nullptr);
+    EXPECT_EQ(a->Tag(), "Untagged");
+}
+
+TEST_F(ObjectsTest, TimeScaleZeroStopsScaledTimeAndFixedSteps) {
+    struct Counter : Behaviour {
+        int fixed = 0;
+        float fixedDelta = 0;
+        void FixedUpdate() override {
+            ++fixed;
+            fixedDelta = Time::DeltaTime();
+        }
+    };
+    auto* counter = SceneObject::Create("c")->AddComponent<Counter>();
+    Step(1, 0.05f);
+    EXPECT_EQ(counter->fixed, 2);
+    EXPECT_FLOAT_EQ(counter->fixedDelta, 0.02f);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.05f);
+    world->SetTimeScale(0);
+    Step(10, 0.05f);
+    EXPECT_EQ(counter->fixed, 2);
+    EXPECT_FLOAT_EQ(Time::Time(), 0.05f);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.05f);
+    EXPECT_NEAR(Time::UnscaledTime(), 0.55f, 1e-5);
+    EXPECT_EQ(Time::FrameCount(), 11);
+    world->SetTimeScale(2);
+    Step(1, 0.05f);
+    EXPECT_EQ(counter->fixed, 2 + 5) << "0.1 s of scaled time plus the 0.01 s carried";
+    EXPECT_THROW(world->SetTimeScale(-1), ArgumentError);
+}
+
+TEST_F(ObjectsTest, LongFramesAreCutToTheMaximumDeltaTime) {
+    world->SetMaximumDeltaTime(0.1f);
+    Step(1, 5.0f);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.1f);
+    EXPECT_FLOAT_EQ(Time::Time(), 0.1f);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "platform/routines/RoutineScheduler.h"
+
+// Counts heap allocations of this test program, to show that running routines allocates nothing.
+namespace {
+size_t g_allocations = 0;
+}
+
+void* operator new(size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+
+namespace platform {
+namespace {
+
+Routine Loop(const bool* flag, int* rounds) {
+    for (;;) {
+        co_await NextFrame();
+        co_await Seconds(0.25f);
+        co_await RealSeconds(0.25f);
+        co_await Until([flag] { return *flag; });
+        co_await While([flag] { return !*flag; });
+        co_await EndOfFrame();
+        co_await FixedStep();
+        ++*rounds;
+    }
+}
+
+TEST(RoutineAllocation, RunningRoutinesAllocatesNothing) {
+    RoutineScheduler scheduler;
+    Object owner("Owner");
+    bool flag = true;
+    int rounds = 0;
+    for (int i = 0; i < 100; ++i) scheduler.Start(owner, Loop(&flag, &rounds));
+    RoutineClock clock;
+    auto frame = [&] {
+        ++clock.frame;
+        clock.time += 0.25f;
+        clock.unscaledTime += 0.25f;
+        scheduler.BeginFrame(clock);
+        scheduler.ResumeFixedStep(clock);
+        scheduler.ResumeFrame(clock);
+        scheduler.ResumeEndOfFrame(clock);
+    };
+    frame();
+
+    size_t before = g_allocations;
+    for (int i = 0; i < 50; ++i) frame();
+    size_t allocated = g_allocations - before;
+
+    EXPECT_EQ(allocated, 0u);
+    EXPECT_GT(rounds, 100);
+}
+
+}  // namespace
+}  // namespace platform
