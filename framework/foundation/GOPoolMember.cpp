@@ -26,7 +26,8 @@ GOPoolMember::GOPoolMember(const GOPoolMember& other)
 IGameObjectPoolMembership& GOPoolMember::PoolMembership() {
     if (!_poolMembership) {
         std::vector<std::unique_ptr<GOPMembershipOperator>> operators;
-        operators.push_back(std::make_unique<GameObjectActivationOperator>(_deactivateOnReturn, _activateOnRetrieve));
+        operators.push_back(
+            std::make_unique<GameObjectActivationOperator>(_deactivateOnReturn, _activateOnRetrieve));
         _poolMembership =
             std::make_unique<GameObjectPoolMembership>(GetSceneObject(), _startsActive, std::move(operators));
         _poolMembership->onRegister.Add<&GOPoolMember::OnRegister>(*this);

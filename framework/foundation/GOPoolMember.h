@@ -16,7 +16,7 @@ namespace varnel {
 
 // What a pool needs of a pooled object.
 class IGameObjectPoolMember {
-public:
+  public:
     virtual ~IGameObjectPoolMember() = default;
     virtual const std::string& PrefabID() const = 0;
     virtual IGameObjectPoolMembership& PoolMembership() = 0;
@@ -30,7 +30,7 @@ class GOPoolMember : public platform::Cloneable<GOPoolMember>,
                      public IGameObjectPoolMember,
                      public IGameObjectPoolReturnedListener,
                      public IGameObjectPoolRetrieveListener {
-public:
+  public:
     GOPoolMember() = default;
     // A copy carries the authored settings only: a fresh membership, nothing pending.
     GOPoolMember(const GOPoolMember& other);
@@ -71,7 +71,7 @@ public:
     platform::Event<> onReturnPool;
     platform::Event<> onRetrieved;
 
-private:
+  private:
     void OnRegister(platform::SceneObject* member);
     platform::Routine DelayedReturn(float delay);
     // Forgets a delayed return whose routine no longer runs (cut short by deactivation), so the

@@ -190,7 +190,8 @@ void GameObjectPool::DeleteFrontInactive() {
 }
 
 void GameObjectPool::SampleUsage() {
-    _usageCalculator.EvaluateUsage(static_cast<float>(ActiveCount()) + static_cast<float>(InactiveCount()) * -1.5f);
+    _usageCalculator.EvaluateUsage(static_cast<float>(ActiveCount()) +
+                                   static_cast<float>(InactiveCount()) * -1.5f);
 }
 
 const GameObjectPool::Slot* GameObjectPool::Find(const SceneObject* gameObject) const {
@@ -199,9 +200,8 @@ const GameObjectPool::Slot* GameObjectPool::Find(const SceneObject* gameObject) 
     return it == _objectSlots.end() ? nullptr : &it->second;
 }
 
-std::shared_ptr<IGameObjectPool> DefaultGameObjectPoolFactory::CreateGameObjectPool(platform::Transform* parent,
-                                                                                    SceneObject* gameObject,
-                                                                                    int initialCount) {
+std::shared_ptr<IGameObjectPool> DefaultGameObjectPoolFactory::CreateGameObjectPool(
+    platform::Transform* parent, SceneObject* gameObject, int initialCount) {
     auto pool = std::make_shared<GameObjectPool>();
     pool->Initialize(parent, gameObject, {}, initialCount);
     return pool;

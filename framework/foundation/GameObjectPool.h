@@ -8,11 +8,8 @@
 #include "framework/foundation/IGameObjectPool.h"
 #include "framework/foundation/UsageCalculator.h"
 #include "platform/objects/Ref.h"
-
-namespace platform {
-class SceneObject;
-class Transform;
-}  // namespace platform
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
 
 namespace varnel {
 
@@ -22,7 +19,7 @@ class IGameObjectPoolMembership;
 // copies only when none is available, and samples how many sit idle so a keeper can trim them.
 // Pools are shared through std::shared_ptr so that memberships can tell when their pool is gone.
 class GameObjectPool : public IGameObjectPool, public std::enable_shared_from_this<GameObjectPool> {
-public:
+  public:
     // The most destroyed entries one Retrieve drops from the front of the available side.
     static constexpr int kMaxDroppedPerRetrieve = 1000;
 
@@ -55,7 +52,7 @@ public:
     const UsageCalculator& Usage() const { return _usageCalculator; }
     bool IsInitialized() const { return _isInitialized; }
 
-private:
+  private:
     struct Entry {
         platform::Ref<platform::SceneObject> object;
         int64_t id = 0;  // identity that outlives the object, so destroyed entries can be dropped
@@ -86,7 +83,7 @@ private:
 
 // The factory a keeper uses for templates it was not told about.
 class DefaultGameObjectPoolFactory : public IDefaultGameObjectPoolFactory {
-public:
+  public:
     std::shared_ptr<IGameObjectPool> CreateGameObjectPool(platform::Transform* parent,
                                                           platform::SceneObject* gameObject,
                                                           int initialCount) override;

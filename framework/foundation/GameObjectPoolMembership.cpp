@@ -24,8 +24,9 @@ void GameObjectActivationOperator::OnReturn(SceneObject* member) {
     if (_deactivateOnReturn && member) member->SetActive(false);
 }
 
-GameObjectPoolMembership::GameObjectPoolMembership(SceneObject* memberGameObject, bool startsActive,
-                                                   std::vector<std::unique_ptr<GOPMembershipOperator>> operators)
+GameObjectPoolMembership::GameObjectPoolMembership(
+    SceneObject* memberGameObject, bool startsActive,
+    std::vector<std::unique_ptr<GOPMembershipOperator>> operators)
     : _startsActive(startsActive),
       _memberGameObject(memberGameObject),
       _membershipOperators(std::move(operators)) {}
@@ -63,7 +64,8 @@ void GameObjectPoolMembership::CheckoutUnregister() {
         return;
     }
     if (_isActive) {
-        platform::Log::Error("Something is very very fishy, you are unregistering pool object that is in-use!");
+        platform::Log::Error(
+            "Something is very very fishy, you are unregistering pool object that is in-use!");
         return;
     }
     _registeredPool.reset();

@@ -17,7 +17,7 @@ class GameObjectPool;
 
 // A step run on the pooled object at each change of its membership.
 class GOPMembershipOperator {
-public:
+  public:
     virtual ~GOPMembershipOperator() = default;
     virtual void OnStartActive(platform::SceneObject* member) { (void)member; }
     virtual void OnStartInactive(platform::SceneObject* member) { (void)member; }
@@ -29,7 +29,7 @@ public:
 
 // Switches the object on when it is handed out and off when it is given back.
 class GameObjectActivationOperator : public GOPMembershipOperator {
-public:
+  public:
     GameObjectActivationOperator(bool deactivateOnReturn, bool activateOnRetrieve)
         : _deactivateOnReturn(deactivateOnReturn), _activateOnRetrieve(activateOnRetrieve) {}
 
@@ -38,7 +38,7 @@ public:
     void OnRetrieve(platform::SceneObject* member) override;
     void OnReturn(platform::SceneObject* member) override;
 
-private:
+  private:
     bool _deactivateOnReturn;
     bool _activateOnRetrieve;
 };
@@ -48,7 +48,7 @@ using SceneObjectDelegate = platform::Delegate<void(platform::SceneObject*)>;
 
 // What a pool drives on each object it holds: registration, hand-out and give-back.
 class IGameObjectPoolMembership {
-public:
+  public:
     virtual ~IGameObjectPoolMembership() = default;
 
     virtual platform::SceneObject* ClonedGameObject() const = 0;
@@ -69,7 +69,7 @@ public:
 
 // Records whether an object is registered to a pool, which one, and whether it is handed out.
 class GameObjectPoolMembership : public IGameObjectPoolMembership {
-public:
+  public:
     GameObjectPoolMembership(platform::SceneObject* memberGameObject, bool startsActive,
                              std::vector<std::unique_ptr<GOPMembershipOperator>> operators);
     GameObjectPoolMembership(const GameObjectPoolMembership&) = delete;
@@ -100,7 +100,7 @@ public:
     SceneObjectEvent onReturnPool;
     SceneObjectEvent onRetrieved;
 
-private:
+  private:
     template <class Step>
     void RunOperators(Step step);
 

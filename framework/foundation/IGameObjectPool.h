@@ -16,7 +16,7 @@ using SceneObjectList = std::vector<platform::Ref<platform::SceneObject>>;
 
 // The pool of one object template's copies.
 class IGameObjectPool {
-public:
+  public:
     virtual ~IGameObjectPool() = default;
 
     virtual float AverageInactiveCountPerRetrieve() const = 0;
@@ -37,38 +37,38 @@ public:
 
 // Components of a pooled object that hear of the pool's steps on that object.
 class IGameObjectPoolInstantiateListener {
-public:
+  public:
     virtual ~IGameObjectPoolInstantiateListener() = default;
     virtual void OnInstantiatedByGameObjectPool() = 0;
 };
 
 class IGameObjectPoolRegisterListener {
-public:
+  public:
     virtual ~IGameObjectPoolRegisterListener() = default;
     virtual void OnRegisteredToGameObjectPool(bool startsActive) = 0;
 };
 
 class IGameObjectPoolRetrieveListener {
-public:
+  public:
     virtual ~IGameObjectPoolRetrieveListener() = default;
     virtual void OnRetrievedFromGameObjectPool() = 0;
 };
 
 class IGameObjectPoolReturnedListener {
-public:
+  public:
     virtual ~IGameObjectPoolReturnedListener() = default;
     virtual void OnReturnedToGameObjectPool() = 0;
 };
 
 class IGameObjectPoolUnregisterListener {
-public:
+  public:
     virtual ~IGameObjectPoolUnregisterListener() = default;
     virtual void OnUnregisterFromGameObjectPool() = 0;
 };
 
 // Makes the pools a keeper creates for templates it was not told about.
 class IDefaultGameObjectPoolFactory {
-public:
+  public:
     virtual ~IDefaultGameObjectPoolFactory() = default;
     virtual std::shared_ptr<IGameObjectPool> CreateGameObjectPool(platform::Transform* parent,
                                                                   platform::SceneObject* gameObject,

@@ -15,7 +15,8 @@ void UsageCalculator::EvaluateUsage(float usageValue) {
     _lastCalculationTime = now;
     if (!(_totalIntervalTime > AverageCalculateInterval)) return;
     float average = 0.0f;
-    for (const UsagePair& pair : _usageBuffer) average += pair.UsageValue * pair.DeltaTime / _totalIntervalTime;
+    for (const UsagePair& pair : _usageBuffer)
+        average += pair.UsageValue * pair.DeltaTime / _totalIntervalTime;
     _averageUsageCount = average;
     _usageBuffer.clear();
     _totalIntervalTime = 0.0f;

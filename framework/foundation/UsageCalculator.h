@@ -13,7 +13,7 @@ struct UsagePair {
 // Turns usage samples into a time-weighted average over windows of just over
 // AverageCalculateInterval seconds of scaled game time; a pool keeper reads it to trim surplus copies.
 class UsageCalculator {
-public:
+  public:
     float AverageCalculateInterval = 15.0f;
 
     float AverageUsageCount() const { return _averageUsageCount; }
@@ -22,7 +22,7 @@ public:
     // Samples closer than a second to the last accepted one are ignored.
     void EvaluateUsage(float usageValue);
 
-private:
+  private:
     float _lastCalculationTime = 0.0f;
     float _totalIntervalTime = 0.0f;
     std::vector<UsagePair> _usageBuffer;
