@@ -146,14 +146,26 @@ void GameObjectPool::DeleteAllInactive() {
 }
 
 void GameObjectPool::Remove() {
-    // Taken out first: destroying a handed-out copy gives it back through its member, which must
-    // find nothing left to change.
+    // Taken out first, so that nothing the copies do while going can reach the emptied pool.
     EntryList active = std::move(_activeObjectList);
     EntryList inactive = std::move(_inactiveObjectList);
     _activeObjectList.clear();
     _inactiveObjectList.clear();
     _objectSlots.clear();
-    for (const Entry& entry : active) platform::Destroy(entry.object.Get());
+    // A handed-out copy is still in use: it is let go instead of destroyed, and its member destroys
+    // it when it is given back to the pool that no longer exists.
+    for (const Entry& entry : active) {
+        SceneObject* object = entry.object.Get();
+        if (!object) continue;
+        auto* member = object->GetComponent<IGameObjectPoolMember>();
+        auto* membership =
+            member ? dynamic_cast<GameObjectPoolMembership*>(&member->PoolMembership()) : nullptr;
+        if (membership) {
+            membership->Release();
+        } else {
+            platform::Destroy(object);
+        }
+    }
     for (const Entry& entry : inactive) platform::Destroy(entry.object.Get());
 }
 

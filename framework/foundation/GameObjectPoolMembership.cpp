@@ -102,4 +102,12 @@ bool GameObjectPoolMembership::ReturnForDestroy() {
     return true;
 }
 
+void GameObjectPoolMembership::Release() {
+    if (!_isRegistered) return;
+    _isActive = false;
+    _registeredPool.reset();
+    _isRegistered = false;
+    RunOperators(&GOPMembershipOperator::OnUnregister);
+}
+
 }  // namespace varnel

@@ -88,6 +88,8 @@ class GameObjectPoolMembership : public IGameObjectPoolMembership {
     void CheckoutReturn() override;
     bool Return() override;
     bool ReturnForDestroy() override;
+    // Lets a handed-out object go when its pool is removed: it counts as outside any pool from now on.
+    void Release();
 
     bool IsRegistered() const override { return _isRegistered; }
     bool IsActive() const override { return _isActive; }

@@ -171,32 +171,40 @@ TEST_F(GameObjectPoolTest, AnObjectWithoutPoolMemberCannotBePooled) {
     EXPECT_THROW(pool->Initialize(nullptr, made->Root(), {}, 1), platform::NullReferenceError);
 }
 
-TEST_F(GameObjectPoolTest, RemoveDestroysEveryCopyWithoutMembershipSteps) {
+TEST_F(GameObjectPoolTest, RemoveDestroysAvailableCopiesWithoutMembershipSteps) {
     auto journal = std::make_shared<std::vector<std::string>>();
     auto* made = MakeTemplate("Bullet");
     made->Root()->AddComponent<PoolStepJournal>(journal);
     auto pool = MakePool(made, 2);
-    platform::Ref<SceneObject> out = pool->Retrieve();
-    platform::Ref<SceneObject> available = pool->ClonedGameObject();
+    pool->Retrieve();
     journal->clear();
     pool->Remove();
     Step();
-    EXPECT_FALSE(out);
-    EXPECT_EQ(parent->GetTransform().ChildCount(), 0);
+    EXPECT_EQ(parent->GetTransform().ChildCount(), 1);  // the copy in use
     EXPECT_EQ(pool->ActiveCount() + pool->InactiveCount(), 0);
     EXPECT_TRUE(journal->empty());
     EXPECT_TRUE(log.Errors().empty());
     EXPECT_EQ(pool->Retrieve()->Name(), "Bullet [Pooled_0]");
 }
 
-TEST_F(GameObjectPoolTest, RemoveOutsidePlayDestroysAtOnce) {
-    world->SetPlaying(false);
-    auto pool = MakePool(MakeTemplate("Bullet"), 1);
-    platform::Ref<SceneObject> out = pool->Retrieve();
-    pool->Retrieve();
-    pool->Remove();
-    EXPECT_FALSE(out);
-    EXPECT_TRUE(log.Errors().empty());
+TEST_F(GameObjectPoolTest, RemoveLetsACopyInUseGoAndItIsDestroyedWhenGivenBack) {
+    for (bool playing : {true, false}) {
+        world->SetPlaying(playing);
+        auto pool = MakePool(MakeTemplate("Bullet"), 1);
+        platform::Ref<SceneObject> out = pool->Retrieve();
+        platform::Ref<SceneObject> available = pool->Retrieve();
+        pool->Return(available.Get());
+        pool->Remove();
+        Step();
+        EXPECT_FALSE(available);
+        ASSERT_TRUE(out);
+        EXPECT_TRUE(out->ActiveSelf());
+        EXPECT_FALSE(MemberOf(out.Get()).PoolMembership().IsRegistered());
+        MemberOf(out.Get()).ReturnPool();
+        Step();
+        EXPECT_FALSE(out);
+        EXPECT_TRUE(log.Errors().empty());
+    }
 }
 
 TEST_F(GameObjectPoolTest, DefaultFactoryMakesAPoolWithTheInitialCount) {
