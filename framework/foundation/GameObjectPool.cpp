@@ -23,9 +23,7 @@ IGameObjectPoolMembership& PoolMembershipOf(SceneObject& gameObject) {
     return member->PoolMembership();
 }
 
-namespace {
-
-std::string PooledName(const std::string& name, int count) {
+std::string PooledCopyName(const std::string& name, int count) {
     static const std::string kClone = "(Clone)";
     const std::string pooled = " [Pooled_" + std::to_string(count) + "]";
     std::string renamed;
@@ -37,13 +35,9 @@ std::string PooledName(const std::string& name, int count) {
     return renamed.append(name, from, std::string::npos);
 }
 
-}  // namespace
-
 void GameObjectPool::Initialize(platform::Transform* poolObjectParent, SceneObject* clonedObject,
                                 const SceneObjectList& alreadyInstantiatedObjects, int initialCloneCount) {
-    _activeObjectList.clear();
-    _inactiveObjectList.clear();
-    _objectSlots.clear();
+    _objects = {};
     _poolObjectParent = poolObjectParent;
     _clonedGameObject = clonedObject;
     RegisterInstantiatedObjects(alreadyInstantiatedObjects);
@@ -56,15 +50,10 @@ void GameObjectPool::RegisterInstantiatedObjects(const SceneObjectList& alreadyI
     for (const auto& ref : alreadyInstantiatedObjects) {
         SceneObject* object = ref.Get();
         if (!object) continue;
-        const Slot* known = Find(object);
-        if (known && !known->active) continue;
+        if (_objects.IsInactive(object)) continue;
         IGameObjectPoolMembership& membership = PoolMembershipOf(*object);
         bool startsActive = membership.StartsActive();
-        if (!known) {
-            EntryList& side = startsActive ? _activeObjectList : _inactiveObjectList;
-            side.push_back({object, object->GetInstanceID()});
-            _objectSlots[object->GetInstanceID()] = {startsActive, std::prev(side.end())};
-        }
+        if (!_objects.Contains(object)) _objects.Add(*object, startsActive);
         membership.CheckoutRegister(*this);
         ForEachPoolListener<IGameObjectPoolRegisterListener>(
             *object, [&](auto& listener) { listener.OnRegisteredToGameObjectPool(startsActive); });
@@ -80,26 +69,25 @@ void GameObjectPool::Clone() {
     bool isActive = membership.IsActive();
     ForEachPoolListener<IGameObjectPoolRegisterListener>(
         *copy, [&](auto& listener) { listener.OnRegisteredToGameObjectPool(isActive); });
-    copy->SetName(PooledName(copy->Name(), ActiveCount() + InactiveCount()));
-    _inactiveObjectList.push_back({copy, copy->GetInstanceID()});
-    _objectSlots[copy->GetInstanceID()] = {false, std::prev(_inactiveObjectList.end())};
+    copy->SetName(PooledCopyName(copy->Name(), ActiveCount() + InactiveCount()));
+    _objects.Add(*copy, false);
 }
 
 SceneObject* GameObjectPool::Retrieve() {
-    if (_inactiveObjectList.empty()) Clone();
+    if (!_objects.HasInactive()) Clone();
     int dropped = 0;
-    while (!_inactiveObjectList.front().object) {
+    while (!_objects.FrontInactive()) {
         if (dropped == kMaxDroppedPerRetrieve) {
             throw platform::InvalidOperationError("More than " + std::to_string(kMaxDroppedPerRetrieve) +
                                                   " destroyed objects lie in the pool of " +
                                                   (_clonedGameObject ? _clonedGameObject->Name() : "none"));
         }
-        DropFront();
+        _objects.DropFrontInactive();
         ++dropped;
-        if (_inactiveObjectList.empty()) Clone();
+        if (!_objects.HasInactive()) Clone();
     }
-    SceneObject* object = _inactiveObjectList.front().object.Get();
-    MoveToSide(_objectSlots.at(object->GetInstanceID()), true);
+    SceneObject* object = _objects.FrontInactive();
+    _objects.MoveToEnd(*object, true);
     PoolMembershipOf(*object).CheckoutRetrieve();
     ForEachPoolListener<IGameObjectPoolRetrieveListener>(
         *object, [](auto& listener) { listener.OnRetrievedFromGameObjectPool(); });
@@ -108,14 +96,13 @@ SceneObject* GameObjectPool::Retrieve() {
 }
 
 void GameObjectPool::Return(SceneObject* gameObject) {
-    auto it = gameObject ? _objectSlots.find(gameObject->GetInstanceID()) : _objectSlots.end();
-    if (it == _objectSlots.end() || !it->second.active) {
+    if (!_objects.IsActive(gameObject)) {
         platform::Log::Error("Somethings really fishy, " + (gameObject ? gameObject->Name() : std::string()) +
                                  " wasn't considered as active by this pool",
                              gameObject);
         return;
     }
-    MoveToSide(it->second, false);
+    _objects.MoveToEnd(*gameObject, false);
     PoolMembershipOf(*gameObject).CheckoutReturn();
     ForEachPoolListener<IGameObjectPoolReturnedListener>(
         *gameObject, [](auto& listener) { listener.OnReturnedToGameObjectPool(); });
@@ -124,9 +111,8 @@ void GameObjectPool::Return(SceneObject* gameObject) {
 }
 
 void GameObjectPool::ReturnForDestroy(SceneObject* gameObject) {
-    auto it = gameObject ? _objectSlots.find(gameObject->GetInstanceID()) : _objectSlots.end();
-    if (it == _objectSlots.end() || !it->second.active) return;
-    MoveToSide(it->second, false);
+    if (!_objects.IsActive(gameObject)) return;
+    _objects.MoveToEnd(*gameObject, false);
     PoolMembershipOf(*gameObject).CheckoutReturn();
     ForEachPoolListener<IGameObjectPoolReturnedListener>(
         *gameObject, [](auto& listener) { listener.OnReturnedToGameObjectPool(); });
@@ -138,23 +124,19 @@ void GameObjectPool::EvaluateUsage() {
 }
 
 void GameObjectPool::DeleteInactive(int deletedCount) {
-    for (int i = 0; i < deletedCount && !_inactiveObjectList.empty(); ++i) DeleteFrontInactive();
+    for (int i = 0; i < deletedCount && _objects.HasInactive(); ++i) DeleteFrontInactive();
 }
 
 void GameObjectPool::DeleteAllInactive() {
-    while (!_inactiveObjectList.empty()) DeleteFrontInactive();
+    while (_objects.HasInactive()) DeleteFrontInactive();
 }
 
 void GameObjectPool::Remove() {
     // Taken out first, so that nothing the copies do while going can reach the emptied pool.
-    EntryList active = std::move(_activeObjectList);
-    EntryList inactive = std::move(_inactiveObjectList);
-    _activeObjectList.clear();
-    _inactiveObjectList.clear();
-    _objectSlots.clear();
+    auto [active, inactive] = _objects.TakeAll();
     // A handed-out copy is still in use: it is let go instead of destroyed, and its member destroys
     // it when it is given back to the pool that no longer exists.
-    for (const Entry& entry : active) {
+    for (const auto& entry : active) {
         SceneObject* object = entry.object.Get();
         if (!object) continue;
         auto* member = object->GetComponent<IGameObjectPoolMember>();
@@ -166,34 +148,12 @@ void GameObjectPool::Remove() {
             platform::Destroy(object);
         }
     }
-    for (const Entry& entry : inactive) platform::Destroy(entry.object.Get());
-}
-
-bool GameObjectPool::IsActiveObject(const SceneObject* gameObject) const {
-    const Slot* slot = Find(gameObject);
-    return slot && slot->active;
-}
-
-bool GameObjectPool::IsInactiveObject(const SceneObject* gameObject) const {
-    const Slot* slot = Find(gameObject);
-    return slot && !slot->active;
-}
-
-void GameObjectPool::MoveToSide(Slot& slot, bool active) {
-    EntryList& from = slot.active ? _activeObjectList : _inactiveObjectList;
-    EntryList& to = active ? _activeObjectList : _inactiveObjectList;
-    to.splice(to.end(), from, slot.position);
-    slot.active = active;
-}
-
-void GameObjectPool::DropFront() {
-    _objectSlots.erase(_inactiveObjectList.front().id);
-    _inactiveObjectList.pop_front();
+    for (const auto& entry : inactive) platform::Destroy(entry.object.Get());
 }
 
 void GameObjectPool::DeleteFrontInactive() {
-    SceneObject* object = _inactiveObjectList.front().object.Get();
-    DropFront();
+    SceneObject* object = _objects.FrontInactive();
+    _objects.DropFrontInactive();
     if (!object) return;  // destroyed by other code already
     PoolMembershipOf(*object).CheckoutUnregister();
     ForEachPoolListener<IGameObjectPoolUnregisterListener>(
@@ -204,12 +164,6 @@ void GameObjectPool::DeleteFrontInactive() {
 void GameObjectPool::SampleUsage() {
     _usageCalculator.EvaluateUsage(static_cast<float>(ActiveCount()) +
                                    static_cast<float>(InactiveCount()) * -1.5f);
-}
-
-const GameObjectPool::Slot* GameObjectPool::Find(const SceneObject* gameObject) const {
-    if (!gameObject) return nullptr;
-    auto it = _objectSlots.find(gameObject->GetInstanceID());
-    return it == _objectSlots.end() ? nullptr : &it->second;
 }
 
 std::shared_ptr<IGameObjectPool> DefaultGameObjectPoolFactory::CreateGameObjectPool(

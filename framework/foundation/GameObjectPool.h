@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstdint>
-#include <list>
 #include <memory>
-#include <unordered_map>
 
 #include "framework/foundation/IGameObjectPool.h"
+#include "framework/foundation/PoolSides.h"
 #include "framework/foundation/UsageCalculator.h"
 #include "platform/objects/Ref.h"
 #include "platform/objects/SceneObject.h"
@@ -32,7 +30,7 @@ class GameObjectPool : public IGameObjectPool, public std::enable_shared_from_th
     void SetPoolObjectParent(platform::Transform* parent) { _poolObjectParent = parent; }
     platform::SceneObject* ClonedGameObject() const override { return _clonedGameObject.Get(); }
     void SetClonedGameObject(platform::SceneObject* cloned) { _clonedGameObject = cloned; }
-    bool HasAvailableObject() const override { return !_inactiveObjectList.empty(); }
+    bool HasAvailableObject() const override { return _objects.HasInactive(); }
 
     void Initialize(platform::Transform* poolObjectParent, platform::SceneObject* clonedObject,
                     const SceneObjectList& alreadyInstantiatedObjects, int initialCloneCount) override;
@@ -45,38 +43,22 @@ class GameObjectPool : public IGameObjectPool, public std::enable_shared_from_th
     void EvaluateUsage() override;
     void Remove() override;
 
-    int ActiveCount() const { return static_cast<int>(_activeObjectList.size()); }
-    int InactiveCount() const { return static_cast<int>(_inactiveObjectList.size()); }
-    bool IsActiveObject(const platform::SceneObject* gameObject) const;
-    bool IsInactiveObject(const platform::SceneObject* gameObject) const;
+    int ActiveCount() const { return _objects.ActiveCount(); }
+    int InactiveCount() const { return _objects.InactiveCount(); }
+    bool IsActiveObject(const platform::SceneObject* gameObject) const { return _objects.IsActive(gameObject); }
+    bool IsInactiveObject(const platform::SceneObject* gameObject) const { return _objects.IsInactive(gameObject); }
     const UsageCalculator& Usage() const { return _usageCalculator; }
     bool IsInitialized() const { return _isInitialized; }
 
   private:
-    struct Entry {
-        platform::Ref<platform::SceneObject> object;
-        int64_t id = 0;  // identity that outlives the object, so destroyed entries can be dropped
-    };
-    using EntryList = std::list<Entry>;
-    // Each object's side and place: membership tests in constant time, moves between the sides by
-    // splicing, so handing out and giving back allocate nothing.
-    struct Slot {
-        bool active = false;
-        EntryList::iterator position;
-    };
-
     void Clone();
-    void MoveToSide(Slot& slot, bool active);
-    void DropFront();
     void DeleteFrontInactive();
     void SampleUsage();
-    const Slot* Find(const platform::SceneObject* gameObject) const;
 
     platform::Ref<platform::Transform> _poolObjectParent;
     platform::Ref<platform::SceneObject> _clonedGameObject;
-    EntryList _activeObjectList;
-    EntryList _inactiveObjectList;
-    std::unordered_map<int64_t, Slot> _objectSlots;
+    // The handed-out and available copies (the four lists and sets of the pool).
+    PoolSides<platform::SceneObject> _objects;
     bool _isInitialized = false;
     UsageCalculator _usageCalculator;
 };
