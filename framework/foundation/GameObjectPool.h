@@ -45,8 +45,12 @@ class GameObjectPool : public IGameObjectPool, public std::enable_shared_from_th
 
     int ActiveCount() const { return _objects.ActiveCount(); }
     int InactiveCount() const { return _objects.InactiveCount(); }
-    bool IsActiveObject(const platform::SceneObject* gameObject) const { return _objects.IsActive(gameObject); }
-    bool IsInactiveObject(const platform::SceneObject* gameObject) const { return _objects.IsInactive(gameObject); }
+    bool IsActiveObject(const platform::SceneObject* gameObject) const {
+        return _objects.IsActive(gameObject);
+    }
+    bool IsInactiveObject(const platform::SceneObject* gameObject) const {
+        return _objects.IsInactive(gameObject);
+    }
     const UsageCalculator& Usage() const { return _usageCalculator; }
     bool IsInitialized() const { return _isInitialized; }
 

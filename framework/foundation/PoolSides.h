@@ -16,7 +16,7 @@ namespace varnel {
 // handing out and giving back allocate nothing. An object is on at most one side.
 template <class T>
 class PoolSides {
-public:
+  public:
     struct Entry {
         platform::Ref<T> object;
         int64_t id = 0;  // identity that outlives the object, so destroyed entries can be dropped
@@ -64,7 +64,7 @@ public:
         return taken;
     }
 
-private:
+  private:
     struct Slot {
         bool active = false;
         typename EntryList::iterator position;
