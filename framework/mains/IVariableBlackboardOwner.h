@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/mains/IMainBehaviour.h"
+
+namespace varnel {
+
+class IVariableBlackboard;
+
+class IVariableBlackboardOwner : public virtual ICastableInterface {
+  public:
+    // The owner's own blackboard.
+    virtual IVariableBlackboard& VariableBlackboard() = 0;
+    virtual void PrepareDataIfNot() = 0;
+};
+
+}  // namespace varnel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <concepts>
+
+namespace varnel {
+
+// The default change test of a typed variable: changed unless the value type's own equality says
+// the two are equal. Numbers compare exactly (NaN never equals itself); the platform's vectors
+// and quaternion carry the system's thresholds in their ==; references (handles, shared
+// pointers) compare by identity, a destroyed engine object counting as absent; text compares by
+// its characters; value records compare member by member through a defaulted ==.
+template <class T>
+requires std::equality_comparable<T>
+bool DefaultIsChanged(const T& oldValue, const T& newValue) { return !(oldValue == newValue); }
+
+}  // namespace varnel

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "framework/variables/ConcreteVariables.h"
+#include "framework/variables/tests/GraphVariableDouble.h"
+
+namespace varnel {
+namespace {
+
+using Graph = testing::GraphVariableDouble<int>;
+
+// Links a framework variable and its graph twin as the pairing component does.
+void Link(IntVariable& framework, Graph& graph) {
+    framework.SetCanSendEqualizeEvents(true);
+    graph.SetCanSendEqualizeEvents(true);
+    framework.RegisterToGraph(graph);
+    graph.RegisterToVarnel(framework);
+}
+
+struct Clamp {
+    void ToZeroTen(VariableDelegateResult<int>& r) { r.FinalValue = std::clamp(r.NewValue, 0, 10); }
+    void Refuse(VariableDelegateResult<int>& r) { r.ShouldChange = false; }
+};
+
+class EqualisationTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        framework.SetNonTraced(1);
+        graph.SetNonTraced(1);
+        Link(framework, graph);
+        framework.onVariableValueChanged().Add(
+            this, "f", [this](const int& v) { order.push_back("framework " + std::to_string(v)); });
+        graph.onVariableValueChanged().Add(
+            this, "g", [this](const int& v) { order.push_back("graph " + std::to_string(v)); });
+    }
+
+    IntVariable framework;
+    Graph graph;
+    std::vector<std::string> order;
+};
+
+TEST_F(EqualisationTest, ATracedWriteCrossesTheLinkOnceAfterTheOwnEvents) {
+    framework.SetValue(2);
+    EXPECT_EQ(graph.Value(), 2);
+    EXPECT_EQ(order, (std::vector<std::string>{"framework 2", "graph 2"}));
+    EXPECT_EQ(graph.equalizeCalls, 1);
+}
+
+TEST_F(EqualisationTest, TheSameValueIsStillSent) {
+    framework.SetValue(1);
+    EXPECT_TRUE(order.empty());
+    EXPECT_EQ(graph.equalizeCalls, 1);
+}
+
+TEST_F(EqualisationTest, ALockedVariableSendsItsUnchangedValueAndIgnoresReceivedOnes) {
+    framework.SetIsLocked(true);
+    graph.SetNonTraced(5);
+    framework.SetValue(9);
+    EXPECT_EQ(framework.Value(), 1);
+    EXPECT_EQ(graph.Value(), 1);
+    framework.OnEqualizeVariable(7);
+    EXPECT_EQ(framework.Value(), 1);
+}
+
+TEST_F(EqualisationTest, DelegatedRoutingSendsWhatTheVariableHolds) {
+    Clamp clamp;
+    framework.SetAllMustBeDelegated(true);
+    framework.RegisterChangeDelegator(IVariable<int>::ChangeDelegator::Bind<&Clamp::ToZeroTen>(clamp));
+    framework.SetValue(15);
+    EXPECT_EQ(framework.Value(), 10);
+    EXPECT_EQ(graph.Value(), 10);
+
+    framework.ClearAllDelegators();
+    framework.RegisterChangeDelegator(IVariable<int>::ChangeDelegator::Bind<&Clamp::Refuse>(clamp));
+    graph.SetNonTraced(0);
+    framework.SetValue(3);
+    EXPECT_EQ(graph.Value(), 10);
+}
+
+TEST_F(EqualisationTest, AReceivedValueSkipsDelegators) {
+    Clamp clamp;
+    framework.RegisterChangeDelegator(IVariable<int>::ChangeDelegator::Bind<&Clamp::ToZeroTen>(clamp));
+    framework.OnEqualizeVariable(50);
+    EXPECT_EQ(framework.Value(), 50);
+    EXPECT_EQ(graph.equalizeCalls, 0);
+}
+
+TEST_F(EqualisationTest, NothingIsSentWhileTheFlagIsOff) {
+    framework.SetCanSendEqualizeEvents(false);
+    framework.SetValue(4);
+    EXPECT_EQ(graph.equalizeCalls, 0);
+    EXPECT_EQ(graph.Value(), 1);
+}
+
+TEST_F(EqualisationTest, GraphWritesDoNotComeBack) {
+    graph.SetValue(8);
+    graph.SetValueDelegated(8, true, false, {});
+    EXPECT_EQ(framework.Value(), 1);
+}
+
+TEST_F(EqualisationTest, APeerOfAnotherValueTypeIsRefused) {
+    testing::GraphVariableDouble<float> other;
+    EXPECT_THROW(framework.RegisterToVarnel(other), platform::TypeMismatchError);
+    EXPECT_THROW(framework.RegisterToGraph(other), platform::TypeMismatchError);
+    EXPECT_FALSE(other.onEqualizeVariableFromVarnel());
+    EXPECT_FALSE(other.onEqualizeVariableFromGraph());
+}
+
+TEST_F(EqualisationTest, OnlyTheLatestPeerReceives) {
+    Graph second;
+    second.RegisterToVarnel(framework);
+    framework.SetValue(6);
+    EXPECT_EQ(graph.Value(), 1);
+    EXPECT_EQ(second.Value(), 6);
+}
+
+TEST(Equalisation, TwoFrameworkVariablesLinkOneWay) {
+    IntVariable a;
+    IntVariable b;
+    a.RegisterToVarnel(b);
+    b.SetCanSendEqualizeEvents(true);
+    b.SetValue(3);
+    EXPECT_EQ(a.Value(), 3);
+    a.SetValue(4);
+    EXPECT_EQ(b.Value(), 3);
+}
+
+}  // namespace
+}  // namespace varnel
