@@ -1,5 +1,6 @@
 #include "framework/foundation/PMDefaultHandledGameObjectPool.h"
 
+#include "framework/mains/IMainBehaviour.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
 
@@ -12,6 +13,8 @@ std::shared_ptr<IGameObjectPool> PMDefaultHandledGameObjectPool::CreateDefaultPo
     // _canvasParent waits for the UI toolkit.
     platform::SceneObject* parentObject = platform::SceneObject::Create(prefab->Name() + "[PoolParent]");
     parentObject->GetTransform().SetParent(GetTransform(), true);
+    // The template's data must be ready before its first copy is made.
+    if (auto* main = prefab->GetComponent<IMainBehaviour>()) main->PreparePrefabData();
     return DefaultFactory->CreateGameObjectPool(&parentObject->GetTransform(), prefab, 1);
 }
 

@@ -4,6 +4,7 @@
 #include "framework/foundation/PMDefaultHandledGameObjectPool.h"
 #include "framework/foundation/VPoolExtension.h"
 #include "framework/foundation/tests/PoolTestSupport.h"
+#include "framework/mains/IMainBehaviour.h"
 #include "platform/core/Errors.h"
 
 namespace varnel {
@@ -215,6 +216,29 @@ TEST_F(PoolKeeperTest, InstancePrefabRegistryGivesEveryCallerTheSameInstance) {
     EXPECT_EQ(InstancePrefabRegistry::GetOrAddIfNotExist(a->Root()), instance);
     EXPECT_EQ(instance->GetTransform().Parent(), nullptr);
     EXPECT_EQ(instance->Name(), "A(Clone)");
+}
+
+}  // namespace
+}  // namespace varnel
+
+namespace varnel {
+namespace {
+
+class PreparedMain : public platform::Cloneable<PreparedMain>, public IMainBehaviour {
+public:
+    bool OwnsBlackboard() const override { return false; }
+    MainTypes MainType() const override { return MainTypes::Unit; }
+    void InitializeIfNot() override {}
+    void PreparePrefabData() override { ++prepared; }
+    int prepared = 0;
+};
+
+TEST_F(PoolKeeperTest, ADefaultPoolPreparesTheTemplatesMainBeforeTheFirstCopy) {
+    auto* made = MakeTemplate("Enemy");
+    auto* main = made->Root()->AddComponent<PreparedMain>();
+    SceneObject* copy = keeper->Retrieve(made->Root());
+    EXPECT_EQ(main->prepared, 1);
+    EXPECT_EQ(copy->GetComponent<PreparedMain>()->prepared, 1);
 }
 
 }  // namespace
