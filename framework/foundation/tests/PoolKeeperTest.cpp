@@ -225,7 +225,7 @@ namespace varnel {
 namespace {
 
 class PreparedMain : public platform::Cloneable<PreparedMain>, public IMainBehaviour {
-public:
+  public:
     bool OwnsBlackboard() const override { return false; }
     MainTypes MainType() const override { return MainTypes::Unit; }
     void InitializeIfNot() override {}
