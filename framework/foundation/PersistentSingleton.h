@@ -21,7 +21,9 @@ class PersistentSingletonBase : public platform::Behaviour {
   public:
     static bool IsInitialized() { return Flags().isInitialized; }
     static bool CreatedByRequirement() { return Flags().createdByRequirement; }
-    static bool IsQuiting() { return Flags().isQuiting; }
+    // Also true while the current world quits, so nothing is created then even when no persistent
+    // singleton was alive to hear the quit.
+    static bool IsQuiting();
 
   protected:
     struct SharedFlags {
@@ -62,7 +64,7 @@ class PersistentSingleton : public PersistentSingletonBase {
 
     // Subclasses expose it as their own Instance.
     static T* instance() {
-        if (!State().instance && !Flags().isQuiting) Create();
+        if (!State().instance && !IsQuiting()) Create();
         return State().instance.Get();
     }
 
