@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/events/EventSignalContainer.h"
+#include "framework/events/RodiEventKey.h"
 #include "platform/core/Errors.h"
 #include "platform/objects/DataAsset.h"
 
@@ -140,6 +141,21 @@ TEST_F(EventSignalTest, ASetSignalReplacesAndEmptiesTheOldOne) {
     asset->Raise();
     EXPECT_EQ(journal, (std::vector<std::string>{"fresh"}));
     EXPECT_EQ(previous->CallbackCount(), 0);
+}
+
+}  // namespace
+}  // namespace varnel
+
+
+namespace varnel {
+namespace {
+
+TEST(RodiEventKeyTest, CreatingOneRaisesTheGenericKeyCreation) {
+    int created = 0;
+    GenericKey::onCreate().Add(&created, "count", [&](GenericKey&) { ++created; });
+    platform::DataAsset::Create<RodiEventKey>("OnHit", [](RodiEventKey& key) { key._id = "OnHit"; });
+    EXPECT_EQ(created, 1);
+    GenericKey::onCreate().Remove(&created, "count");
 }
 
 }  // namespace
