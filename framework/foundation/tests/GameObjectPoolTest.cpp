@@ -58,7 +58,7 @@ TEST_F(GameObjectPoolTest, ReturnMovesTheCopyBackUnderThePoolParentKeepingItsWor
     copy->GetTransform().SetParent(&holder->GetTransform(), false);
     pool->Return(copy);
     EXPECT_EQ(copy->GetTransform().Parent(), &parent->GetTransform());
-    EXPECT_EQ(copy->GetTransform().Position(), platform::Vector3(5.0f, 0.0f, 0.0f));
+    EXPECT_EQ(copy->GetTransform().Position(), testing::V3(5.0f, 0.0f, 0.0f));
 }
 
 TEST_F(GameObjectPoolTest, ReturnOfAnObjectNotHandedOutLogsAndChangesNothing) {

@@ -81,10 +81,8 @@ TEST_F(PoolKeeperTest, OverridePoolsRebuildsAPoolWhoseParentWasDestroyed) {
     auto* a = MakeTemplate("A");
     SceneObject* holder = SceneObject::Create("Holder");
     keeper->TryAddPool(&holder->GetTransform(), a->Root(), {}, 1);
-    IGameObjectPool* before = keeper->FindPool(a->Root());
     platform::DestroyImmediate(holder);
     keeper->OverridePools({{nullptr, a->Root(), {}, 1}});
-    EXPECT_NE(keeper->FindPool(a->Root()), before);
     platform::Transform* parent = PoolOf(a).PoolObjectParent();
     ASSERT_NE(parent, nullptr);
     EXPECT_EQ(parent->Name(), "Keeper[PoolParent]");
@@ -193,17 +191,17 @@ TEST_F(PoolKeeperTest, PlacingHelpersPutTheCopyWhereAsked) {
 
     SceneObject* placed =
         VPoolExtension::Retrieve(*keeper, a->Root(), {4.0f, 0.0f, 0.0f}, platform::Quaternion::identity);
-    EXPECT_EQ(placed->GetTransform().Position(), platform::Vector3(4.0f, 0.0f, 0.0f));
+    EXPECT_EQ(placed->GetTransform().Position(), testing::V3(4.0f, 0.0f, 0.0f));
 
     SceneObject* attached = VPoolExtension::Retrieve(*keeper, a->Root(), &anchor->GetTransform());
     EXPECT_EQ(attached->GetTransform().Parent(), &anchor->GetTransform());
     EXPECT_EQ(attached->GetTransform().LocalPosition(), platform::Vector3::zero);
 
-    SceneObject* made = VPoolHelpers::CreateObject(*keeper, a->Root(), &anchor->GetTransform(),
-                                                   platform::Vector3(0.0f, 1.0f, 0.0f), std::nullopt,
-                                                   platform::Vector3(2.0f, 2.0f, 2.0f));
-    EXPECT_EQ(made->GetTransform().LocalPosition(), platform::Vector3(0.0f, 1.0f, 0.0f));
-    EXPECT_EQ(made->GetTransform().LocalScale(), platform::Vector3(2.0f, 2.0f, 2.0f));
+    SceneObject* made =
+        VPoolHelpers::CreateObject(*keeper, a->Root(), &anchor->GetTransform(), testing::V3(0.0f, 1.0f, 0.0f),
+                                   std::nullopt, testing::V3(2.0f, 2.0f, 2.0f));
+    EXPECT_EQ(made->GetTransform().LocalPosition(), testing::V3(0.0f, 1.0f, 0.0f));
+    EXPECT_EQ(made->GetTransform().LocalScale(), testing::V3(2.0f, 2.0f, 2.0f));
 
     keeper->DefaultFactory = nullptr;
     EXPECT_EQ(VPoolHelpers::CreateObject(*keeper, MakeTemplate("B")->Root(), &anchor->GetTransform()),

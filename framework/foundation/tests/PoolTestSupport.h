@@ -16,6 +16,8 @@
 
 namespace varnel::testing {
 
+inline platform::Vector3 V3(float x, float y, float z) { return {x, y, z}; }
+
 // Writes every pool step it hears into a shared journal: "<object> <step>".
 class PoolStepJournal : public platform::Cloneable<PoolStepJournal>,
                         public IGameObjectPoolInstantiateListener,
