@@ -2,6 +2,8 @@
 
 #include <concepts>
 
+#include "platform/math/Bounds.h"
+
 namespace varnel {
 
 // The default change test of a typed variable: changed unless the value type's own equality says
@@ -12,5 +14,12 @@ namespace varnel {
 template <class T>
 requires std::equality_comparable<T>
 bool DefaultIsChanged(const T& oldValue, const T& newValue) { return !(oldValue == newValue); }
+
+// A box counts as unchanged only when its centre and extents are exactly equal, without the
+// vector threshold.
+inline bool DefaultIsChanged(const platform::Bounds& oldValue, const platform::Bounds& newValue) {
+    return !(oldValue.center.ExactlyEquals(newValue.center) &&
+             oldValue.extents.ExactlyEquals(newValue.extents));
+}
 
 }  // namespace varnel

@@ -8,6 +8,7 @@
 
 #include "framework/variables/ConcreteVariables.h"
 #include "framework/variables/CustomVariable.h"
+#include "platform/math/Bounds.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
@@ -181,6 +182,29 @@ TEST(CustomVariable, VectorChangeTestStoresBeforeTesting) {
     EXPECT_EQ(variable.Value().x, 0.000001f);
     variable.SetValue(Vector3(0.0001f, 0, 0));
     EXPECT_EQ(changes, 1);
+}
+
+// A box compares its centre and extents exactly, without the vector threshold.
+TEST(CustomVariable, BoxComparesItsMembersExactly) {
+    struct Case {
+        platform::Bounds from;
+        platform::Bounds to;
+        int changes;
+    };
+    const Case cases[] = {
+        {platform::Bounds(Vector3(0, 0, 0), Vector3(1, 1, 1)),
+         platform::Bounds(Vector3(0, 0, 0), Vector3(1, 1, 1)), 0},
+        {platform::Bounds(Vector3(0, 0, 0), Vector3(1, 1, 1)),
+         platform::Bounds(Vector3(0.000001f, 0, 0), Vector3(1, 1, 1)), 1},
+    };
+    for (const Case& c : cases) {
+        CustomVariable<platform::Bounds> variable;
+        variable.SetNonTraced(c.from);
+        int changes = 0;
+        variable.onVariableChanged().Add(&changes, "c", [&](IVariable<>&) { ++changes; });
+        variable.SetValue(c.to);
+        EXPECT_EQ(changes, c.changes);
+    }
 }
 
 TEST(CustomVariable, QuaternionAndItsNegationDiffer) {
