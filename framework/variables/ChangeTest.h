@@ -4,6 +4,11 @@
 
 #include "platform/math/Bounds.h"
 
+namespace platform {
+class Ray;
+struct RaycastHit;
+}  // namespace platform
+
 namespace varnel {
 
 // The default change test of a typed variable: changed unless the value type's own equality says
@@ -21,5 +26,9 @@ inline bool DefaultIsChanged(const platform::Bounds& oldValue, const platform::B
     return !(oldValue.center.ExactlyEquals(newValue.center) &&
              oldValue.extents.ExactlyEquals(newValue.extents));
 }
+
+// Records without an equality of their own compare member by member, exactly.
+bool DefaultIsChanged(const platform::Ray& oldValue, const platform::Ray& newValue);
+bool DefaultIsChanged(const platform::RaycastHit& oldValue, const platform::RaycastHit& newValue);
 
 }  // namespace varnel

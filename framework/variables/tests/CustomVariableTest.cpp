@@ -10,7 +10,9 @@
 #include "framework/variables/CustomVariable.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Quaternion.h"
+#include "platform/math/Ray.h"
 #include "platform/math/Vector3.h"
+#include "platform/physics/Collider.h"
 
 namespace varnel {
 namespace {
@@ -184,27 +186,35 @@ TEST(CustomVariable, VectorChangeTestStoresBeforeTesting) {
     EXPECT_EQ(changes, 1);
 }
 
-// A box compares its centre and extents exactly, without the vector threshold.
-TEST(CustomVariable, BoxComparesItsMembersExactly) {
-    struct Case {
-        platform::Bounds from;
-        platform::Bounds to;
-        int changes;
-    };
-    const Case cases[] = {
-        {platform::Bounds(Vector3(0, 0, 0), Vector3(1, 1, 1)),
-         platform::Bounds(Vector3(0, 0, 0), Vector3(1, 1, 1)), 0},
-        {platform::Bounds(Vector3(0, 0, 0), Vector3(1, 1, 1)),
-         platform::Bounds(Vector3(0.000001f, 0, 0), Vector3(1, 1, 1)), 1},
-    };
-    for (const Case& c : cases) {
-        CustomVariable<platform::Bounds> variable;
-        variable.SetNonTraced(c.from);
-        int changes = 0;
-        variable.onVariableChanged().Add(&changes, "c", [&](IVariable<>&) { ++changes; });
-        variable.SetValue(c.to);
-        EXPECT_EQ(changes, c.changes);
-    }
+// The number of change events a plain variable holding `from` raises when written `to`.
+template <class T>
+int CountChanges(const T& from, const T& to) {
+    CustomVariable<T> variable;
+    variable.SetNonTraced(from);
+    int changes = 0;
+    variable.onVariableChanged().Add(&changes, "c", [&](IVariable<>&) { ++changes; });
+    variable.SetValue(to);
+    return changes;
+}
+
+// Records compare their members exactly: a box its centre and extents (without the vector
+// threshold), records without an equality of their own member by member.
+TEST(CustomVariable, RecordsCompareTheirMembersExactly) {
+    const platform::Bounds box(Vector3(0, 0, 0), Vector3(1, 1, 1));
+    EXPECT_EQ(CountChanges(box, box), 0);
+    EXPECT_EQ(CountChanges(box, platform::Bounds(Vector3(0.000001f, 0, 0), Vector3(1, 1, 1))), 1);
+    EXPECT_EQ(CountChanges(platform::Ray(Vector3(0, 0, 0), Vector3(0, 0, 1)),
+                           platform::Ray(Vector3(0, 0, 0), Vector3(0, 0, 1))),
+              0);
+    EXPECT_EQ(CountChanges(platform::Ray(Vector3(0, 0, 0), Vector3(0, 0, 1)),
+                           platform::Ray(Vector3(0, 1, 0), Vector3(0, 0, 1))),
+              1);
+    platform::RaycastHit hit;
+    hit.distance = 2;
+    platform::RaycastHit farther = hit;
+    farther.distance = 3;
+    EXPECT_EQ(CountChanges(hit, hit), 0);
+    EXPECT_EQ(CountChanges(hit, farther), 1);
 }
 
 TEST(CustomVariable, QuaternionAndItsNegationDiffer) {
