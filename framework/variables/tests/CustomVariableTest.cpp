@@ -8,8 +8,11 @@
 
 #include "framework/variables/ConcreteVariables.h"
 #include "framework/variables/CustomVariable.h"
+#include "platform/math/Bounds.h"
 #include "platform/math/Quaternion.h"
+#include "platform/math/Ray.h"
 #include "platform/math/Vector3.h"
+#include "platform/physics/Collider.h"
 
 namespace varnel {
 namespace {
@@ -181,6 +184,37 @@ TEST(CustomVariable, VectorChangeTestStoresBeforeTesting) {
     EXPECT_EQ(variable.Value().x, 0.000001f);
     variable.SetValue(Vector3(0.0001f, 0, 0));
     EXPECT_EQ(changes, 1);
+}
+
+// The number of change events a plain variable holding `from` raises when written `to`.
+template <class T>
+int CountChanges(const T& from, const T& to) {
+    CustomVariable<T> variable;
+    variable.SetNonTraced(from);
+    int changes = 0;
+    variable.onVariableChanged().Add(&changes, "c", [&](IVariable<>&) { ++changes; });
+    variable.SetValue(to);
+    return changes;
+}
+
+// Records compare their members exactly: a box its centre and extents (without the vector
+// threshold), records without an equality of their own member by member.
+TEST(CustomVariable, RecordsCompareTheirMembersExactly) {
+    const platform::Bounds box(Vector3(0, 0, 0), Vector3(1, 1, 1));
+    EXPECT_EQ(CountChanges(box, box), 0);
+    EXPECT_EQ(CountChanges(box, platform::Bounds(Vector3(0.000001f, 0, 0), Vector3(1, 1, 1))), 1);
+    EXPECT_EQ(CountChanges(platform::Ray(Vector3(0, 0, 0), Vector3(0, 0, 1)),
+                           platform::Ray(Vector3(0, 0, 0), Vector3(0, 0, 1))),
+              0);
+    EXPECT_EQ(CountChanges(platform::Ray(Vector3(0, 0, 0), Vector3(0, 0, 1)),
+                           platform::Ray(Vector3(0, 1, 0), Vector3(0, 0, 1))),
+              1);
+    platform::RaycastHit hit;
+    hit.distance = 2;
+    platform::RaycastHit farther = hit;
+    farther.distance = 3;
+    EXPECT_EQ(CountChanges(hit, hit), 0);
+    EXPECT_EQ(CountChanges(hit, farther), 1);
 }
 
 TEST(CustomVariable, QuaternionAndItsNegationDiffer) {
