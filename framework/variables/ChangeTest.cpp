@@ -2,6 +2,8 @@
 
 #include "platform/math/Ray.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Physics2D.h"
 
 namespace varnel {
 
@@ -13,6 +15,23 @@ bool DefaultIsChanged(const platform::Ray& oldValue, const platform::Ray& newVal
 bool DefaultIsChanged(const platform::RaycastHit& oldValue, const platform::RaycastHit& newValue) {
     return !(oldValue.point.ExactlyEquals(newValue.point) && oldValue.normal.ExactlyEquals(newValue.normal) &&
              oldValue.distance == newValue.distance && oldValue.collider == newValue.collider);
+}
+
+bool DefaultIsChanged(const platform::RaycastHit2D& oldValue, const platform::RaycastHit2D& newValue) {
+    return !(oldValue.point.ExactlyEquals(newValue.point) && oldValue.normal.ExactlyEquals(newValue.normal) &&
+             oldValue.distance == newValue.distance && oldValue.fraction == newValue.fraction &&
+             oldValue.collider == newValue.collider);
+}
+
+bool DefaultIsChanged(const platform::ContactPoint& oldValue, const platform::ContactPoint& newValue) {
+    return !(oldValue.point.ExactlyEquals(newValue.point) && oldValue.normal.ExactlyEquals(newValue.normal) &&
+             oldValue.separation == newValue.separation);
+}
+
+bool DefaultIsChanged(const platform::ContactPoint2D& oldValue, const platform::ContactPoint2D& newValue) {
+    return !(oldValue.point.ExactlyEquals(newValue.point) && oldValue.normal.ExactlyEquals(newValue.normal) &&
+             oldValue.separation == newValue.separation && oldValue.collider == newValue.collider &&
+             oldValue.otherCollider == newValue.otherCollider);
 }
 
 }  // namespace varnel

@@ -7,6 +7,9 @@
 namespace platform {
 class Ray;
 struct RaycastHit;
+struct RaycastHit2D;
+struct ContactPoint;
+struct ContactPoint2D;
 }  // namespace platform
 
 namespace varnel {
@@ -30,5 +33,8 @@ inline bool DefaultIsChanged(const platform::Bounds& oldValue, const platform::B
 // Records without an equality of their own compare member by member, exactly.
 bool DefaultIsChanged(const platform::Ray& oldValue, const platform::Ray& newValue);
 bool DefaultIsChanged(const platform::RaycastHit& oldValue, const platform::RaycastHit& newValue);
+bool DefaultIsChanged(const platform::RaycastHit2D& oldValue, const platform::RaycastHit2D& newValue);
+bool DefaultIsChanged(const platform::ContactPoint& oldValue, const platform::ContactPoint& newValue);
+bool DefaultIsChanged(const platform::ContactPoint2D& oldValue, const platform::ContactPoint2D& newValue);
 
 }  // namespace varnel

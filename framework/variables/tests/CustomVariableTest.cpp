@@ -8,11 +8,14 @@
 
 #include "framework/variables/ConcreteVariables.h"
 #include "framework/variables/CustomVariable.h"
+#include "platform/core/DateTime.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Ray.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Physics2D.h"
 
 namespace varnel {
 namespace {
@@ -215,6 +218,27 @@ TEST(CustomVariable, RecordsCompareTheirMembersExactly) {
     farther.distance = 3;
     EXPECT_EQ(CountChanges(hit, hit), 0);
     EXPECT_EQ(CountChanges(hit, farther), 1);
+
+    // Member by member means exact: a shift far below the vector threshold is a change.
+    platform::ContactPoint contact;
+    platform::ContactPoint shifted = contact;
+    shifted.point.x = 1e-7f;
+    EXPECT_EQ(CountChanges(contact, contact), 0);
+    EXPECT_EQ(CountChanges(contact, shifted), 1);
+    platform::ContactPoint2D contact2D;
+    platform::ContactPoint2D shifted2D = contact2D;
+    shifted2D.normal.y = 1e-7f;
+    EXPECT_EQ(CountChanges(contact2D, contact2D), 0);
+    EXPECT_EQ(CountChanges(contact2D, shifted2D), 1);
+    platform::RaycastHit2D hit2D;
+    platform::RaycastHit2D nearer2D = hit2D;
+    nearer2D.fraction = 0.5f;
+    EXPECT_EQ(CountChanges(hit2D, hit2D), 0);
+    EXPECT_EQ(CountChanges(hit2D, nearer2D), 1);
+
+    const platform::DateTime noon(2026, 12, 27, 12, 0, 0);
+    EXPECT_EQ(CountChanges(noon, noon), 0);
+    EXPECT_EQ(CountChanges(noon, platform::DateTime(noon.Ticks() + 1)), 1);
 }
 
 TEST(CustomVariable, QuaternionAndItsNegationDiffer) {
