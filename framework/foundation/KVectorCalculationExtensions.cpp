@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/foundation/VectorExtensions.h"
+#include "framework/mains/IActor.h"
 #include "platform/math/Mathf.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/Transform.h"
@@ -20,6 +21,7 @@ Vector3 At(const Transform& transform) { return transform.Position(); }
 Vector3 At(const Component& component) { return component.GetTransform()->Position(); }
 // The body's own simulated pose, not its transform.
 Vector3 At(const Rigidbody& body) { return body.Position(); }
+Vector3 At(const IActor& actor) { return actor.MovementTransform()->Position(); }
 
 template <class From, class To>
 float Distance(const From& from, const To& to) {
@@ -72,6 +74,7 @@ Vector3 DirectionTo(const Transform& from, const Transform& to) { return Directi
 Vector3 DirectionTo(const Rigidbody& from, const Transform& to) { return Direction(from, to); }
 Vector3 DirectionTo(const Transform& from, const Rigidbody& to) { return Direction(from, to); }
 Vector3 DirectionTo(const Rigidbody& from, const Rigidbody& to) { return Direction(from, to); }
+Vector3 DirectionTo(const IActor& from, const IActor& to) { return Direction(from, to); }
 Vector2 DirectionTo(Vector2 from, Vector2 to) { return (to - from).Normalized(); }
 
 Vector3 VectorTo(Vector3 from, Vector3 to) { return to - from; }

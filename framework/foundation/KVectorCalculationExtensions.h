@@ -12,6 +12,8 @@ class Rigidbody;
 
 namespace varnel {
 
+class IActor;
+
 // Distances, directions and turning angles between points, transforms, components, rigid bodies and
 // actors. A transform stands for its world position, a component for its object's transform, a rigid
 // body for its simulated position, an actor for its movement transform. Directions are normalised
@@ -49,6 +51,7 @@ Vector3 DirectionTo(const Transform& from, const Transform& to);
 Vector3 DirectionTo(const Rigidbody& from, const Transform& to);
 Vector3 DirectionTo(const Transform& from, const Rigidbody& to);
 Vector3 DirectionTo(const Rigidbody& from, const Rigidbody& to);
+Vector3 DirectionTo(const IActor& from, const IActor& to);
 Vector2 DirectionTo(Vector2 from, Vector2 to);
 
 Vector3 VectorTo(Vector3 from, Vector3 to);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Delegate.h"
-#include "platform/core/Event.h"
+#include "platform/core/EngineEvent.h"
 
 namespace varnel {
 
@@ -72,6 +72,6 @@ class UpdateTimer {
 };
 
 // Engine event for editor-wired listeners of an update timer; the framework raises none itself.
-using UpdateTimerEvent = platform::Event<UpdateTimer&>;
+using UpdateTimerEvent = platform::EngineEvent<UpdateTimer&>;
 
 }  // namespace varnel

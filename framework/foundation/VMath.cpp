@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/math/Mathf.h"
 #include "platform/objects/Time.h"
@@ -113,6 +114,12 @@ std::vector<Vector3> GetBallisticPath(Vector3 startPos, Vector3 forward, float v
     if (!(timeResolution > 0.0f) || !(total > 0.0f) || !std::isfinite(total)) return {};
     const float steps = std::ceil(total / timeResolution);
     if (!std::isfinite(steps)) return {};
+    // A time step far below the flight time would ask for more points than any path needs.
+    constexpr float kMaxPathPoints = 100000.0f;
+    if (steps > kMaxPathPoints) {
+        platform::Log::Error("VMath.GetBallisticPath: the time step is too small for the flight time; no path");
+        return {};
+    }
     std::vector<Vector3> points(static_cast<size_t>(platform::Mathf::ToIntSaturated(steps)));
 
     const Vector3 gravityVector = platform::Physics::Gravity();

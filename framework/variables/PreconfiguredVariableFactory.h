@@ -28,7 +28,13 @@ class PreconfiguredVariableFactory {
     template <class T>
     static std::unique_ptr<CustomVariable<T>> Create(platform::Type valueType) {
         if (std::unique_ptr<CustomVariable<>> fixed = CreateFixed(valueType)) return As<T>(std::move(fixed));
-        const VariableClass chosen = ClassFor(valueType);
+        VariableClass chosen = ClassFor(valueType);
+        // A type held through a shared pointer is a class even when its description says value;
+        // interfaces keep the plain variable.
+        if (chosen == VariableClass::Plain && !valueType.IsInterface() &&
+            valueType == platform::TypeOf<T>() && IsShared<T>::value) {
+            chosen = VariableClass::Class;
+        }
         // Value types, enumerations and interfaces get the plain variable of the call's own T.
         if (chosen == VariableClass::Plain) return std::make_unique<CustomVariable<T>>();
         if (valueType == platform::TypeOf<T>()) Register<T>();
@@ -61,6 +67,11 @@ class PreconfiguredVariableFactory {
         }
         return nullptr;
     }
+
+    template <class T>
+    struct IsShared : std::false_type {};
+    template <class U>
+    struct IsShared<std::shared_ptr<U>> : std::true_type {};
 
     template <class T>
     struct RefTarget {

@@ -187,10 +187,21 @@ class Boxed {
   private:
     static constexpr size_t kInlineSize = 32;
 
+    // A pointer to an engine object is kept as a handle, so the box reads empty once the object
+    // is destroyed instead of holding a dangling address.
+    template <class T>
+    struct Storage {
+        using type = std::decay_t<T>;
+    };
+    template <class T>
+    requires std::is_base_of_v<Object, std::remove_cv_t<T>>
+    struct Storage<T*> {
+        using type = Ref<std::remove_cv_t<T>>;
+    };
     template <class T>
     using StoredType = std::conditional_t<std::is_convertible_v<T, const char*> &&
                                               !std::is_same_v<std::decay_t<T>, std::nullptr_t>,
-                                          std::string, std::decay_t<T>>;
+                                          std::string, typename Storage<std::decay_t<T>>::type>;
 
     template <class T>
     static constexpr bool kInline = sizeof(T) <= kInlineSize &&

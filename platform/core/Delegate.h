@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/core/Errors.h"
+#include "platform/objects/Lifetime.h"
 #include "platform/objects/Object.h"
 
 namespace platform {
@@ -207,6 +208,11 @@ class Delegate<R(Args...)> {
             } else {
                 throw InvalidOperationError("Cannot invoke a delegate whose owner is destroyed");
             }
+        }
+        if (_watch.Control()) {
+            // The callback may destroy its own owner; the memory stays until it has returned.
+            detail::EngineScope scope;
+            return _invoke(*this, std::forward<Args>(args)...);
         }
         return _invoke(*this, std::forward<Args>(args)...);
     }

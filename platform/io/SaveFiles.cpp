@@ -15,7 +15,12 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view What = "Save file";
 
-std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string Quoted(const fs::path& path) {
+    std::string quoted(1, '\'');
+    quoted += path.string();
+    quoted += '\'';
+    return quoted;
+}
 
 // Writes a changed document, unless the file on disk is damaged and still unread.
 bool Write(const fs::path& path, const JsonFile::ReadResult& read, const nlohmann::json& document) {

@@ -20,6 +20,8 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
         Log::Error("A routine cannot start because the object '" + Name() + "' is inactive", this);
         return {};
     }
+    // The first stretch runs here and may destroy this very object.
+    detail::EngineScope scope;
     return world->Routines().Start(*this, std::move(routine));
 }
 

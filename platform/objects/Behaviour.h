@@ -21,6 +21,8 @@ namespace platform {
 // - OnApplicationPause / OnApplicationQuit go to every live component that had its Awake.
 class Behaviour : public Component {
   public:
+    PLATFORM_TYPE(Behaviour, Component);
+
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, and OnEnable delivered.

@@ -18,6 +18,8 @@ class World;
 // A part of a scene object. Owned by its scene object; others hold it through Ref<T>.
 class Component : public Object {
   public:
+    PLATFORM_TYPE(Component, Object);
+
     ~Component() override;
 
     SceneObject* GetSceneObject() const { return _sceneObject; }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Type.h"
+
 namespace platform {
 
 class Object;
@@ -22,6 +24,8 @@ struct RefControl {
 // Others hold it through Ref<T>, which reads as absent once the object is destroyed.
 class Object {
   public:
+    PLATFORM_TYPE(Object);
+
     Object();
     explicit Object(std::string name);
     Object(const Object& other);             // copies the name; a copy is a new identity

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "framework/foundation/KVectorCalculationExtensions.h"
+#include "framework/mains/IActor.h"
+#include "platform/core/Errors.h"
 #include "platform/math/Mathf.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
@@ -145,6 +147,38 @@ TEST_F(KVectorCalculationWorldTest, ARigidBodyStandsForItsSimulatedPosition) {
     world.Step(0.02f);
     EXPECT_FLOAT_EQ(4.0f, KV::DistanceTo(*body, Vector3::zero));
     EXPECT_TRUE(KV::VectorDistanceTo(*body, *body).ExactlyEquals(Vector3::zero));
+}
+
+// An actor that is only its movement transform.
+class StubActor final : public varnel::IActor {
+  public:
+    explicit StubActor(platform::Transform& movement) : _movement(movement) {}
+    platform::Transform* MovementTransform() const override { return &_movement; }
+    void Begin() override {}
+    bool OwnsBlackboard() const override { return true; }
+    varnel::MainTypes MainType() const override { return varnel::MainTypes::Actor; }
+    void InitializeIfNot() override {}
+    void PreparePrefabData() override {}
+    varnel::IVariableBlackboard& VariableBlackboard() override {
+        throw platform::NotSupportedError("no blackboard");
+    }
+    void PrepareDataIfNot() override {}
+    bool ContainsKey(const varnel::RelationKey&) const override { return false; }
+    varnel::IRelationObject* GetRelation(const varnel::RelationKey&) const override { return nullptr; }
+    varnel::IMainBehaviour* OwnerMain() const override { return nullptr; }
+    varnel::IActor* OwnerActor() const override { return nullptr; }
+
+  private:
+    platform::Transform& _movement;
+};
+
+TEST_F(KVectorCalculationWorldTest, AnActorStandsForItsMovementTransform) {
+    platform::SceneObject* a = platform::SceneObject::Create("A");
+    platform::SceneObject* b = platform::SceneObject::Create("B");
+    b->GetTransform().SetPosition({0, 0, -3});
+    const StubActor from(a->GetTransform());
+    const StubActor to(b->GetTransform());
+    ExpectNear(Vector3::back, KV::DirectionTo(from, to));
 }
 
 }  // namespace

@@ -117,6 +117,7 @@ TEST(VMathBallisticPath, NoFiniteFlightTimeGivesNoPoints) {
         {"thrown straight up", Vector3::up, -9.81f, 0.5f, inf},
         {"zero time step", Vector3::forward, -9.81f, 0.0f, inf},
         {"negative time step", Vector3::forward, -9.81f, -0.5f, inf},
+        {"time step far below the flight time", Vector3::forward, -9.81f, 1e-9f, inf},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(

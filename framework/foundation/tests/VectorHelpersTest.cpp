@@ -11,6 +11,9 @@
 #include "framework/foundation/VectorExtensions.h"
 #include "platform/core/Random.h"
 #include "platform/math/Vector4.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/World.h"
 
 namespace {
 
@@ -136,6 +139,20 @@ TEST(KMatrixExtensions, TakesApartATranslationRotationScaleMatrix) {
     EXPECT_TRUE(KX::ExtractRotation(turned) == Quaternion::Euler(0, 90, 0));
     ExpectEqual(Vector3{2, 3, 4}, KX::ExtractScale(turned));
     ExpectEqual(Vector3{1, 2, 3}, KX::ExtractPosition(turned));
+}
+
+TEST(KMatrixExtensions, TransformMatrixUsesTheWorldPose) {
+    platform::World world;
+    platform::SceneObject* parent = platform::SceneObject::Create("Parent");
+    parent->GetTransform().SetLocalScale({2, 2, 2});
+    parent->GetTransform().SetPosition({1, 0, 0});
+    platform::SceneObject* child = platform::SceneObject::Create("Child", &parent->GetTransform());
+    child->GetTransform().SetLocalPosition({0, 1, 0});
+    child->GetTransform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    const Matrix4x4 m = KX::GetTransformMatrix(child->GetTransform());
+    ExpectEqual(Vector3{1, 2, 0}, KX::ExtractPosition(m));
+    ExpectEqual(Vector3{2, 2, 2}, KX::ExtractScale(m));
+    EXPECT_TRUE(KX::ExtractRotation(m) == Quaternion::Euler(0, 90, 0));
 }
 
 TEST(KMatrixExtensions, ScaleCountsTheBottomRow) {

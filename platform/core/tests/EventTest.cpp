@@ -1,31 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/testing/AllocationCount.h"
 
 namespace {
-
-// Counts allocations so tests can show that raising allocates nothing.
-size_t& AllocationCount() {
-    static size_t count = 0;
-    return count;
-}
-
+using platform::testing::AllocationCount;
 }  // namespace
-
-void* operator new(size_t size) {
-    ++AllocationCount();
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 

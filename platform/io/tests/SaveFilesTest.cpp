@@ -101,7 +101,7 @@ TEST_F(SaveFilesTest, AValueOfAnotherTypeIsAMismatch) {
 }
 
 TEST_F(SaveFilesTest, WritesLeaveNoTemporaryFile) {
-    for (int i = 0; i < 3; ++i) SaveFiles::Save("k" + std::to_string(i), i, "A.save");
+    for (int i = 0; i < 3; ++i) SaveFiles::Save(std::string("k").append(std::to_string(i)), i, "A.save");
     SaveFiles::DeleteKey("k0", "A.save");
     SaveFiles::Clear("A.save");
     EXPECT_EQ(TempDataFolder::Names(folder.data), std::set<std::string>{"A.save"});

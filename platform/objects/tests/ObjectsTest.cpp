@@ -252,7 +252,8 @@ TEST_F(ObjectsTest, ComponentLookupOnSelfChildrenAndParentsInOrder) {
     Health* out = nullptr;
     EXPECT_TRUE(b->TryGetComponent(out));
     EXPECT_EQ(out, bHealth);
-    EXPECT_FALSE(root->TryGetComponent(reinterpret_cast<Link*&>(out)));
+    Link* link = nullptr;
+    EXPECT_FALSE(root->TryGetComponent(link));
     EXPECT_EQ(b->GetComponents<Health>(), (std::vector<Health*>{bHealth, bSecond}));
     EXPECT_EQ(root->GetComponentsInChildren<Health>(), (std::vector<Health*>{rootHealth, bHealth, bSecond}));
     EXPECT_EQ(root->GetComponentsInChildren<IHealth>(true),

@@ -134,6 +134,20 @@ TEST_F(RigidbodyTest, DisabledOrDestroyedBodiesLeaveTheSimulation) {
     EXPECT_FALSE(gone);
 }
 
+TEST_F(RigidbodyTest, ACopiedBodyKeepsItsSettingsAndIsSimulatedOnItsOwn) {
+    Rigidbody* original = MakeBody();
+    original->SetMass(4.0f);
+    original->SetVelocity({0, 0, 1});
+    SceneObject* copyObject =
+        Instantiate(original->GetSceneObject(), Vector3{10, 0, 0}, Quaternion::identity);
+    Rigidbody* copy = copyObject->GetComponent<Rigidbody>();
+    ASSERT_NE(nullptr, copy);
+    EXPECT_EQ(4.0f, copy->Mass());
+    FixedStep();
+    ExpectNear({10, 0, 0.02f}, copy->Position());
+    ExpectNear({0, 0, 0.02f}, original->Position());
+}
+
 TEST_F(RigidbodyTest, MassStaysPositive) {
     Rigidbody* body = MakeBody();
     body->SetMass(0.0f);

@@ -1,22 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "platform/routines/RoutineScheduler.h"
-
-// Counts heap allocations of this test program, to show that running routines allocates nothing.
-namespace {
-size_t g_allocations = 0;
-}
-
-void* operator new(size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
+#include "platform/testing/AllocationCount.h"
 
 namespace platform {
 namespace {
@@ -52,9 +37,9 @@ TEST(RoutineAllocation, RunningRoutinesAllocatesNothing) {
     };
     frame();
 
-    size_t before = g_allocations;
+    size_t before = platform::testing::AllocationCount();
     for (int i = 0; i < 50; ++i) frame();
-    size_t allocated = g_allocations - before;
+    size_t allocated = platform::testing::AllocationCount() - before;
 
     EXPECT_EQ(allocated, 0u);
     EXPECT_GT(rounds, 100);

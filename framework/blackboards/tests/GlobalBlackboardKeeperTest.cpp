@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/blackboards/GlobalBlackboardKeeper.h"
+#include "framework/variables/tests/MapBlackboard.h"
+#include "platform/objects/DataAsset.h"
+
+namespace varnel {
+namespace {
+
+BlackboardKey* Key(const std::string& id) {
+    return platform::DataAsset::Create<BlackboardKey>(id, [&](BlackboardKey& k) { k._blackboardId = id; });
+}
+
+class GlobalBlackboardKeeperTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        GlobalBlackboardKeeper::onBlackboardAdded().Add(
+            this, "a", [this](BlackboardKey& k) { events.push_back("+" + k.BlackboardID()); });
+        GlobalBlackboardKeeper::onBlackboardRemoved().Add(
+            this, "r", [this](BlackboardKey& k) { events.push_back("-" + k.BlackboardID()); });
+    }
+    testing::MapBlackboard first{"First"};
+    testing::MapBlackboard second{"Second"};
+    std::vector<std::string> events;
+};
+
+TEST_F(GlobalBlackboardKeeperTest, RegistersByKeyAndByID) {
+    BlackboardKey* key = Key("Game");
+    EXPECT_FALSE(GlobalBlackboardKeeper::Contains(*key));
+    EXPECT_THROW(GlobalBlackboardKeeper::Get("Game"), platform::KeyNotFoundError);
+    GlobalBlackboardKeeper::Add(*key, first);
+    EXPECT_TRUE(GlobalBlackboardKeeper::Contains(*key));
+    EXPECT_TRUE(GlobalBlackboardKeeper::Contains(std::string("Game")));
+    EXPECT_EQ(&GlobalBlackboardKeeper::Get("Game"), &first);
+    EXPECT_EQ(&GlobalBlackboardKeeper::Get(*key), &first);
+    EXPECT_EQ(GlobalBlackboardKeeper::AllBlackboards().Count(), 1u);
+}
+
+TEST_F(GlobalBlackboardKeeperTest, TwoKeysWithOneIDShareTheIDEntry) {
+    BlackboardKey* a = Key("Game");
+    BlackboardKey* b = Key("Game");
+    GlobalBlackboardKeeper::Add(*a, first);
+    GlobalBlackboardKeeper::Add(*b, second);
+    EXPECT_EQ(&GlobalBlackboardKeeper::Get(*a), &first);
+    EXPECT_EQ(&GlobalBlackboardKeeper::Get("Game"), &second);
+    GlobalBlackboardKeeper::Remove(*a);
+    EXPECT_FALSE(GlobalBlackboardKeeper::Contains(std::string("Game")));
+    EXPECT_TRUE(GlobalBlackboardKeeper::Contains(*b));
+}
+
+TEST_F(GlobalBlackboardKeeperTest, ALaterRegistrationReplacesAndEveryCallIsAnnounced) {
+    BlackboardKey* key = Key("Game");
+    GlobalBlackboardKeeper::Add(*key, first);
+    GlobalBlackboardKeeper::Add(*key, second);
+    EXPECT_EQ(&GlobalBlackboardKeeper::Get(*key), &second);
+    GlobalBlackboardKeeper::Remove(*key);
+    GlobalBlackboardKeeper::Remove(*key);
+    EXPECT_FALSE(GlobalBlackboardKeeper::Contains(*key));
+    EXPECT_EQ(events, (std::vector<std::string>{"+Game", "+Game", "-Game", "-Game"}));
+}
+
+}  // namespace
+}  // namespace varnel

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "framework/detection/DetectionComponents.h"
+#include "framework/detection/TagContainer.h"
+#include "framework/mains/IActor.h"
+#include "framework/mains/IMainBehaviour.h"
+#include "platform/math/Vector3.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/Ref.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace varnel {
+
+namespace detail {
+// A main held by its component's handle, so a destroyed main reads as none.
+template <class I>
+I* InterfaceOf(const platform::Ref<platform::Component>& component) {
+    return dynamic_cast<I*>(component.Get());
+}
+template <class I>
+platform::Ref<platform::Component> HandleOf(I* main) {
+    return platform::Ref<platform::Component>(dynamic_cast<platform::Component*>(main));
+}
+}  // namespace detail
+
+// A contact reported by a collision detector.
+struct CollisionEventArgs {
+    platform::Ref<CollisionDetector> Detector;
+    platform::Ref<CollisionDetectable> Detectable;
+    platform::Collision Collision;
+    platform::Ref<platform::Component> collidedMain;
+
+    IMainBehaviour* CollidedMain() const { return detail::InterfaceOf<IMainBehaviour>(collidedMain); }
+    void SetCollidedMain(IMainBehaviour* main) { collidedMain = detail::HandleOf(main); }
+
+    bool operator==(const CollisionEventArgs&) const = default;
+};
+
+// An actor entering or leaving a detector, as actor filters see it.
+struct EnterExitDetectedActorInfo {
+    platform::Ref<platform::Component> actor;
+    platform::Ref<TagContainer> DetectionContainer;
+    platform::Ref<platform::SceneObject> DetectionObject;
+
+    IActor* Actor() const { return detail::InterfaceOf<IActor>(actor); }
+    void SetActor(IActor* value) { actor = detail::HandleOf(value); }
+
+    bool operator==(const EnterExitDetectedActorInfo&) const = default;
+};
+
+// What a ground check found under its owner.
+struct GroundDetectionArg {
+    bool IsHittingGround = false;
+    platform::Ref<platform::Transform> GroundTransform;
+    platform::Ref<platform::Rigidbody> GroundRigidbody;
+    platform::Vector3 GroundVelocity;
+
+    bool operator==(const GroundDetectionArg&) const = default;
+};
+
+}  // namespace varnel

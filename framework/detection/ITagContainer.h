@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <unordered_set>
+
+namespace varnel {
+
+// The string tags of an object that detectors and rules test; callers only read the set.
+class ITagContainer {
+  public:
+    virtual ~ITagContainer() = default;
+    virtual const std::unordered_set<std::string>& Tags() = 0;
+};
+
+// One tag contributed by a component.
+class ITagDefiner {
+  public:
+    virtual ~ITagDefiner() = default;
+    virtual const std::string& Tag() const = 0;
+};
+
+}  // namespace varnel

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/objects/Ref.h"
+
+namespace platform {
+class SceneObject;
+class Transform;
+}  // namespace platform
+
+namespace varnel {
+
+using SceneObjectList = std::vector<platform::Ref<platform::SceneObject>>;
+
+// The pool of one object template's copies.
+class IGameObjectPool {
+  public:
+    virtual ~IGameObjectPool() = default;
+
+    virtual float AverageInactiveCountPerRetrieve() const = 0;
+    virtual platform::Transform* PoolObjectParent() const = 0;
+    virtual platform::SceneObject* ClonedGameObject() const = 0;
+    virtual bool HasAvailableObject() const = 0;
+    virtual void Initialize(platform::Transform* poolObjectParent, platform::SceneObject* clonedObject,
+                            const SceneObjectList& alreadyInstantiatedObjects, int initialCloneCount) = 0;
+    virtual void RegisterInstantiatedObjects(const SceneObjectList& alreadyInstantiatedObjects) = 0;
+    virtual void DeleteInactive(int deletedCount) = 0;
+    virtual void DeleteAllInactive() = 0;
+    virtual platform::SceneObject* Retrieve() = 0;
+    virtual void Return(platform::SceneObject* gameObject) = 0;
+    virtual void ReturnForDestroy(platform::SceneObject* gameObject) = 0;
+    virtual void EvaluateUsage() = 0;
+    virtual void Remove() = 0;
+};
+
+// Components of a pooled object that hear of the pool's steps on that object.
+class IGameObjectPoolInstantiateListener {
+  public:
+    virtual ~IGameObjectPoolInstantiateListener() = default;
+    virtual void OnInstantiatedByGameObjectPool() = 0;
+};
+
+class IGameObjectPoolRegisterListener {
+  public:
+    virtual ~IGameObjectPoolRegisterListener() = default;
+    virtual void OnRegisteredToGameObjectPool(bool startsActive) = 0;
+};
+
+class IGameObjectPoolRetrieveListener {
+  public:
+    virtual ~IGameObjectPoolRetrieveListener() = default;
+    virtual void OnRetrievedFromGameObjectPool() = 0;
+};
+
+class IGameObjectPoolReturnedListener {
+  public:
+    virtual ~IGameObjectPoolReturnedListener() = default;
+    virtual void OnReturnedToGameObjectPool() = 0;
+};
+
+class IGameObjectPoolUnregisterListener {
+  public:
+    virtual ~IGameObjectPoolUnregisterListener() = default;
+    virtual void OnUnregisterFromGameObjectPool() = 0;
+};
+
+// Makes the pools a keeper creates for templates it was not told about.
+class IDefaultGameObjectPoolFactory {
+  public:
+    virtual ~IDefaultGameObjectPoolFactory() = default;
+    virtual std::shared_ptr<IGameObjectPool> CreateGameObjectPool(platform::Transform* parent,
+                                                                  platform::SceneObject* gameObject,
+                                                                  int initialCount) = 0;
+};
+
+}  // namespace varnel

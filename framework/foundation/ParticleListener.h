@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/core/Event.h"
+#include "platform/objects/Cloneable.h"
+#include "platform/objects/Ref.h"
+#include "platform/particles/ParticleSystem.h"
+
+namespace varnel {
+
+// Re-raises the engine's notice that the particle system of its object has stopped.
+class ParticleListener final : public platform::Cloneable<ParticleListener>,
+                               public platform::IParticleSystemStoppedHandler {
+  public:
+    ParticleListener() = default;
+    ParticleListener(const ParticleListener& other) : Cloneable(other), _particle(other._particle) {}
+
+    platform::Event<ParticleListener&> onParticleStopped;
+
+    platform::ParticleSystem* Particle() const { return _particle.Get(); }
+    // Authored: the watched system.
+    void SetParticle(platform::ParticleSystem* particle) { _particle = particle; }
+
+    void OnParticleSystemStopped() override;
+    void RemapRefs(const platform::RefMap& map) override;
+
+  private:
+    platform::Ref<platform::ParticleSystem> _particle;
+};
+
+}  // namespace varnel

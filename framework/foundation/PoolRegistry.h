@@ -1,0 +1,26 @@
+#pragma once
+
+#include <algorithm>
+#include <deque>
+#include <vector>
+
+namespace varnel {
+
+// The clones of one original: those handed out, and those available (the front goes out next).
+template <class T>
+class PoolRegistry {
+  public:
+    std::vector<T> ActiveObjects;
+    std::deque<T> InActiveObjects;
+};
+
+// Removes the first occurrence; false when there is none.
+template <class Container, class T>
+bool RemoveFirst(Container& items, const T& item) {
+    auto it = std::find(items.begin(), items.end(), item);
+    if (it == items.end()) return false;
+    items.erase(it);
+    return true;
+}
+
+}  // namespace varnel

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <iterator>
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/objects/Ref.h"
+
+namespace varnel {
+
+// The two sides of a pool of engine objects: handed out and available, each in order, with
+// constant-time membership tests. Moving an object between the sides splices its list node, so
+// handing out and giving back allocate nothing. An object is on at most one side.
+template <class T>
+class PoolSides {
+  public:
+    struct Entry {
+        platform::Ref<T> object;
+        int64_t id = 0;  // identity that outlives the object, so destroyed entries can be dropped
+    };
+    using EntryList = std::list<Entry>;
+
+    int ActiveCount() const { return static_cast<int>(_active.size()); }
+    int InactiveCount() const { return static_cast<int>(_inactive.size()); }
+    bool HasInactive() const { return !_inactive.empty(); }
+    bool Contains(const T* object) const { return object && _slots.contains(object->GetInstanceID()); }
+    bool IsActive(const T* object) const {
+        const Slot* slot = Find(object);
+        return slot && slot->active;
+    }
+    bool IsInactive(const T* object) const {
+        const Slot* slot = Find(object);
+        return slot && !slot->active;
+    }
+
+    void Add(T& object, bool active) {
+        EntryList& side = active ? _active : _inactive;
+        side.push_back({&object, object.GetInstanceID()});
+        _slots[object.GetInstanceID()] = {active, std::prev(side.end())};
+    }
+    // Moves a known object to the end of the given side.
+    void MoveToEnd(const T& object, bool active) {
+        Slot& slot = _slots.at(object.GetInstanceID());
+        EntryList& from = slot.active ? _active : _inactive;
+        EntryList& to = active ? _active : _inactive;
+        to.splice(to.end(), from, slot.position);
+        slot.active = active;
+    }
+    // The front of the available side; none for a destroyed entry.
+    T* FrontInactive() const { return _inactive.front().object.Get(); }
+    void DropFrontInactive() {
+        _slots.erase(_inactive.front().id);
+        _inactive.pop_front();
+    }
+    // Empties both sides and hands their entries over, handed-out ones first.
+    std::pair<EntryList, EntryList> TakeAll() {
+        std::pair<EntryList, EntryList> taken(std::move(_active), std::move(_inactive));
+        _active.clear();
+        _inactive.clear();
+        _slots.clear();
+        return taken;
+    }
+
+  private:
+    struct Slot {
+        bool active = false;
+        typename EntryList::iterator position;
+    };
+    const Slot* Find(const T* object) const {
+        if (!object) return nullptr;
+        auto it = _slots.find(object->GetInstanceID());
+        return it == _slots.end() ? nullptr : &it->second;
+    }
+
+    EntryList _active;
+    EntryList _inactive;
+    std::unordered_map<int64_t, Slot> _slots;
+};
+
+// A pooled copy's name: every "(Clone)" the engine appended becomes " [Pooled_<count>]".
+std::string PooledCopyName(const std::string& name, int count);
+
+}  // namespace varnel

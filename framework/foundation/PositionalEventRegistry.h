@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "framework/mains/IMainBehaviour.h"
+#include "platform/core/Event.h"
+#include "platform/core/OrderedMap.h"
+#include "platform/math/Vector3.h"
+#include "platform/objects/Cloneable.h"
+#include "platform/objects/InterfaceRef.h"
+#include "platform/objects/Ref.h"
+#include "platform/physics/Collider.h"
+
+namespace varnel {
+
+// Where and from which direction an effect hit an entity.
+struct PositionalEventArgs {
+    platform::InterfaceRef<IMainBehaviour> Source;
+    platform::InterfaceRef<IMainBehaviour> EventSender;
+    platform::InterfaceRef<IMainBehaviour> Target;
+    platform::Ref<platform::Collider> Collider;
+    platform::Vector3 Point;
+    platform::Vector3 Direction;
+};
+
+// The component through which effects that hit an entity publish the hit position under the tag of
+// the change they made, so that listeners (stagger states) can match the position to the change.
+class PositionalEventRegistry final : public platform::Cloneable<PositionalEventRegistry> {
+  public:
+    using RegisterEvent =
+        platform::Event<PositionalEventRegistry&, const std::string&, const PositionalEventArgs&>;
+
+    PositionalEventRegistry() = default;
+    PositionalEventRegistry(const PositionalEventRegistry& other)
+        : Cloneable(other), _ownerMain(other._ownerMain) {}
+
+    RegisterEvent onRegisterFloatEvent;
+
+    IMainBehaviour* OwnerMain() const { return _ownerMain.Get(); }
+    // Authored: the main this registry belongs to.
+    void SetOwnerMain(IMainBehaviour* main) { _ownerMain = main; }
+
+    // Keeps the arguments under the tag (replacing earlier ones), then tells the listeners.
+    void NotifyPositionalEvent(const std::string& tag, const PositionalEventArgs& arguments);
+    // The arguments last published under the tag, if any.
+    const PositionalEventArgs* Find(const std::string& tag) const { return _attackEvents.Find(tag); }
+
+  private:
+    platform::InterfaceRef<IMainBehaviour> _ownerMain;
+    platform::OrderedMap<std::string, PositionalEventArgs> _attackEvents;
+};
+
+}  // namespace varnel

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "framework/detection/IReferencePointer.h"
+#include "platform/core/Log.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/SceneObject.h"
+
+namespace varnel {
+
+class IColliderOwnerPointer;
+class IMainBehaviour;
+
+// Walks chains of pointer components to the object finally pointed at. A walk ends at a pointer
+// that points at nothing (result none), at an object without a further pointer, or at a pointer
+// that finds itself; a chain that comes back to an earlier pointer is a configuration error that
+// is logged and yields none instead of walking for ever.
+namespace VPointerUtil {
+
+constexpr const char* kPointerLoopError = "Pointer chain loops back on itself at ";
+
+namespace detail {
+
+// The scene object a pointed object lives on: itself, a component's object, or the object of the
+// component that implements the interface.
+template <class T>
+platform::SceneObject* SceneObjectOf(T* pointed) {
+    if constexpr (std::is_base_of_v<platform::SceneObject, T>) {
+        return pointed;
+    } else if constexpr (std::is_base_of_v<platform::Component, T>) {
+        return pointed->GetSceneObject();
+    } else {
+        auto* component = dynamic_cast<platform::Component*>(pointed);
+        return component ? component->GetSceneObject() : nullptr;
+    }
+}
+
+template <class P>
+void ReportLoop(P* pointer) {
+    auto* object = dynamic_cast<const platform::Object*>(pointer);
+    platform::Log::Error(std::string(kPointerLoopError) + (object ? object->Name() : std::string("?")),
+                         object);
+}
+
+template <class T>
+T* WalkToFinal(IReferencePointer<T>* reference) {
+    if (!reference) return nullptr;
+    IReferencePointer<T>* current = reference;
+    std::vector<IReferencePointer<T>*> visited{current};
+    while (true) {
+        T* pointed = current->Pointed();
+        if (!pointed) return nullptr;
+        platform::SceneObject* object = SceneObjectOf(pointed);
+        if (!object) return pointed;
+        auto* next = object->GetComponent<IReferencePointer<T>>();
+        if (!next || next == current) return pointed;
+        for (IReferencePointer<T>* seen : visited) {
+            if (seen == next) {
+                ReportLoop(next);
+                return nullptr;
+            }
+        }
+        visited.push_back(next);
+        current = next;
+    }
+}
+
+}  // namespace detail
+
+// T a component type (a transform, a scene object).
+template <class T>
+T* GetFinalPointed(IReferencePointer<T>* reference) {
+    return detail::WalkToFinal(reference);
+}
+
+// T an interface implemented by components (a main).
+template <class T>
+T* GetFinalPointedInterface(IReferencePointer<T>* reference) {
+    return detail::WalkToFinal(reference);
+}
+
+// The owner at the end of the owner-pointer chain, or none.
+IMainBehaviour* GetFinalColliderOwner(IColliderOwnerPointer* reference);
+
+}  // namespace VPointerUtil
+
+}  // namespace varnel

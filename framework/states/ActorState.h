@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/foundation/PoolableScriptableObject.h"
+#include "platform/core/Event.h"
+
+namespace varnel {
+
+// A state that lives in a data asset: every user enters its own pooled clone, so one authored
+// asset serves any number of mains at once.
+class ActorState : public PoolableScriptableObject {
+  public:
+    bool IsFinished() const { return _isFinished; }
+    // Does nothing when already finished.
+    void Finish() {
+        if (_isFinished) return;
+        _isFinished = true;
+        onStateFinish.Raise(this);
+    }
+
+    platform::Event<ActorState*> onStateFinish;
+
+  protected:
+    ActorState() = default;
+    ActorState(const ActorState& other) : PoolableScriptableObject(other) {}
+
+    // A clone given back to its pool is no longer finished.
+    void OnCheckoutReturn() override {
+        PoolableScriptableObject::OnCheckoutReturn();
+        _isFinished = false;
+    }
+
+  private:
+    bool _isFinished = false;
+};
+
+}  // namespace varnel

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/foundation/PoolableScriptableObject.h"
+
+namespace varnel {
+
+// A transition condition authored as a data asset and cloned per state machine from a pool.
+class ActorStateTransition : public PoolableScriptableObject {
+  public:
+    bool IsPooled() const { return true; }
+
+  protected:
+    ActorStateTransition() = default;
+    ActorStateTransition(const ActorStateTransition& other)
+        : PoolableScriptableObject(other), _not(other._not) {}
+
+    // Inverts the condition.
+    bool _not = false;
+};
+
+}  // namespace varnel

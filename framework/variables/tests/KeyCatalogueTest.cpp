@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "framework/variables/TransformCVK.h"
+#include "framework/variables/TransformKey.h"
+#include "framework/variables/floatCVK.h"
+#include "framework/variables/tests/MapBlackboard.h"
+#include "platform/objects/Objects.h"
+#include "platform/testing/WorldFixture.h"
+
+namespace varnel {
+namespace {
+
+template <class K>
+K* Key(const char* id) {
+    return platform::DataAsset::Create<K>(id, [id](K& key) { key._id = id; });
+}
+
+TEST(ParsingKeyTest, ScalarTexts) {
+    auto* b = Key<boolCVK>("b");
+    EXPECT_TRUE(b->GetBoxedValueByString("  TrUe ").Unbox<bool>());
+    EXPECT_FALSE(b->GetBoxedValueByString("FALSE").Unbox<bool>());
+    auto* i = Key<intCVK>("i");
+    EXPECT_EQ(i->GetBoxedValueByString("-12").Unbox<int>(), -12);
+    auto* f = Key<floatCVK>("f");
+    EXPECT_FLOAT_EQ(f->GetBoxedValueByString("1.5").Unbox<float>(), 1.5f);
+    EXPECT_FLOAT_EQ(f->GetBoxedValueByString("-2e3").Unbox<float>(), -2000.0f);
+    auto* s = Key<stringCVK>("s");
+    EXPECT_EQ(s->GetBoxedValueByString(" as is ").Unbox<std::string>(), " as is ");
+}
+
+TEST(ParsingKeyTest, RefusedTextsFailTheCaller) {
+    struct Case {
+        const CustomVariableKey<>* key;
+        const char* text;
+    };
+    auto* b = Key<boolCVK>("b");
+    auto* i = Key<intCVK>("i");
+    auto* f = Key<floatCVK>("f");
+    auto* li = Key<ListintCVK>("li");
+    auto* lf = Key<ListfloatCVK>("lf");
+    const Case cases[] = {{b, "1"}, {b, ""},      {i, "1.5"}, {i, ""},      {i, "99999999999"},
+                          {f, "x"}, {f, "nan"},   {f, ""},    {li, "1;2;"}, {li, ";1"},
+                          {li, ""}, {lf, "1;;2"}, {f, "1,5"}, {i, "12abc"}, {f, "inf"}};
+    for (const Case& c : cases) {
+        EXPECT_THROW(c.key->GetBoxedValueByString(c.text), platform::ArgumentError) << c.text;
+    }
+}
+
+TEST(ParsingKeyTest, ListTextsKeepEveryPart) {
+    EXPECT_EQ(Key<ListintCVK>("li")->GetBoxedValueByString("1;2;3").Unbox<std::vector<int>>(),
+              (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Key<ListfloatCVK>("lf")->GetBoxedValueByString("0.5;2").Unbox<std::vector<float>>(),
+              (std::vector<float>{0.5f, 2.0f}));
+    auto* ls = Key<ListstringCVK>("ls");
+    EXPECT_EQ(ls->GetBoxedValueByString("a;;b").Unbox<std::vector<std::string>>(),
+              (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_EQ(ls->GetBoxedValueByString("").Unbox<std::vector<std::string>>(), std::vector<std::string>{""});
+    EXPECT_EQ(ls->GetBoxedValueByString(";").Unbox<std::vector<std::string>>(),
+              (std::vector<std::string>{"", ""}));
+}
+
+TEST(ParsingKeyTest, OtherKeysParseNothing) {
+    EXPECT_TRUE(Key<Vector3CVK>("v")->GetBoxedValueByString("1").IsMissing());
+}
+
+class KeyCatalogueTest : public platform::testing::WorldFixture {};
+
+TEST_F(KeyCatalogueTest, KeysCreateAndFindTheirVariables) {
+    testing::MapBlackboard board;
+    auto* floatKey = Key<floatCVK>("speed");
+    auto* transformKey = Key<TransformCVK>("hand");
+    auto* recordKey = Key<CollisionEventArgsCVK>("hit");
+    auto* listKey = Key<ListstringCVK>("names");
+
+    auto* object = platform::SceneObject::Create("Hand");
+    board.Put(*floatKey, floatKey->CreateVariable(2.5f));
+    board.Put(*transformKey,
+              transformKey->CreateVariable(platform::Ref<platform::Transform>(&object->GetTransform())));
+    board.Put(*recordKey, recordKey->CreateVariable(CollisionEventArgs{}));
+    board.Put(*listKey, listKey->CreateVariable(
+                            listKey->GetBoxedValueByString("a;b").Unbox<std::vector<std::string>>()));
+
+    ASSERT_NE(floatKey->Get(board), nullptr);
+    EXPECT_EQ(floatKey->Get(board)->Value(), 2.5f);
+    EXPECT_EQ(transformKey->Get(board)->Value().Get(), &object->GetTransform());
+    EXPECT_EQ(listKey->Get(board)->Value(), (std::vector<std::string>{"a", "b"}));
+    IVariable<CollisionEventArgs>* hit = nullptr;
+    EXPECT_TRUE(recordKey->TryGet(board, hit));
+
+    // A destroyed component reads as absent in its variable.
+    platform::DestroyImmediate(object);
+    EXPECT_EQ(transformKey->Get(board)->Value().Get(), nullptr);
+
+    auto* missing = Key<Vector3CVK>("missing");
+    IVariable<platform::Vector3>* none = nullptr;
+    EXPECT_FALSE(missing->TryGet(board, none));
+}
+
+TEST_F(KeyCatalogueTest, RecordVariablesChangeOnlyWhenAMemberDiffers) {
+    auto* key = Key<EnterExitDetectedActorInfoCVK>("entered");
+    auto variable = key->CreateVariable(EnterExitDetectedActorInfo{});
+    int changes = 0;
+    variable->onVariableChanged().Add(this, 1, [&changes](IVariable<>&) { ++changes; });
+    variable->SetValue(EnterExitDetectedActorInfo{});
+    EXPECT_EQ(changes, 0);
+    EnterExitDetectedActorInfo info;
+    info.DetectionObject = platform::SceneObject::Create("Seen");
+    variable->SetValue(info);
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(KeyCatalogueTest, TransformKeyFindsByNameFromTheStartItself) {
+    auto* root = platform::SceneObject::Create("Root");
+    auto* hand = platform::SceneObject::Create("Hand", &root->GetTransform());
+    auto* key = platform::DataAsset::Create<TransformKey>("HandKey");
+    key->SetID("Hand");
+    EXPECT_EQ(key->TransformName(), "Hand");
+    EXPECT_TRUE(key->_id.empty());
+    EXPECT_EQ(key->FindInGameObjectHierarchy(*root), &hand->GetTransform());
+    key->SetID("Root");
+    EXPECT_EQ(key->FindInGameObjectHierarchy(*root), &root->GetTransform());
+    key->SetID("Nowhere");
+    EXPECT_EQ(key->FindInGameObjectHierarchy(*root), nullptr);
+}
+
+}  // namespace
+}  // namespace varnel

@@ -1,0 +1,24 @@
+#include "platform/animation/Animator.h"
+
+namespace platform {
+
+Transform* Animator::GetBoneTransform(HumanBodyBones bone) const {
+    auto it = _bones.find(static_cast<int>(bone));
+    return it == _bones.end() ? nullptr : it->second.Get();
+}
+
+void Animator::SetBoneTransform(HumanBodyBones bone, Transform* transform) {
+    _bones[static_cast<int>(bone)] = transform;
+}
+
+float Animator::GetFloat(const std::string& name) const {
+    auto it = _floats.find(name);
+    return it == _floats.end() ? 0.0f : it->second;
+}
+
+bool Animator::GetBool(const std::string& name) const {
+    auto it = _bools.find(name);
+    return it != _bools.end() && it->second;
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/objects/Cloneable.h"
+#include "platform/objects/DataAsset.h"
+#include "platform/objects/Ref.h"
+
+namespace platform {
+
+class AudioClip final : public Cloneable<AudioClip, DataAsset> {};
+
+// Plays audio clips; the headless device only keeps what would be heard.
+class AudioSource final : public Cloneable<AudioSource> {
+  public:
+    AudioClip* Clip() const { return _clip.Get(); }
+    void SetClip(AudioClip* clip) { _clip = clip; }
+    float Volume() const { return _volume; }
+    void SetVolume(float volume) { _volume = volume; }
+    bool Loop() const { return _loop; }
+    void SetLoop(bool loop) { _loop = loop; }
+    bool IsPlaying() const { return _playing; }
+    void Play() { _playing = true; }
+    void Stop() { _playing = false; }
+    void PlayOneShot(AudioClip* clip, float volumeScale = 1.0f) {
+        _lastOneShot = clip;
+        _lastOneShotVolume = volumeScale;
+    }
+    AudioClip* LastOneShot() const { return _lastOneShot.Get(); }
+    float LastOneShotVolume() const { return _lastOneShotVolume; }
+
+  private:
+    Ref<AudioClip> _clip;
+    Ref<AudioClip> _lastOneShot;
+    float _volume = 1.0f;
+    float _lastOneShotVolume = 0.0f;
+    bool _loop = false;
+    bool _playing = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#include "platform/particles/ParticleSystem.h"
+
+#include <vector>
+
+#include "platform/objects/Lifetime.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Time.h"
+
+namespace platform {
+
+void ParticleSystem::Play() {
+    if (!_playing) _time = 0.0f;
+    _playing = true;
+}
+
+void ParticleSystem::Stop() {
+    if (!_playing) return;
+    _playing = false;
+    if (_stopAction != ParticleSystemStopAction::Callback) return;
+    std::vector<IParticleSystemStoppedHandler*> handlers;
+    GetSceneObject()->GetComponents(handlers);
+    for (IParticleSystemStoppedHandler* handler : handlers) {
+        detail::InvokeCallback(this, [handler] { handler->OnParticleSystemStopped(); });
+    }
+}
+
+void ParticleSystem::Start() {
+    if (_playOnAwake) Play();
+}
+
+void ParticleSystem::Update() {
+    if (!_playing) return;
+    _time += Time::DeltaTime();
+    if (!_loop && _time >= _duration) {
+        _time = _duration;
+        Stop();
+    }
+}
+
+}  // namespace platform

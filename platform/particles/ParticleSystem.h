@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/objects/Behaviour.h"
+#include "platform/objects/Cloneable.h"
+
+namespace platform {
+
+// What a particle system does when it has stopped; Callback notifies the components of its object.
+enum class ParticleSystemStopAction { None, Callback };
+
+// Components that want to hear that the particle system of their object has stopped.
+class IParticleSystemStoppedHandler {
+  public:
+    virtual ~IParticleSystemStoppedHandler() = default;
+    virtual void OnParticleSystemStopped() = 0;
+};
+
+// A headless particle emitter: it plays for its duration (or for ever when looping) and stops when
+// told or when a non-looping run ends. Nothing is simulated or drawn.
+class ParticleSystem final : public Cloneable<ParticleSystem> {
+  public:
+    float Duration() const { return _duration; }
+    void SetDuration(float seconds) { _duration = seconds; }
+    bool Loop() const { return _loop; }
+    void SetLoop(bool loop) { _loop = loop; }
+    bool PlayOnAwake() const { return _playOnAwake; }
+    void SetPlayOnAwake(bool playOnAwake) { _playOnAwake = playOnAwake; }
+    ParticleSystemStopAction StopAction() const { return _stopAction; }
+    void SetStopAction(ParticleSystemStopAction action) { _stopAction = action; }
+
+    bool IsPlaying() const { return _playing; }
+    // Seconds into the current run.
+    float Time() const { return _time; }
+    void Play();
+    // Stops a playing system; with the Callback stop action the object's handlers hear of it.
+    void Stop();
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    float _duration = 5.0f;
+    bool _loop = true;
+    bool _playOnAwake = true;
+    ParticleSystemStopAction _stopAction = ParticleSystemStopAction::None;
+    bool _playing = false;
+    float _time = 0.0f;
+};
+
+}  // namespace platform

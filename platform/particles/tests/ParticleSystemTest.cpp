@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "platform/objects/SceneObject.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/testing/WorldFixture.h"
+
+namespace platform {
+namespace {
+
+class StopCounter final : public Behaviour, public IParticleSystemStoppedHandler {
+  public:
+    int stops = 0;
+    void OnParticleSystemStopped() override { ++stops; }
+};
+
+class ParticleSystemTest : public testing::WorldFixture {};
+
+TEST_F(ParticleSystemTest, ANonLoopingRunStopsAtItsDurationAndNotifiesWithTheCallbackAction) {
+    SceneObject* object = SceneObject::Create("Sparks");
+    ParticleSystem* particles = object->AddComponent<ParticleSystem>();
+    particles->SetLoop(false);
+    particles->SetDuration(0.1f);
+    particles->SetStopAction(ParticleSystemStopAction::Callback);
+    StopCounter* counter = object->AddComponent<StopCounter>();
+    Step(1, 0.05f);
+    EXPECT_TRUE(particles->IsPlaying());
+    Step(2, 0.05f);
+    EXPECT_FALSE(particles->IsPlaying());
+    EXPECT_EQ(1, counter->stops);
+    Step(3, 0.05f);
+    EXPECT_EQ(1, counter->stops);
+
+    particles->SetStopAction(ParticleSystemStopAction::None);
+    particles->Play();
+    particles->Stop();
+    EXPECT_EQ(1, counter->stops);
+}
+
+TEST_F(ParticleSystemTest, LoopingSystemsPlayUntilStopped) {
+    SceneObject* object = SceneObject::Create("Smoke");
+    ParticleSystem* particles = object->AddComponent<ParticleSystem>();
+    particles->SetDuration(0.1f);
+    particles->SetStopAction(ParticleSystemStopAction::Callback);
+    StopCounter* counter = object->AddComponent<StopCounter>();
+    Step(10, 0.05f);
+    EXPECT_TRUE(particles->IsPlaying());
+    particles->Stop();
+    particles->Stop();
+    EXPECT_EQ(1, counter->stops);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,44 @@
+#include "platform/rendering/Screen.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
+
+namespace platform {
+
+namespace {
+
+class HeadlessCapturer final : public IScreenCapturer {
+  public:
+    void CaptureScreenshot(const std::string& path) override {
+        Log::Warning(std::string(Screen::kNoFrameBufferWarning) + path);
+    }
+};
+
+struct State {
+    int width = 1080;
+    int height = 1920;
+    IScreenCapturer* capturer = nullptr;
+};
+State& TheState() {
+    static State state;
+    static StaticReset::Registration reset([] { state = State(); });
+    return state;
+}
+
+}  // namespace
+
+int Screen::Width() { return TheState().width; }
+int Screen::Height() { return TheState().height; }
+void Screen::SetSize(int width, int height) {
+    TheState().width = width;
+    TheState().height = height;
+}
+
+IScreenCapturer& Screen::Capturer() {
+    static HeadlessCapturer headless;
+    IScreenCapturer* capturer = TheState().capturer;
+    return capturer ? *capturer : headless;
+}
+void Screen::SetCapturer(IScreenCapturer* capturer) { TheState().capturer = capturer; }
+
+}  // namespace platform

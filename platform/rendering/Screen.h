@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Writes the picture of the screen to an image file.
+class IScreenCapturer {
+  public:
+    virtual ~IScreenCapturer() = default;
+    virtual void CaptureScreenshot(const std::string& path) = 0;
+};
+
+// The device screen: its size in pixels and how its picture is captured. The headless platform
+// has no frame buffer; its capturer warns and writes nothing until another one is installed.
+class Screen {
+  public:
+    static constexpr const char* kNoFrameBufferWarning =
+        "Screen capture is not available: the headless platform has no frame buffer; no file written to ";
+
+    static int Width();
+    static int Height();
+    static void SetSize(int width, int height);
+
+    // The capturer in use; nullptr restores the headless one. Not owned.
+    static IScreenCapturer& Capturer();
+    static void SetCapturer(IScreenCapturer* capturer);
+    static void CaptureScreenshot(const std::string& path) { Capturer().CaptureScreenshot(path); }
+};
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/core/Event.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+#include "platform/objects/Cloneable.h"
+#include "platform/objects/Ref.h"
+#include "platform/rendering/Renderer.h"
+
+namespace platform {
+
+// The rectangle layout of a UI object, beside its transform.
+class RectTransform final : public Cloneable<RectTransform> {
+  public:
+    Vector2 sizeDelta;
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+};
+
+class Canvas final : public Cloneable<Canvas> {};
+
+class CanvasGroup final : public Cloneable<CanvasGroup> {
+  public:
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+};
+
+// Shows a sprite.
+class Image final : public Cloneable<Image> {
+  public:
+    Color color = Color::white;
+    Ref<Sprite> sprite;
+};
+
+// Shows a texture.
+class RawImage final : public Cloneable<RawImage> {
+  public:
+    Color color = Color::white;
+    Ref<Texture2D> texture;
+};
+
+class Button final : public Cloneable<Button> {
+  public:
+    Event<> onClick;
+};
+
+// Forwards pointer events of its object.
+class EventTrigger final : public Cloneable<EventTrigger> {};
+
+}  // namespace platform
