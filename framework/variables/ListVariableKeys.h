@@ -18,6 +18,7 @@
 #include "platform/objects/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/rendering/Renderer.h"
 
 namespace varnel {
 
@@ -196,9 +197,14 @@ class DictionaryCustomVariableKey
 
 class ListColliderCVK : public ListCustomVariableKey<platform::Ref<platform::Collider>> {};
 class ListRigidbodyCVK : public ListCustomVariableKey<platform::Ref<platform::Rigidbody>> {};
+class ListRendererCVK : public ListCustomVariableKey<platform::Ref<platform::Renderer>> {};
+class ListSkinnedMeshRendererCVK
+    : public ListCustomVariableKey<platform::Ref<platform::SkinnedMeshRenderer>> {};
 class ListVector3CVK : public ListCustomVariableKey<platform::Vector3> {};
 class ListTransformCVK : public ListCustomVariableKey<platform::Ref<platform::Transform>> {};
 class ListGameObjectCVK : public ObjectListCustomVariableKey<platform::SceneObject> {};
+class ListMaterialCVK : public ObjectListCustomVariableKey<platform::Material> {};
+class ListSpriteCVK : public ObjectListCustomVariableKey<platform::Sprite> {};
 class IListGameObjectCVK : public IListCustomVariableKey<platform::Ref<platform::SceneObject>> {};
 class ListHashSetstringCVK : public ListHashSetCustomVariableKey<std::string> {};
 class SignalingListGameObjectCVK

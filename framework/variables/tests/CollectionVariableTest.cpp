@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "framework/foundation/IList.h"
@@ -10,6 +11,7 @@
 #include "framework/variables/ListVariableKeys.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/rendering/Renderer.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace varnel {
@@ -118,6 +120,13 @@ TEST_F(CollectionKeyTest, KeysCreateTheirVariableClassHoldingAnEmptyCollection) 
     EXPECT_TRUE(colliderList->Value()->empty());
     EXPECT_TRUE(colliderList->IsEngineObject());
     EXPECT_EQ(ListRigidbodyCVK().ElementType(), platform::TypeOf<platform::Rigidbody>());
+
+    auto materials = ListMaterialCVK().CreatePreconfiguredType();
+    using MaterialList = ListCustomVariable<platform::Ref<platform::Material>>;
+    const CustomVariable<>& materialVariable = *materials;
+    EXPECT_EQ(typeid(materialVariable), typeid(MaterialList));
+    EXPECT_TRUE(materials->Value()->empty());
+    EXPECT_EQ(ListSkinnedMeshRendererCVK().ElementType(), platform::TypeOf<platform::SkinnedMeshRenderer>());
 }
 
 TEST_F(CollectionKeyTest, ObjectListLikeVariablesConvertByTypeAndChangeOnlyWithAnotherList) {
