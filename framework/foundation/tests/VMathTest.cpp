@@ -226,6 +226,16 @@ TEST_F(VMathWorldTest, RotateTowardsStepsByRateTimesDeltaTime) {
                                                     Vector3::forward, 3000.0f));
 }
 
+TEST_F(VMathWorldTest, RotateTowardsFlattensTheTargetOnlyWhenPlanar) {
+    world.Step(1.0f / 30.0f);
+    const Vector3 raised{1, 1, 0};
+    // A fraction above 1 snaps to the (flattened) target.
+    ExpectNear(Vector3::right,
+               VMath::RotateTowards(Quaternion::identity, raised, Vector3::up, Vector3::forward, 3000.0f));
+    ExpectNear(raised.Normalized(), VMath::RotateTowards(Quaternion::identity, raised, Vector3::up,
+                                                         Vector3::forward, 3000.0f, false));
+}
+
 TEST_F(VMathWorldTest, RotateTowardsAlongTheUpAxisGivesZero) {
     world.Step(1.0f / 30.0f);
     const Vector3 result =
