@@ -67,6 +67,10 @@ class Ref {
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     bool operator==(const T* object) const { return Get() == object; }
 
+    // The object's stable identity: the same for every handle to one object, before and after its
+    // destruction (nullptr for an empty handle).
+    const void* Identity() const { return _control; }
+
     const Object* AsObject() const {
         T* p = Get();
         return p ? static_cast<const Object*>(p) : nullptr;
@@ -110,8 +114,9 @@ bool IsAlive(const Ref<T>& ref) {
 
 template <class T>
 struct std::hash<platform::Ref<T>> {
-    // Hashes by identity; a destroyed object hashes like null, as it compares.
+    // Hashes by the object's stable identity, so an entry keeps its place in a hash set after its
+    // object is destroyed and can still be found and removed there.
     size_t operator()(const platform::Ref<T>& ref) const noexcept {
-        return std::hash<const void*>()(ref.AsObject());
+        return std::hash<const void*>()(ref.Identity());
     }
 };

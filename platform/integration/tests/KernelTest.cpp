@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Boxed.h"
 #include "platform/core/Event.h"
+#include "platform/core/OrderedSet.h"
 #include "platform/core/Type.h"
 #include "platform/io/Resources.h"
 #include "platform/math/Math.h"
@@ -291,6 +293,28 @@ class Player : public Behaviour {
     PLATFORM_TYPE(Player, Behaviour);
 };
 class Undeclared : public Behaviour {};
+
+TEST_F(KernelTest, HashedHandlesKeepTheirPlaceAfterTheirObjectIsDestroyed) {
+    SceneObject* a = SceneObject::Create("A");
+    SceneObject* b = SceneObject::Create("B");
+    const Ref<SceneObject> refA(a);
+    OrderedSet<Ref<SceneObject>> ordered;
+    std::unordered_set<Ref<SceneObject>> hashed;
+    for (SceneObject* object : {a, b}) {
+        ordered.Add(Ref<SceneObject>(object));
+        hashed.insert(Ref<SceneObject>(object));
+    }
+
+    DestroyImmediate(a);
+    ASSERT_FALSE(refA);
+    EXPECT_TRUE(ordered.Contains(refA));
+    EXPECT_TRUE(hashed.contains(refA));
+    EXPECT_TRUE(ordered.Remove(refA));
+    EXPECT_EQ(hashed.erase(refA), 1u);
+    EXPECT_EQ(ordered.Count(), 1);
+    EXPECT_TRUE(ordered.Contains(Ref<SceneObject>(b)));
+    EXPECT_EQ(hashed.size(), 1u);
+}
 
 TEST(KernelTypes, EngineClassesTellTheirKindAndBases) {
     struct Case {
