@@ -36,6 +36,8 @@ void VizizozApplicationBehaviourController::Register(IVizizozApplicationBehaviou
             platform::Log::Error(kNoControllerError);
             return;
         }
+        // The controller's own catch-up has just reached every registered behaviour, this one too.
+        if (controller->_isReady) return;
     }
     if (!controller->_isReady) return;
     if (controller->FlagOn(controller->_isApplicationInjected)) {

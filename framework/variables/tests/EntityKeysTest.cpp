@@ -1,0 +1,3 @@
+#include "framework/foundation/VActorExtension.h"
+#include "framework/variables/EntityKeys.h"
+#include "framework/variables/TransformActionKey.h"
