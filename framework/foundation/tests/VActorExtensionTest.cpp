@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/detection/IColliderOwnerPointer.h"
 #include "framework/foundation/KGameObjectExtension.h"
 #include "framework/foundation/VActorExtension.h"
@@ -12,7 +13,6 @@
 #include "framework/mains/ActorPointer.h"
 #include "framework/mains/KespMainUsedMainDataSet.h"
 #include "framework/variables/EntityKeys.h"
-#include "framework/variables/tests/MapBlackboard.h"
 #include "platform/objects/Template.h"
 #include "platform/physics/Collider.h"
 #include "platform/testing/LogCapture.h"
@@ -20,8 +20,6 @@
 
 namespace varnel {
 namespace {
-
-using testing::MapBlackboard;
 
 class UsedActor : public platform::Cloneable<UsedActor, Actor> {
   public:
@@ -59,7 +57,11 @@ class VActorExtensionTest : public platform::testing::WorldFixture {
     }
     void TearDown() override { world.reset(); }
 
-    MapBlackboard board;
+    static ConfigurableBlackboard& NewBoard(const std::string& name) {
+        return *platform::SceneObject::Create(name)->AddComponent<ConfigurableBlackboard>();
+    }
+
+    ConfigurableBlackboard& board = NewBoard("Board");
     std::vector<std::unique_ptr<KespMainUsedMainDataSet>> used;
 };
 
@@ -163,9 +165,9 @@ TEST_F(VActorExtensionTest, EntityKeysCreateAndFindTheirVariables) {
     auto* actorKey = platform::DataAsset::Create<ActorCVK>("Target", [](ActorCVK& k) { k._id = "Target"; });
     auto* boardKey = platform::DataAsset::Create<IVariableBlackboardCVK>(
         "Board", [](IVariableBlackboardCVK& k) { k._id = "Board"; });
-    MapBlackboard other;
-    board.Put(*actorKey, actorKey->CreateVariable(actor));
-    board.Put(*boardKey, boardKey->CreateVariable(&other));
+    ConfigurableBlackboard& other = NewBoard("Other");
+    board.InsertVariable(*actorKey, actorKey->CreateVariable(actor));
+    board.InsertVariable(*boardKey, boardKey->CreateVariable(&other));
     EXPECT_EQ(actorKey->Get(board)->Value().Get(), actor);
     EXPECT_EQ(boardKey->Get(board)->Value().Get(), &other);
     platform::DestroyImmediate(actor->GetSceneObject());

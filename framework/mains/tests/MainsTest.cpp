@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "framework/mains/Actor.h"
 #include "framework/mains/ActorPointer.h"
@@ -11,14 +12,12 @@
 #include "framework/mains/MBDataSet.h"
 #include "framework/mains/MBDataSetManifest.h"
 #include "framework/mains/VizizozApplicationBehaviour.h"
-#include "framework/variables/tests/MapBlackboard.h"
 #include "platform/core/Errors.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace varnel {
 namespace {
-using testing::MapBlackboard;
 
 // The smallest concrete actor: Begin and Stop enter and leave through the checkout steps.
 class TestActor : public platform::Cloneable<TestActor, Actor> {
@@ -70,7 +69,10 @@ class MainsTest : public platform::testing::WorldFixture {
         actor->SetVariableBlackboard(&board);
         return actor;
     }
-    MapBlackboard board;
+    static ConfigurableBlackboard& NewBoard(const std::string& name) {
+        return *platform::SceneObject::Create(name)->AddComponent<ConfigurableBlackboard>();
+    }
+    ConfigurableBlackboard& board = NewBoard("Board");
 };
 
 TEST_F(MainsTest, DirectDataSetIsFoundUntilItsMainIsDestroyed) {
@@ -260,9 +262,9 @@ TEST_F(MainsTest, ALateApplicationBehaviourHearsInjectedAndPreparedButNotTheFirs
     };
     CustomVariableKey<bool>* injected = flagKey("Injected");
     CustomVariableKey<bool>* prepared = flagKey("Prepared");
-    MapBlackboard app("App");
-    app.Put(*injected, injected->CreateVariable(true));
-    app.Put(*prepared, prepared->CreateVariable(true));
+    ConfigurableBlackboard& app = NewBoard("App");
+    app.InsertVariable(*injected, injected->CreateVariable(true));
+    app.InsertVariable(*prepared, prepared->CreateVariable(true));
     GlobalBlackboardKeeper::Add(*blackboardKey, app);
 
     auto* controller =
