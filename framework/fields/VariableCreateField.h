@@ -69,7 +69,7 @@ class VariableCreateFieldBase {
         if (!CanOverrideWhenExists() && blackboard.HasKey(*Key, false)) return nullptr;
         std::shared_ptr<IVariable<T>> variable = make();
         if (overrideInitialValue) variable->SetValue(initialValueOverride);
-        blackboard.SetValueOrCreateNewAndSet(*Key, variable);
+        blackboard.SetValueOrCreateNewAndSet(*Key, IVariableBlackboard::VariablePtr(variable));
         return variable;
     }
 
@@ -171,7 +171,7 @@ class VariableCreateField<TVariableKey, TValue, void, void>
         }
         std::shared_ptr<IVariable<TValue>> variable = CreateVariable();
         if (overrideInitialValue) variable->SetValue(initialValueOverride);
-        blackboard.SetValueOrCreateNewAndSet(key, variable);
+        blackboard.SetValueOrCreateNewAndSet(key, IVariableBlackboard::VariablePtr(variable));
         return variable;
     }
     void SetInitialValue(const TValue& initialValue) { InitialValue = initialValue; }
