@@ -8,7 +8,8 @@ void GameObjectPoolAdder::Awake() {
 
 void GameObjectPoolAdder::Declare() {
     if (_isGenerated) {
-        if (IGameObjectPoolKeeper* keeper = _gameObjectPool.Value().Get()) keeper->TryRemovePool(_prefab.Get());
+        if (IGameObjectPoolKeeper* keeper = _gameObjectPool.Value().Get())
+            keeper->TryRemovePool(_prefab.Get());
     }
     _gameObjectPool.Get(nullptr, nullptr, false, false);
     // The published keeper may be gone; then there is nothing to declare on.
@@ -20,7 +21,8 @@ void GameObjectPoolAdder::Declare() {
 
 void GameObjectPoolAdder::OnDestroy() {
     if (_isGenerated) {
-        if (IGameObjectPoolKeeper* keeper = _gameObjectPool.Value().Get()) keeper->TryRemovePool(_prefab.Get());
+        if (IGameObjectPoolKeeper* keeper = _gameObjectPool.Value().Get())
+            keeper->TryRemovePool(_prefab.Get());
     }
     if (EventSignalContainer* signal = _registerEvent.Get()) signal->Unregister(DeclareAction());
 }

@@ -55,7 +55,9 @@ class InjectionPersistentSingleton : public PersistentSingleton<T> {
     virtual void OnInstanceDestroyedNonInjected() {}
 
   private:
-    EventAction Handler() { return EventAction::Bind<&InjectionPersistentSingleton::OnApplicationInjected>(*this); }
+    EventAction Handler() {
+        return EventAction::Bind<&InjectionPersistentSingleton::OnApplicationInjected>(*this);
+    }
 
     // Runs at initialisation when already injected, and on every raise of the signal afterwards.
     void OnApplicationInjected() {

@@ -182,14 +182,16 @@ TEST_F(NumericFieldTest, NonNumericOrUnboundVariableUsesTheDefault) {
 }
 
 TEST_F(NumericFieldTest, GlobalLookupAndItsErrors) {
-    auto* game = platform::DataAsset::Create<BlackboardKey>("Game", [](BlackboardKey& k) { k._blackboardId = "Game"; });
+    auto* game = platform::DataAsset::Create<BlackboardKey>(
+        "Game", [](BlackboardKey& k) { k._blackboardId = "Game"; });
     auto variable = count->CreateVariable(4);
     board.Put(*count, variable);
     GlobalBlackboardKeeper::Add(*game, board);
     NumericVariableField field = Field(count);
     field.BlackboardKey = game;
     EXPECT_EQ(field.Get(static_cast<IMainBehaviour*>(nullptr)), nullptr);
-    EXPECT_EQ(log.Errors(), std::vector<std::string>{"This variable field wasn't setup as Global! " + count->ToString()});
+    EXPECT_EQ(log.Errors(),
+              std::vector<std::string>{"This variable field wasn't setup as Global! " + count->ToString()});
     field.IsGlobal = true;
     EXPECT_NE(field.Get(static_cast<IMainBehaviour*>(nullptr)), nullptr);
     EXPECT_EQ(field.Value(), 4.0f);

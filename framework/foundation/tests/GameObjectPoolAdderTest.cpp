@@ -18,8 +18,10 @@ class GameObjectPoolAdderTest : public testing::PoolFixture {
   protected:
     GameObjectPoolAdderTest() {
         keeper = SceneObject::Create("Keeper")->AddComponent<PMDefaultHandledGameObjectPool>();
-        keeperKey = platform::DataAsset::Create<IGameObjectPoolKeeperCVK>("Pools", [](auto& k) { k._id = "Pools"; });
-        appKey = platform::DataAsset::Create<BlackboardKey>("App", [](BlackboardKey& k) { k._blackboardId = "App"; });
+        keeperKey =
+            platform::DataAsset::Create<IGameObjectPoolKeeperCVK>("Pools", [](auto& k) { k._id = "Pools"; });
+        appKey = platform::DataAsset::Create<BlackboardKey>(
+            "App", [](BlackboardKey& k) { k._blackboardId = "App"; });
         board.Put(*keeperKey, keeperKey->CreateVariable(KeeperRef(keeper)));
         GlobalBlackboardKeeper::Add(*appKey, board);
         signal = platform::DataAsset::Create<EventSignalContainer>("Register");

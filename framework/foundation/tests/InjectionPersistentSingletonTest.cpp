@@ -14,7 +14,8 @@
 namespace varnel {
 namespace {
 
-class InjectedService : public platform::Cloneable<InjectedService, InjectionPersistentSingleton<InjectedService>> {
+class InjectedService
+    : public platform::Cloneable<InjectedService, InjectionPersistentSingleton<InjectedService>> {
   public:
     static InjectedService* Instance() { return instance(); }
     std::vector<std::string> calls;
@@ -32,7 +33,8 @@ class InjectionSingletonTest : public platform::testing::WorldFixture {
   protected:
     InjectionSingletonTest() {
         flagKey = platform::DataAsset::Create<boolCVK>("Injected", [](boolCVK& k) { k._id = "Injected"; });
-        appKey = platform::DataAsset::Create<BlackboardKey>("App", [](BlackboardKey& k) { k._blackboardId = "App"; });
+        appKey = platform::DataAsset::Create<BlackboardKey>(
+            "App", [](BlackboardKey& k) { k._blackboardId = "App"; });
         signal = platform::DataAsset::Create<EventSignalContainer>("ApplicationInjected");
         flag = flagKey->CreateVariable(false);
         board.Put(*flagKey, flag);

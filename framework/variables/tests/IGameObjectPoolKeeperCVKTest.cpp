@@ -14,7 +14,8 @@ using KeeperRef = platform::InterfaceRef<IGameObjectPoolKeeper>;
 using PoolKeeperKeyTest = platform::testing::WorldFixture;
 
 TEST_F(PoolKeeperKeyTest, PublishedKeeperReadsAsNoneOnceDestroyed) {
-    auto* key = platform::DataAsset::Create<IGameObjectPoolKeeperCVK>("Pools", [](auto& k) { k._id = "Pools"; });
+    auto* key =
+        platform::DataAsset::Create<IGameObjectPoolKeeperCVK>("Pools", [](auto& k) { k._id = "Pools"; });
     auto* keeper = platform::SceneObject::Create("Keeper")->AddComponent<PMDefaultHandledGameObjectPool>();
     std::shared_ptr<IVariable<KeeperRef>> variable = key->CreateVariable(KeeperRef(keeper));
     EXPECT_EQ(variable->Value().Get(), static_cast<IGameObjectPoolKeeper*>(keeper));
