@@ -45,7 +45,7 @@ class IVariableBlackboard {
     // nullptr for a variable of another value type or a miss, which the blackboard reports.
     template <class T>
     IVariable<T>* Get(const IVariableKeyProvider<T>& key, bool canBeAddedAtRuntime = false) {
-        return dynamic_cast<IVariable<T>*>(GetTyped(key, canBeAddedAtRuntime));
+        return dynamic_cast<IVariable<T>*>(GetTyped(key, canBeAddedAtRuntime, &MakeDefaultVariable<T>));
     }
     // Through the ID index; an ID that is not indexed is a key-not-found failure.
     template <class T>
@@ -62,7 +62,7 @@ class IVariableBlackboard {
     virtual std::vector<VariablePtr> Variables() = 0;
     virtual std::vector<VariablePseudo> VariablePseudos() = 0;
 
-    virtual std::string Name() const = 0;
+    virtual const std::string& Name() const = 0;
     virtual bool HasKey(const IVariableKeyProvider<>& key, bool withFinders = true) = 0;
     virtual void SaveBlackboardToFile() = 0;
     virtual void LoadBlackboardFromFile() = 0;
@@ -75,11 +75,23 @@ class IVariableBlackboard {
     virtual void InsertVariable(const IVariableKeyProvider<>& key, VariablePtr variable) = 0;
 
   protected:
+    // Makes the variable of a typed key holding its value type's default value.
+    using VariableMaker = VariablePtr (*)(const IVariableKeyProvider<>& key);
+
     // The untyped cores of the typed Gets: the variable found for the key, which the typed Get
-    // then views as IVariable<T>.
-    virtual IVariable<>* GetTyped(const IVariableKeyProvider<>& key, bool canBeAddedAtRuntime) = 0;
+    // then views as IVariable<T>. `makeVariable` serves a key that may be added at run time.
+    virtual IVariable<>* GetTyped(const IVariableKeyProvider<>& key, bool canBeAddedAtRuntime,
+                                  VariableMaker makeVariable) = 0;
     // `valueType` is the value type the caller asks for; a key of another value type is reported.
     virtual IVariable<>* GetTypedByID(const std::string& keyId, platform::Type valueType) = 0;
+
+  private:
+    template <class T>
+    static VariablePtr MakeDefaultVariable(const IVariableKeyProvider<>& key) {
+        if (const auto* typed = dynamic_cast<const IVariableKeyProvider<T>*>(&key))
+            return typed->CreateVariable(T{});
+        return nullptr;
+    }
 };
 
 }  // namespace varnel

@@ -55,21 +55,25 @@ class SummedContributionHandler : public ContributionHandler<T> {
     // keeps the sum equal to the variable: its new value minus the other tags.
     void SetContributionDelegated(std::string_view tag, const T& value) override {
         auto it = _contribution.find(tag);
-        const T others = it != _contribution.end() ? ContributionSubtract(_contributionValue, it->second)
-                                                   : _contributionValue;
+        const T earlier = it != _contribution.end() ? it->second : T{};
+        const T others = ContributionSubtract(_contributionValue, earlier);
         if (!this->Variable) {
             Store(tag, value);
             return;
         }
         const T before = _contributionValue;
         _contributionValue = ContributionAdd(others, value);
+        bool applied = false;
         try {
-            this->Variable->SetValueDelegated(ContributionAdd(others, value), true, false, {});
+            applied = this->Variable->SetValueDelegated(ContributionAdd(others, value), true, false, {})
+                          .ShouldChange;
         } catch (...) {
             _contributionValue = before;
             throw;
         }
-        const T booked = ContributionSubtract(this->Variable->Value(), others);
+        // A refused write changed nothing, so the tag keeps its earlier part; the int variable's
+        // value need not equal its sum, so it cannot tell that part.
+        const T booked = applied ? ContributionSubtract(this->Variable->Value(), others) : earlier;
         _contributionValue = ContributionAdd(others, booked);
         // The write may have run listeners that changed the map; look the tag up again.
         Assign(tag, booked);

@@ -45,6 +45,9 @@ class PositionalEventRegistry final : public platform::Cloneable<PositionalEvent
     // The arguments last published under the tag, if any.
     const PositionalEventArgs* Find(const std::string& tag) const { return _attackEvents.Find(tag); }
 
+    // A copied registry belongs to the copy of its main when the main was copied with it.
+    void RemapRefs(const platform::RefMap& map) override;
+
   private:
     platform::InterfaceRef<IMainBehaviour> _ownerMain;
     platform::OrderedMap<std::string, PositionalEventArgs> _attackEvents;

@@ -86,4 +86,12 @@ bool EvaluateVectorEqualityKnownType(const platform::Boxed& value1, const platfo
     return false;
 }
 
+std::vector<platform::Type> GetAllTypesFromBaseType(platform::Type base) {
+    std::vector<platform::Type> types;
+    for (platform::Type type : platform::Types::All()) {
+        if (base.IsAssignableFrom(type)) types.push_back(type);
+    }
+    return types;
+}
+
 }  // namespace varnel::TypeUtility

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Boxed.h"
 #include "platform/core/Type.h"
 
@@ -25,6 +27,15 @@ bool EvaluateNumberEqualityKnownType(const platform::Boxed& value1, const platfo
 // above 0.999998987; false for any other type.
 bool EvaluateVectorEqualityKnownType(const platform::Boxed& value1, const platform::Boxed& value2,
                                      platform::Type type);
+
+// Every registered type to which `base` is assignable (the type itself, its subclasses and its
+// implementers, abstract ones included), in order of registration. Only registered types are known
+// at run time: classes declared with PLATFORM_TYPE / PLATFORM_INTERFACE and those registered by hand.
+std::vector<platform::Type> GetAllTypesFromBaseType(platform::Type base);
+template <class T>
+std::vector<platform::Type> GetAllTypesFromBaseType() {
+    return GetAllTypesFromBaseType(platform::TypeOf<T>());
+}
 
 }  // namespace TypeUtility
 

@@ -4,7 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "framework/foundation/IList.h"
 #include "framework/foundation/ListHashSet.h"
+#include "framework/mains/SignalingDictionary.h"
+#include "framework/mains/SignalingList.h"
 #include "framework/variables/CustomVariable.h"
 #include "platform/core/Boxed.h"
 #include "platform/core/Errors.h"
@@ -59,6 +62,22 @@ T UnboxElement(const platform::Boxed& element) {
         }
     }
     return element.Unbox<T>();
+}
+
+// One entry per object, in order: the object when it is a T, else an empty entry.
+template <class T>
+std::vector<platform::Ref<T>> ConvertToTypedList(
+    const std::vector<platform::Ref<platform::Object>>& objects) {
+    std::vector<platform::Ref<T>> typed;
+    typed.reserve(objects.size());
+    for (const auto& object : objects) typed.emplace_back(dynamic_cast<T*>(object.Get()));
+    return typed;
+}
+
+// The change test of the object lists: changed exactly when the held collection is another object.
+template <class TList>
+bool IsOtherCollection(const TList& oldValue, const TList& newValue) {
+    return oldValue != newValue;
 }
 
 // The collection variable of value type TList over elements T. Derived classes give the in-place
@@ -136,23 +155,88 @@ class ListHashSetCustomVariable : public detail::CollectionVariable<T, std::shar
 template <class T>
 class ObjectListVariable : public ListCustomVariable<platform::Ref<T>> {
   public:
-    // One entry per object, in order: the object when it is a T, else an empty entry.
+    using TList = std::shared_ptr<std::vector<platform::Ref<T>>>;
+
     std::vector<platform::Ref<T>> ConvertToTypedList(
         const std::vector<platform::Ref<platform::Object>>& objects) const {
-        std::vector<platform::Ref<T>> typed;
-        typed.reserve(objects.size());
-        for (const auto& object : objects) typed.emplace_back(dynamic_cast<T*>(object.Get()));
-        return typed;
+        return detail::ConvertToTypedList<T>(objects);
     }
 
   protected:
-    // Changed exactly when the held list is another object.
-    bool EvaluateIsChanged(const std::shared_ptr<std::vector<platform::Ref<T>>>& oldValue,
-                           const std::shared_ptr<std::vector<platform::Ref<T>>>& newValue) const override {
-        return oldValue != newValue;
+    bool EvaluateIsChanged(const TList& oldValue, const TList& newValue) const override {
+        return detail::IsOtherCollection(oldValue, newValue);
     }
 };
 
 class GameObjectConcreteListVariable : public ObjectListVariable<platform::SceneObject> {};
+
+// A variable holding any list-like collection of T. Adding a range to a plain list is a bulk
+// append; any other list takes the elements one by one through its own add.
+template <class T>
+class IListCustomVariable : public detail::CollectionVariable<T, std::shared_ptr<IList<T>>> {
+  public:
+    void Add(const T& element) override { this->Held().Add(element); }
+    void Remove(const T& element) override { this->Held().Remove(element); }
+    void AddRange(const std::vector<T>& elements) override {
+        IList<T>& list = this->Held();
+        if (auto* plain = dynamic_cast<VectorList<T>*>(&list)) {
+            plain->Vector().insert(plain->Vector().end(), elements.begin(), elements.end());
+            return;
+        }
+        for (const T& element : elements) list.Add(element);
+    }
+};
+
+// A list-like collection of engine objects of type T.
+template <class T>
+class ObjectIListVariable : public IListCustomVariable<platform::Ref<T>> {
+  public:
+    using TList = std::shared_ptr<IList<platform::Ref<T>>>;
+
+    TList GetTypedObjectIList() const { return this->Value(); }
+    std::vector<platform::Ref<T>> ConvertToTypedList(
+        const std::vector<platform::Ref<platform::Object>>& objects) const {
+        return detail::ConvertToTypedList<T>(objects);
+    }
+
+  protected:
+    bool EvaluateIsChanged(const TList& oldValue, const TList& newValue) const override {
+        return detail::IsOtherCollection(oldValue, newValue);
+    }
+};
+
+class GameObjectListVariable : public ObjectIListVariable<platform::SceneObject> {};
+
+// A variable holding a signalling list: element operations go through the list, which raises its
+// own add, remove and change events.
+template <class TAbstract, class TConcrete>
+class SignalingListCustomVariable
+    : public detail::CollectionVariable<TAbstract, std::shared_ptr<SignalingList<TAbstract, TConcrete>>> {
+  public:
+    void Add(const TAbstract& element) override { this->Held().Add(element); }
+    void Remove(const TAbstract& element) override { this->Held().Remove(element); }
+    void AddRange(const std::vector<TAbstract>& elements) override {
+        auto& list = this->Held();
+        for (const TAbstract& element : elements) list.Add(element);
+    }
+};
+
+class GameObjectSignalingListVariable
+    : public SignalingListCustomVariable<platform::Ref<platform::SceneObject>,
+                                         platform::Ref<platform::SceneObject>> {
+  public:
+    using TList = std::shared_ptr<
+        SignalingList<platform::Ref<platform::SceneObject>, platform::Ref<platform::SceneObject>>>;
+
+  protected:
+    bool EvaluateIsChanged(const TList& oldValue, const TList& newValue) const override {
+        return detail::IsOtherCollection(oldValue, newValue);
+    }
+};
+
+// A variable holding a signalling dictionary; it has no element operations.
+template <class TKeyAbs, class TValueAbs, class TKeyCon, class TValueCon>
+class DictionaryCustomVariable
+    : public CustomVariable<std::shared_ptr<SignalingDictionary<TKeyAbs, TValueAbs, TKeyCon, TValueCon>>> {};
 
 }  // namespace varnel

@@ -2,10 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "framework/foundation/IList.h"
 #include "framework/foundation/ListHashSet.h"
 #include "framework/variables/CustomVariableKey.h"
+#include "framework/variables/GenericKey.h"
 #include "framework/variables/ListVariable.h"
 #include "platform/core/Boxed.h"
 #include "platform/core/Type.h"
@@ -13,11 +16,19 @@
 #include "platform/objects/Ref.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/rendering/Renderer.h"
 
 namespace varnel {
 
-// What the object-list overrider asks of a collection key.
-class IListCustomVariableKey {
+// IListCustomVariableKey<> is what the object-list overrider asks of a collection key;
+// IListCustomVariableKey<T> is the key of a variable holding any list-like collection of T.
+template <class T = void>
+class IListCustomVariableKey;
+
+template <>
+class IListCustomVariableKey<void> {
   public:
     virtual ~IListCustomVariableKey() = default;
     virtual platform::Type ElementType() const = 0;
@@ -44,19 +55,22 @@ std::vector<T> UnboxElements(const std::vector<platform::Boxed>& array) {
     return elements;
 }
 
-// A new variable of class V holding a new empty collection, set by the traced write.
-template <class V, class TList>
+// A new variable of class V holding a new empty collection of class Made, set by the traced write.
+template <class V, class TList, class Made = typename TList::element_type>
 std::shared_ptr<CustomVariable<TList>> WithEmptyCollection() {
     auto variable = std::make_shared<V>();
-    variable->SetValue(std::make_shared<typename TList::element_type>());
+    variable->SetValue(std::make_shared<Made>());
     return variable;
 }
+
+template <class T>
+constexpr bool kIsSceneObject = std::is_same_v<T, platform::Ref<platform::SceneObject>>;
 }  // namespace detail
 
 // The key of a list-of-T variable; a list of scene objects gets the scene-object list variable.
 template <class T>
 class ListCustomVariableKey : public CustomVariableKey<std::shared_ptr<std::vector<T>>>,
-                              public IListCustomVariableKey {
+                              public IListCustomVariableKey<> {
   public:
     using TList = std::shared_ptr<std::vector<T>>;
 
@@ -66,7 +80,7 @@ class ListCustomVariableKey : public CustomVariableKey<std::shared_ptr<std::vect
         return platform::Boxed(std::make_shared<std::vector<T>>(detail::UnboxElements<T>(array)));
     }
     std::shared_ptr<CustomVariable<TList>> CreatePreconfiguredType() const override {
-        if constexpr (std::is_same_v<T, platform::Ref<platform::SceneObject>>) {
+        if constexpr (detail::kIsSceneObject<T>) {
             return detail::WithEmptyCollection<GameObjectConcreteListVariable, TList>();
         } else {
             return detail::WithEmptyCollection<ListCustomVariable<T>, TList>();
@@ -81,17 +95,15 @@ class ObjectListCustomVariableKey : public ListCustomVariableKey<platform::Ref<T
   public:
     platform::Boxed GetTypedBoxedList(
         const std::vector<platform::Ref<platform::Object>>& objects) const override {
-        auto typed = std::make_shared<std::vector<platform::Ref<T>>>();
-        typed->reserve(objects.size());
-        for (const auto& object : objects) typed->emplace_back(dynamic_cast<T*>(object.Get()));
-        return platform::Boxed(typed);
+        return platform::Boxed(
+            std::make_shared<std::vector<platform::Ref<T>>>(detail::ConvertToTypedList<T>(objects)));
     }
 };
 
 // The key of a ListHashSet<T> variable.
 template <class T>
 class ListHashSetCustomVariableKey : public CustomVariableKey<std::shared_ptr<ListHashSet<T>>>,
-                                     public IListCustomVariableKey {
+                                     public IListCustomVariableKey<> {
   public:
     using TList = std::shared_ptr<ListHashSet<T>>;
 
@@ -108,9 +120,100 @@ class ListHashSetCustomVariableKey : public CustomVariableKey<std::shared_ptr<Li
     }
 };
 
+// The key of a variable holding any list-like collection of T; it installs a plain list.
+template <class T>
+class IListCustomVariableKey : public CustomVariableKey<std::shared_ptr<IList<T>>>,
+                               public IListCustomVariableKey<> {
+  public:
+    using TList = std::shared_ptr<IList<T>>;
+
+    platform::Type ElementType() const override { return platform::TypeOf<T>(); }
+    platform::Boxed GetTypedBoxedListFromObjectList(
+        const std::vector<platform::Boxed>& array) const override {
+        return platform::Boxed(TList(std::make_shared<VectorList<T>>(detail::UnboxElements<T>(array))));
+    }
+    std::shared_ptr<CustomVariable<TList>> CreatePreconfiguredType() const override {
+        if constexpr (detail::kIsSceneObject<T>) {
+            return detail::WithEmptyCollection<GameObjectListVariable, TList, VectorList<T>>();
+        } else {
+            return detail::WithEmptyCollection<IListCustomVariable<T>, TList, VectorList<T>>();
+        }
+    }
+};
+
+// The key of a signalling-list variable; its element type is TAbstract.
+template <class TAbstract, class TConcrete>
+class SignalingListCustomVariableKey
+    : public CustomVariableKey<std::shared_ptr<SignalingList<TAbstract, TConcrete>>>,
+      public IListCustomVariableKey<> {
+  public:
+    using TList = std::shared_ptr<SignalingList<TAbstract, TConcrete>>;
+
+    platform::Type ElementType() const override { return platform::TypeOf<TAbstract>(); }
+    // A signalling list, not a plain list: the key's variables can only hold one. It is made at
+    // run time and needs no initialisation.
+    platform::Boxed GetTypedBoxedListFromObjectList(
+        const std::vector<platform::Boxed>& array) const override {
+        auto list = std::make_shared<SignalingList<TAbstract, TConcrete>>();
+        for (const TAbstract& element : detail::UnboxElements<TAbstract>(array)) list->Add(element);
+        return platform::Boxed(list);
+    }
+    std::shared_ptr<CustomVariable<TList>> CreatePreconfiguredType() const override {
+        if constexpr (detail::kIsSceneObject<TAbstract> && detail::kIsSceneObject<TConcrete>) {
+            return detail::WithEmptyCollection<GameObjectSignalingListVariable, TList>();
+        } else {
+            return detail::WithEmptyCollection<SignalingListCustomVariable<TAbstract, TConcrete>, TList>();
+        }
+    }
+};
+
+// What is asked of a dictionary key: its four type arguments.
+class IDictionaryCustomVariableKey {
+  public:
+    virtual ~IDictionaryCustomVariableKey() = default;
+    virtual platform::Type KeyAbsType() const = 0;
+    virtual platform::Type ValueAbsType() const = 0;
+    virtual platform::Type KeyConType() const = 0;
+    virtual platform::Type ValueConType() const = 0;
+};
+
+// The key of a signalling-dictionary variable. Its variables start with no dictionary: the
+// authored content that presets the variable supplies one.
+template <class TKeyAbs, class TValueAbs, class TKeyCon, class TValueCon>
+class DictionaryCustomVariableKey
+    : public CustomVariableKey<std::shared_ptr<SignalingDictionary<TKeyAbs, TValueAbs, TKeyCon, TValueCon>>>,
+      public IDictionaryCustomVariableKey {
+  public:
+    using TDictionary = std::shared_ptr<SignalingDictionary<TKeyAbs, TValueAbs, TKeyCon, TValueCon>>;
+
+    platform::Type KeyAbsType() const override { return platform::TypeOf<TKeyAbs>(); }
+    platform::Type ValueAbsType() const override { return platform::TypeOf<TValueAbs>(); }
+    platform::Type KeyConType() const override { return platform::TypeOf<TKeyCon>(); }
+    platform::Type ValueConType() const override { return platform::TypeOf<TValueCon>(); }
+    std::shared_ptr<CustomVariable<TDictionary>> CreatePreconfiguredType() const override {
+        return std::make_shared<DictionaryCustomVariable<TKeyAbs, TValueAbs, TKeyCon, TValueCon>>();
+    }
+};
+
+class ListColliderCVK : public ListCustomVariableKey<platform::Ref<platform::Collider>> {};
+class ListRigidbodyCVK : public ListCustomVariableKey<platform::Ref<platform::Rigidbody>> {};
+class ListRendererCVK : public ListCustomVariableKey<platform::Ref<platform::Renderer>> {};
+class ListSkinnedMeshRendererCVK
+    : public ListCustomVariableKey<platform::Ref<platform::SkinnedMeshRenderer>> {};
 class ListVector3CVK : public ListCustomVariableKey<platform::Vector3> {};
 class ListTransformCVK : public ListCustomVariableKey<platform::Ref<platform::Transform>> {};
 class ListGameObjectCVK : public ObjectListCustomVariableKey<platform::SceneObject> {};
+class ListMaterialCVK : public ObjectListCustomVariableKey<platform::Material> {};
+class ListSpriteCVK : public ObjectListCustomVariableKey<platform::Sprite> {};
+class IListGameObjectCVK : public IListCustomVariableKey<platform::Ref<platform::SceneObject>> {};
 class ListHashSetstringCVK : public ListHashSetCustomVariableKey<std::string> {};
+class SignalingListGameObjectCVK
+    : public SignalingListCustomVariableKey<platform::Ref<platform::SceneObject>,
+                                            platform::Ref<platform::SceneObject>> {};
+class SignalingListGenericKeyCVK
+    : public SignalingListCustomVariableKey<platform::Ref<GenericKey>, platform::Ref<GenericKey>> {};
+class GenericKeyGameObjectDictionaryCVK
+    : public DictionaryCustomVariableKey<platform::Ref<GenericKey>, platform::Ref<platform::SceneObject>,
+                                         platform::Ref<GenericKey>, platform::Ref<platform::SceneObject>> {};
 
 }  // namespace varnel

@@ -91,4 +91,10 @@ Type Types::FindByName(std::string_view fullName) {
     return type ? *type : Type();
 }
 
+std::vector<Type> Types::All() {
+    std::vector<Type> types;
+    NamedTypes().ForEach([&types](const std::string&, Type type) { types.push_back(type); });
+    return types;
+}
+
 }  // namespace platform

@@ -269,13 +269,16 @@ class LayeredRegistry {
                 it->second.temporary.reset();
                 it = it->second.permanent ? std::next(it) : _entries.erase(it);
             }
+            std::erase_if(_order, [this](const Key& key) { return !_entries.contains(key); });
         });
     }
     LayeredRegistry(const LayeredRegistry&) = delete;
     LayeredRegistry& operator=(const LayeredRegistry&) = delete;
 
     void Set(const Key& key, Value value) {
-        auto& entry = _entries[key];
+        auto [it, added] = _entries.try_emplace(key);
+        if (added) _order.push_back(key);
+        auto& entry = it->second;
         if (StaticReset::IsStartup()) {
             entry.permanent = std::make_unique<Value>(std::move(value));
         } else {
@@ -289,12 +292,19 @@ class LayeredRegistry {
         return it->second.temporary ? it->second.temporary.get() : it->second.permanent.get();
     }
 
+    // Calls visit(key, value) for every entry, in the order the keys were first set.
+    template <class F>
+    void ForEach(F&& visit) const {
+        for (const Key& key : _order) visit(key, *Find(key));
+    }
+
   private:
     struct Entry {
         std::unique_ptr<Value> permanent;
         std::unique_ptr<Value> temporary;
     };
     std::unordered_map<Key, Entry, Hash, Equal> _entries;
+    std::vector<Key> _order;
 };
 
 struct TextHash {
@@ -319,6 +329,8 @@ class Types {
     static void Register(Type type);
     // The registered type of that full name, or none.
     static Type FindByName(std::string_view fullName);
+    // Every registered type, in order of first registration.
+    static std::vector<Type> All();
 };
 
 template <class T>

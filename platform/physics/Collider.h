@@ -3,6 +3,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Cloneable.h"
+#include "platform/objects/Ref.h"
 
 namespace platform {
 
@@ -13,7 +14,8 @@ struct RaycastHit {
     Vector3 point;
     Vector3 normal;
     float distance = 0.0f;
-    Collider* collider = nullptr;
+    // Weak, so a hit kept in a variable reads its collider as absent once it is destroyed.
+    Ref<Collider> collider;
 };
 
 // A shape that ray casts can hit, placed by its object's transform. Disabling it takes it out of the

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
-#include "framework/variables/tests/MapBlackboard.h"
 #include "platform/objects/DataAsset.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/testing/WorldFixture.h"
 
 namespace varnel {
 namespace {
@@ -14,7 +16,7 @@ BlackboardKey* Key(const std::string& id) {
     return platform::DataAsset::Create<BlackboardKey>(id, [&](BlackboardKey& k) { k._blackboardId = id; });
 }
 
-class GlobalBlackboardKeeperTest : public ::testing::Test {
+class GlobalBlackboardKeeperTest : public platform::testing::WorldFixture {
   protected:
     void SetUp() override {
         GlobalBlackboardKeeper::onBlackboardAdded().Add(
@@ -22,8 +24,11 @@ class GlobalBlackboardKeeperTest : public ::testing::Test {
         GlobalBlackboardKeeper::onBlackboardRemoved().Add(
             this, "r", [this](BlackboardKey& k) { events.push_back("-" + k.BlackboardID()); });
     }
-    testing::MapBlackboard first{"First"};
-    testing::MapBlackboard second{"Second"};
+    static ConfigurableBlackboard& Make(const std::string& name) {
+        return *platform::SceneObject::Create(name)->AddComponent<ConfigurableBlackboard>();
+    }
+    ConfigurableBlackboard& first = Make("First");
+    ConfigurableBlackboard& second = Make("Second");
     std::vector<std::string> events;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "framework/fields/FloatContributionHandler.h"
 #include "framework/fields/IntContributionHandler.h"
@@ -103,6 +104,32 @@ TEST(IntContributionHandler, PlainSetsLeaveTheVariableAndDelegatedSetsWriteIt) {
     EXPECT_EQ(variable.Value(), 9);
     EXPECT_EQ(handler.ContributionValue(), 9);
     EXPECT_EQ(handler.GetContribution("Absent"), 0);
+}
+
+// A refused delegated set changes nothing: the tag keeps its earlier part (none for a new tag),
+// also on an int variable whose plain contributions never reached its value.
+TEST(ContributionHandler, ARefusedDelegatedSetKeepsTheTagsEarlierPart) {
+    struct Refuse {
+        void Delegate(VariableDelegateResult<int>& r) { r.ShouldChange = false; }
+    };
+    struct Case {
+        std::string tag;
+        int part;
+        int sum;
+    };
+    const Case cases[] = {{"B", 0, 7}, {"A", 3, 7}};
+    for (const Case& c : cases) {
+        CustomVariable<int> variable;
+        IntContributionHandler handler;
+        Bind(handler, variable, 4);
+        handler.SetContribution("A", 3);
+        Refuse refuse;
+        variable.RegisterChangeDelegator(IVariable<int>::ChangeDelegator::Bind<&Refuse::Delegate>(refuse));
+        handler.SetContributionDelegated(c.tag, 9);
+        EXPECT_EQ(variable.Value(), 4) << c.tag;
+        EXPECT_EQ(handler.GetContribution(c.tag), c.part) << c.tag;
+        EXPECT_EQ(handler.ContributionValue(), c.sum) << c.tag;
+    }
 }
 
 TEST(Vector3ContributionHandler, RefusesTheDelegatedSet) {

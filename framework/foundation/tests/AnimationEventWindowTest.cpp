@@ -6,6 +6,7 @@
 #include "framework/foundation/AnimationEventWindow.h"
 #include "framework/foundation/PositionalEventRegistry.h"
 #include "framework/variables/GenericKey.h"
+#include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
@@ -159,7 +160,7 @@ TEST(AnimationEventWindow, StateColourFollowsPlayAndTheWindow) {
 }
 
 // A main that is nothing but its identity.
-class StubMain final : public platform::Behaviour, public varnel::IMainBehaviour {
+class StubMain final : public platform::Cloneable<StubMain>, public varnel::IMainBehaviour {
   public:
     bool OwnsBlackboard() const override { return false; }
     varnel::MainTypes MainType() const override { return varnel::MainTypes::Unit; }
@@ -202,6 +203,26 @@ TEST(PositionalEventRegistry, KeepsTheLastArgumentsPerTagAndRaisesEveryTime) {
     platform::DestroyImmediate(target);
     EXPECT_EQ(nullptr, registry->Find("7Burn")->Target.Get());
     EXPECT_EQ(nullptr, registry->OwnerMain());
+}
+
+TEST(PositionalEventRegistry, ACopyBelongsToTheCopyOfItsMain) {
+    platform::World world;
+    platform::SceneObject* original = platform::SceneObject::Create("Enemy");
+    StubMain* main = original->AddComponent<StubMain>();
+    auto* registry = original->AddComponent<varnel::PositionalEventRegistry>();
+    registry->SetOwnerMain(main);
+    registry->NotifyPositionalEvent("7Burn", {});
+
+    platform::SceneObject* copy = platform::Instantiate(original);
+    auto* copied = copy->GetComponent<varnel::PositionalEventRegistry>();
+    EXPECT_EQ(copy->GetComponent<StubMain>(), copied->OwnerMain());
+    EXPECT_EQ(nullptr, copied->Find("7Burn"));  // published hits are not copied
+
+    // A main outside the copied hierarchy stays the owner.
+    auto* outside = platform::SceneObject::Create("Hitbox")->AddComponent<varnel::PositionalEventRegistry>();
+    outside->SetOwnerMain(main);
+    auto* outsideCopy = platform::Instantiate(outside);
+    EXPECT_EQ(main, outsideCopy->OwnerMain());
 }
 
 }  // namespace

@@ -69,17 +69,25 @@ TEST(KVectorCalculationExtensions, ClampedRotationStaysInsideTheArc) {
     for (const ClampCase& c : cases) {
         const float r = KV::GetClampedRotationAngle(Turned(c.currentDegrees), c.request, Vector3::forward,
                                                     Vector3::right, Vector3::up);
-        EXPECT_NEAR(c.expected, r, 2e-3f) << c.name;
+        EXPECT_NEAR(c.expected, r, 1e-4f) << c.name;
     }
 }
 
-TEST(KVectorCalculationExtensions, ClampedRotationAtTheLimitIsPositiveZero) {
+TEST(KVectorCalculationExtensions, ClampedRotationAtTheLimitIsASignedZero) {
+    // Standing on the end limit, a clockwise request has nothing left: +0.
     const float r =
         KV::GetClampedRotationAngle(Vector3::right, 10, Vector3::forward, Vector3::right, Vector3::up);
     EXPECT_NEAR(0.0f, r, 2e-3f);
-    if (r == 0.0f) {
-        EXPECT_FALSE(std::signbit(r));
-    }
+    EXPECT_EQ(0.0f, r);
+    EXPECT_FALSE(std::signbit(r));
+    // Standing on the start limit, a counter-clockwise request has nothing left: −0.
+    const float back =
+        KV::GetClampedRotationAngle(Vector3::forward, -10, Vector3::forward, Vector3::right, Vector3::up);
+    EXPECT_EQ(0.0f, back);
+    EXPECT_TRUE(std::signbit(back));
+    // Either way the direction stays where it is.
+    EXPECT_TRUE(Vector3::forward.ExactlyEquals(
+        KV::RotateClamped(Vector3::forward, -10, Vector3::forward, Vector3::right, Vector3::up)));
 }
 
 TEST(KVectorCalculationExtensions, RotateClampedTurnsByTheLimitedAngle) {

@@ -74,6 +74,13 @@ TEST_F(ProcessIteratorTest, TheListIsSavedThroughItsTextAndObjects) {
     ASSERT_EQ(2u, loaded.IteratedProcesses().size());
     EXPECT_EQ(a, loaded.IteratedProcesses()[0].Get());
     EXPECT_EQ(b, loaded.IteratedProcesses()[1].Get());
+
+    // Loading rebuilds the list from the saved fields, dropping what was added since.
+    saved->AddIteratedProcess(Step("c"));
+    saved->OnAfterLoad();
+    ASSERT_EQ(2u, saved->IteratedProcesses().size());
+    EXPECT_EQ(a, saved->IteratedProcesses()[0].Get());
+    EXPECT_EQ(b, saved->IteratedProcesses()[1].Get());
 }
 
 }  // namespace

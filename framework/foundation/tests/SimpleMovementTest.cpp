@@ -175,6 +175,34 @@ TEST_F(SimpleMovementTest, PhysicalMovementShapesSpeedAndTurnByTheInput) {
     }
 }
 
+struct ShapeCase {
+    const char* name;
+    Vector3 output;
+    float startSpeed;
+    float expectedSpeed;
+};
+
+TEST_F(SimpleMovementTest, PhysicalMovementCapsTheSpeedByTheSteeringShape) {
+    // Magnitude 0.5 halves the cap of 100, so the shape factor shows: cap × dt = 50 × shape × 0.02.
+    const ShapeCase cases[] = {
+        {"straight ahead: shape 1.45", Vector3::forward, 5.0f, 1.45f},
+        {"straight behind: shape 1.15", Vector3::back, -5.0f, -1.15f},
+        {"sideways: shape 1.2", Vector3::right, 5.0f, 1.2f},
+    };
+    for (const ShapeCase& c : cases) {
+        PhysicalState state;
+        state.forwardSpeed = c.startSpeed;
+        mover->step = [&](Mover& m) {
+            Move::PhysicalMovementXZ(c.output, 0.5f, 0.5f, c.output, *m.GetTransform(), *body, 3.0f, 5.0f,
+                                     1.0f, 10.0f, 1.0f, state.lastDesired, state.velocityDirection,
+                                     state.forwardSpeed, state.turnSpeed);
+            m.step = nullptr;
+        };
+        FixedSteps(1);
+        EXPECT_NEAR(c.expectedSpeed, state.forwardSpeed, 1e-5f) << c.name;
+    }
+}
+
 TEST_F(SimpleMovementTest, PhysicalMovementPushesAndDampsTowardsTheWantedVelocity) {
     PhysicalState state;
     mover->step = [&](Mover& m) {

@@ -129,6 +129,54 @@ TEST(UpdateTimerSetters, ElapsedTimePastTheDurationEndsAForwardRunOnce) {
     EXPECT_EQ(Calls{"forward"}, log.calls);
 }
 
+TEST_F(UpdateTimerTest, ARunEndedByItsElapsedTimeIgnoresLaterUpdates) {
+    UpdateTimer timer(1.0f, false);
+    CallLog log;
+    log.Attach(timer);
+    timer.BeginForward();
+    timer.SetElapsedTime(5.0f);
+    Update(timer, 0.1f);
+    EXPECT_EQ(1.0f, timer.ElapsedTime());
+    EXPECT_EQ(Calls{"forward"}, log.calls);
+}
+
+struct DurationCase {
+    const char* name;
+    float startElapsed;
+    int run;  // 0 idle, 1 forward, -1 backward
+    float newDuration;
+    float elapsed;
+    bool finished;
+    Calls calls;
+};
+
+TEST(UpdateTimerSetters, DurationSetterEndsTheRunItCuts) {
+    const DurationCase cases[] = {
+        {"forward run passed by a shorter duration", 3.0f, 1, 2.0f, 2.0f, true, {"forward"}},
+        {"forward run inside a shorter duration", 1.0f, 1, 2.0f, 1.0f, false, {}},
+        {"backward run cut to no duration", 3.0f, -1, 0.0f, 0.0f, true, {"backward"}},
+        {"backward run passed by a shorter duration", 3.0f, -1, 2.0f, 2.0f, false, {}},
+        {"idle timer cut to no duration", 3.0f, 0, 0.0f, 0.0f, true, {}},
+        {"negative duration counts as none", 0.0f, 1, -1.0f, 0.0f, true, {"forward"}},
+    };
+    for (const DurationCase& c : cases) {
+        UpdateTimer timer(5.0f, false);
+        CallLog log;
+        timer.SetElapsedTime(c.startElapsed);
+        if (c.run > 0) timer.BeginForward();
+        if (c.run < 0) timer.BeginBackward();
+        log.Attach(timer);
+        timer.SetDuration(c.newDuration);
+        EXPECT_EQ(c.elapsed, timer.ElapsedTime()) << c.name;
+        EXPECT_EQ(c.finished, timer.IsFinished()) << c.name;
+        EXPECT_EQ(c.calls, log.calls) << c.name;
+        if (c.finished) {
+            EXPECT_FALSE(timer.IsActive()) << c.name;
+        }
+        EXPECT_GE(timer.Duration(), 0.0f) << c.name;
+    }
+}
+
 TEST(UpdateTimerSetters, ElapsedTimeOfZeroEndsABackwardRun) {
     UpdateTimer timer(1.0f, true);
     CallLog log;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "framework/foundation/VMath.h"
 #include "platform/core/Random.h"
@@ -9,6 +11,8 @@
 #include "platform/objects/Transform.h"
 #include "platform/objects/World.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/testing/LogCapture.h"
 
 namespace {
 
@@ -119,12 +123,17 @@ TEST(VMathBallisticPath, NoFiniteFlightTimeGivesNoPoints) {
         {"negative time step", Vector3::forward, -9.81f, -0.5f, inf},
         {"time step far below the flight time", Vector3::forward, -9.81f, 1e-9f, inf},
     };
+    platform::testing::LogCapture log;
     for (const Case& c : cases) {
         EXPECT_TRUE(
             VMath::GetBallisticPath(Vector3::zero, c.forward, 10.0f, c.resolution, c.gravity, c.maxTime)
                 .empty())
             << c.name;
     }
+    // Only the refused point count is reported; a flight that has no time is no error.
+    EXPECT_EQ((std::vector<std::string>{
+                  "VMath.GetBallisticPath: the time step is too small for the flight time; no path"}),
+              log.Errors());
 }
 
 TEST(VMathPercentage, EqualBoundsCountAsComplete) {
@@ -184,6 +193,17 @@ class VMathWorldTest : public ::testing::Test {
     platform::World world;
 };
 
+TEST_F(VMathWorldTest, BallisticPathMovesUnderTheWorldsGravityNotTheArgument) {
+    platform::Physics::SetGravity({0, -5, 0});
+    // The argument only bounds the flight: 2 × 10 / 9.81 s, 5 points at 0.5 s.
+    const std::vector<Vector3> path =
+        VMath::GetBallisticPath(Vector3::zero, Vector3::forward, 10.0f, 0.5f, -9.81f);
+    ASSERT_EQ(5u, path.size());
+    ExpectNear({0, 0, 5}, path[1]);
+    ExpectNear({0, -1.25f, 10}, path[2]);
+    ExpectNear({0, -3.75f, 15}, path[3]);
+}
+
 TEST_F(VMathWorldTest, RandomVector3IsTakenAsLocalToTheReferencedTransform) {
     platform::SceneObject* anchor = platform::SceneObject::Create("Anchor");
     anchor->GetTransform().SetPosition({10, 0, 0});
@@ -204,6 +224,16 @@ TEST_F(VMathWorldTest, RotateTowardsStepsByRateTimesDeltaTime) {
     // A fraction above 1 snaps to the target.
     ExpectNear(Vector3::right, VMath::RotateTowards(Quaternion::identity, Vector3::right, Vector3::up,
                                                     Vector3::forward, 3000.0f));
+}
+
+TEST_F(VMathWorldTest, RotateTowardsFlattensTheTargetOnlyWhenPlanar) {
+    world.Step(1.0f / 30.0f);
+    const Vector3 raised{1, 1, 0};
+    // A fraction above 1 snaps to the (flattened) target.
+    ExpectNear(Vector3::right,
+               VMath::RotateTowards(Quaternion::identity, raised, Vector3::up, Vector3::forward, 3000.0f));
+    ExpectNear(raised.Normalized(), VMath::RotateTowards(Quaternion::identity, raised, Vector3::up,
+                                                         Vector3::forward, 3000.0f, false));
 }
 
 TEST_F(VMathWorldTest, RotateTowardsAlongTheUpAxisGivesZero) {

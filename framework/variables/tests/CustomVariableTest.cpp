@@ -8,8 +8,14 @@
 
 #include "framework/variables/ConcreteVariables.h"
 #include "framework/variables/CustomVariable.h"
+#include "platform/core/DateTime.h"
+#include "platform/math/Bounds.h"
 #include "platform/math/Quaternion.h"
+#include "platform/math/Ray.h"
 #include "platform/math/Vector3.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Physics2D.h"
 
 namespace varnel {
 namespace {
@@ -181,6 +187,58 @@ TEST(CustomVariable, VectorChangeTestStoresBeforeTesting) {
     EXPECT_EQ(variable.Value().x, 0.000001f);
     variable.SetValue(Vector3(0.0001f, 0, 0));
     EXPECT_EQ(changes, 1);
+}
+
+// The number of change events a plain variable holding `from` raises when written `to`.
+template <class T>
+int CountChanges(const T& from, const T& to) {
+    CustomVariable<T> variable;
+    variable.SetNonTraced(from);
+    int changes = 0;
+    variable.onVariableChanged().Add(&changes, "c", [&](IVariable<>&) { ++changes; });
+    variable.SetValue(to);
+    return changes;
+}
+
+// Records compare their members exactly: a box its centre and extents (without the vector
+// threshold), records without an equality of their own member by member.
+TEST(CustomVariable, RecordsCompareTheirMembersExactly) {
+    const platform::Bounds box(Vector3(0, 0, 0), Vector3(1, 1, 1));
+    EXPECT_EQ(CountChanges(box, box), 0);
+    EXPECT_EQ(CountChanges(box, platform::Bounds(Vector3(0.000001f, 0, 0), Vector3(1, 1, 1))), 1);
+    EXPECT_EQ(CountChanges(platform::Ray(Vector3(0, 0, 0), Vector3(0, 0, 1)),
+                           platform::Ray(Vector3(0, 0, 0), Vector3(0, 0, 1))),
+              0);
+    EXPECT_EQ(CountChanges(platform::Ray(Vector3(0, 0, 0), Vector3(0, 0, 1)),
+                           platform::Ray(Vector3(0, 1, 0), Vector3(0, 0, 1))),
+              1);
+    platform::RaycastHit hit;
+    hit.distance = 2;
+    platform::RaycastHit farther = hit;
+    farther.distance = 3;
+    EXPECT_EQ(CountChanges(hit, hit), 0);
+    EXPECT_EQ(CountChanges(hit, farther), 1);
+
+    // Member by member means exact: a shift far below the vector threshold is a change.
+    platform::ContactPoint contact;
+    platform::ContactPoint shifted = contact;
+    shifted.point.x = 1e-7f;
+    EXPECT_EQ(CountChanges(contact, contact), 0);
+    EXPECT_EQ(CountChanges(contact, shifted), 1);
+    platform::ContactPoint2D contact2D;
+    platform::ContactPoint2D shifted2D = contact2D;
+    shifted2D.normal.y = 1e-7f;
+    EXPECT_EQ(CountChanges(contact2D, contact2D), 0);
+    EXPECT_EQ(CountChanges(contact2D, shifted2D), 1);
+    platform::RaycastHit2D hit2D;
+    platform::RaycastHit2D nearer2D = hit2D;
+    nearer2D.fraction = 0.5f;
+    EXPECT_EQ(CountChanges(hit2D, hit2D), 0);
+    EXPECT_EQ(CountChanges(hit2D, nearer2D), 1);
+
+    const platform::DateTime noon(2026, 12, 27, 12, 0, 0);
+    EXPECT_EQ(CountChanges(noon, noon), 0);
+    EXPECT_EQ(CountChanges(noon, platform::DateTime(noon.Ticks() + 1)), 1);
 }
 
 TEST(CustomVariable, QuaternionAndItsNegationDiffer) {

@@ -3,7 +3,7 @@
 #include "framework/variables/TransformCVK.h"
 #include "framework/variables/TransformKey.h"
 #include "framework/variables/floatCVK.h"
-#include "framework/variables/tests/MapBlackboard.h"
+#include "framework/blackboards/ConfigurableBlackboard.h"
 #include "platform/objects/Objects.h"
 #include "platform/testing/WorldFixture.h"
 
@@ -66,18 +66,18 @@ TEST(ParsingKeyTest, OtherKeysParseNothing) {
 class KeyCatalogueTest : public platform::testing::WorldFixture {};
 
 TEST_F(KeyCatalogueTest, KeysCreateAndFindTheirVariables) {
-    testing::MapBlackboard board;
+    auto& board = *platform::SceneObject::Create("Board")->AddComponent<ConfigurableBlackboard>();
     auto* floatKey = Key<floatCVK>("speed");
     auto* transformKey = Key<TransformCVK>("hand");
     auto* recordKey = Key<CollisionEventArgsCVK>("hit");
     auto* listKey = Key<ListstringCVK>("names");
 
     auto* object = platform::SceneObject::Create("Hand");
-    board.Put(*floatKey, floatKey->CreateVariable(2.5f));
-    board.Put(*transformKey,
+    board.InsertVariable(*floatKey, floatKey->CreateVariable(2.5f));
+    board.InsertVariable(*transformKey,
               transformKey->CreateVariable(platform::Ref<platform::Transform>(&object->GetTransform())));
-    board.Put(*recordKey, recordKey->CreateVariable(CollisionEventArgs{}));
-    board.Put(*listKey, listKey->CreateVariable(
+    board.InsertVariable(*recordKey, recordKey->CreateVariable(CollisionEventArgs{}));
+    board.InsertVariable(*listKey, listKey->CreateVariable(
                             listKey->GetBoxedValueByString("a;b").Unbox<std::vector<std::string>>()));
 
     ASSERT_NE(floatKey->Get(board), nullptr);

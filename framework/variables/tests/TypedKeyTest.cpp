@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "framework/variables/CustomVariableKey.h"
-#include "framework/variables/tests/MapBlackboard.h"
 #include "platform/objects/DataAsset.h"
+#include "platform/objects/SceneObject.h"
 #include "platform/testing/LogCapture.h"
+#include "platform/testing/WorldFixture.h"
 
 namespace varnel {
 namespace {
-
-using testing::MapBlackboard;
 
 template <class T>
 CustomVariableKey<T>* Key(const std::string& id) {
@@ -22,17 +22,24 @@ CustomVariableKey<T>* Key(const std::string& id) {
                                                              [&](CustomVariableKey<T>& k) { k._id = id; });
 }
 
-class TypedKeyTest : public ::testing::Test {
+class TypedKeyTest : public platform::testing::WorldFixture {
   protected:
-    std::shared_ptr<IVariable<int>> Add(MapBlackboard& board, int value) {
+    static ConfigurableBlackboard& Make(const std::string& name) {
+        return *platform::SceneObject::Create(name)->AddComponent<ConfigurableBlackboard>();
+    }
+    std::shared_ptr<IVariable<int>> Add(IVariableBlackboard& board, int value) {
         std::shared_ptr<IVariable<int>> variable = health->CreateVariable(value);
-        board.Put(*health, variable);
+        board.InsertVariable(*health, variable);
         return variable;
+    }
+    // The variable the blackboard itself holds for the key, finders aside.
+    static IVariable<>* Held(IVariableBlackboard& board, const IVariableKeyProvider<>& key) {
+        return board.HasKey(key, false) ? &board.GetBoxed(key) : nullptr;
     }
 
     CustomVariableKey<int>* health = Key<int>("Health");
-    MapBlackboard from{"From"};
-    MapBlackboard to{"To"};
+    ConfigurableBlackboard& from = Make("From");
+    ConfigurableBlackboard& to = Make("To");
 };
 
 TEST_F(TypedKeyTest, CreateVariableMakesTheConcreteClassHoldingTheValue) {
@@ -58,8 +65,9 @@ TEST_F(TypedKeyTest, GetReportsAMissAndTryGetDoesNot) {
     EXPECT_EQ(found, nullptr);
     EXPECT_TRUE(log.Entries().empty());
     EXPECT_EQ(health->Get(from), nullptr);
-    EXPECT_EQ(log.Errors(), std::vector<std::string>{
-                                "Key = Health not contained in From this was a required Get() operation."});
+    EXPECT_EQ(log.Errors(),
+              std::vector<std::string>{"Key = Health not contained in From with parent  this was a required "
+                                       "Get(IVariableKeyProvider<T> key) operation."});
 
     auto variable = Add(from, 3);
     EXPECT_TRUE(health->TryGet(from, found));
@@ -70,7 +78,7 @@ TEST_F(TypedKeyTest, ReplaceOrAddSharesTheSourceVariable) {
     auto source = Add(from, 1);
     Add(to, 2);
     health->ReplaceOrAdd(from, to);
-    EXPECT_EQ(to.Held(*health), source.get());
+    EXPECT_EQ(Held(to, *health), source.get());
     health->Get(to)->SetValue(9);
     EXPECT_EQ(source->Value(), 9);
 }
@@ -79,13 +87,13 @@ TEST_F(TypedKeyTest, ReplaceAndMatchDoNothingWhenABlackboardLacksTheKey) {
     auto target = Add(to, 2);
     health->ReplaceIfExists(from, to);
     health->MatchValueIfExists(from, to);
-    EXPECT_EQ(to.Held(*health), target.get());
+    EXPECT_EQ(Held(to, *health), target.get());
     EXPECT_EQ(target->Value(), 2);
 
-    MapBlackboard empty{"Empty"};
+    ConfigurableBlackboard& empty = Make("Empty");
     auto source = Add(from, 7);
     health->MatchValueIfExists(from, empty);
-    EXPECT_EQ(empty.Held(*health), nullptr);
+    EXPECT_EQ(Held(empty, *health), nullptr);
 }
 
 TEST_F(TypedKeyTest, MatchValueCopiesWithATracedWrite) {

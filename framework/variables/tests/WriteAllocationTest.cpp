@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <new>
+#include <string_view>
 
 #include "framework/variables/ConcreteVariables.h"
 
@@ -26,10 +27,12 @@ struct Listener {
     void OnOldValue(const float&, const float& v) { sum += v; }
     void OnChanged(IVariable<>&) { sum += 1; }
     void Clamp(VariableDelegateResult<float>& r) { r.FinalValue = r.NewValue > 5 ? 5 : r.NewValue; }
+    void OnTagged(IVariable<float>&, std::string_view, const float&, const float& v) { sum += v; }
+    void OnEqualize(const float& v) { sum += v; }
 };
 
 // Writes sit on the per-frame path: once set up, neither a listened write nor a delegated,
-// tagged write allocates.
+// tagged, equalised write allocates.
 TEST(VariableWrite, AllocatesNothingOnceSetUp) {
     FloatVariable variable;
     Listener listener;
@@ -37,6 +40,10 @@ TEST(VariableWrite, AllocatesNothingOnceSetUp) {
     variable.onValueChangedOldValue().Add<&Listener::OnOldValue>(listener);
     variable.onVariableChanged().Add<&Listener::OnChanged>(listener);
     variable.RegisterChangeDelegator(IVariable<float>::ChangeDelegator::Bind<&Listener::Clamp>(listener));
+    variable.onTaggedVariableChange().Add<&Listener::OnTagged>(listener);
+    variable.SetCanSendEqualizeEvents(true);
+    variable.SetOnEqualizeVariableFromVarnel(
+        IVariable<float>::ValueCallback::Bind<&Listener::OnEqualize>(listener));
     variable.SetContributionDelegated("MovementNoise", 1);
 
     const int before = allocations;

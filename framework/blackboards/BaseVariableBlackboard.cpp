@@ -1,0 +1,100 @@
+#include "framework/blackboards/BaseVariableBlackboard.h"
+
+#include "framework/blackboards/GlobalBlackboardKeeper.h"
+#include "framework/variables/ListVariable.h"
+#include "framework/variables/PreconfiguredVariableFactory.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
+
+namespace varnel {
+
+BaseVariableBlackboard::ExitViewEvent& BaseVariableBlackboard::OnExitViewShown() {
+    static ExitViewEvent event;
+    static platform::StaticReset::Registration reset([] { event.Clear(); });
+    return event;
+}
+
+IVariable<>& BaseVariableBlackboard::GetBoxed(const std::string& keyId) {
+    const platform::OrderedMap<std::string, VariablePtr> variables = StringKeyDictionary();
+    const VariablePtr& variable = variables.Get(keyId);
+    if (!variable) throw platform::KeyNotFoundError("No variable is held under the ID " + keyId);
+    return *variable;
+}
+
+void BaseVariableBlackboard::SaveBlackboardToFile() { Save(); }
+void BaseVariableBlackboard::LoadBlackboardFromFile() { Read(); }
+
+void BaseVariableBlackboard::InitializeStandard() {
+    if (!IsDictionaryCreated()) CreateInitialDictionary();
+    if (!IsOverridesApplied()) ApplyOverrideBlackboards();
+    if (_handleReadAfterInitialize) Read();
+}
+
+void BaseVariableBlackboard::EnsureGlobalCheck() {
+    if (!_isGlobal || _isRegisteredToGlobal) return;
+    BlackboardKey* key = _blackboardKey.Get();
+    if (!key) throw platform::ArgumentError("A global blackboard needs a blackboard key: " + ToString());
+    GlobalBlackboardKeeper::Add(*key, *this);
+    _isRegisteredToGlobal = true;
+}
+
+void BaseVariableBlackboard::Awake() {
+    if (_globalAtAwake) {
+        EnsureGlobalCheck();
+        InitializeStandard();
+    }
+    OnExitViewShown().Add<&BaseVariableBlackboard::OnExitViewShownFunction>(*this);
+}
+
+void BaseVariableBlackboard::Start() { EnsureGlobalCheck(); }
+
+void BaseVariableBlackboard::OnDestroy() {
+    if (_isRegisteredToGlobal && _isGlobal) {
+        // The key asset may be gone already; then the keeper cannot hold it under that key either.
+        if (BlackboardKey* key = _blackboardKey.Get()) GlobalBlackboardKeeper::Remove(*key);
+    }
+    OnExitViewShown().Remove<&BaseVariableBlackboard::OnExitViewShownFunction>(*this);
+}
+
+void BaseVariableBlackboard::OnApplicationQuit() {
+    platform::Log::Message("qrb  OnApplicationQuit");
+    if (_handleSavesOnAppQuitAndPause) Save();
+}
+
+void BaseVariableBlackboard::OnApplicationPause(bool paused) {
+    (void)paused;
+    if (_handleSavesOnAppQuitAndPause) Save();
+}
+
+void BaseVariableBlackboard::OnExitViewShownFunction() {
+    if (_handleSavesOnAppQuitAndPause) Save();
+}
+
+void BaseVariableBlackboard::Save() {
+    throw platform::NotImplementedError("Blackboard save files are not written yet: " + ToString());
+}
+
+void BaseVariableBlackboard::Read() {
+    throw platform::NotImplementedError("Blackboard save files are not read yet: " + ToString());
+}
+
+std::shared_ptr<CustomVariable<>> BaseVariableBlackboard::CreateAssignedVariable(
+    platform::Type valueType, const IVariableKeyProvider<>& key) {
+    using SceneObjectList = std::shared_ptr<std::vector<platform::Ref<platform::SceneObject>>>;
+    std::shared_ptr<CustomVariable<>> variable;
+    if (valueType == platform::TypeOf<SceneObjectList>()) {
+        variable = std::make_shared<GameObjectConcreteListVariable>();
+    } else {
+        variable = PreconfiguredVariableFactory::Create(valueType);
+    }
+    if (!variable) {
+        throw platform::NotSupportedError("No variable class is known for the value type " +
+                                          (valueType ? valueType.FullName() : std::string("(none)")));
+    }
+    variable->AssignedBlackboard = this;
+    variable->SetAssignedKey(&key);
+    return variable;
+}
+
+}  // namespace varnel

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/DateTime.h"
+#include "platform/core/Errors.h"
+
+namespace platform {
+namespace {
+
+TEST(DateTime, CivilFieldsRoundTripThroughTicks) {
+    struct Case {
+        int year, month, day, hour, minute, second;
+        int dayOfWeek;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, 1, 1, 0, 0, 0, 1, "0001-01-01 00:00:00"},
+        {1970, 1, 1, 0, 0, 0, 4, "1970-01-01 00:00:00"},
+        {2000, 2, 29, 23, 59, 59, 2, "2000-02-29 23:59:59"},
+        {2026, 12, 27, 11, 45, 3, 0, "2026-12-27 11:45:03"},
+        {9999, 12, 31, 12, 0, 0, 5, "9999-12-31 12:00:00"},
+    };
+    for (const Case& c : cases) {
+        const DateTime date(c.year, c.month, c.day, c.hour, c.minute, c.second);
+        EXPECT_EQ(date.Year(), c.year) << c.text;
+        EXPECT_EQ(date.Month(), c.month) << c.text;
+        EXPECT_EQ(date.Day(), c.day) << c.text;
+        EXPECT_EQ(date.Hour(), c.hour) << c.text;
+        EXPECT_EQ(date.Minute(), c.minute) << c.text;
+        EXPECT_EQ(date.Second(), c.second) << c.text;
+        EXPECT_EQ(date.DayOfWeek(), c.dayOfWeek) << c.text;
+        EXPECT_EQ(date.ToString(), c.text);
+        EXPECT_EQ(DateTime(date.Ticks()), date);
+    }
+}
+
+TEST(DateTime, UnixSecondsDaysAndDates) {
+    const DateTime epoch = DateTime::FromUnixSeconds(0);
+    EXPECT_EQ(epoch, DateTime(1970, 1, 1));
+    EXPECT_EQ(DateTime(2026, 12, 27, 8, 0, 0).ToUnixSeconds(), 1'798'358'400);
+    const DateTime evening(2026, 2, 28, 22, 30, 0);
+    EXPECT_EQ(evening.AddDays(1).Date(), DateTime(2026, 3, 1));
+    EXPECT_EQ(evening.AddSeconds(5400).ToString(), "2026-03-01 00:00:00");
+    EXPECT_DOUBLE_EQ(evening.AddDays(2).SecondsSince(evening), 172'800.0);
+    EXPECT_LT(epoch, evening);
+}
+
+TEST(DateTime, DatesThatDoNotExistAreRefused) {
+    EXPECT_THROW(DateTime(2026, 2, 29), ArgumentOutOfRangeError);
+    EXPECT_THROW(DateTime(2026, 13, 1), ArgumentOutOfRangeError);
+    EXPECT_THROW(DateTime(2026, 1, 1, 24, 0, 0), ArgumentOutOfRangeError);
+    EXPECT_THROW(DateTime(0, 1, 1), ArgumentOutOfRangeError);
+}
+
+TEST(DateTime, NowIsAfterTheWritingOfThisTest) {
+    EXPECT_GT(DateTime::UtcNow(), DateTime(2026, 1, 1));
+    EXPECT_GT(DateTime::Now(), DateTime(2026, 1, 1));
+}
+
+}  // namespace
+}  // namespace platform
