@@ -52,7 +52,7 @@ class FieldBlackboard : public IVariableBlackboard {
     platform::OrderedMap<std::string, VariablePtr> StringKeyDictionary() override { Unused(); }
     std::vector<VariablePtr> Variables() override { Unused(); }
     std::vector<VariablePseudo> VariablePseudos() override { Unused(); }
-    std::string Name() const override { return _name; }
+    const std::string& Name() const override { return _name; }
     bool HasKey(const IVariableKeyProvider<>& key, bool) override { return Held(key) != nullptr; }
     void SaveBlackboardToFile() override {}
     void LoadBlackboardFromFile() override {}
@@ -66,7 +66,7 @@ class FieldBlackboard : public IVariableBlackboard {
     }
 
   protected:
-    IVariable<>* GetTyped(const IVariableKeyProvider<>& key, bool) override {
+    IVariable<>* GetTyped(const IVariableKeyProvider<>& key, bool, VariableMaker) override {
         ++lookups;
         if (IVariable<>* held = Held(key)) return held;
         platform::Log::Error("Key = " + key.VariableID() + " not contained in " + _name +
