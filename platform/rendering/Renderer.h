@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/math/Bounds.h"
 #include "platform/math/Color.h"
+#include "platform/math/Plane.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
@@ -11,6 +13,7 @@
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Ref.h"
 #include "platform/objects/Transform.h"
+#include "platform/rendering/RenderTexture.h"
 
 namespace platform {
 
@@ -19,16 +22,38 @@ class Material final : public Cloneable<Material, DataAsset> {
     Color color = Color::white;
 };
 
+enum class TextureFormat { ARGB32, RGBA32, RGB24 };
+
+// A picture in memory, bottom row first. The pixels a read-back wrote are seen once applied.
 class Texture2D final : public Cloneable<Texture2D, DataAsset> {
   public:
     Texture2D() = default;
-    Texture2D(int width, int height) : _width(width), _height(height) {}
+    Texture2D(int width, int height) { Reinitialize(width, height); }
+
     int Width() const { return _width; }
     int Height() const { return _height; }
+    TextureFormat Format() const { return _format; }
+    bool HasMipChain() const { return _mipChain; }
+    // Resizes the picture and clears it.
+    void Reinitialize(int width, int height, TextureFormat format = TextureFormat::RGBA32,
+                      bool mipChain = true);
+
+    // Copies the rectangle of the active render target into this picture at (destX, destY); the
+    // parts outside either picture are skipped. Without an active target nothing is read.
+    void ReadPixels(Rect source, int destX, int destY);
+    // Uploads the pixels written since the last upload.
+    void Apply() { _uploaded = _pixels; }
+    // The uploaded pixel; outside the picture clear black.
+    Color GetPixel(int x, int y) const;
+    bool IsUploaded() const { return !_uploaded.empty(); }
 
   private:
     int _width = 0;
     int _height = 0;
+    TextureFormat _format = TextureFormat::RGBA32;
+    bool _mipChain = true;
+    std::vector<Color> _pixels;
+    std::vector<Color> _uploaded;
 };
 
 class Sprite final : public Cloneable<Sprite, DataAsset> {
@@ -71,14 +96,30 @@ class SkinnedMeshRenderer final : public Cloneable<SkinnedMeshRenderer, Renderer
     Ref<Transform> rootBone;
 };
 
-// A view into the scene.
+// A perspective view into the scene along its transform's forward axis. The headless platform
+// draws nothing but the background into a target texture.
 class Camera final : public Cloneable<Camera> {
   public:
+    // The point in view coordinates: x and y from 0 to 1 across the view (bottom left 0, 0),
+    // z the distance in front of the camera.
+    Vector3 WorldToViewportPoint(Vector3 position) const;
+    // Left, right, bottom, top, near and far planes, their normals facing into the view.
+    std::array<Plane, 6> FrustumPlanes() const;
+    // Renders once into targetTexture (when set): the background colour.
+    void Render();
+
     Color backgroundColor = Color::black;
     float fieldOfView = 60.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
+    // Width over height.
     float aspect = 9.0f / 16.0f;
+    Ref<RenderTexture> targetTexture;
 };
+
+namespace GeometryUtility {
+// True when the box lies at least partly on the inner side of every plane.
+bool TestPlanesAABB(const std::array<Plane, 6>& planes, const Bounds& bounds);
+}  // namespace GeometryUtility
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/math/Color.h"
+#include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
@@ -12,6 +13,14 @@ namespace platform {
 // The rectangle layout of a UI object, beside its transform.
 class RectTransform final : public Cloneable<RectTransform> {
   public:
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+
+    // The rectangle in its own space: the anchored share of the parent rectangle plus sizeDelta,
+    // placed around the pivot.
+    Rect GetRect() const;
+    // Gives the rectangle this size along the axis, keeping its anchors.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+
     Vector2 sizeDelta;
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchorMin{0.5f, 0.5f};

@@ -1,0 +1,84 @@
+#include "platform/rendering/Renderer.h"
+
+#include <cmath>
+
+#include "platform/math/Mathf.h"
+
+namespace platform {
+
+void Texture2D::Reinitialize(int width, int height, TextureFormat format, bool mipChain) {
+    _width = width > 0 ? width : 0;
+    _height = height > 0 ? height : 0;
+    _format = format;
+    _mipChain = mipChain;
+    _pixels.assign(static_cast<size_t>(_width) * static_cast<size_t>(_height), Color::clear);
+    _uploaded.clear();
+}
+
+void Texture2D::ReadPixels(Rect source, int destX, int destY) {
+    const RenderTexture* target = RenderTexture::Active();
+    if (!target) return;
+    const int fromX = static_cast<int>(source.x);
+    const int fromY = static_cast<int>(source.y);
+    const int width = static_cast<int>(source.width);
+    const int height = static_cast<int>(source.height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int toX = destX + x;
+            const int toY = destY + y;
+            if (toX < 0 || toY < 0 || toX >= _width || toY >= _height) continue;
+            if (fromX + x >= target->Width() || fromY + y >= target->Height()) continue;
+            _pixels[static_cast<size_t>(toY) * static_cast<size_t>(_width) + static_cast<size_t>(toX)] =
+                target->GetPixel(fromX + x, fromY + y);
+        }
+    }
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+    if (_uploaded.empty() || x < 0 || y < 0 || x >= _width || y >= _height) return Color::clear;
+    return _uploaded[static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)];
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 position) const {
+    const Transform& transform = *GetTransform();
+    const Vector3 local = Quaternion::Inverse(transform.Rotation()) * (position - transform.Position());
+    const float halfHeight = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad) * local.z;
+    const float halfWidth = halfHeight * aspect;
+    return {0.5f + 0.5f * local.x / halfWidth, 0.5f + 0.5f * local.y / halfHeight, local.z};
+}
+
+std::array<Plane, 6> Camera::FrustumPlanes() const {
+    const Transform& transform = *GetTransform();
+    const Vector3 origin = transform.Position();
+    const Vector3 forward = transform.Forward();
+    const Vector3 right = transform.Right();
+    const Vector3 up = transform.Up();
+    const float halfVertical = fieldOfView * 0.5f * Mathf::Deg2Rad;
+    const float halfHorizontal = std::atan(std::tan(halfVertical) * aspect);
+    const float ch = std::cos(halfHorizontal);
+    const float sh = std::sin(halfHorizontal);
+    const float cv = std::cos(halfVertical);
+    const float sv = std::sin(halfVertical);
+    return {Plane(right * ch + forward * sh, origin),
+            Plane(-right * ch + forward * sh, origin),
+            Plane(up * cv + forward * sv, origin),
+            Plane(-up * cv + forward * sv, origin),
+            Plane(forward, origin + forward * nearClipPlane),
+            Plane(-forward, origin + forward * farClipPlane)};
+}
+
+void Camera::Render() {
+    if (RenderTexture* target = targetTexture.Get()) target->Clear(backgroundColor);
+}
+
+bool GeometryUtility::TestPlanesAABB(const std::array<Plane, 6>& planes, const Bounds& bounds) {
+    for (const Plane& plane : planes) {
+        const Vector3 n = plane.normal;
+        const float reach = std::abs(n.x) * bounds.extents.x + std::abs(n.y) * bounds.extents.y +
+                            std::abs(n.z) * bounds.extents.z;
+        if (plane.GetDistanceToPoint(bounds.center) < -reach) return false;
+    }
+    return true;
+}
+
+}  // namespace platform
