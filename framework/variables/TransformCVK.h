@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -72,7 +73,8 @@ VARNEL_OBJECT_KEY_WITH_FIELD(AudioSourceCVK, platform::AudioSource);
 VARNEL_OBJECT_KEY(CameraCVK, platform::Camera);
 VARNEL_OBJECT_KEY(CanvasGroupCVK, platform::CanvasGroup);
 VARNEL_OBJECT_KEY(ButtonCVK, platform::Button);
-VARNEL_VALUE_KEY(ListButtonCVK, std::vector<platform::Ref<platform::Button>>);
+// A plain list of buttons (not a list key); its variables share the list object they are given.
+VARNEL_VALUE_KEY(ListButtonCVK, std::shared_ptr<std::vector<platform::Ref<platform::Button>>>);
 VARNEL_OBJECT_KEY(EventTriggerCVK, platform::EventTrigger);
 VARNEL_OBJECT_KEY(ImageCVK, platform::Image);
 VARNEL_OBJECT_KEY(RawImageCVK, platform::RawImage);
