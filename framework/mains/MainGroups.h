@@ -1,15 +1,54 @@
 #pragma once
 
+#include <unordered_set>
+#include <vector>
+
 #include "framework/mains/DirectionalInput.h"
+#include "platform/core/Event.h"
 #include "platform/objects/Behaviour.h"
+#include "platform/objects/Ref.h"
 
 namespace varnel {
 
 // Types that the variable keys name as their value types; the groups, inputs and listeners get
 // their behaviour with the rest of the entity model.
 
-// A group of actors with added, removed and count-changed events.
-class ActorGroup : public platform::Behaviour {};
+class Actor;
+class IActor;
+
+// A group of actors with added, removed and count-changed events. It holds references only; a
+// destroyed member leaves it. Its start-up operation, pool-return removal and filling from the
+// hierarchy come with the rest of the entity model.
+class ActorGroup : public platform::Behaviour {
+  public:
+    // Members taken in so far; 0 before the group first takes its initial members.
+    int Count() const { return static_cast<int>(_actorSet.size()); }
+    const std::vector<IActor*>& Actors();
+    // Takes the initial members in once, without events.
+    void EnsureInitialized();
+    // A member already present is an error: "Actor already exists!".
+    void AddActor(IActor& actor);
+    // An absent member is an error: "Actor doesn't exists!".
+    void RemoveActor(IActor& actor);
+
+    void OnDestroy() override;
+
+    platform::Event<IActor&> onActorAdded;
+    platform::Event<IActor&> onActorRemoved;
+    platform::Event<> onActorCountChanged;
+
+    // Authored: the initial members.
+    std::vector<platform::Ref<Actor>> _actorList;
+
+  private:
+    void Track(IActor& actor);
+    void Untrack(IActor& actor);
+    void OnActorDestroyed(IActor& actor);
+
+    std::vector<IActor*> _actors;
+    std::unordered_set<IActor*> _actorSet;
+    bool _isInitialized = false;
+};
 // A group of mains.
 class MainBehaviourGroup : public platform::Behaviour {};
 // A group of scene objects.

@@ -8,6 +8,7 @@
 #include "framework/blackboards/IMainBehaviourVBO.h"
 #include "framework/blackboards/ListButtonVBO.h"
 #include "framework/mains/Actor.h"
+#include "framework/mains/tests/StillActor.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
@@ -29,11 +30,7 @@ class OverriddenBoard : public platform::Cloneable<OverriddenBoard, Configurable
     }
 };
 
-class StillActor : public platform::Cloneable<StillActor, Actor> {
-  public:
-    IScriptableObjectPool* SOPool() override { return nullptr; }
-    IGameObjectPoolKeeper* GOPool() override { return nullptr; }
-};
+using testing::StillActor;
 
 template <class TKey>
 TKey* MakeKey(const std::string& id) {

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/foundation/SmallComponents.h"
+#include "framework/foundation/Timer.h"
+#include "framework/variables/EntityKeys.h"
+#include "framework/variables/floatCVK.h"
+#include "platform/math/AnimationCurve.h"
+#include "platform/objects/Cloneable.h"
+#include "platform/objects/Ref.h"
+
+namespace varnel {
+
+class IVariableBlackboard;
+
+// Keeps an actor group filled through spawn handlers and publishes a spawn probability that falls
+// along a curve as the group fills. The handlers decide what to spawn; every wave asks them all.
+// The state hooks (entering with a main's blackboard, the main's update) come with the state
+// model; until then its owner enters it with the state blackboard and ticks it each frame.
+class ContinuousSpawnState : public platform::Cloneable<ContinuousSpawnState> {
+  public:
+    // Resolves the group, the limit, the probability and the two waits (read once here) in the
+    // state blackboard and restarts both timers.
+    void EnterWith(IVariableBlackboard& stateBlackboard);
+    void Exit() { _stateBlackboard = nullptr; }
+    bool IsRunning() const { return _stateBlackboard != nullptr; }
+    // One frame: ticks both timers, publishes the probability when the evaluation wait is over and
+    // runs a wave when the spawn wait is over.
+    void OnUpdate();
+    // Asks each handler in order for actors with the state blackboard, and adds each to the group,
+    // switches its object on and begins it.
+    void SpawnWave();
+
+    // Authored.
+    platform::Ref<ActorGroupCVK> _actorGroupCVK;
+    platform::Ref<intCVK> _hardActorLimitCVK;
+    platform::Ref<floatCVK> _spawnProbabilityCVK;
+    platform::AnimationCurve _probabilityCurve;
+    platform::Ref<floatCVK> _spawnEvaluateWaitDurationCVK;
+    platform::Ref<floatCVK> _spawnWaitDurationCVK;
+    std::vector<platform::Ref<ActorSpawnHandler>> _spawnHandlers;
+
+  private:
+    void PublishProbability();
+
+    Timer _spawnWaitTimer;
+    Timer _spawnEvaluateWaitTimer;
+    IVariableBlackboard* _stateBlackboard = nullptr;
+    IVariable<platform::Ref<ActorGroup>>* _actorGroup = nullptr;
+    IVariable<int>* _hardActorLimit = nullptr;
+    IVariable<float>* _spawnProbability = nullptr;
+};
+
+}  // namespace varnel
