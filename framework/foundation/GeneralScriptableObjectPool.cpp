@@ -1,5 +1,6 @@
 #include "framework/foundation/GeneralScriptableObjectPool.h"
 
+#include "framework/foundation/KListExtension.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/objects/Objects.h"
@@ -49,7 +50,7 @@ void GeneralScriptableObjectPool::Register(IPoolableScriptableObject* original, 
     if (ContainsRegistry(original)) return;
     original->InitializeAsOriginal(this);
     _dictionary.emplace(IdOf(original), Registry());
-    for (int i = 0; i < initialCount; ++i) CloneAndInsert(original);
+    KListExtension::DoFor(initialCount, [&](int) { CloneAndInsert(original); });
 }
 
 void GeneralScriptableObjectPool::CloneAndInsert(IPoolableScriptableObject* original) {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "framework/foundation/InstancePrefabRegistry.h"
+#include "framework/mains/IMainBehaviour.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/math/LayerMask.h"
 
@@ -32,6 +35,22 @@ std::vector<platform::SceneObject*> GetChildGameObjects(const platform::SceneObj
 
 std::vector<platform::SceneObject*> GetChildGameObjects(const platform::Component& component) {
     return GetChildGameObjects(*component.GetSceneObject());
+}
+
+IMainBehaviour* GetPrefabInstanceMain(platform::SceneObject* prefab) {
+    if (!platform::Time::IsPlaying()) {
+        platform::Log::Error(kEditorModeError);
+        return nullptr;
+    }
+    if (!prefab || !IsPrefab(*prefab)) {
+        platform::Log::Error(kMustBePrefabError);
+        return nullptr;
+    }
+    platform::SceneObject* instance = InstancePrefabRegistry::GetOrAddIfNotExist(prefab);
+    auto* main = instance ? instance->GetComponent<IMainBehaviour>() : nullptr;
+    if (!main) throw platform::NullReferenceError("The template " + prefab->Name() + " carries no main");
+    main->InitializeIfNot();
+    return main;
 }
 
 void SetActiveAll(const std::vector<platform::SceneObject*>& list, bool active) {

@@ -92,6 +92,10 @@ T* ComponentInterfaceAs(U* object) {
 // True for a template's object rather than an instance in a loaded scene.
 inline bool IsPrefab(const platform::SceneObject& object) { return object.IsTemplate(); }
 
+// The initialised main of the template's one shared instance; none (with an error) outside play
+// or for an object that is not a template.
+IMainBehaviour* GetPrefabInstanceMain(platform::SceneObject* prefab);
+
 // Any active descendant, never the object itself.
 bool HasChild(const platform::SceneObject& object, const platform::SceneObject& child);
 

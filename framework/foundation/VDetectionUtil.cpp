@@ -1,11 +1,58 @@
 #include "framework/foundation/VDetectionUtil.h"
 
+#include "framework/detection/IColliderOwnerPointer.h"
+#include "framework/mains/IMainBehaviour.h"
+#include "framework/mains/IRelationObject.h"
+
 namespace varnel {
 
 platform::Transform* KColliderExtension::GetPointedRootTransform(const platform::Collider& collider) {
     if (auto* pointer = collider.GetComponent<IReferencePointer<platform::Transform>>())
         return pointer->GetFinal();
     return collider.GetTransform();
+}
+
+void KColliderExtension::GetPointedColliderOwner(const platform::Collider& collider, IMainBehaviour*& owner,
+                                                 platform::Transform*& ownerTransform) {
+    ownerTransform = collider.GetTransform();
+    if (auto* pointer = collider.GetComponent<IColliderOwnerPointer>()) {
+        owner = pointer->Owner();
+        if (owner) ownerTransform = owner->GetTransform();
+        return;
+    }
+    owner = collider.GetComponent<IMainBehaviour>();
+}
+
+bool KColliderExtension::GetFinalPointedColliderOwner(const platform::Collider& collider,
+                                                      IMainBehaviour*& owner,
+                                                      platform::Transform*& ownerTransform) {
+    ownerTransform = collider.GetTransform();
+    auto* pointer = collider.GetComponent<IColliderOwnerPointer>();
+    if (!pointer) {
+        owner = collider.GetComponent<IMainBehaviour>();
+        return owner != nullptr;
+    }
+    owner = pointer->GetFinalOwner();
+    if (!owner) return false;
+    ownerTransform = owner->GetTransform();
+    return true;
+}
+
+bool KColliderExtension::GetNonSelfRootRelativeMain(const platform::Collider& collider,
+                                                    const IMainBehaviour* self,
+                                                    const RelationKey& hitRelative, IMainBehaviour*& target) {
+    platform::Transform* root = GetPointedRootTransform(collider);
+    target = root ? root->GetComponent<IMainBehaviour>() : nullptr;
+    if (!target) return false;
+    auto* relations = KGameObjectExtension::ComponentInterfaceAs<IRelationObject>(target);
+    if (relations && relations->ContainsKey(hitRelative)) {
+        IRelationObject* relative = relations->GetRelation(hitRelative);
+        IMainBehaviour* relativeOwner = relative ? relative->OwnerMain() : nullptr;
+        // A relative without an owning main gives no target rather than a success with none.
+        if (!relativeOwner || relativeOwner == self) return false;
+        target = relativeOwner;
+    }
+    return target != self;
 }
 
 bool VDetectionUtil::CheckIsAppropriateTrigger(const platform::Collider& other,

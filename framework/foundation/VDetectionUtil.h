@@ -12,10 +12,24 @@
 
 namespace varnel {
 
+class IMainBehaviour;
+class RelationKey;
+
 // From a hit collider to its root transform.
 namespace KColliderExtension {
 // The final transform of a transform pointer on the collider's object, else its own transform.
 platform::Transform* GetPointedRootTransform(const platform::Collider& collider);
+// The direct owner of the collider (through its owner pointer, else the main on its object) and
+// the owner's transform (the collider's own when there is no owner).
+void GetPointedColliderOwner(const platform::Collider& collider, IMainBehaviour*& owner,
+                             platform::Transform*& ownerTransform);
+// The same with the owner at the end of the owner chain; false when there is none.
+bool GetFinalPointedColliderOwner(const platform::Collider& collider, IMainBehaviour*& owner,
+                                  platform::Transform*& ownerTransform);
+// The main behind the collider's root, or the owner of its relative under hitRelative; false when
+// there is none or it is self.
+bool GetNonSelfRootRelativeMain(const platform::Collider& collider, const IMainBehaviour* self,
+                                const RelationKey& hitRelative, IMainBehaviour*& target);
 }  // namespace KColliderExtension
 
 // Tag checks of trigger colliders and tagged objects under a parent.

@@ -117,7 +117,8 @@ std::vector<Vector3> GetBallisticPath(Vector3 startPos, Vector3 forward, float v
     // A time step far below the flight time would ask for more points than any path needs.
     constexpr float kMaxPathPoints = 100000.0f;
     if (steps > kMaxPathPoints) {
-        platform::Log::Error("VMath.GetBallisticPath: the time step is too small for the flight time; no path");
+        platform::Log::Error(
+            "VMath.GetBallisticPath: the time step is too small for the flight time; no path");
         return {};
     }
     std::vector<Vector3> points(static_cast<size_t>(platform::Mathf::ToIntSaturated(steps)));

@@ -166,6 +166,10 @@ class StubMain final : public platform::Cloneable<StubMain>, public varnel::IMai
     varnel::MainTypes MainType() const override { return varnel::MainTypes::Unit; }
     void InitializeIfNot() override {}
     void PreparePrefabData() override {}
+    std::vector<varnel::DataSetInfo>& DataSetInfos() override { return infos; }
+    varnel::IMainBehaviour::MainEvent& requestRemoveData() override { return removeData; }
+    std::vector<varnel::DataSetInfo> infos;
+    varnel::IMainBehaviour::MainEvent removeData;
 };
 
 struct PositionLog {

@@ -167,6 +167,10 @@ class StubActor final : public varnel::IActor {
     varnel::MainTypes MainType() const override { return varnel::MainTypes::Actor; }
     void InitializeIfNot() override {}
     void PreparePrefabData() override {}
+    std::vector<varnel::DataSetInfo>& DataSetInfos() override { return infos; }
+    varnel::IMainBehaviour::MainEvent& requestRemoveData() override { return removeData; }
+    std::vector<varnel::DataSetInfo> infos;
+    varnel::IMainBehaviour::MainEvent removeData;
     varnel::IVariableBlackboard& VariableBlackboard() override {
         throw platform::NotSupportedError("no blackboard");
     }

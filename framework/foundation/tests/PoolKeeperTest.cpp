@@ -228,6 +228,10 @@ class PreparedMain : public platform::Cloneable<PreparedMain>, public IMainBehav
     MainTypes MainType() const override { return MainTypes::Unit; }
     void InitializeIfNot() override {}
     void PreparePrefabData() override { ++prepared; }
+    std::vector<varnel::DataSetInfo>& DataSetInfos() override { return infos; }
+    varnel::IMainBehaviour::MainEvent& requestRemoveData() override { return removeData; }
+    std::vector<varnel::DataSetInfo> infos;
+    varnel::IMainBehaviour::MainEvent removeData;
     int prepared = 0;
 };
 

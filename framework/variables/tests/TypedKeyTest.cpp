@@ -126,6 +126,10 @@ struct Unit : IUnit {
     MainTypes MainType() const override { return MainTypes::Unit; }
     void InitializeIfNot() override {}
     void PreparePrefabData() override {}
+    std::vector<varnel::DataSetInfo>& DataSetInfos() override { return infos; }
+    varnel::IMainBehaviour::MainEvent& requestRemoveData() override { return removeData; }
+    std::vector<varnel::DataSetInfo> infos;
+    varnel::IMainBehaviour::MainEvent removeData;
 };
 
 struct Actor : IActor {
@@ -134,6 +138,10 @@ struct Actor : IActor {
     MainTypes MainType() const override { return MainTypes::Actor; }
     void InitializeIfNot() override {}
     void PreparePrefabData() override {}
+    std::vector<varnel::DataSetInfo>& DataSetInfos() override { return infos; }
+    varnel::IMainBehaviour::MainEvent& requestRemoveData() override { return removeData; }
+    std::vector<varnel::DataSetInfo> infos;
+    varnel::IMainBehaviour::MainEvent removeData;
     IVariableBlackboard& VariableBlackboard() override { return board; }
     void PrepareDataIfNot() override {}
     bool ContainsKey(const RelationKey&) const override { return false; }
@@ -150,6 +158,10 @@ struct Custom : IMainBehaviour {
     MainTypes MainType() const override { return MainTypes::Custom; }
     void InitializeIfNot() override {}
     void PreparePrefabData() override {}
+    std::vector<varnel::DataSetInfo>& DataSetInfos() override { return infos; }
+    varnel::IMainBehaviour::MainEvent& requestRemoveData() override { return removeData; }
+    std::vector<varnel::DataSetInfo> infos;
+    varnel::IMainBehaviour::MainEvent removeData;
 };
 
 // Remembers unit values per key, as a unit's keeper would.

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "framework/blackboards/IVariableBlackboard.h"
+#include "framework/mains/IMainBehaviour.h"
+#include "framework/mains/IRelationObject.h"
+#include "framework/variables/BlackboardKey.h"
+#include "framework/variables/CustomVariableKey.h"
+#include "platform/objects/Object.h"
+#include "platform/objects/Ref.h"
+
+namespace varnel {
+
+// Reaches one integer, float or double variable and reads and writes it as a float, for code that
+// works on numbers without knowing their type. The variable is looked up untyped and kept only
+// when it is numeric; while none is bound the field's own default stands in.
+class NumericVariableField {
+  public:
+    // The main's blackboard (its own, else its blackboard component); no main means the global lookup.
+    INumericVariable* Get(IMainBehaviour* mainBehaviour, IRelationObject* overridingRelation = nullptr,
+                          bool useOverridingRelation = false);
+    INumericVariable* Get(IVariableBlackboard* localBlackboard, IRelationObject* overridingRelation = nullptr,
+                          bool useOverridingRelation = false);
+    INumericVariable* GetGlobal(const platform::Object* requestingObject = nullptr);
+
+    // Outside play 0; otherwise the bound variable's value, else the default.
+    float Value() const;
+    // A traced write of the bound variable (an integer rounds to nearest), else the default.
+    void SetValue(float value);
+
+    bool IsKeyFieldNull() const { return !Key; }
+    bool FromRelation() const { return _fromRelation; }
+    bool FromRelationOrUseDefault() const { return _fromRelation || UseDefault; }
+    bool ShouldGlobal() const { return IsGlobal && !UseDefault; }
+
+    // Authored.
+    platform::Ref<CustomVariableKey<>> Key;
+    bool _fromRelation = false;
+    bool IsGlobal = false;
+    bool UseDefault = false;
+    bool ByActorCVK = false;
+    bool IntentionalNull = false;
+    bool CanBeAddedAtRuntime = false;
+    float _defaultValue = 0.0f;
+    platform::Ref<varnel::BlackboardKey> BlackboardKey;
+
+    // The bound variable; the blackboard owns it, the field keeps it alive.
+    INumericVariable* Variable() const { return _variable; }
+
+  private:
+    INumericVariable* Bind(IVariable<>* variable);
+
+    INumericVariable* _variable = nullptr;
+    std::shared_ptr<IVariable<>> _keep;
+};
+
+}  // namespace varnel

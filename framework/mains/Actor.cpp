@@ -1,0 +1,142 @@
+#include "framework/mains/Actor.h"
+
+#include "framework/blackboards/IVariableBlackboard.h"
+#include "framework/foundation/GOPoolMember.h"
+#include "framework/variables/TransformCVK.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Log.h"
+#include "platform/objects/SceneObject.h"
+
+namespace varnel {
+
+Actor::Actor(const Actor& other)
+    : MainBehaviour(other),
+      _tagKeys(other._tagKeys),
+      _canDebug(other._canDebug),
+      _relationObject(other._relationObject),
+      _movementTransform(other._movementTransform),
+      _movementTransformCVK(other._movementTransformCVK),
+      _overridePools(other._overridePools),
+      _soPool(other._soPool),
+      _goPool(other._goPool),
+      _varnelVariableBlackboard(other._varnelVariableBlackboard),
+      _poolMember(other._poolMember) {}
+
+IVariableBlackboard& Actor::VariableBlackboard() {
+    IVariableBlackboard* blackboard = _varnelVariableBlackboard.Get();
+    if (!blackboard) throw platform::NullReferenceError("The actor " + Name() + " has no blackboard");
+    return *blackboard;
+}
+
+void Actor::PreparePrefabData() {
+    if (_isPrefabPrepared) return;
+    _isPrefabPrepared = true;
+}
+
+void Actor::PrepareDataIfNot() {
+    if (_isDataPrepared) return;
+    if (!_movementTransform) {
+        if (_movementTransformCVK) {
+            auto* variable = _movementTransformCVK->Get(VariableBlackboard());
+            _movementTransform = variable ? variable->Value() : platform::Ref<platform::Transform>();
+        } else {
+            _movementTransform = GetTransform();
+        }
+    }
+    onMainDataReady()(*this);
+    _isDataPrepared = true;
+}
+
+void Actor::InitializeIfNot() {
+    if (_isInitialized) return;
+    for (const auto& key : _tagKeys)
+        if (key) _tags.insert(key->ID());
+    (void)RelationObject();
+    PrepareDataIfNot();
+    onActorInitializedBlackboardBeforeInitializeAction();
+    // InitializeAction runs while IsInitialized is still false.
+    InitializeAction();
+    _isInitialized = true;
+    if (CanDebug()) platform::Log::Message("Initialize Action Applied -> " + Name(), this);
+    onInitialized();
+}
+
+void Actor::BeginIfNot() {
+    if (!IsRunning()) Begin();
+}
+
+void Actor::StopIfNot() {
+    if (IsRunning()) Stop();
+}
+
+void Actor::CheckoutBegin() {
+    onMainBegin()(*this);
+    onActorBegin(*this);
+}
+
+void Actor::CheckoutStop() {
+    onMainStop()(*this);
+    onActorStopped(*this);
+}
+
+void Actor::Finish() {
+    if (!_isInitialized) {
+        if (CanDebug()) platform::Log::Message("Object not initialized! Ignoring command" + Name(), this);
+        return;
+    }
+    if (_isFinishing) {
+        if (CanDebug())
+            platform::Log::Message("Object is already finalizing! Ignoring command" + Name(), this);
+        return;
+    }
+    Stop();
+    _isFinishing = true;
+    FinishAction();
+    _isFinishing = false;
+    _isInitialized = false;
+    if (CanDebug()) platform::Log::Message("Finish Action Applied -> " + Name(), this);
+    onFinished();
+}
+
+IRelationObject* Actor::RelationObject() const {
+    if (IRelationObject* authored = _relationObject.Get()) return authored;
+    // The actor is a relation object itself; its relations live in another component.
+    for (IRelationObject* candidate : GetComponents<IRelationObject>()) {
+        if (candidate != static_cast<const IRelationObject*>(this)) {
+            const_cast<Actor*>(this)->_relationObject = candidate;
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
+bool Actor::ContainsKey(const RelationKey& relationKey) const {
+    IRelationObject* relations = RelationObject();
+    return relations && relations->ContainsKey(relationKey);
+}
+
+IRelationObject* Actor::GetRelation(const RelationKey& key) const {
+    IRelationObject* relations = RelationObject();
+    return relations ? relations->GetRelation(key) : nullptr;
+}
+
+IMainBehaviour* Actor::OwnerMain() const {
+    IRelationObject* relations = RelationObject();
+    return relations ? relations->OwnerMain() : nullptr;
+}
+
+IActor* Actor::OwnerActor() const {
+    IRelationObject* relations = RelationObject();
+    return relations ? relations->OwnerActor() : nullptr;
+}
+
+void Actor::OnDestroy() {
+    _isBeingDestroyed = true;
+    Finish();
+    onActorDestroyed(*this);
+    onDestroyBeing(*this);
+    RaiseRemoval();
+    onAnyDispose(*this);
+}
+
+}  // namespace varnel

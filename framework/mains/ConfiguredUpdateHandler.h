@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/mains/IConfiguredUpdateBehaviour.h"
+#include "framework/variables/GenericKey.h"
+#include "platform/core/Delegate.h"
+#include "platform/core/OrderedMap.h"
+#include "platform/objects/Cloneable.h"
+#include "platform/objects/Ref.h"
+
+namespace varnel {
+
+// Named update slots of a main, run in their configured order each frame, physics step and
+// after each frame; within a slot, callbacks run in registration order.
+class ConfiguredUpdateHandler : public platform::Cloneable<ConfiguredUpdateHandler>,
+                                public IConfiguredUpdateBehaviour {
+  public:
+    using Callback = platform::Delegate<void()>;
+
+    struct RemovalPair {
+        std::string Tag;
+        Callback Action;
+    };
+
+    void InitializeIfNot() override;
+    bool IsInitialized() const { return _isInitialized; }
+    void RegisterConfiguredUpdate(const std::string& updateTag, const std::string& updateName,
+                                  const Callback& callback) override;
+    void UnregisterConfiguredUpdate(const std::string& updateTag, const Callback& callback) override;
+
+    void Awake() override;
+    void FixedUpdate() override;
+    void Update() override;
+    void LateUpdate() override;
+
+    // Authored.
+    std::vector<platform::Ref<GenericKey>> _fixedUpdateConfiguration;
+    std::vector<platform::Ref<GenericKey>> _updateConfiguration;
+    std::vector<platform::Ref<GenericKey>> _lateUpdateConfiguration;
+    bool _initializeAtAwake = false;
+
+  private:
+    using Slots = platform::OrderedMap<std::string, std::vector<Callback>>;
+
+    void ApplyRemovals();
+    static void Run(Slots& slots);
+
+    Slots _updateDictionary;
+    Slots _fixedUpdateDictionary;
+    Slots _lateUpdateDictionary;
+    std::vector<RemovalPair> _removalPairs;
+    bool _isInitialized = false;
+};
+
+}  // namespace varnel

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/objects/Behaviour.h"
+#include "platform/objects/Component.h"
+#include "platform/objects/SceneObject.h"
+
+namespace varnel {
+
+// Marker base of the entity model's interfaces.
+class ICastableInterface {
+  public:
+    virtual ~ICastableInterface() = default;
+};
+
+// A component-like object: its name, scene object, transform, enabled flag and typed look-ups on
+// its scene object. Implementers are components, so each member forwards to the engine's member
+// on the implementing component; an implementer that is no component has no object (none).
+class IComponentInterface : public virtual ICastableInterface {
+  public:
+    virtual const std::string& Name() const {
+        static const std::string kNone;
+        const platform::Component* component = AsComponent();
+        return component ? component->Name() : kNone;
+    }
+    virtual platform::SceneObject* GetSceneObject() const {
+        const platform::Component* component = AsComponent();
+        return component ? component->GetSceneObject() : nullptr;
+    }
+    virtual platform::Transform* GetTransform() const {
+        const platform::Component* component = AsComponent();
+        return component ? component->GetTransform() : nullptr;
+    }
+    virtual bool Enabled() const {
+        auto* behaviour = dynamic_cast<const platform::Behaviour*>(this);
+        return behaviour ? behaviour->Enabled() : AsComponent() != nullptr;
+    }
+    virtual void SetEnabled(bool enabled) {
+        if (auto* behaviour = dynamic_cast<platform::Behaviour*>(this)) behaviour->SetEnabled(enabled);
+    }
+
+    // On the scene object; none (or nothing) without one.
+    template <class T>
+    T* GetComponent() const {
+        platform::SceneObject* object = GetSceneObject();
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        platform::SceneObject* object = GetSceneObject();
+        return object ? object->GetComponents<T>() : std::vector<T*>{};
+    }
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const {
+        platform::SceneObject* object = GetSceneObject();
+        return object ? object->GetComponentInParent<T>(includeInactive) : nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInParent(bool includeInactive = false) const {
+        platform::SceneObject* object = GetSceneObject();
+        return object ? object->GetComponentsInParent<T>(includeInactive) : std::vector<T*>{};
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        platform::SceneObject* object = GetSceneObject();
+        return object ? object->GetComponentInChildren<T>(includeInactive) : nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        platform::SceneObject* object = GetSceneObject();
+        return object ? object->GetComponentsInChildren<T>(includeInactive) : std::vector<T*>{};
+    }
+    template <class T>
+    bool TryGetComponent(T*& component) const {
+        component = GetComponent<T>();
+        return component != nullptr;
+    }
+
+  private:
+    const platform::Component* AsComponent() const { return dynamic_cast<const platform::Component*>(this); }
+};
+
+}  // namespace varnel

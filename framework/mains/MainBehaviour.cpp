@@ -1,0 +1,93 @@
+#include "framework/mains/MainBehaviour.h"
+
+#include "framework/foundation/InstancePrefabRegistry.h"
+#include "framework/mains/ConfiguredUpdateHandler.h"
+#include "platform/core/Log.h"
+#include "platform/objects/SceneObject.h"
+
+namespace varnel {
+
+MainBehaviour::MainBehaviour(const MainBehaviour& other)
+    : platform::Behaviour(other),
+      _useDataSets(other._useDataSets),
+      _dataSetManifestGO(other._dataSetManifestGO),
+      _groupTags(other._groupTags),
+      _archetypeID(other._archetypeID),
+      _configuredUpdateHandler(other._configuredUpdateHandler) {}
+
+std::string MainBehaviour::ArchetypeID() const { return _archetypeID ? _archetypeID->ID() : std::string(); }
+
+IConfiguredUpdateBehaviour* MainBehaviour::ConfiguredUpdateHandler() {
+    if (!_isUpdateHandlerReceiveTried) {
+        _isUpdateHandlerReceiveTried = true;
+        if (varnel::ConfiguredUpdateHandler* authored = _configuredUpdateHandler.Get()) {
+            platform::SceneObject* object = authored->GetSceneObject();
+            if (!object->IsTemplate()) {
+                _instanceConfiguredUpdateHandler = authored;
+            } else if (platform::SceneObject* shared = InstancePrefabRegistry::GetOrAddIfNotExist(object)) {
+                // A handler on a template serves every main through the template's one instance.
+                _instanceConfiguredUpdateHandler = shared->GetComponent<varnel::ConfiguredUpdateHandler>();
+            }
+        }
+    }
+    return _instanceConfiguredUpdateHandler.Get();
+}
+
+void MainBehaviour::SetConfiguredUpdateHandler(IConfiguredUpdateBehaviour* handler) {
+    _isUpdateHandlerReceiveTried = true;
+    _instanceConfiguredUpdateHandler = dynamic_cast<varnel::ConfiguredUpdateHandler*>(handler);
+}
+
+bool MainBehaviour::ContainsTag(const std::string& tag) {
+    if (!IsInitialized()) return false;
+    return Tags().contains(tag);
+}
+
+void MainBehaviour::AddTag(const std::string& tag) {
+    Tags().insert(tag);
+    onTagAdded(*this, tag);
+    onTagsChanged(*this, tag);
+}
+
+void MainBehaviour::RemoveTag(const std::string& tag) {
+    Tags().erase(tag);
+    onTagRemoved(*this, tag);
+    onTagsChanged(*this, tag);
+}
+
+void MainBehaviour::ModifyFlagTag(const std::string& tag, bool flagValue) {
+    const bool contains = ContainsTag(tag);
+    if (flagValue && !contains) {
+        AddTag(tag);
+    } else if (!flagValue && contains) {
+        RemoveTag(tag);
+    }
+}
+
+void MainBehaviour::UpdateDataRecursively() {
+    if (IsInitialized()) OnUpdateDataRecursively();
+}
+
+void MainBehaviour::PrepareDataSets() {
+    platform::SceneObject* manifestObject = _dataSetManifestGO ? _dataSetManifestGO.Get() : GetSceneObject();
+    for (MBDataSetManifest* manifest : manifestObject->GetComponents<MBDataSetManifest>()) {
+        manifest->OnInstallManifestData(*this);
+        manifest->MarkInstalled();
+    }
+}
+
+void MainBehaviour::OnRegisteredToGameObjectPool(bool startsActive) {
+    (void)startsActive;
+    if (CanDebug())
+        platform::Log::Message(
+            "Main Behaviour -" + Name() + "- registered to a pool,  calling InitializeIfNot() ...", this);
+    InitializeIfNot();
+}
+
+void MainBehaviour::RaiseRemoval() {
+    _onDestroyMain(*this);
+    _requestRemoveData(*this);
+    _requestRemoveEvents(*this);
+}
+
+}  // namespace varnel

@@ -1,0 +1,161 @@
+#pragma once
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "framework/foundation/IGameObjectPool.h"
+#include "framework/mains/IConfiguredUpdateBehaviour.h"
+#include "framework/mains/IMainBehaviour.h"
+#include "framework/variables/GenericKey.h"
+#include "platform/core/Event.h"
+#include "platform/math/Vector3.h"
+#include "platform/objects/Behaviour.h"
+#include "platform/objects/Ref.h"
+
+namespace platform {
+class Transform;
+}
+
+namespace varnel {
+
+class ConfiguredUpdateHandler;
+class IGameObjectPoolKeeper;
+class IScriptableObjectPool;
+class MBDataSetManifest;
+
+// The main component of an entity: data-set access, tags, the configured update handler and the
+// move and facing directions. The families (actors, units, custom mains) supply the lifecycle.
+class MainBehaviour : public platform::Behaviour,
+                      public virtual IMainBehaviour,
+                      public IGameObjectPoolRegisterListener {
+  public:
+    using TagEvent = platform::Event<MainBehaviour&, const std::string&>;
+
+    // The component's own members, not the interface's defaults.
+    const std::string& Name() const override { return platform::Behaviour::Name(); }
+    platform::SceneObject* GetSceneObject() const override { return platform::Behaviour::GetSceneObject(); }
+    platform::Transform* GetTransform() const override { return platform::Behaviour::GetTransform(); }
+    bool Enabled() const override { return platform::Behaviour::Enabled(); }
+    void SetEnabled(bool enabled) override { platform::Behaviour::SetEnabled(enabled); }
+    using platform::Component::GetComponent;
+    using platform::Component::GetComponentInChildren;
+    using platform::Component::GetComponentInParent;
+    using platform::Component::GetComponents;
+    using platform::Component::GetComponentsInChildren;
+    using platform::Component::GetComponentsInParent;
+    using platform::Component::TryGetComponent;
+
+    std::vector<DataSetInfo>& DataSetInfos() override { return _dataSetInfos; }
+    std::string ArchetypeID() const;
+    platform::SceneObject* DataSetManifestGO() const { return _dataSetManifestGO.Get(); }
+    bool UseDataSets() const { return _useDataSets; }
+
+    virtual bool IsBeingDestroyed() const = 0;
+    virtual bool CanDebug() const = 0;
+    virtual IScriptableObjectPool* SOPool() = 0;
+    virtual IGameObjectPoolKeeper* GOPool() = 0;
+    virtual void BeginIfNot() = 0;
+    virtual void StopIfNot() = 0;
+    virtual bool IsInitialized() const = 0;
+    virtual bool IsDataPrepared() const = 0;
+    virtual bool IsRunning() const = 0;
+    virtual std::unordered_set<std::string>& Tags() = 0;
+    virtual platform::Transform* MovementTransform() const = 0;
+    virtual void SetMovementTransform(platform::Transform* transform) = 0;
+
+    // The authored handler, or for a handler on a template the one of its shared instance;
+    // resolved once.
+    virtual IConfiguredUpdateBehaviour* ConfiguredUpdateHandler();
+    // Stores the value only when it is a ConfiguredUpdateHandler; the authored one is no longer read.
+    virtual void SetConfiguredUpdateHandler(IConfiguredUpdateBehaviour* handler);
+
+    virtual platform::Vector3 MoveDirection() const { return _moveDirection; }
+    virtual void SetMoveDirection(const platform::Vector3& value) { _moveDirection = value; }
+    virtual platform::Vector3 FacingDirection() const { return _facingDirection; }
+    virtual void SetFacingDirection(const platform::Vector3& value) { _facingDirection = value; }
+
+    // False until the main is initialised.
+    bool ContainsTag(const std::string& tag);
+    // Both raise their events whether or not the set changed.
+    void AddTag(const std::string& tag);
+    void RemoveTag(const std::string& tag);
+    void ModifyFlagTag(const std::string& tag, bool flagValue);
+
+    void UpdateDataRecursively();
+    // Installs the manifests of the manifest object (the main's own when none is set).
+    void PrepareDataSets();
+
+    // A pooled copy is initialised when its pool registers it.
+    void OnRegisteredToGameObjectPool(bool startsActive) override;
+
+    // The first manifest of the object that holds a data set of that editor ID, and its data set.
+    template <class TDataSet>
+    static TDataSet* GetDataSetReflective(platform::SceneObject& manifestGO, const std::string& editorID,
+                                          MBDataSetManifest*& manifestOfDataSet);
+
+    MainEvent& requestRemoveData() override { return _requestRemoveData; }
+    MainEvent& onAllowAdditionalDataOnInitialize() { return _onAllowAdditionalDataOnInitialize; }
+    MainEvent& onMainDataReady() { return _onMainDataReady; }
+    MainEvent& onMainBegin() { return _onMainBegin; }
+    MainEvent& onMainStop() { return _onMainStop; }
+    MainEvent& onDestroyMain() { return _onDestroyMain; }
+    MainEvent& requestRemoveEvents() { return _requestRemoveEvents; }
+    TagEvent onTagAdded;
+    TagEvent onTagRemoved;
+    TagEvent onTagsChanged;
+
+    // Authored.
+    bool _useDataSets = false;
+    platform::Ref<platform::SceneObject> _dataSetManifestGO;
+    std::vector<platform::Ref<GenericKey>> _groupTags;
+    platform::Ref<GenericKey> _archetypeID;
+    platform::Ref<varnel::ConfiguredUpdateHandler> _configuredUpdateHandler;
+
+  protected:
+    MainBehaviour() = default;
+    MainBehaviour(const MainBehaviour& other);
+
+    virtual void OnUpdateDataRecursively() {}
+    // Raises onDestroyMain, requestRemoveData and requestRemoveEvents, in this order.
+    void RaiseRemoval();
+
+    bool _isPrefabPrepared = false;
+    bool _isPrefabPreparing = false;
+
+  private:
+    std::vector<DataSetInfo> _dataSetInfos;
+    bool _isUpdateHandlerReceiveTried = false;
+    platform::Ref<varnel::ConfiguredUpdateHandler> _instanceConfiguredUpdateHandler;
+    platform::Vector3 _moveDirection;
+    platform::Vector3 _facingDirection;
+    MainEvent _onAllowAdditionalDataOnInitialize;
+    MainEvent _onMainDataReady;
+    MainEvent _onMainBegin;
+    MainEvent _onMainStop;
+    MainEvent _onDestroyMain;
+    MainEvent _requestRemoveData;
+    MainEvent _requestRemoveEvents;
+};
+
+}  // namespace varnel
+
+#include "framework/mains/MBDataSetManifest.h"
+
+namespace varnel {
+
+template <class TDataSet>
+TDataSet* MainBehaviour::GetDataSetReflective(platform::SceneObject& manifestGO, const std::string& editorID,
+                                              MBDataSetManifest*& manifestOfDataSet) {
+    manifestOfDataSet = nullptr;
+    for (MBDataSetManifest* manifest : manifestGO.GetComponents<MBDataSetManifest>()) {
+        TDataSet* found = nullptr;
+        if (manifest->TryGetDataSetReflective<TDataSet>(editorID, found)) {
+            manifestOfDataSet = manifest;
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace varnel

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/blackboards/ConfigurableBlackboard.h"
+#include "framework/blackboards/GlobalBlackboardKeeper.h"
+#include "framework/mains/Actor.h"
+#include "framework/mains/ActorPointer.h"
+#include "framework/mains/ConfiguredUpdateHandler.h"
+#include "framework/mains/KespMainUsedMainDataSet.h"
+#include "framework/mains/MBDataSet.h"
+#include "framework/mains/MBDataSetManifest.h"
+#include "framework/mains/VizizozApplicationBehaviour.h"
+#include "platform/core/Errors.h"
+#include "platform/testing/LogCapture.h"
+#include "platform/testing/WorldFixture.h"
+
+namespace varnel {
+namespace {
+
+// The smallest concrete actor: Begin and Stop enter and leave through the checkout steps.
+class TestActor : public platform::Cloneable<TestActor, Actor> {
+  public:
+    void Begin() override {
+        Actor::Begin();
+        CheckoutBegin();
+    }
+    void Stop() override {
+        ++stops;
+        Actor::Stop();
+        CheckoutStop();
+    }
+    void InitializeAction() override { initializedWhileFlagged.push_back(IsInitialized()); }
+    IScriptableObjectPool* SOPool() override { return nullptr; }
+    IGameObjectPoolKeeper* GOPool() override { return nullptr; }
+    std::vector<bool> initializedWhileFlagged;
+    int stops = 0;
+};
+
+// Relations of an actor: only its owner.
+class OwnerRelation : public platform::Cloneable<OwnerRelation>, public IRelationObject {
+  public:
+    bool ContainsKey(const RelationKey&) const override { return false; }
+    IRelationObject* GetRelation(const RelationKey&) const override { return nullptr; }
+    IMainBehaviour* OwnerMain() const override { return owner; }
+    IActor* OwnerActor() const override { return owner; }
+    IActor* owner = nullptr;
+};
+
+class Health : public MBDataSet<Health> {
+  public:
+    void OnInitializeData(IMainBehaviour* main) override {
+        ++initialized;
+        InitializeData(main);  // re-entrant: ignored
+    }
+    void OnRemoveData(IMainBehaviour*) override { ++removed; }
+    int initialized = 0;
+    int removed = 0;
+};
+
+class Plain : public MBDataSet<> {};
+
+class MainsTest : public platform::testing::WorldFixture {
+  protected:
+    TestActor* MakeActor(const std::string& name) {
+        auto* object = platform::SceneObject::Create(name);
+        auto* actor = object->AddComponent<TestActor>();
+        actor->SetVariableBlackboard(&board);
+        return actor;
+    }
+    static ConfigurableBlackboard& NewBoard(const std::string& name) {
+        return *platform::SceneObject::Create(name)->AddComponent<ConfigurableBlackboard>();
+    }
+    ConfigurableBlackboard& board = NewBoard("Board");
+};
+
+TEST_F(MainsTest, DirectDataSetIsFoundUntilItsMainIsDestroyed) {
+    TestActor* actor = MakeActor("A");
+    TestActor* other = MakeActor("B");
+    Health health;
+    MBDataSetRegistry<Health>::AddData(*actor, health);
+    MBDataSetRegistry<Health>::AddData(*other, health);  // keeps its first owner
+    EXPECT_EQ(&actor->GetDataSet<Health>(), &health);
+    EXPECT_EQ(health.Main(), actor);
+    EXPECT_EQ(health.initialized, 1);
+    ASSERT_EQ(actor->DataSetInfos().size(), 1u);
+    EXPECT_TRUE(actor->DataSetInfos()[0].IsDirect);
+
+    platform::DestroyImmediate(actor->GetSceneObject());
+    EXPECT_EQ(health.removed, 1);
+    EXPECT_EQ(&other->GetDataSet<Health>(), &health);
+    EXPECT_EQ(other->TryGetDataSet<Plain>(), nullptr);
+    EXPECT_THROW(other->GetDataSet<Plain>(), platform::KeyNotFoundError);
+    platform::DestroyImmediate(other->GetSceneObject());
+    EXPECT_EQ(health.removed, 2);
+}
+
+TEST_F(MainsTest, KeyedAndIndexedDataSetsListTheirInfosAndLeaveTogether) {
+    TestActor* actor = MakeActor("A");
+    Health power, life, first, second, third;
+    power.DictionaryInstallToMain(*actor, "Power");
+    life.DictionaryInstallToMain(*actor, "Health");
+    EXPECT_THROW(life.DictionaryInstallToMain(*actor, "Health"), platform::DuplicateKeyError);
+    for (Health* element : {&first, &second, &third}) element->ArrayInstallToMain(*actor);
+    EXPECT_EQ(&actor->GetDataSet<Health>("Power"), &power);
+    EXPECT_EQ(actor->TryGetDataSet<Health>("None"), nullptr);
+    EXPECT_EQ(&actor->GetDataSet<Health>(2), &third);
+    EXPECT_THROW(actor->GetDataSet<Health>(3), platform::ArgumentOutOfRangeError);
+    std::vector<std::string> ids;
+    for (const DataSetInfo& info : actor->DataSetInfos()) ids.push_back(info.ID.value_or("-"));
+    EXPECT_EQ(ids, (std::vector<std::string>{"Power", "Health", "0", "1", "2"}));
+
+    platform::DestroyImmediate(actor->GetSceneObject());
+    for (Health* data : {&power, &life, &first, &second, &third}) EXPECT_EQ(data->removed, 1);
+}
+
+TEST_F(MainsTest, APlainDataSetCannotBeInstalledThroughTheVirtualOperations) {
+    platform::testing::LogCapture log;
+    TestActor* actor = MakeActor("A");
+    Plain plain;
+    plain.InstallToMain(*actor);
+    EXPECT_EQ(actor->TryGetDataSet<Plain>(), nullptr);
+    EXPECT_TRUE(
+        log.Contains("Plain not supported to be installed this way, make sure you are inheriting from "
+                     "MBDataSet<TDataSet> and not MBDataSet"));
+}
+
+class MarkedManifest : public platform::Cloneable<MarkedManifest, MBDataSetManifest> {
+  public:
+    void OnInstallManifestData(IMainBehaviour& main) override { InstallData(main, used); }
+    void ReflectDataSetFields(std::vector<ManifestDataSetField>& fields) const override {
+        fields.push_back(
+            {platform::TypeOf<MarkedManifest>(), "used", const_cast<KespMainUsedMainDataSet*>(&used)});
+        fields.push_back({platform::TypeOf<MarkedManifest>(), "health", const_cast<Health*>(&health)});
+    }
+    KespMainUsedMainDataSet used;
+    Health health;
+};
+
+TEST_F(MainsTest, ReflectiveLookupMatchesTheEditorMarkerOfAField) {
+    platform::Attributes::AddToField(
+        {platform::TypeOf<MarkedManifest>(), "health", platform::TypeOf<Health>()},
+        [] { return std::make_unique<EditorDataSetAttribute>("Life"); });
+    auto* object = platform::SceneObject::Create("Manifest");
+    auto* manifest = object->AddComponent<MarkedManifest>();
+    Health* found = nullptr;
+    EXPECT_TRUE(manifest->TryGetDataSetReflective<Health>("Life", found));
+    EXPECT_EQ(found, &manifest->health);
+    EXPECT_FALSE(manifest->TryGetDataSetReflective<Health>("Other", found));
+    EXPECT_EQ(found, nullptr);
+    MBDataSetManifest* owner = nullptr;
+    EXPECT_EQ(MainBehaviour::GetDataSetReflective<Health>(*object, "Life", owner), &manifest->health);
+    EXPECT_EQ(owner, manifest);
+}
+
+TEST_F(MainsTest, ActorInitialisesOnceAndAgainAfterFinish) {
+    TestActor* actor = MakeActor("A");
+    int initialized = 0;
+    actor->onInitialized.Add(this, "count", [&] { ++initialized; });
+    actor->InitializeIfNot();
+    actor->InitializeIfNot();
+    EXPECT_EQ(initialized, 1);
+    EXPECT_EQ(actor->MovementTransform(), actor->GetTransform());
+    actor->Finish();  // not running: Stop is still called
+    EXPECT_EQ(actor->stops, 1);
+    EXPECT_FALSE(actor->IsInitialized());
+    actor->InitializeIfNot();
+    EXPECT_EQ(initialized, 2);
+    EXPECT_EQ(actor->initializedWhileFlagged, (std::vector<bool>{false, false}));
+}
+
+TEST_F(MainsTest, DestroyingAnUninitialisedActorRaisesTheDisposalEventsInOrder) {
+    TestActor* actor = MakeActor("A");
+    std::vector<std::string> order;
+    actor->onActorDestroyed.Add(this, "a", [&](IActor&) { order.push_back("destroyed"); });
+    actor->onDestroyMain().Add(this, "b", [&](IMainBehaviour&) { order.push_back("destroyMain"); });
+    actor->requestRemoveData().Add(this, "c", [&](IMainBehaviour&) { order.push_back("removeData"); });
+    actor->requestRemoveEvents().Add(this, "d", [&](IMainBehaviour&) { order.push_back("removeEvents"); });
+    actor->onAnyDispose.Add(this, "e", [&](IActor&) { order.push_back("dispose"); });
+    platform::DestroyImmediate(actor->GetSceneObject());
+    EXPECT_EQ(order, (std::vector<std::string>{"destroyed", "destroyMain", "removeData", "removeEvents",
+                                               "dispose"}));
+}
+
+TEST_F(MainsTest, ActorPointerEndsAtTheLastOwnerAndCatchesALoop) {
+    TestActor* launcher = MakeActor("Launcher");
+    TestActor* projectile = MakeActor("Projectile");
+    projectile->GetSceneObject()->AddComponent<OwnerRelation>()->owner = launcher;
+    auto* self = launcher->GetSceneObject()->AddComponent<OwnerRelation>();
+    self->owner = launcher;  // owns itself: ends the walk
+    auto* pointer = platform::SceneObject::Create("Collider")->AddComponent<ActorPointer>();
+    EXPECT_EQ(pointer->GetFinal(), nullptr);
+    pointer->_safeData.Actor = projectile;
+    EXPECT_EQ(pointer->GetFinal(), launcher);
+
+    self->owner = projectile;  // launcher and projectile own each other
+    platform::testing::LogCapture log;
+    EXPECT_EQ(pointer->GetFinal(), nullptr);
+    EXPECT_TRUE(log.Contains("Pointer chain loops back on itself at Projectile"));
+}
+
+TEST_F(MainsTest, ConfiguredSlotsRunInOrderAndRemovalsWaitForTheNextPass) {
+    auto key = [](const std::string& id) {
+        return platform::DataAsset::Create<GenericKey>(id, [&](GenericKey& k) { k._id = id; });
+    };
+    auto* handler = platform::SceneObject::Create("Handler")->AddComponent<ConfiguredUpdateHandler>();
+    GenericKey* first = key("First");
+    GenericKey* second = key("Second");
+    handler->_updateConfiguration = {first, second};
+    handler->_lateUpdateConfiguration = {second};
+    std::vector<std::string> calls;
+    struct Owner {
+    } a, b;
+    auto callback = [&](Owner& owner, const char* name) {
+        return platform::Delegate<void()>::FromLambda(&owner, name,
+                                                      [&calls, name] { calls.push_back(name); });
+    };
+    handler->RegisterConfiguredUpdate("Second", "", callback(a, "late"));  // not initialised: dropped
+    handler->InitializeIfNot();
+    handler->RegisterConfiguredUpdate("Second", "", callback(a, "second"));
+    handler->RegisterConfiguredUpdate("First", "", callback(b, "first"));
+    handler->RegisterConfiguredUpdate("Nowhere", "", callback(b, "nowhere"));
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "second"}));
+    calls.clear();
+    handler->UnregisterConfiguredUpdate("Second", callback(a, "second"));
+    Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+}
+
+class RecordingApplicationBehaviour
+    : public platform::Cloneable<RecordingApplicationBehaviour, VizizozApplicationBehaviour> {
+  public:
+    void OnApplicationInjected(bool was) override {
+        calls.push_back(was ? "injected(true)" : "injected(false)");
+    }
+    void OnApplicationPrepare(bool was) override {
+        calls.push_back(was ? "prepared(true)" : "prepared(false)");
+    }
+    void OnApplicationFirstTimeRun() override { calls.push_back("first"); }
+    std::vector<std::string> calls;
+};
+
+TEST_F(MainsTest, ApplicationBehaviourWithoutAControllerIsReportedAndStaysRegistered) {
+    platform::testing::LogCapture log;
+    auto* behaviour = platform::SceneObject::Create("B")->AddComponent<RecordingApplicationBehaviour>();
+    VizizozApplicationBehaviourController::Register(*behaviour);
+    EXPECT_TRUE(log.Contains("There is no VizizozApplicationBehaviourController in the scene!"));
+    EXPECT_TRUE(VizizozApplicationBehaviourController::IsRegistered(*behaviour));
+    VizizozApplicationBehaviourController::Unregister(*behaviour);
+    VizizozApplicationBehaviourController::Unregister(*behaviour);
+    EXPECT_FALSE(VizizozApplicationBehaviourController::IsRegistered(*behaviour));
+}
+
+TEST_F(MainsTest, ALateApplicationBehaviourHearsInjectedAndPreparedButNotTheFirstRun) {
+    auto* blackboardKey =
+        platform::DataAsset::Create<BlackboardKey>("App", [](BlackboardKey& k) { k._blackboardId = "App"; });
+    auto flagKey = [](const std::string& id) {
+        return platform::DataAsset::Create<CustomVariableKey<bool>>(
+            id, [&](CustomVariableKey<bool>& k) { k._id = id; });
+    };
+    CustomVariableKey<bool>* injected = flagKey("Injected");
+    CustomVariableKey<bool>* prepared = flagKey("Prepared");
+    ConfigurableBlackboard& app = NewBoard("App");
+    app.InsertVariable(*injected, injected->CreateVariable(true));
+    app.InsertVariable(*prepared, prepared->CreateVariable(true));
+    GlobalBlackboardKeeper::Add(*blackboardKey, app);
+
+    auto* controller =
+        platform::SceneObject::Create("Controller")->AddComponent<VizizozApplicationBehaviourController>();
+    controller->_mainBBKey = blackboardKey;
+    controller->_isApplicationInjectedCVK = injected;
+    controller->_isApplicationPreparedCVK = prepared;
+    auto* behaviour = platform::SceneObject::Create("B")->AddComponent<RecordingApplicationBehaviour>();
+    Step();  // the behaviour starts, finds the controller and initialises it
+    EXPECT_TRUE(controller->IsReady());
+    EXPECT_EQ(behaviour->calls, (std::vector<std::string>{"injected(true)", "prepared(true)"}));
+    VizizozApplicationBehaviourController::Register(*behaviour);  // already registered
+    EXPECT_EQ(behaviour->calls.size(), 2u);
+    GlobalBlackboardKeeper::Remove(*blackboardKey);
+}
+
+}  // namespace
+}  // namespace varnel
