@@ -366,5 +366,22 @@ TEST_F(KernelTest, ASteadyFrameWithManyObjectsAllocatesNothing) {
     EXPECT_EQ(tickers.back()->updates, 33);
 }
 
+TEST_F(KernelTest, SwitchingAHierarchyOnAndOffAllocatesNothingOnceWarm) {
+    // Pools switch their copies on and off every time they hand one out or take it back.
+    SceneObject* root = SceneObject::Create("root");
+    SceneObject* child = SceneObject::Create("child", &root->GetTransform());
+    child->AddComponent<Ticker>();
+    auto cycle = [&] {
+        root->SetActive(false);
+        root->SetActive(true);
+        Step();
+    };
+    for (int i = 0; i < 3; ++i) cycle();
+    const size_t before = testing::AllocationCount();
+    for (int i = 0; i < 10; ++i) cycle();
+    EXPECT_EQ(testing::AllocationCount() - before, 0u);
+    EXPECT_TRUE(child->ActiveInHierarchy());
+}
+
 }  // namespace
 }  // namespace platform
