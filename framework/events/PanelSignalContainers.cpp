@@ -20,13 +20,7 @@ std::string MainText(const platform::InterfaceRef<IMainBehaviour>& main) {
 
 const char* BoolText(bool value) { return value ? "True" : "False"; }
 
-std::string KeyNameOr(const platform::Ref<UIPanelKey>& key) { return key ? key->Name() : std::string("Arg"); }
-
 }  // namespace
-
-std::string PanelCommandArg::ToString() const { return KeyNameOr(PanelKey); }
-std::string PanelRequestArg::ToString() const { return KeyNameOr(PanelKey); }
-std::string PanelEventArg::ToString() const { return KeyNameOr(PanelKey); }
 
 void PanelCommandSignalContainer::Raise(const PanelCommandArg& argument) {
     if (DebugOptions::CanPanelSignalsDebug()) {
