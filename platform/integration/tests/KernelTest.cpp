@@ -236,7 +236,7 @@ TEST_F(KernelTest, TransformsComposeRotationsWithTheEngineAxes) {
 
     auto near = [](Vector3 a, Vector3 b) { return (a - b).SqrMagnitude() < 1e-8f; };
     EXPECT_TRUE(near(p.Forward(), Vector3::right)) << "a positive turn about up takes forward to right";
-    EXPECT_TRUE(near(c.Position(), Vector3(3, 0, 0)));
+    EXPECT_TRUE(near(c.Position(), Vector3{3, 0, 0}));
     EXPECT_TRUE(near(c.Up(), Vector3::right)) << "the child's turn applies before its parent's";
     EXPECT_TRUE(near(c.Forward(), Vector3::down));
 
@@ -244,9 +244,9 @@ TEST_F(KernelTest, TransformsComposeRotationsWithTheEngineAxes) {
     p.SetEulerAngles({0, 0, 0});
     c.SetLocalEulerAngles({0, 0, 0});
     c.SetLocalScale({1, 3, 1});
-    EXPECT_TRUE(near(c.LossyScale(), Vector3(2, 3, 1)));
-    EXPECT_TRUE(near(c.TransformPoint({1, 1, 1}), Vector3(3, 3, 3)));
-    EXPECT_TRUE(near(c.InverseTransformPoint(c.TransformPoint({1, 1, 1})), Vector3(1, 1, 1)));
+    EXPECT_TRUE(near(c.LossyScale(), Vector3{2, 3, 1}));
+    EXPECT_TRUE(near(c.TransformPoint({1, 1, 1}), Vector3{3, 3, 3}));
+    EXPECT_TRUE(near(c.InverseTransformPoint(c.TransformPoint({1, 1, 1})), Vector3{1, 1, 1}));
 }
 
 // Notes every stage of the frame it takes part in.
