@@ -1,20 +1,42 @@
 #pragma once
 
+#include <string>
+
+#include "framework/mains/IMainBehaviour.h"
 #include "framework/variables/UIPanelKey.h"
+#include "platform/objects/InterfaceRef.h"
 #include "platform/objects/Ref.h"
 
 namespace varnel {
 
 // The argument records of the panel signals; each names its panel, whose name the panel signal
-// containers write into their log lines.
-struct PanelRequestArg {
-    platform::Ref<UIPanelKey> PanelKey;
-};
+// containers write into their log lines. Their text form is the panel key's name, or "Arg" when
+// no key is set or the key asset is gone.
+
+// A command to one panel: appear, appear immediately, hide, hide immediately.
 struct PanelCommandArg {
     platform::Ref<UIPanelKey> PanelKey;
+
+    std::string ToString() const;
 };
-struct PanelEventArg {
+
+// An open or close request to a panel group.
+struct PanelRequestArg {
     platform::Ref<UIPanelKey> PanelKey;
+    // With another panel of the group visible, wait until it has disappeared.
+    bool WaitForOtherPanelDisappear = false;
+    // Close the visible panel with the immediate hide.
+    bool OtherClosesImmediately = false;
+
+    std::string ToString() const;
+};
+
+// A notification from a panel: the panel's own main and its key.
+struct PanelEventArg {
+    platform::InterfaceRef<IMainBehaviour> Actor;
+    platform::Ref<UIPanelKey> PanelKey;
+
+    std::string ToString() const;
 };
 
 }  // namespace varnel

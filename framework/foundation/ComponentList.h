@@ -50,7 +50,8 @@ class ComponentList {
         return true;
     }
     bool Contains(const Element& component) {
-        return std::ranges::find(GetComponents(), component) != _components.end();
+        auto& list = GetComponents();
+        return std::ranges::find(list, component) != list.end();
     }
     int IndexOf(const Element& component) {
         auto& list = GetComponents();

@@ -40,16 +40,22 @@ void GOPoolMember::OnRegister(SceneObject* member) { (void)member; }
 void GOPoolMember::ReturnPool() {
     if (_isReturning) return;
     IGameObjectPoolMembership& membership = PoolMembership();
-    if (membership.IsRegistered()) {
-        if (membership.IsActive()) {
-            _isReturning = true;
-            membership.Return();
-        }
-        if (_debug) platform::Log::Message("Returning To Pool - " + Name());
-    } else if (_destroyIfNotRegistered) {
-        if (_debug) platform::Log::Message("Destroying - " + Name());
-        platform::Destroy(GetSceneObject());
+    if (membership.IsRegistered() && membership.IsActive()) {
+        _isReturning = true;
+        // A pool that is gone releases the copy, which then counts as outside any pool.
+        if (!membership.Return()) _isReturning = false;
     }
+    if (membership.IsRegistered()) {
+        if (_debug) platform::Log::Message("Returning To Pool - " + Name());
+    } else {
+        DestroyIfNotRegistered();
+    }
+}
+
+void GOPoolMember::DestroyIfNotRegistered() {
+    if (!_destroyIfNotRegistered) return;
+    if (_debug) platform::Log::Message("Destroying - " + Name());
+    platform::Destroy(GetSceneObject());
 }
 
 void GOPoolMember::ReturnPool(float delay) {
@@ -65,7 +71,10 @@ void GOPoolMember::ReturnPool(float delay) {
 platform::Routine GOPoolMember::DelayedReturn(float delay) {
     co_await platform::Seconds(delay);
     _delayedReturn = {};
-    PoolMembership().Return();
+    if (PoolMembership().Return()) co_return;
+    // Not taken back: the copy's pool is gone (or let it go) while the give-back waited.
+    _isReturning = false;
+    if (!PoolMembership().IsRegistered()) DestroyIfNotRegistered();
 }
 
 void GOPoolMember::SetSelfName() { _prefabID = Name(); }

@@ -78,6 +78,7 @@ class GOPoolMember : public platform::Cloneable<GOPoolMember>,
     // copy can still go back to its pool.
     void ClearStoppedDelayedReturn();
     void StopDelayedReturn();
+    void DestroyIfNotRegistered();
 
     std::string _prefabID;
     bool _debug = false;

@@ -45,6 +45,7 @@ SceneObject* GameObjectPoolMembership::ClonedGameObject() const {
 void GameObjectPoolMembership::CheckoutRegister(IGameObjectPool& objectUsage) {
     auto* pool = dynamic_cast<GameObjectPool*>(&objectUsage);
     _registeredPool = pool ? pool->weak_from_this() : std::weak_ptr<GameObjectPool>();
+    _hadScenePool = !_registeredPool.expired();
     _isRegistered = true;
     RunOperators(&GOPMembershipOperator::OnRegister);
     onRegister.Raise(_memberGameObject.Get());
@@ -69,6 +70,7 @@ void GameObjectPoolMembership::CheckoutUnregister() {
         return;
     }
     _registeredPool.reset();
+    _hadScenePool = false;
     _isRegistered = false;
     RunOperators(&GOPMembershipOperator::OnUnregister);
 }
@@ -87,9 +89,13 @@ void GameObjectPoolMembership::CheckoutReturn() {
 
 bool GameObjectPoolMembership::Return() {
     if (!_isActive) return false;
-    // A pool that is gone (or was not a scene-object pool) cannot take the object back.
+    // A pool that is gone (or was not a scene-object pool) cannot take the object back. Once a
+    // scene-object pool is gone the object is outside any pool, as after Release.
     auto pool = _registeredPool.lock();
-    if (!pool) return false;
+    if (!pool) {
+        if (_hadScenePool) Release();
+        return false;
+    }
     pool->Return(_memberGameObject.Get());
     return true;
 }
@@ -106,6 +112,7 @@ void GameObjectPoolMembership::Release() {
     if (!_isRegistered) return;
     _isActive = false;
     _registeredPool.reset();
+    _hadScenePool = false;
     _isRegistered = false;
     RunOperators(&GOPMembershipOperator::OnUnregister);
 }

@@ -86,6 +86,7 @@ class GameObjectPoolMembership : public IGameObjectPoolMembership {
     void CheckoutUnregister() override;
     void CheckoutRetrieve() override;
     void CheckoutReturn() override;
+    // False when not handed out, or when its pool is gone (the object is then released).
     bool Return() override;
     bool ReturnForDestroy() override;
     // Lets a handed-out object go when its pool is removed: it counts as outside any pool from now on.
@@ -111,6 +112,7 @@ class GameObjectPoolMembership : public IGameObjectPoolMembership {
     std::vector<std::unique_ptr<GOPMembershipOperator>> _membershipOperators;
     bool _isRegistered = false;
     std::weak_ptr<GameObjectPool> _registeredPool;
+    bool _hadScenePool = false;  // tells a pool that is gone from one that was never recorded
     bool _isActive = false;
 };
 

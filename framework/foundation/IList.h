@@ -20,9 +20,25 @@ inline void CheckListIndex(int index, size_t bound) {
     }
 }
 
+// Elements match by the element's own equality, which for vectors and colours is exact, member by
+// member: their == allows a small distance, which suits change tests but not finding an element.
+template <class T>
+bool SameElement(const T& a, const T& b) {
+    if constexpr (requires { a.ExactlyEquals(b); }) {
+        return a.ExactlyEquals(b);
+    } else {
+        return a == b;
+    }
+}
+
+template <class T, class R>
+auto FindElement(R& items, const T& item) {
+    return std::ranges::find_if(items, [&](const T& each) { return SameElement(each, item); });
+}
+
 template <class T>
 int IndexInList(std::span<const T> items, const T& item) {
-    auto it = std::ranges::find(items, item);
+    auto it = FindElement(items, item);
     return it == items.end() ? -1 : static_cast<int>(it - items.begin());
 }
 
@@ -108,7 +124,7 @@ class VectorList final : public IList<T> {
         detail::CopyListTo<T>(_items, array, arrayIndex);
     }
     bool Remove(const T& item) override {
-        auto it = std::ranges::find(_items, item);
+        auto it = detail::FindElement(_items, item);
         if (it == _items.end()) return false;
         _items.erase(it);
         return true;

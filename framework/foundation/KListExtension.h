@@ -32,11 +32,13 @@ namespace KListExtension {
 
 namespace detail {
 
+[[noreturn]] inline void ThrowIndexOutOfRange() {
+    throw platform::ArgumentOutOfRangeError(
+        "Index was out of range. Must be non-negative and less than the size of the collection.");
+}
+
 inline void CheckIndex(ptrdiff_t index, size_t count) {
-    if (index < 0 || static_cast<size_t>(index) >= count) {
-        throw platform::ArgumentOutOfRangeError(
-            "Index was out of range. Must be non-negative and less than the size of the collection.");
-    }
+    if (index < 0 || static_cast<size_t>(index) >= count) ThrowIndexOutOfRange();
 }
 
 template <class T>
@@ -161,13 +163,13 @@ std::vector<T> ArrayRemoveSingle(const std::vector<T>& array, const T& item) {
 
 template <class T>
 const T& GetLatest(const std::vector<T>& array) {
-    detail::CheckIndex(static_cast<ptrdiff_t>(array.size()) - 1, array.size());
+    if (array.empty()) detail::ThrowIndexOutOfRange();
     return array.back();
 }
 
 template <class T>
 const T& SetLatest(std::vector<T>& array, const T& item) {
-    detail::CheckIndex(static_cast<ptrdiff_t>(array.size()) - 1, array.size());
+    if (array.empty()) detail::ThrowIndexOutOfRange();
     array.back() = item;
     return item;
 }
@@ -176,7 +178,8 @@ const T& SetLatest(std::vector<T>& array, const T& item) {
 
 template <class T>
 T& Latest(std::vector<T>& list) {
-    return detail::At(list, static_cast<ptrdiff_t>(list.size()) - 1);
+    if (list.empty()) detail::ThrowIndexOutOfRange();
+    return list.back();
 }
 template <class T>
 const T& Latest(const std::vector<T>& list) {
@@ -185,7 +188,7 @@ const T& Latest(const std::vector<T>& list) {
 
 template <class T>
 void RemoveLatest(std::vector<T>& list) {
-    detail::CheckIndex(static_cast<ptrdiff_t>(list.size()) - 1, list.size());
+    if (list.empty()) detail::ThrowIndexOutOfRange();
     list.pop_back();
 }
 

@@ -6,10 +6,10 @@
 #include <nlohmann/json.hpp>
 #include <ranges>
 #include <span>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "framework/foundation/SetOperations.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Event.h"
 #include "platform/core/OrderedSet.h"
@@ -88,73 +88,57 @@ class ListHashSet {
     template <std::ranges::input_range R>
     void UnionWith(const R& other) {
         EnsureSet();
-        for (const auto& item : other) _set.Add(item);
+        SetOperations::UnionWith(_set, other);
         RebuildList();
     }
     template <std::ranges::input_range R>
     void IntersectWith(const R& other) {
         EnsureSet();
-        std::unordered_set<T> keep = Distinct(other);
-        platform::OrderedSet<T> kept;
-        for (const T& item : _set) {
-            if (keep.contains(item)) kept.Add(item);
-        }
-        _set = std::move(kept);
+        SetOperations::IntersectWith(_set, other);
         RebuildList();
     }
     template <std::ranges::input_range R>
     void ExceptWith(const R& other) {
         EnsureSet();
-        for (const auto& item : other) _set.Remove(item);
+        SetOperations::ExceptWith(_set, other);
         RebuildList();
     }
     template <std::ranges::input_range R>
     void SymmetricExceptWith(const R& other) {
         EnsureSet();
-        std::unordered_set<T> seen;
-        for (const auto& item : other) {
-            if (!seen.insert(item).second) continue;
-            if (!_set.Remove(item)) _set.Add(item);
-        }
+        SetOperations::SymmetricExceptWith(_set, other);
         RebuildList();
     }
 
     template <std::ranges::input_range R>
     bool IsSubsetOf(const R& other) const {
         EnsureSet();
-        std::unordered_set<T> set = Distinct(other);
-        for (const T& item : _set) {
-            if (!set.contains(item)) return false;
-        }
-        return true;
+        return SetOperations::IsSubsetOf(_set, other);
     }
     template <std::ranges::input_range R>
     bool IsProperSubsetOf(const R& other) const {
-        return IsSubsetOf(other) && Distinct(other).size() > _set.Count();
+        EnsureSet();
+        return SetOperations::IsProperSubsetOf(_set, other);
     }
     template <std::ranges::input_range R>
     bool IsSupersetOf(const R& other) const {
         EnsureSet();
-        for (const auto& item : other) {
-            if (!_set.Contains(item)) return false;
-        }
-        return true;
+        return SetOperations::IsSupersetOf(_set, other);
     }
     template <std::ranges::input_range R>
     bool IsProperSupersetOf(const R& other) const {
-        return IsSupersetOf(other) && _set.Count() > Distinct(other).size();
+        EnsureSet();
+        return SetOperations::IsProperSupersetOf(_set, other);
     }
     template <std::ranges::input_range R>
     bool Overlaps(const R& other) const {
         EnsureSet();
-        for (const auto& item : other) {
-            if (_set.Contains(item)) return true;
-        }
-        return false;
+        return SetOperations::Overlaps(_set, other);
     }
     template <std::ranges::input_range R>
     bool SetEquals(const R& other) const {
-        return IsSubsetOf(other) && IsSupersetOf(other);
+        EnsureSet();
+        return SetOperations::SetEquals(_set, other);
     }
 
     template <std::ranges::input_range R>
@@ -297,13 +281,6 @@ class ListHashSet {
             throw platform::ArgumentOutOfRangeError(
                 "Index was out of range. Must be non-negative and less than the size of the collection.");
         }
-    }
-
-    template <class R>
-    static std::unordered_set<T> Distinct(const R& other) {
-        std::unordered_set<T> set;
-        for (const auto& item : other) set.insert(item);
-        return set;
     }
 
     void RebuildList() { List.assign(_set.begin(), _set.end()); }

@@ -2,6 +2,7 @@
 
 #include "framework/foundation/NonPersistentSingleton.h"
 #include "framework/mains/VizizozApplicationBehaviour.h"
+#include "platform/objects/InterfaceRef.h"
 
 namespace varnel {
 
@@ -28,9 +29,9 @@ class NonPersistentSingletonSAB : public NonPersistentSingleton<T>, public IVizi
     virtual void OnReceiveApplicationFirstTimeRun() {}
     virtual void OnReceiveApplicationPrepare() {}
 
-    // The global pools handed over by Configure.
-    IScriptableObjectPool* _soPool = nullptr;
-    IGameObjectPoolKeeper* _goPool = nullptr;
+    // The global pools handed over by Configure; a destroyed pool component reads as none.
+    platform::InterfaceRef<IScriptableObjectPool> _soPool;
+    platform::InterfaceRef<IGameObjectPoolKeeper> _goPool;
 };
 
 }  // namespace varnel

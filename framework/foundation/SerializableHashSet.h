@@ -1,10 +1,12 @@
 #pragma once
 
 #include <ranges>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "framework/foundation/ListHashSet.h"
+#include "framework/foundation/IList.h"
+#include "framework/foundation/SetOperations.h"
 #include "framework/foundation/VSerialization.h"
 #include "platform/core/OrderedSet.h"
 
@@ -25,6 +27,50 @@ class SerializableHashSet {
     bool IsReadOnly() const { return false; }
     const platform::OrderedSet<T>& Set() const { return _set; }
     platform::OrderedSet<T>& Set() { return _set; }
+
+    template <std::ranges::input_range R>
+    void UnionWith(const R& other) {
+        SetOperations::UnionWith(_set, other);
+    }
+    template <std::ranges::input_range R>
+    void IntersectWith(const R& other) {
+        SetOperations::IntersectWith(_set, other);
+    }
+    template <std::ranges::input_range R>
+    void ExceptWith(const R& other) {
+        SetOperations::ExceptWith(_set, other);
+    }
+    template <std::ranges::input_range R>
+    void SymmetricExceptWith(const R& other) {
+        SetOperations::SymmetricExceptWith(_set, other);
+    }
+    template <std::ranges::input_range R>
+    bool IsSubsetOf(const R& other) const {
+        return SetOperations::IsSubsetOf(_set, other);
+    }
+    template <std::ranges::input_range R>
+    bool IsProperSubsetOf(const R& other) const {
+        return SetOperations::IsProperSubsetOf(_set, other);
+    }
+    template <std::ranges::input_range R>
+    bool IsSupersetOf(const R& other) const {
+        return SetOperations::IsSupersetOf(_set, other);
+    }
+    template <std::ranges::input_range R>
+    bool IsProperSupersetOf(const R& other) const {
+        return SetOperations::IsProperSupersetOf(_set, other);
+    }
+    template <std::ranges::input_range R>
+    bool Overlaps(const R& other) const {
+        return SetOperations::Overlaps(_set, other);
+    }
+    template <std::ranges::input_range R>
+    bool SetEquals(const R& other) const {
+        return SetOperations::SetEquals(_set, other);
+    }
+    void CopyTo(std::span<T> array, int arrayIndex) const {
+        detail::CopyListTo<T>(_set.Items(), array, arrayIndex);
+    }
 
     const_iterator begin() const { return _set.begin(); }
     const_iterator end() const { return _set.end(); }

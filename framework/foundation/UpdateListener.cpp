@@ -6,6 +6,7 @@ namespace varnel {
 
 UpdateListener::UpdateListener(const UpdateListener& other)
     : onInvoked(other.onInvoked),
+      _invokeStep(*this),
       _defaultUpdateHandler(other._defaultUpdateHandler),
       _defaultUpdateName(other._defaultUpdateName),
       _defaultUpdateKey(other._defaultUpdateKey) {}
@@ -62,14 +63,14 @@ void FixedUpdateListener::RegisterTry(IFixedUpdateBehaviour* behaviour) {
     if (_wasRegistered) return;
     if (!behaviour) throw platform::ArgumentError("No update source to register with");
     _behaviour = behaviour;
-    behaviour->AddOnFixedUpdate(UpdateAction::Bind<&FixedUpdateListener::Invoke>(*this));
+    behaviour->AddOnFixedUpdate(_invokeStep.Action());
     _wasRegistered = true;
 }
 
 void FixedUpdateListener::UnregisterTry() {
     if (!_wasRegistered) return;
     if (IFixedUpdateBehaviour* behaviour = _behaviour.Get()) {
-        behaviour->RemoveOnFixedUpdate(UpdateAction::Bind<&FixedUpdateListener::Invoke>(*this));
+        behaviour->RemoveOnFixedUpdate(_invokeStep.Action());
     }
     _wasRegistered = false;
 }
@@ -82,14 +83,14 @@ void LateUpdateListener::RegisterTry(ILateUpdateBehaviour* behaviour) {
     if (_wasRegistered) return;
     if (!behaviour) throw platform::ArgumentError("No update source to register with");
     _behaviour = behaviour;
-    behaviour->AddOnLateUpdate(UpdateAction::Bind<&LateUpdateListener::Invoke>(*this));
+    behaviour->AddOnLateUpdate(_invokeStep.Action());
     _wasRegistered = true;
 }
 
 void LateUpdateListener::UnregisterTry() {
     if (!_wasRegistered) return;
     if (ILateUpdateBehaviour* behaviour = _behaviour.Get()) {
-        behaviour->RemoveOnLateUpdate(UpdateAction::Bind<&LateUpdateListener::Invoke>(*this));
+        behaviour->RemoveOnLateUpdate(_invokeStep.Action());
     }
     _wasRegistered = false;
 }

@@ -6,24 +6,27 @@
 #include "framework/mains/IConfiguredUpdateBehaviour.h"
 #include "framework/variables/GenericKey.h"
 #include "platform/core/Event.h"
+#include "platform/objects/InterfaceRef.h"
+#include "platform/objects/Object.h"
 #include "platform/objects/Ref.h"
 
 namespace varnel {
 
-// A source held by a listener: when the source is an engine object, a destroyed one reads as none.
-template <class I>
-class WatchedSource {
+// The invoke step a listener hands its source. It is an engine object of its own, so a broadcast
+// under way skips the step of a listener that an earlier subscriber deleted.
+template <class Listener>
+class ListenerInvokeStep : public platform::Object {
   public:
-    WatchedSource() = default;
-    WatchedSource(I* source) : _source(source), _watch(dynamic_cast<platform::Object*>(source)) {
-        _isObject = static_cast<bool>(_watch);
-    }
-    I* Get() const { return !_isObject || _watch ? _source : nullptr; }
+    explicit ListenerInvokeStep(Listener& listener) : _listener(listener) {}
+    ListenerInvokeStep(const ListenerInvokeStep&) = delete;
+    ListenerInvokeStep& operator=(const ListenerInvokeStep&) = delete;
+
+    UpdateAction Action() { return UpdateAction::Bind<&ListenerInvokeStep::Invoke>(*this); }
 
   private:
-    I* _source = nullptr;
-    platform::Ref<platform::Object> _watch;
-    bool _isObject = false;
+    void Invoke() { _listener.Invoke(); }
+
+    Listener& _listener;
 };
 
 // Binds one handler of its owner to an update source, or to a configured update handler under an
@@ -31,7 +34,7 @@ class WatchedSource {
 // unregister on exit without double subscriptions.
 class UpdateListener {
   public:
-    UpdateListener() = default;
+    UpdateListener() : _invokeStep(*this) {}
     // A copy carries the handler and the defaults, unregistered.
     UpdateListener(const UpdateListener& other);
     UpdateListener& operator=(const UpdateListener&) = delete;
@@ -51,23 +54,25 @@ class UpdateListener {
     UpdateAction onInvoked;
 
   private:
+    friend class ListenerInvokeStep<UpdateListener>;
     void Invoke();
-    UpdateAction InvokeStep() { return UpdateAction::Bind<&UpdateListener::Invoke>(*this); }
+    UpdateAction InvokeStep() { return _invokeStep.Action(); }
 
+    ListenerInvokeStep<UpdateListener> _invokeStep;
     bool _wasRegistered = false;
-    WatchedSource<IUpdateBehaviour> _behaviour;
-    WatchedSource<IConfiguredUpdateBehaviour> _updateHandler;
+    platform::InterfaceRef<IUpdateBehaviour> _behaviour;
+    platform::InterfaceRef<IConfiguredUpdateBehaviour> _updateHandler;
     bool _registeredWithUpdateHandler = false;
     std::string _registeredUpdateID;
-    WatchedSource<IConfiguredUpdateBehaviour> _defaultUpdateHandler;
+    platform::InterfaceRef<IConfiguredUpdateBehaviour> _defaultUpdateHandler;
     std::string _defaultUpdateName;
     platform::Ref<GenericKey> _defaultUpdateKey;
 };
 
 class FixedUpdateListener {
   public:
-    FixedUpdateListener() = default;
-    FixedUpdateListener(const FixedUpdateListener&) {}
+    FixedUpdateListener() : _invokeStep(*this) {}
+    FixedUpdateListener(const FixedUpdateListener&) : _invokeStep(*this) {}
     FixedUpdateListener& operator=(const FixedUpdateListener&) = delete;
     ~FixedUpdateListener() { UnregisterTry(); }
 
@@ -78,16 +83,18 @@ class FixedUpdateListener {
     platform::Event<> onInvoked;
 
   private:
+    friend class ListenerInvokeStep<FixedUpdateListener>;
     void Invoke();
 
+    ListenerInvokeStep<FixedUpdateListener> _invokeStep;
     bool _wasRegistered = false;
-    WatchedSource<IFixedUpdateBehaviour> _behaviour;
+    platform::InterfaceRef<IFixedUpdateBehaviour> _behaviour;
 };
 
 class LateUpdateListener {
   public:
-    LateUpdateListener() = default;
-    LateUpdateListener(const LateUpdateListener& other) : onInvoked(other.onInvoked) {}
+    LateUpdateListener() : _invokeStep(*this) {}
+    LateUpdateListener(const LateUpdateListener& other) : onInvoked(other.onInvoked), _invokeStep(*this) {}
     LateUpdateListener& operator=(const LateUpdateListener&) = delete;
     ~LateUpdateListener() { UnregisterTry(); }
 
@@ -98,10 +105,12 @@ class LateUpdateListener {
     UpdateAction onInvoked;
 
   private:
+    friend class ListenerInvokeStep<LateUpdateListener>;
     void Invoke();
 
+    ListenerInvokeStep<LateUpdateListener> _invokeStep;
     bool _wasRegistered = false;
-    WatchedSource<ILateUpdateBehaviour> _behaviour;
+    platform::InterfaceRef<ILateUpdateBehaviour> _behaviour;
 };
 
 }  // namespace varnel

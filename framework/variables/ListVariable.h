@@ -74,6 +74,19 @@ std::vector<platform::Ref<T>> ConvertToTypedList(
     return typed;
 }
 
+// A bulk append; the list given as its own range is appended once, read by index so that
+// nothing it walks moves.
+template <class T>
+void AppendRange(std::vector<T>& list, const std::vector<T>& elements) {
+    if (&elements == &list) {
+        size_t count = list.size();
+        list.reserve(count * 2);
+        for (size_t i = 0; i < count; ++i) list.push_back(list[i]);
+        return;
+    }
+    list.insert(list.end(), elements.begin(), elements.end());
+}
+
 // The change test of the object lists: changed exactly when the held collection is another object.
 template <class TList>
 bool IsOtherCollection(const TList& oldValue, const TList& newValue) {
@@ -130,12 +143,17 @@ class ListCustomVariable : public detail::CollectionVariable<T, std::shared_ptr<
     void Add(const T& element) override { this->Held().push_back(element); }
     void Remove(const T& element) override {
         auto& list = this->Held();
-        auto it = std::ranges::find(list, element);
+        auto it = detail::FindElement(list, element);
         if (it != list.end()) list.erase(it);
     }
-    void AddRange(const std::vector<T>& elements) override {
-        auto& list = this->Held();
-        list.insert(list.end(), elements.begin(), elements.end());
+    void AddRange(const std::vector<T>& elements) override { detail::AppendRange(this->Held(), elements); }
+    // The held list given as its own range loses every element, without walking what it edits.
+    void RemoveRange(const std::vector<T>& elements) override {
+        if (&elements == &this->Held()) {
+            this->Held().clear();
+            return;
+        }
+        detail::CollectionVariable<T, std::shared_ptr<std::vector<T>>>::RemoveRange(elements);
     }
 };
 
@@ -180,7 +198,7 @@ class IListCustomVariable : public detail::CollectionVariable<T, std::shared_ptr
     void AddRange(const std::vector<T>& elements) override {
         IList<T>& list = this->Held();
         if (auto* plain = dynamic_cast<VectorList<T>*>(&list)) {
-            plain->Vector().insert(plain->Vector().end(), elements.begin(), elements.end());
+            detail::AppendRange(plain->Vector(), elements);
             return;
         }
         for (const T& element : elements) list.Add(element);

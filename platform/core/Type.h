@@ -21,6 +21,8 @@ class Object;
 class Component;
 template <class T>
 class Ref;
+template <class I>
+class InterfaceRef;
 
 template <class... T>
 struct TypeList {};
@@ -176,6 +178,8 @@ struct StripHandle<T* const> : StripHandle<T> {};
 template <class T>
 struct StripHandle<Ref<T>> : StripHandle<T> {};
 template <class T>
+struct StripHandle<InterfaceRef<T>> : StripHandle<T> {};
+template <class T>
 struct StripHandle<std::shared_ptr<T>> : StripHandle<T> {};
 template <class T>
 struct StripHandle<std::weak_ptr<T>> : StripHandle<T> {};
@@ -237,8 +241,9 @@ const TypeRecord& RecordOf() {
 
 }  // namespace detail
 
-// The descriptor of T. Handles name what they refer to: TypeOf<Ref<Foo>>(), TypeOf<Foo*>() and
-// TypeOf<std::shared_ptr<Foo>>() are TypeOf<Foo>(), as a reference type names its class.
+// The descriptor of T. Handles name what they refer to: TypeOf<Ref<Foo>>(), TypeOf<Foo*>(),
+// TypeOf<InterfaceRef<Foo>>() and TypeOf<std::shared_ptr<Foo>>() are TypeOf<Foo>(), as a reference
+// type names its class.
 template <class T>
 Type TypeOf() {
     return Type(&detail::RecordOf<typename detail::StripHandle<T>::type>());

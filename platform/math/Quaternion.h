@@ -18,6 +18,9 @@ struct Quaternion {
     float z = 0.0f;
     float w = 0.0f;
 
+    constexpr Quaternion() = default;
+    constexpr Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+
     static const Quaternion identity;
 
     // 1 - 1e-6 as a single-precision float (0.99999899).

@@ -16,6 +16,10 @@ struct Rect {
     float width = 0.0f;
     float height = 0.0f;
 
+    constexpr Rect() = default;
+    constexpr Rect(float x_, float y_, float width_, float height_)
+        : x(x_), y(y_), width(width_), height(height_) {}
+
     static const Rect zero;
 
     static constexpr Rect MinMaxRect(float xmin, float ymin, float xmax, float ymax) {

@@ -18,6 +18,9 @@ struct Vector2 {
     float x = 0.0f;
     float y = 0.0f;
 
+    constexpr Vector2() = default;
+    constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
+
     static const Vector2 zero;
     static const Vector2 one;
     static const Vector2 up;

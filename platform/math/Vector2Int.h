@@ -16,6 +16,9 @@ struct Vector2Int {
     int x = 0;
     int y = 0;
 
+    constexpr Vector2Int() = default;
+    constexpr Vector2Int(int x_, int y_) : x(x_), y(y_) {}
+
     static const Vector2Int zero;
     static const Vector2Int one;
     static const Vector2Int up;

@@ -19,6 +19,9 @@ struct Vector3 {
     float y = 0.0f;
     float z = 0.0f;
 
+    constexpr Vector3() = default;
+    constexpr Vector3(float x_, float y_, float z_ = 0.0f) : x(x_), y(y_), z(z_) {}
+
     static const Vector3 zero;
     static const Vector3 one;
     static const Vector3 up;

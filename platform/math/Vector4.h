@@ -19,6 +19,9 @@ struct Vector4 {
     float z = 0.0f;
     float w = 0.0f;
 
+    constexpr Vector4() = default;
+    constexpr Vector4(float x_, float y_, float z_ = 0.0f, float w_ = 0.0f) : x(x_), y(y_), z(z_), w(w_) {}
+
     static const Vector4 zero;
     static const Vector4 one;
     static const Vector4 positiveInfinity;

@@ -1,6 +1,8 @@
 #include "platform/objects/SceneObject.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "platform/core/Errors.h"
 #include "platform/objects/Scene.h"
@@ -61,9 +63,50 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     return attached;
 }
 
+namespace {
+
+// Reusable lists for RefreshHierarchy, one pair per nesting level (activation callbacks may switch
+// other objects), so switching objects on and off allocates nothing once warm.
+struct RefreshLists {
+    std::vector<SceneObject*> changed;
+    std::vector<Behaviour*> behaviours;
+};
+
+class RefreshScratch {
+  public:
+    RefreshScratch() : _depth(Depth()++) {
+        auto& levels = Levels();
+        if (levels.size() <= _depth) levels.push_back(std::make_unique<RefreshLists>());
+        _lists = levels[_depth].get();
+        _lists->changed.clear();
+        _lists->behaviours.clear();
+    }
+    ~RefreshScratch() { --Depth(); }
+    RefreshScratch(const RefreshScratch&) = delete;
+    RefreshScratch& operator=(const RefreshScratch&) = delete;
+
+    RefreshLists& Lists() { return *_lists; }
+
+  private:
+    static size_t& Depth() {
+        static size_t depth = 0;
+        return depth;
+    }
+    static std::vector<std::unique_ptr<RefreshLists>>& Levels() {
+        static std::vector<std::unique_ptr<RefreshLists>> levels;
+        return levels;
+    }
+
+    size_t _depth;
+    RefreshLists* _lists;
+};
+
+}  // namespace
+
 void SceneObject::RefreshHierarchy() {
     detail::EngineScope scope;
-    std::vector<SceneObject*> changed;
+    RefreshScratch scratch;
+    std::vector<SceneObject*>& changed = scratch.Lists().changed;
     auto collect = [&changed](auto& self, SceneObject& object) -> void {
         bool parentActive = object._parent ? object._parent->_activeInHierarchy
                                            : object._scene != nullptr && object._scene->IsLoaded();
@@ -75,7 +118,7 @@ void SceneObject::RefreshHierarchy() {
     };
     collect(collect, *this);
 
-    std::vector<Behaviour*> behaviours;
+    std::vector<Behaviour*>& behaviours = scratch.Lists().behaviours;
     for (SceneObject* object : changed) {
         if (object->IsDestroyed()) continue;
         behaviours.clear();

@@ -20,9 +20,9 @@ class GlobalBlackboardKeeperTest : public platform::testing::WorldFixture {
   protected:
     void SetUp() override {
         GlobalBlackboardKeeper::onBlackboardAdded().Add(
-            this, "a", [this](BlackboardKey& k) { events.push_back("+" + k.BlackboardID()); });
+            this, "a", [this](BlackboardKey& k) { events.push_back(std::string("+").append(k.BlackboardID())); });
         GlobalBlackboardKeeper::onBlackboardRemoved().Add(
-            this, "r", [this](BlackboardKey& k) { events.push_back("-" + k.BlackboardID()); });
+            this, "r", [this](BlackboardKey& k) { events.push_back(std::string("-").append(k.BlackboardID())); });
     }
     static ConfigurableBlackboard& Make(const std::string& name) {
         return *platform::SceneObject::Create(name)->AddComponent<ConfigurableBlackboard>();

@@ -45,6 +45,29 @@ TEST_F(ComponentListTest, GathersThePointObjectsComponentsOnceAfterTheAuthoredOn
               std::vector<std::string>{"ComponentList: no point object to gather components from"});
 }
 
+TEST_F(ComponentListTest, AnyFirstOperationGathersBeforeItAnswers) {
+    auto* point = platform::SceneObject::Create("point");
+    auto* first = point->AddComponent<Part>();
+    auto* second = point->AddComponent<Part>();
+    // Contains, IndexOf and Remove as the very first call each see the gathered components.
+    struct Case {
+        const char* name;
+        bool (*probe)(ComponentList<Part>&, Part*);
+    };
+    const Case cases[] = {
+        {"Contains", [](ComponentList<Part>& list, Part* p) { return list.Contains(p); }},
+        {"IndexOf", [](ComponentList<Part>& list, Part* p) { return list.IndexOf(p) == 1; }},
+        {"Remove", [](ComponentList<Part>& list, Part* p) { return list.Remove(p) && list.Count() == 1; }},
+    };
+    for (const Case& c : cases) {
+        ComponentList<Part> list;
+        list._fromTransform = true;
+        list._point = &point->GetTransform();
+        EXPECT_TRUE(c.probe(list, second)) << c.name;
+        EXPECT_EQ(list[0].Get(), first) << c.name;
+    }
+}
+
 TEST_F(ComponentListTest, TryGetAndAddTakesTheFirstComponentOfTheType) {
     auto* object = platform::SceneObject::Create("o");
     auto* other = object->AddComponent<Other>();

@@ -151,6 +151,38 @@ TEST_F(GOPoolMemberTest, APendingDelayedReturnNeverTakesBackTheNextUsersCopy) {
     EXPECT_TRUE(copy->ActiveSelf());
 }
 
+TEST_F(GOPoolMemberTest, ACopyWhosePoolWentWhileInUseIsDestroyedWhenGivenBack) {
+    struct Case {
+        const char* name;
+        bool poolDropped;  // the keeper let go of the pool (else the pool was removed)
+        bool delayed;
+        bool delayBeforeLoss;
+    };
+    for (Case c : {Case{"dropped, now", true, false, false}, Case{"dropped, later", true, true, false},
+                   Case{"dropped while waiting", true, true, true},
+                   Case{"removed while waiting", false, true, true}}) {
+        world->SetMaximumDeltaTime(10.0f);
+        platform::Ref<SceneObject> copy = HandOut();
+        GOPoolMember& member = MemberOf(copy.Get());
+        if (c.delayBeforeLoss) member.ReturnPool(1.0f);
+        if (c.poolDropped) {
+            pool.reset();
+        } else {
+            pool->Remove();
+        }
+        if (!c.delayBeforeLoss) {
+            if (c.delayed) {
+                member.ReturnPool(1.0f);
+            } else {
+                member.ReturnPool();
+            }
+        }
+        Step(1, 2.0f);
+        EXPECT_FALSE(copy) << c.name;
+    }
+    EXPECT_TRUE(log.Errors().empty());
+}
+
 TEST_F(GOPoolMemberTest, DestroyingAHandedOutCopyGivesItBackAndUnregistersIt) {
     SceneObject* copy = HandOut();
     int returns = 0;

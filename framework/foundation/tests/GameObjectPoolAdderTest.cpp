@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
-#include "framework/fields/tests/FieldBlackboard.h"
 #include "framework/foundation/GameObjectPoolAdder.h"
 #include "framework/foundation/PMDefaultHandledGameObjectPool.h"
 #include "framework/foundation/tests/PoolTestSupport.h"
@@ -22,7 +22,7 @@ class GameObjectPoolAdderTest : public testing::PoolFixture {
             platform::DataAsset::Create<IGameObjectPoolKeeperCVK>("Pools", [](auto& k) { k._id = "Pools"; });
         appKey = platform::DataAsset::Create<BlackboardKey>(
             "App", [](BlackboardKey& k) { k._blackboardId = "App"; });
-        board.Put(*keeperKey, keeperKey->CreateVariable(KeeperRef(keeper)));
+        board.InsertVariable(*keeperKey, keeperKey->CreateVariable(KeeperRef(keeper)));
         GlobalBlackboardKeeper::Add(*appKey, board);
         signal = platform::DataAsset::Create<EventSignalContainer>("Register");
         bullet = MakeTemplate("Bullet");
@@ -48,7 +48,8 @@ class GameObjectPoolAdderTest : public testing::PoolFixture {
     BlackboardKey* appKey;
     EventSignalContainer* signal;
     platform::Template* bullet;
-    testing::FieldBlackboard board;
+    ConfigurableBlackboard& board =
+        *platform::SceneObject::Create("Board")->AddComponent<ConfigurableBlackboard>();
 };
 
 TEST_F(GameObjectPoolAdderTest, EachSignalRebuildsThePoolUnderTheAdder) {

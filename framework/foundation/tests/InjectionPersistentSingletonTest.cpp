@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
-#include "framework/fields/tests/FieldBlackboard.h"
 #include "framework/foundation/InjectionPersistentSingleton.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"
@@ -37,7 +37,7 @@ class InjectionSingletonTest : public platform::testing::WorldFixture {
             "App", [](BlackboardKey& k) { k._blackboardId = "App"; });
         signal = platform::DataAsset::Create<EventSignalContainer>("ApplicationInjected");
         flag = flagKey->CreateVariable(false);
-        board.Put(*flagKey, flag);
+        board.InsertVariable(*flagKey, flag);
         GlobalBlackboardKeeper::Add(*appKey, board);
         InjectedService::destroyedCalls.clear();
     }
@@ -59,7 +59,8 @@ class InjectionSingletonTest : public platform::testing::WorldFixture {
     BlackboardKey* appKey;
     EventSignalContainer* signal;
     std::shared_ptr<IVariable<bool>> flag;
-    testing::FieldBlackboard board;
+    ConfigurableBlackboard& board =
+        *platform::SceneObject::Create("Board")->AddComponent<ConfigurableBlackboard>();
 };
 
 TEST_F(InjectionSingletonTest, CreatedBeforeInjectionGetsBothStepsInOrder) {

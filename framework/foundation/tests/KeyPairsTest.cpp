@@ -130,6 +130,54 @@ TEST(KDictionaryExtensionTest, RemoveWithValuesAndDoIfValue) {
     EXPECT_TRUE(map.ContainsKey("b"));
 }
 
+TEST(SmallContainersTest, SerializableHashSetAnswersTheSetInterface) {
+    using Ints = std::vector<int>;
+    auto make = [] {
+        SerializableHashSet<int> set;
+        for (int i : {1, 2, 3}) set.Add(i);
+        return set;
+    };
+    struct Edit {
+        const char* name;
+        void (*apply)(SerializableHashSet<int>&);
+        Ints expected;
+    };
+    const Edit edits[] = {
+        {"UnionWith",
+         [](SerializableHashSet<int>& s) {
+             s.UnionWith(Ints{4, 2});
+         },
+         {1, 2, 3, 4}},
+        {"IntersectWith",
+         [](SerializableHashSet<int>& s) {
+             s.IntersectWith(Ints{3, 1, 9});
+         },
+         {1, 3}},
+        {"ExceptWith", [](SerializableHashSet<int>& s) { s.ExceptWith(Ints{2}); }, {1, 3}},
+        {"SymmetricExceptWith",
+         [](SerializableHashSet<int>& s) {
+             s.SymmetricExceptWith(Ints{3, 4, 4});
+         },
+         {1, 2, 4}},
+    };
+    for (const Edit& edit : edits) {
+        SerializableHashSet<int> set = make();
+        edit.apply(set);
+        EXPECT_EQ(Ints(set.begin(), set.end()), edit.expected) << edit.name;
+    }
+    const SerializableHashSet<int> set = make();
+    EXPECT_TRUE(set.IsSubsetOf(Ints{3, 2, 1}));
+    EXPECT_FALSE(set.IsProperSubsetOf(Ints{3, 2, 1, 1}));
+    EXPECT_TRUE(set.IsProperSubsetOf(Ints{1, 2, 3, 4}));
+    EXPECT_TRUE(set.IsProperSupersetOf(Ints{1, 1}));
+    EXPECT_TRUE(set.Overlaps(Ints{9, 2}));
+    EXPECT_TRUE(set.SetEquals(Ints{2, 3, 1, 2}));
+    Ints copied(4, 0);
+    set.CopyTo(copied, 1);
+    EXPECT_EQ(copied, (Ints{0, 1, 2, 3}));
+    EXPECT_THROW(set.CopyTo(copied, 2), platform::ArgumentError);
+}
+
 TEST(SmallContainersTest, StoredFormsRoundTrip) {
     StringIntDictionary counts{{"coin", 3}, {"gem", 1}};
     StringListSet tags{"a", "b"};

@@ -37,7 +37,7 @@ TEST_F(PhasePoolsTest, OverriderReplacesTheConfiguredKeepersPoolsAtGreet) {
 class PhasedScene : public platform::Cloneable<PhasedScene, NonPersistentSingletonSAB<PhasedScene>> {
   public:
     std::vector<std::string> calls;
-    IGameObjectPoolKeeper* Pools() const { return _goPool; }
+    IGameObjectPoolKeeper* Pools() const { return this->_goPool.Get(); }
 
   protected:
     void OnInitialize() override {}
@@ -55,6 +55,8 @@ TEST_F(PhasePoolsTest, SceneSingletonTakesThePhasesAndThePools) {
     behaviour.OnApplicationPrepare(false);
     EXPECT_EQ(scene->Pools(), keeper);
     EXPECT_EQ(scene->calls, (std::vector<std::string>{"first run", "prepare"}));
+    platform::DestroyImmediate(keeper->GetSceneObject());
+    EXPECT_EQ(scene->Pools(), nullptr);  // a keeper destroyed with its scene reads as none
 }
 
 class Guard : public platform::Cloneable<Guard, Actor> {};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,26 @@ TEST_F(UpdateListenerTest, AListenerUnregisteredEarlierInTheBroadcastIgnoresItsT
     Step();
     EXPECT_EQ(handler.calls, 0);
     EXPECT_FALSE(listener.IsRegistered());
+}
+
+TEST_F(UpdateListenerTest, AListenerDeletedEarlierInTheBroadcastIsSkipped) {
+    // Each kind of listener, owned by a plain object that an earlier subscriber deletes.
+    Counter handler;
+    auto update = std::make_unique<UpdateListener>();
+    auto fixed = std::make_unique<FixedUpdateListener>();
+    auto late = std::make_unique<LateUpdateListener>();
+    update->onInvoked = UpdateAction::Bind<&Counter::Tick>(handler);
+    fixed->onInvoked.Add<&Counter::Tick>(handler);
+    late->onInvoked = UpdateAction::Bind<&Counter::Tick>(handler);
+    StaticUpdater::onUpdate.Add(UpdateAction::FromLambda(this, "deletes", [&] { update.reset(); }));
+    StaticUpdater::onFixedUpdate.Add(UpdateAction::FromLambda(this, "deletes", [&] { fixed.reset(); }));
+    StaticUpdater::onLateUpdate.Add(UpdateAction::FromLambda(this, "deletes", [&] { late.reset(); }));
+    update->RegisterTry(StaticUpdater::Instance());
+    fixed->RegisterTry(StaticUpdater::Instance());
+    late->RegisterTry(StaticUpdater::Instance());
+    Step(1, 0.02f);
+    EXPECT_EQ(handler.calls, 0);
+    EXPECT_EQ(StaticUpdater::Instance()->SubscriberCount(StaticUpdaterEvent::Kind::Update), 1);
 }
 
 TEST_F(UpdateListenerTest, AListenerWithoutHandlerIgnoresInvokes) {

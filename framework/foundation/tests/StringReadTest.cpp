@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/foundation/StringRead.h"
+#include "framework/foundation/tests/CommaDecimalLocale.h"
 
 namespace varnel {
 namespace {
@@ -18,14 +19,22 @@ TEST(StringReadTest, ConstructsEntries) {
 
 TEST(StringReadTest, NumbersStayInvariantUnderAnotherLocale) {
     // A decimal-comma locale must not change what is written or read.
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) std::setlocale(LC_ALL, "de_DE");
-    EXPECT_EQ(StringRead::ConstructFloat("speed", 1.5f), "f*speed=1.5");
-    float value = 0;
-    EXPECT_TRUE(StringRead::GetFloat("f*speed=2.25", "f*speed", value));
-    EXPECT_EQ(value, 2.25f);
-    std::setlocale(LC_ALL, saved.c_str());
+    testing::CommaDecimalLocale comma;
+    struct Case {
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {{1.5f, "1.5"}, {-0.25f, "-0.25"}, {1234567.0f, "1234567"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(StringRead::ConstructFloat("speed", c.value), std::string("f*speed=") + c.text);
+        float value = 0;
+        EXPECT_TRUE(StringRead::GetFloat(std::string("f*speed=") + c.text, "f*speed", value)) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+    }
+    EXPECT_EQ(StringRead::ConstructInt("n", 1234567), "i*n=1234567");
+    EXPECT_THROW(StringRead::ParseFloat("1,5"), FormatError);
+    if (!comma.HasCLocale())
+        GTEST_SKIP() << "no decimal-comma C locale installed; only the C++ one was tried";
 }
 
 TEST(StringReadTest, GetFloatComparesTheWholeKey) {

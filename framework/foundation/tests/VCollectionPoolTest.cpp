@@ -42,6 +42,50 @@ TEST(VListPoolTest, SecondReturnIsIgnoredWithAnError) {
     EXPECT_NE(&first, &second);
 }
 
+TEST(VCollectionPoolTest, EverySecondReturnIsIgnoredWithItsPoolsError) {
+    struct Case {
+        const char* expected;
+        void (*returnTwice)();
+        size_t (*available)();
+    };
+    const Case cases[] = {
+        {"VListPool: Return of a list that isn't handed out by this pool was ignored",
+         [] {
+             auto& list = VListPool<int>::Get();
+             VListPool<int>::Return(list);
+             VListPool<int>::Return(list);
+         },
+         [] { return VListPool<int>::AvailableCount(); }},
+        {"VHashSetPool: Return of a set that isn't handed out by this pool was ignored",
+         [] {
+             auto& set = VHashSetPool<int>::Get();
+             VHashSetPool<int>::Return(set);
+             VHashSetPool<int>::Return(set);
+         },
+         [] { return VHashSetPool<int>::AvailableCount(); }},
+        {"VDictionaryPool: Return of a dictionary that isn't handed out by this pool was ignored",
+         [] {
+             auto& table = VDictionaryPool<int, int>::Get();
+             VDictionaryPool<int, int>::Return(table);
+             VDictionaryPool<int, int>::Return(table);
+         },
+         [] { return VDictionaryPool<int, int>::AvailableCount(); }},
+        {"VArrayPool: Return of an array that isn't handed out by this pool was ignored",
+         [] {
+             auto array = VArrayPool<int>::Get(2);
+             VArrayPool<int>::Return(array);
+             VArrayPool<int>::Return(array);
+         },
+         [] { return VArrayPool<int>::AvailableCount(2); }},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        c.returnTwice();
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{c.expected});
+        EXPECT_EQ(c.available(), 1u) << c.expected;
+    }
+}
+
 TEST(VListPoolTest, ForeignListIsLeftAlone) {
     LogCapture log;
     std::vector<int> mine{4, 5};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/foundation/VSerialization.h"
+#include "framework/foundation/tests/CommaDecimalLocale.h"
 
 namespace varnel {
 namespace {
@@ -156,6 +157,24 @@ TEST_F(VSerializationTest, TextThatDoesNotFitIsAClearError) {
     EXPECT_THROW(VSerialization::DeserializeValue(marker, ObjectList{&plain}, json), SerializationError);
     VSerialization::DeserializeValue(marker, objects, json);
     EXPECT_EQ(marker.Get(), &m);
+}
+
+TEST_F(VSerializationTest, NumberTextIsInvariantUnderADecimalCommaLocale) {
+    testing::CommaDecimalLocale comma;
+    const std::vector<float> values{1.5f, -0.25f, 1234567.0f};
+    ObjectList objects;
+    std::string json;
+    VSerialization::SerializeValue(values, objects, json);
+    EXPECT_NE(json.find("[1.5,-0.25,1234567.0]"), std::string::npos) << json;
+    std::vector<float> read;
+    VSerialization::DeserializeValue(read, objects, json);
+    EXPECT_EQ(read, values);
+
+    Boxed boxed;
+    VSerialization::DeserializeValue(boxed, {}, R"({"$type":"double","value":2.75})");
+    EXPECT_EQ(boxed.Unbox<double>(), 2.75);
+    if (!comma.HasCLocale())
+        GTEST_SKIP() << "no decimal-comma C locale installed; only the C++ one was tried";
 }
 
 TEST_F(VSerializationTest, RegistrationsOfATestEndWithIt) {

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "framework/detection/DetectionRecords.h"
+#include "framework/foundation/IList.h"
 #include "framework/variables/ListVariable.h"
 #include "framework/variables/ListVariableKeys.h"
 #include "platform/objects/DataAsset.h"
+#include "platform/physics/Collider.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace varnel {
@@ -57,6 +60,43 @@ TEST(ListVariableTest, RemoveRangeRemovesOneOccurrencePerListedElement) {
     EXPECT_EQ(*variable.Value(), (Ints{2, 1}));
 }
 
+TEST(ListVariableTest, ValueElementsMatchExactlyNotWithinTheChangeTolerance) {
+    using platform::Vector3;
+    // 1e-6 apart counts as "no change" for a vector variable, but is another element in a list.
+    const Vector3 held(1, 2, 3);
+    const Vector3 near(1, 2, 3.000001f);
+    ASSERT_TRUE(held == near);
+    ListCustomVariable<Vector3> list;
+    list.SetValue(std::make_shared<std::vector<Vector3>>(std::vector<Vector3>{held}));
+    list.Remove(near);
+    list.RemoveBoxed(platform::Boxed(near));
+    list.RemoveRange({near});
+    EXPECT_EQ(list.Value()->size(), 1u);
+    list.Remove(held);
+    EXPECT_TRUE(list.Value()->empty());
+
+    VectorList<Vector3> plain(std::vector<Vector3>{held});
+    EXPECT_FALSE(plain.Contains(near));
+    EXPECT_EQ(plain.IndexOf(near), -1);
+    EXPECT_FALSE(plain.Remove(near));
+    EXPECT_TRUE(plain.Remove(held));
+}
+
+TEST(ListVariableTest, TheHeldListGivenAsItsOwnRange) {
+    ListCustomVariable<int> variable;
+    variable.SetValue(std::make_shared<Ints>(Ints{1, 2, 3}));
+    variable.AddRange(*variable.Value());
+    EXPECT_EQ(*variable.Value(), (Ints{1, 2, 3, 1, 2, 3}));
+    variable.RemoveRange(*variable.Value());
+    EXPECT_TRUE(variable.Value()->empty());
+
+    IListCustomVariable<int> any;
+    auto plain = std::make_shared<VectorList<int>>(Ints{4, 5});
+    any.SetValue(plain);
+    any.AddRange(plain->Vector());
+    EXPECT_EQ(plain->Vector(), (Ints{4, 5, 4, 5}));
+}
+
 TEST(ListVariableTest, BoxedElementsAreCheckedBeforeUse) {
     ListCustomVariable<platform::Vector3> values;
     values.SetValue(std::make_shared<std::vector<platform::Vector3>>());
@@ -97,6 +137,8 @@ TEST(ListVariableTest, ListHashSetVariableSkipsHeldElementsAndRaisesTheSetsEvent
 TEST(ListVariableTest, IsEngineObjectLooksAtTheElementType) {
     EXPECT_TRUE(ListCustomVariable<platform::Ref<platform::SceneObject>>().IsEngineObject());
     EXPECT_TRUE(ListCustomVariable<platform::Ref<platform::Transform>>().IsEngineObject());
+    EXPECT_TRUE(ListCustomVariable<platform::Ref<platform::Collider>>().IsEngineObject());
+    EXPECT_FALSE(ListCustomVariable<EnterExitDetectedActorInfo>().IsEngineObject());
     EXPECT_FALSE(ListCustomVariable<platform::Vector3>().IsEngineObject());
     EXPECT_FALSE(ListHashSetCustomVariable<std::string>().IsEngineObject());
 }

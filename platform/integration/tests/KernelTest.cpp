@@ -236,7 +236,7 @@ TEST_F(KernelTest, TransformsComposeRotationsWithTheEngineAxes) {
 
     auto near = [](Vector3 a, Vector3 b) { return (a - b).SqrMagnitude() < 1e-8f; };
     EXPECT_TRUE(near(p.Forward(), Vector3::right)) << "a positive turn about up takes forward to right";
-    EXPECT_TRUE(near(c.Position(), Vector3(3, 0, 0)));
+    EXPECT_TRUE(near(c.Position(), Vector3{3, 0, 0}));
     EXPECT_TRUE(near(c.Up(), Vector3::right)) << "the child's turn applies before its parent's";
     EXPECT_TRUE(near(c.Forward(), Vector3::down));
 
@@ -244,9 +244,9 @@ TEST_F(KernelTest, TransformsComposeRotationsWithTheEngineAxes) {
     p.SetEulerAngles({0, 0, 0});
     c.SetLocalEulerAngles({0, 0, 0});
     c.SetLocalScale({1, 3, 1});
-    EXPECT_TRUE(near(c.LossyScale(), Vector3(2, 3, 1)));
-    EXPECT_TRUE(near(c.TransformPoint({1, 1, 1}), Vector3(3, 3, 3)));
-    EXPECT_TRUE(near(c.InverseTransformPoint(c.TransformPoint({1, 1, 1})), Vector3(1, 1, 1)));
+    EXPECT_TRUE(near(c.LossyScale(), Vector3{2, 3, 1}));
+    EXPECT_TRUE(near(c.TransformPoint({1, 1, 1}), Vector3{3, 3, 3}));
+    EXPECT_TRUE(near(c.InverseTransformPoint(c.TransformPoint({1, 1, 1})), Vector3{1, 1, 1}));
 }
 
 // Notes every stage of the frame it takes part in.
@@ -364,6 +364,23 @@ TEST_F(KernelTest, ASteadyFrameWithManyObjectsAllocatesNothing) {
     SceneObject::Create("late");
     EXPECT_GT(testing::AllocationCount(), before) << "the count sees allocations";
     EXPECT_EQ(tickers.back()->updates, 33);
+}
+
+TEST_F(KernelTest, SwitchingAHierarchyOnAndOffAllocatesNothingOnceWarm) {
+    // Pools switch their copies on and off every time they hand one out or take it back.
+    SceneObject* root = SceneObject::Create("root");
+    SceneObject* child = SceneObject::Create("child", &root->GetTransform());
+    child->AddComponent<Ticker>();
+    auto cycle = [&] {
+        root->SetActive(false);
+        root->SetActive(true);
+        Step();
+    };
+    for (int i = 0; i < 3; ++i) cycle();
+    const size_t before = testing::AllocationCount();
+    for (int i = 0; i < 10; ++i) cycle();
+    EXPECT_EQ(testing::AllocationCount() - before, 0u);
+    EXPECT_TRUE(child->ActiveInHierarchy());
 }
 
 }  // namespace
