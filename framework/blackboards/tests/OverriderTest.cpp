@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/blackboards/ActorListVBO.h"
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/blackboards/IMainBehaviourVBO.h"
 #include "framework/blackboards/ListButtonVBO.h"
@@ -71,6 +72,22 @@ TEST_F(OverriderTest, ListOverriderSharesItsOwnListWhenTheBlackboardInitialises)
     overrider->ApplyOverrides(*board);
     EXPECT_EQ(ButtonsIn(*board), overrider->_buttons);
     EXPECT_EQ(changes, 0);
+}
+
+TEST_F(OverriderTest, ActorListAppliedTwiceLeavesTheVariableHoldingTheSameList) {
+    auto* overrider = object->AddComponent<ActorListVBO>();
+    overrider->_actorCVK = MakeKey<ListActorCVK>("Squad");
+    auto* member = SceneObject::Create("Member")->AddComponent<StillActor>();
+    overrider->_list->push_back(member);
+    auto* board = object->AddComponent<OverriddenBoard>();
+    board->InitializeStandard();
+    overrider->ApplyOverrides(*board);
+    auto held =
+        board->GetBoxed(*overrider->_actorCVK).BoxedValue().Unbox<std::shared_ptr<ActorListVBO::ActorList>>();
+    EXPECT_EQ(held, overrider->_list);
+    // A change through the variable is a change of the overrider's own list.
+    held->clear();
+    EXPECT_TRUE(overrider->_list->empty());
 }
 
 TEST_F(OverriderTest, ListOverriderWithoutAKeyWritesNothing) {
