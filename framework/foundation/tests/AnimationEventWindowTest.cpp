@@ -5,6 +5,7 @@
 
 #include "framework/foundation/AnimationEventWindow.h"
 #include "framework/foundation/PositionalEventRegistry.h"
+#include "framework/mains/tests/MainStub.h"
 #include "framework/variables/GenericKey.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"
@@ -160,17 +161,8 @@ TEST(AnimationEventWindow, StateColourFollowsPlayAndTheWindow) {
 }
 
 // A main that is nothing but its identity.
-class StubMain final : public platform::Cloneable<StubMain>, public varnel::IMainBehaviour {
-  public:
-    bool OwnsBlackboard() const override { return false; }
-    varnel::MainTypes MainType() const override { return varnel::MainTypes::Unit; }
-    void InitializeIfNot() override {}
-    void PreparePrefabData() override {}
-    std::vector<varnel::DataSetInfo>& DataSetInfos() override { return infos; }
-    varnel::IMainBehaviour::MainEvent& requestRemoveData() override { return removeData; }
-    std::vector<varnel::DataSetInfo> infos;
-    varnel::IMainBehaviour::MainEvent removeData;
-};
+class StubMain final : public platform::Cloneable<StubMain>,
+                       public varnel::testing::MainStub<varnel::IMainBehaviour, varnel::MainTypes::Unit> {};
 
 struct PositionLog {
     std::vector<platform::Vector3> points;

@@ -4,6 +4,7 @@
 
 #include "framework/foundation/KVectorCalculationExtensions.h"
 #include "framework/mains/IActor.h"
+#include "framework/mains/tests/MainStub.h"
 #include "platform/core/Errors.h"
 #include "platform/math/Mathf.h"
 #include "platform/objects/SceneObject.h"
@@ -158,27 +159,14 @@ TEST_F(KVectorCalculationWorldTest, ARigidBodyStandsForItsSimulatedPosition) {
 }
 
 // An actor that is only its movement transform.
-class StubActor final : public varnel::IActor {
+class StubActor final : public varnel::testing::ActorStub {
   public:
     explicit StubActor(platform::Transform& movement) : _movement(movement) {}
     platform::Transform* MovementTransform() const override { return &_movement; }
     void Begin() override {}
-    bool OwnsBlackboard() const override { return true; }
-    varnel::MainTypes MainType() const override { return varnel::MainTypes::Actor; }
-    void InitializeIfNot() override {}
-    void PreparePrefabData() override {}
-    std::vector<varnel::DataSetInfo>& DataSetInfos() override { return infos; }
-    varnel::IMainBehaviour::MainEvent& requestRemoveData() override { return removeData; }
-    std::vector<varnel::DataSetInfo> infos;
-    varnel::IMainBehaviour::MainEvent removeData;
     varnel::IVariableBlackboard& VariableBlackboard() override {
         throw platform::NotSupportedError("no blackboard");
     }
-    void PrepareDataIfNot() override {}
-    bool ContainsKey(const varnel::RelationKey&) const override { return false; }
-    varnel::IRelationObject* GetRelation(const varnel::RelationKey&) const override { return nullptr; }
-    varnel::IMainBehaviour* OwnerMain() const override { return nullptr; }
-    varnel::IActor* OwnerActor() const override { return nullptr; }
 
   private:
     platform::Transform& _movement;

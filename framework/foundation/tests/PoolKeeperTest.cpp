@@ -5,6 +5,7 @@
 #include "framework/foundation/VPoolExtension.h"
 #include "framework/foundation/tests/PoolTestSupport.h"
 #include "framework/mains/IMainBehaviour.h"
+#include "framework/mains/tests/MainStub.h"
 #include "platform/core/Errors.h"
 
 namespace varnel {
@@ -222,16 +223,10 @@ TEST_F(PoolKeeperTest, InstancePrefabRegistryGivesEveryCallerTheSameInstance) {
 namespace varnel {
 namespace {
 
-class PreparedMain : public platform::Cloneable<PreparedMain>, public IMainBehaviour {
+class PreparedMain : public platform::Cloneable<PreparedMain>,
+                     public varnel::testing::MainStub<IMainBehaviour, MainTypes::Unit> {
   public:
-    bool OwnsBlackboard() const override { return false; }
-    MainTypes MainType() const override { return MainTypes::Unit; }
-    void InitializeIfNot() override {}
     void PreparePrefabData() override { ++prepared; }
-    std::vector<varnel::DataSetInfo>& DataSetInfos() override { return infos; }
-    varnel::IMainBehaviour::MainEvent& requestRemoveData() override { return removeData; }
-    std::vector<varnel::DataSetInfo> infos;
-    varnel::IMainBehaviour::MainEvent removeData;
     int prepared = 0;
 };
 

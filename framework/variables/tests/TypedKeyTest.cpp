@@ -7,6 +7,7 @@
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
+#include "framework/mains/tests/MainStub.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/SceneObject.h"
@@ -121,48 +122,17 @@ TEST_F(TypedKeyTest, GlobalLookupsGoThroughTheKeeper) {
     EXPECT_EQ(GlobalBlackboardKeeper::GetVariable<int>("Game", *health), variable.get());
 }
 
-struct Unit : IUnit {
-    bool OwnsBlackboard() const override { return false; }
-    MainTypes MainType() const override { return MainTypes::Unit; }
-    void InitializeIfNot() override {}
-    void PreparePrefabData() override {}
-    std::vector<varnel::DataSetInfo>& DataSetInfos() override { return infos; }
-    varnel::IMainBehaviour::MainEvent& requestRemoveData() override { return removeData; }
-    std::vector<varnel::DataSetInfo> infos;
-    varnel::IMainBehaviour::MainEvent removeData;
-};
+struct Unit : testing::MainStub<IUnit, MainTypes::Unit> {};
 
-struct Actor : IActor {
+struct Actor : testing::ActorStub {
     explicit Actor(IVariableBlackboard& board) : board(board) {}
-    bool OwnsBlackboard() const override { return true; }
-    MainTypes MainType() const override { return MainTypes::Actor; }
-    void InitializeIfNot() override {}
-    void PreparePrefabData() override {}
-    std::vector<varnel::DataSetInfo>& DataSetInfos() override { return infos; }
-    varnel::IMainBehaviour::MainEvent& requestRemoveData() override { return removeData; }
-    std::vector<varnel::DataSetInfo> infos;
-    varnel::IMainBehaviour::MainEvent removeData;
     IVariableBlackboard& VariableBlackboard() override { return board; }
-    void PrepareDataIfNot() override {}
-    bool ContainsKey(const RelationKey&) const override { return false; }
-    IRelationObject* GetRelation(const RelationKey&) const override { return nullptr; }
-    IMainBehaviour* OwnerMain() const override { return nullptr; }
-    IActor* OwnerActor() const override { return nullptr; }
     platform::Transform* MovementTransform() const override { return nullptr; }
     void Begin() override {}
     IVariableBlackboard& board;
 };
 
-struct Custom : IMainBehaviour {
-    bool OwnsBlackboard() const override { return true; }
-    MainTypes MainType() const override { return MainTypes::Custom; }
-    void InitializeIfNot() override {}
-    void PreparePrefabData() override {}
-    std::vector<varnel::DataSetInfo>& DataSetInfos() override { return infos; }
-    varnel::IMainBehaviour::MainEvent& requestRemoveData() override { return removeData; }
-    std::vector<varnel::DataSetInfo> infos;
-    varnel::IMainBehaviour::MainEvent removeData;
-};
+struct Custom : testing::MainStub<IMainBehaviour, MainTypes::Custom, true> {};
 
 // Remembers unit values per key, as a unit's keeper would.
 class UnitHealthKey : public CustomVariableKey<int> {
