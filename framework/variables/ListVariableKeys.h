@@ -9,6 +9,7 @@
 #include "framework/foundation/ListHashSet.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "framework/variables/GenericKey.h"
+#include "framework/variables/KeyValueField.h"
 #include "framework/variables/ListVariable.h"
 #include "platform/core/Boxed.h"
 #include "platform/core/Type.h"
@@ -195,7 +196,10 @@ class DictionaryCustomVariableKey
     }
 };
 
-class ListColliderCVK : public ListCustomVariableKey<platform::Ref<platform::Collider>> {};
+class ListColliderCVK : public ListCustomVariableKey<platform::Ref<platform::Collider>> {
+  public:
+    using Field = KeyValueField<ListColliderCVK, std::vector<platform::Ref<platform::Collider>>>;
+};
 class ListRigidbodyCVK : public ListCustomVariableKey<platform::Ref<platform::Rigidbody>> {};
 class ListRendererCVK : public ListCustomVariableKey<platform::Ref<platform::Renderer>> {};
 class ListSkinnedMeshRendererCVK
