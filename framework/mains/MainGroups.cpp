@@ -7,9 +7,17 @@
 
 namespace varnel {
 
+int ActorGroup::Count() {
+    Prune();
+    return static_cast<int>(_members.size());
+}
+
 const std::vector<IActor*>& ActorGroup::Actors() {
     EnsureInitialized();
-    return _actors;
+    Prune();
+    _actorsView.clear();
+    for (const platform::InterfaceRef<IActor>& member : _members) _actorsView.push_back(member.Get());
+    return _actorsView;
 }
 
 void ActorGroup::EnsureInitialized() {
@@ -17,21 +25,34 @@ void ActorGroup::EnsureInitialized() {
     _isInitialized = true;
     for (const platform::Ref<Actor>& initial : _actorList) {
         Actor* actor = initial.Get();
-        if (!actor || _actorSet.contains(actor)) continue;
+        if (!actor || _memberIds.contains(platform::InterfaceRef<IActor>(actor).Identity())) continue;
         Track(*actor);
-        _actorSet.insert(actor);
-        _actors.push_back(actor);
+        Insert(*actor);
     }
+}
+
+void ActorGroup::Insert(IActor& actor) {
+    platform::InterfaceRef<IActor> member(&actor);
+    _memberIds.insert(member.Identity());
+    _members.push_back(member);
+}
+
+void ActorGroup::Prune() {
+    std::erase_if(_members, [this](const platform::InterfaceRef<IActor>& member) {
+        if (member) return false;
+        _memberIds.erase(member.Identity());
+        return true;
+    });
 }
 
 void ActorGroup::AddActor(IActor& actor) {
     EnsureInitialized();
-    if (_actorSet.contains(&actor)) {
+    Prune();
+    if (_memberIds.contains(platform::InterfaceRef<IActor>(&actor).Identity())) {
         platform::Log::Error("Actor already exists!");
         return;
     }
-    _actorSet.insert(&actor);
-    _actors.push_back(&actor);
+    Insert(actor);
     onActorAdded.Raise(actor);
     onActorCountChanged.Raise();
     Track(actor);
@@ -39,19 +60,22 @@ void ActorGroup::AddActor(IActor& actor) {
 
 void ActorGroup::RemoveActor(IActor& actor) {
     EnsureInitialized();
-    if (!_actorSet.contains(&actor)) {
+    const void* id = platform::InterfaceRef<IActor>(&actor).Identity();
+    if (!_memberIds.contains(id)) {
         platform::Log::Error("Actor doesn't exists!");
         return;
     }
-    _actorSet.erase(&actor);
-    _actors.erase(std::find(_actors.begin(), _actors.end(), &actor));
+    _memberIds.erase(id);
+    std::erase_if(_members,
+                  [id](const platform::InterfaceRef<IActor>& member) { return member.Identity() == id; });
     onActorRemoved.Raise(actor);
     onActorCountChanged.Raise();
     Untrack(actor);
 }
 
 void ActorGroup::OnDestroy() {
-    for (IActor* actor : _actors) Untrack(*actor);
+    for (const platform::InterfaceRef<IActor>& member : _members)
+        if (IActor* actor = member.Get()) Untrack(*actor);
     platform::Behaviour::OnDestroy();
 }
 

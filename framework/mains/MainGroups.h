@@ -6,6 +6,7 @@
 #include "framework/mains/DirectionalInput.h"
 #include "platform/core/Event.h"
 #include "platform/objects/Behaviour.h"
+#include "platform/objects/InterfaceRef.h"
 #include "platform/objects/Ref.h"
 
 namespace varnel {
@@ -22,7 +23,8 @@ class IActor;
 class ActorGroup : public platform::Behaviour {
   public:
     // Members taken in so far; 0 before the group first takes its initial members.
-    int Count() const { return static_cast<int>(_actorSet.size()); }
+    int Count();
+    // The live members in the order they joined.
     const std::vector<IActor*>& Actors();
     // Takes the initial members in once, without events.
     void EnsureInitialized();
@@ -44,9 +46,14 @@ class ActorGroup : public platform::Behaviour {
     void Track(IActor& actor);
     void Untrack(IActor& actor);
     void OnActorDestroyed(IActor& actor);
+    void Insert(IActor& actor);
+    // Members that died without telling the group (actors that are not Actor components) leave it.
+    void Prune();
 
-    std::vector<IActor*> _actors;
-    std::unordered_set<IActor*> _actorSet;
+    // Weak, so a member destroyed behind the group's back never dangles here.
+    std::vector<platform::InterfaceRef<IActor>> _members;
+    std::unordered_set<const void*> _memberIds;
+    std::vector<IActor*> _actorsView;
     bool _isInitialized = false;
 };
 // A group of mains.

@@ -5,6 +5,7 @@
 
 #include "framework/variables/GenericKey.h"
 #include "platform/objects/DataAsset.h"
+#include "platform/objects/Ref.h"
 
 namespace platform {
 class SceneObject;
@@ -39,12 +40,12 @@ class DataSetKey : public GenericKey {
     std::string _dataSetType;
 };
 
-// An authored list of generic keys.
+// An authored list of generic keys; a key asset destroyed since reads as none.
 class GenericKeyList : public platform::DataAsset {
   public:
-    const std::vector<GenericKey*>& GenericKeys() const { return _genericKeys; }
+    const std::vector<platform::Ref<GenericKey>>& GenericKeys() const { return _genericKeys; }
 
-    std::vector<GenericKey*> _genericKeys;
+    std::vector<platform::Ref<GenericKey>> _genericKeys;
 };
 
 }  // namespace varnel

@@ -24,7 +24,8 @@ std::string_view Trim(std::string_view text) {
 template <class T>
 T ParseNumber(const std::string& text, const char* kind) {
     std::string_view digits = Trim(text);
-    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    // One sign at most: a plus is dropped, but not in front of a minus.
+    if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-') digits.remove_prefix(1);
     T value{};
     if constexpr (std::is_floating_point_v<T>) {
         // No infinities, NaN or hexadecimal forms: plain decimal numbers only.

@@ -6,6 +6,8 @@
 #include "framework/mains/Actor.h"
 #include "framework/mains/MainGroups.h"
 #include "framework/mains/tests/StillActor.h"
+#include "platform/core/Errors.h"
+#include "platform/objects/Cloneable.h"
 #include "platform/objects/Objects.h"
 #include "platform/testing/WorldFixture.h"
 
@@ -17,6 +19,28 @@ using platform::SceneObject;
 using testing::StillActor;
 
 class ActorGroupTest : public platform::testing::WorldFixture {};
+
+// An actor component that is no Actor, so it never tells the group it is going.
+class BareActor final : public platform::Cloneable<BareActor>, public virtual IActor {
+  public:
+    platform::Transform* MovementTransform() const override { return nullptr; }
+    void Begin() override {}
+    bool OwnsBlackboard() const override { return false; }
+    MainTypes MainType() const override { return MainTypes::Actor; }
+    void InitializeIfNot() override {}
+    void PreparePrefabData() override {}
+    std::vector<DataSetInfo>& DataSetInfos() override { return infos; }
+    MainEvent& requestRemoveData() override { return removeData; }
+    IVariableBlackboard& VariableBlackboard() override { throw platform::NotSupportedError("none"); }
+    void PrepareDataIfNot() override {}
+    bool ContainsKey(const RelationKey&) const override { return false; }
+    IRelationObject* GetRelation(const RelationKey&) const override { return nullptr; }
+    IMainBehaviour* OwnerMain() const override { return nullptr; }
+    IActor* OwnerActor() const override { return nullptr; }
+
+    std::vector<DataSetInfo> infos;
+    MainEvent removeData;
+};
 
 TEST_F(ActorGroupTest, MembersJoinOnceAndLeaveWhenDestroyed) {
     auto* group = SceneObject::Create("Group")->AddComponent<ActorGroup>();
@@ -38,6 +62,19 @@ TEST_F(ActorGroupTest, MembersJoinOnceAndLeaveWhenDestroyed) {
     EXPECT_EQ(counts, 2);
     platform::DestroyImmediate(initial->GetSceneObject());
     EXPECT_EQ(group->Count(), 0);
+}
+
+TEST_F(ActorGroupTest, MembersDestroyedBehindTheGroupsBackLeaveIt) {
+    auto* group = SceneObject::Create("Group")->AddComponent<ActorGroup>();
+    auto* bare = SceneObject::Create("Bare")->AddComponent<BareActor>();
+    auto* still = SceneObject::Create("Still")->AddComponent<StillActor>();
+    group->AddActor(*bare);
+    group->AddActor(*still);
+    platform::DestroyImmediate(bare->platform::Component::GetSceneObject());
+    EXPECT_EQ(group->Count(), 1);
+    EXPECT_EQ(group->Actors(), (std::vector<IActor*>{still}));
+    platform::DestroyImmediate(group->GetSceneObject());  // unhooks live members only
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 }  // namespace

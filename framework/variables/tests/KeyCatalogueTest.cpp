@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/variables/TransformCVK.h"
 #include "framework/variables/TransformKey.h"
 #include "framework/variables/floatCVK.h"
-#include "framework/blackboards/ConfigurableBlackboard.h"
 #include "platform/objects/Objects.h"
 #include "platform/testing/WorldFixture.h"
 
@@ -21,6 +21,7 @@ TEST(ParsingKeyTest, ScalarTexts) {
     EXPECT_FALSE(b->GetBoxedValueByString("FALSE").Unbox<bool>());
     auto* i = Key<intCVK>("i");
     EXPECT_EQ(i->GetBoxedValueByString("-12").Unbox<int>(), -12);
+    EXPECT_EQ(i->GetBoxedValueByString(" +7 ").Unbox<int>(), 7);
     auto* f = Key<floatCVK>("f");
     EXPECT_FLOAT_EQ(f->GetBoxedValueByString("1.5").Unbox<float>(), 1.5f);
     EXPECT_FLOAT_EQ(f->GetBoxedValueByString("-2e3").Unbox<float>(), -2000.0f);
@@ -38,9 +39,10 @@ TEST(ParsingKeyTest, RefusedTextsFailTheCaller) {
     auto* f = Key<floatCVK>("f");
     auto* li = Key<ListintCVK>("li");
     auto* lf = Key<ListfloatCVK>("lf");
-    const Case cases[] = {{b, "1"}, {b, ""},      {i, "1.5"}, {i, ""},      {i, "99999999999"},
-                          {f, "x"}, {f, "nan"},   {f, ""},    {li, "1;2;"}, {li, ";1"},
-                          {li, ""}, {lf, "1;;2"}, {f, "1,5"}, {i, "12abc"}, {f, "inf"}};
+    const Case cases[] = {{b, "1"},   {b, ""},      {i, "1.5"}, {i, ""},      {i, "99999999999"},
+                          {f, "x"},   {f, "nan"},   {f, ""},    {li, "1;2;"}, {li, ";1"},
+                          {li, ""},   {lf, "1;;2"}, {f, "1,5"}, {i, "12abc"}, {f, "inf"},
+                          {i, "+-5"}, {f, "+-1.5"}, {i, "+"}};
     for (const Case& c : cases) {
         EXPECT_THROW(c.key->GetBoxedValueByString(c.text), platform::ArgumentError) << c.text;
     }
@@ -74,11 +76,12 @@ TEST_F(KeyCatalogueTest, KeysCreateAndFindTheirVariables) {
 
     auto* object = platform::SceneObject::Create("Hand");
     board.InsertVariable(*floatKey, floatKey->CreateVariable(2.5f));
-    board.InsertVariable(*transformKey,
-              transformKey->CreateVariable(platform::Ref<platform::Transform>(&object->GetTransform())));
+    board.InsertVariable(*transformKey, transformKey->CreateVariable(
+                                            platform::Ref<platform::Transform>(&object->GetTransform())));
     board.InsertVariable(*recordKey, recordKey->CreateVariable(CollisionEventArgs{}));
-    board.InsertVariable(*listKey, listKey->CreateVariable(
-                            listKey->GetBoxedValueByString("a;b").Unbox<std::vector<std::string>>()));
+    board.InsertVariable(
+        *listKey,
+        listKey->CreateVariable(listKey->GetBoxedValueByString("a;b").Unbox<std::vector<std::string>>()));
 
     ASSERT_NE(floatKey->Get(board), nullptr);
     EXPECT_EQ(floatKey->Get(board)->Value(), 2.5f);
