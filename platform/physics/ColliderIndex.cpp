@@ -61,8 +61,9 @@ void ColliderIndex::Add(Collider& collider) {
     }
     Entry& entry = _entries[static_cast<size_t>(slot)];
     entry.collider = &collider;
+    entry.transform = collider.GetTransform();
     entry.cells = CellsOf(collider);
-    entry.moveCount = collider.GetTransform()->MoveCount();
+    entry.moveCount = entry.transform->MoveCount();
     entry.order = _nextOrder++;
     entry.used = true;
     collider._indexSlot = slot;
@@ -91,11 +92,10 @@ void ColliderIndex::Sync() {
         Entry& entry = _entries[i];
         if (!entry.used) continue;
         const int slot = static_cast<int>(i);
-        const Collider* collider = entry.collider.Get();
-        if (!collider) {
+        if (!entry.collider) {
             Unfile(slot);
             Free(slot);
-        } else if (collider->GetTransform()->MoveCount() != entry.moveCount) {
+        } else if (entry.transform->MoveCount() != entry.moveCount) {
             Refile(slot);
         }
     }
@@ -194,7 +194,7 @@ void ColliderIndex::Refile(int slot) {
     Entry& entry = _entries[static_cast<size_t>(slot)];
     const Collider& collider = *entry.collider;
     const CellBox cells = CellsOf(collider);
-    entry.moveCount = collider.GetTransform()->MoveCount();
+    entry.moveCount = entry.transform->MoveCount();
     if (cells == entry.cells) return;
     Unfile(slot);
     entry.cells = cells;
@@ -204,6 +204,7 @@ void ColliderIndex::Refile(int slot) {
 void ColliderIndex::Free(int slot) {
     Entry& entry = _entries[static_cast<size_t>(slot)];
     entry.collider = nullptr;
+    entry.transform = nullptr;
     entry.used = false;
     _freeSlots.push_back(slot);
     --_count;

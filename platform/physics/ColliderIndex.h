@@ -11,6 +11,8 @@
 
 namespace platform {
 
+class Transform;
+
 // The colliders of one physics world filed in a uniform grid of cells by their world bounds, so a
 // ray cast tests only the colliders in the cells along the ray. A collider sits in every cell its
 // bounds overlap; one too large for the grid (or with no finite bounds) is tested by every query.
@@ -63,6 +65,9 @@ class ColliderIndex {
     };
     struct Entry {
         Ref<Collider> collider;
+        // The collider's own transform: it lives as long as the collider, so it is read only after
+        // `collider` is found alive.
+        const Transform* transform = nullptr;
         CellBox cells;
         uint32_t moveCount = 0;
         uint32_t stamp = 0;
