@@ -92,9 +92,17 @@ const Matrix4x4& Transform::LocalToWorldMatrix() const {
 
 void Transform::MarkMoved() {
     // Reading a matrix cleans its ancestors first, so below a dirty transform everything is dirty.
+    // A dirty transform has counted its move already and has not been read since.
     if (_worldDirty) return;
     _worldDirty = true;
+    ++_moveCount;
+    ++MoveEpochCounter();
     for (const auto& child : GetSceneObject()->_children) child->_transform->MarkMoved();
+}
+
+uint64_t& Transform::MoveEpochCounter() {
+    static uint64_t epoch = 0;
+    return epoch;
 }
 
 Transform* Transform::Parent() const {

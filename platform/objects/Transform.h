@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/math/Matrix4x4.h"
@@ -48,6 +49,11 @@ class Transform final : public Component {
     Vector3 InverseTransformVector(Vector3 vector) const;
 
     const Matrix4x4& LocalToWorldMatrix() const;
+
+    // Counts changes of the world pose (its own or an ancestor's), so a cache of world-space data
+    // can tell it is stale without recomputing; MoveEpoch counts them over every transform.
+    uint32_t MoveCount() const { return _moveCount; }
+    static uint64_t MoveEpoch() { return MoveEpochCounter(); }
     Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
 
     Transform* Parent() const;
@@ -75,12 +81,14 @@ class Transform final : public Component {
     Transform() = default;
 
     void MarkMoved();
+    static uint64_t& MoveEpochCounter();
 
     Vector3 _localPosition = Vector3::zero;
     Quaternion _localRotation = Quaternion::identity;
     Vector3 _localScale = Vector3::one;
     mutable Matrix4x4 _localToWorld = Matrix4x4::identity;
     mutable bool _worldDirty = true;
+    uint32_t _moveCount = 0;
 };
 
 }  // namespace platform

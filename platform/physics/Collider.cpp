@@ -10,23 +10,51 @@
 namespace platform {
 
 void Collider::OnEnable() {
-    if (World* world = GetWorld(); world && !_listed) {
-        world->Physics().Add(*this);
-        _listed = true;
-    }
+    if (World* world = GetWorld()) world->Physics().Add(*this);
+}
+
+void Collider::OnDisable() {
+    if (World* world = GetWorld()) world->Physics().Remove(*this);
+}
+
+void Collider::ShapeChanged() {
+    if (_indexSlot < 0) return;
+    if (World* world = GetWorld()) world->Physics().Refresh(*this);
+}
+
+// The box in world space: centre, rotation and half size with the scale folded in.
+struct BoxCollider::Pose {
+    Vector3 center;
+    Quaternion rotation;
+    Vector3 half;
+};
+
+BoxCollider::Pose BoxCollider::WorldPose() const {
+    const Transform& transform = *GetTransform();
+    const Vector3 scale = transform.LossyScale();
+    return {transform.TransformPoint(_center), transform.Rotation(),
+            Vector3::Scale(_size, {std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}) * 0.5f};
+}
+
+Bounds BoxCollider::WorldBounds() const {
+    const Pose pose = WorldPose();
+    const Vector3 x = pose.rotation * Vector3{std::fabs(pose.half.x), 0.0f, 0.0f};
+    const Vector3 y = pose.rotation * Vector3{0.0f, std::fabs(pose.half.y), 0.0f};
+    const Vector3 z = pose.rotation * Vector3{0.0f, 0.0f, std::fabs(pose.half.z)};
+    const Vector3 extents{std::fabs(x.x) + std::fabs(y.x) + std::fabs(z.x),
+                          std::fabs(x.y) + std::fabs(y.y) + std::fabs(z.y),
+                          std::fabs(x.z) + std::fabs(y.z) + std::fabs(z.z)};
+    return Bounds(pose.center, extents * 2.0f);
 }
 
 bool BoxCollider::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit) const {
-    const Transform& transform = *GetTransform();
-    const Vector3 scale = transform.LossyScale();
-    const Quaternion rotation = transform.Rotation();
+    const Pose pose = WorldPose();
+    const Quaternion rotation = pose.rotation;
     const Quaternion toLocal = Quaternion::Inverse(rotation);
-    const Vector3 center = transform.TransformPoint(_center);
     // Slab test in the box's own axes, with the scale folded into the extents.
-    const Vector3 o = toLocal * (origin - center);
+    const Vector3 o = toLocal * (origin - pose.center);
     const Vector3 d = toLocal * direction;
-    const Vector3 half =
-        Vector3::Scale(_size, {std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}) * 0.5f;
+    const Vector3 half = pose.half;
     float enter = -Mathf::Infinity;
     float exit = Mathf::Infinity;
     int enterAxis = -1;
@@ -55,12 +83,29 @@ bool BoxCollider::Raycast(Vector3 origin, Vector3 direction, float maxDistance, 
     return true;
 }
 
-bool SphereCollider::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit) const {
+// The sphere in world space.
+struct SphereCollider::Pose {
+    Vector3 center;
+    float radius;
+};
+
+SphereCollider::Pose SphereCollider::WorldPose() const {
     const Transform& transform = *GetTransform();
     const Vector3 scale = transform.LossyScale();
-    const float radius =
-        _radius * Mathf::Max(std::fabs(scale.x), Mathf::Max(std::fabs(scale.y), std::fabs(scale.z)));
-    const Vector3 center = transform.TransformPoint(_center);
+    return {transform.TransformPoint(_center),
+            _radius * Mathf::Max(std::fabs(scale.x), Mathf::Max(std::fabs(scale.y), std::fabs(scale.z)))};
+}
+
+Bounds SphereCollider::WorldBounds() const {
+    const Pose pose = WorldPose();
+    const float diameter = 2.0f * std::fabs(pose.radius);
+    return Bounds(pose.center, {diameter, diameter, diameter});
+}
+
+bool SphereCollider::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit) const {
+    const Pose pose = WorldPose();
+    const float radius = pose.radius;
+    const Vector3 center = pose.center;
     const Vector3 toOrigin = origin - center;
     const float b = Vector3::Dot(toOrigin, direction);
     const float c = toOrigin.SqrMagnitude() - radius * radius;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/math/Bounds.h"
 #include "platform/math/Vector3.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Cloneable.h"
@@ -23,6 +24,10 @@ struct RaycastHit {
 class Collider : public Behaviour {
   public:
     void OnEnable() override;
+    void OnDisable() override;
+
+    // The world-space box that holds the shape.
+    virtual Bounds WorldBounds() const = 0;
 
     // Where the ray (unit direction) enters the shape within maxDistance; a ray starting inside
     // the shape does not hit it.
@@ -32,22 +37,36 @@ class Collider : public Behaviour {
     Collider() = default;
     Collider(const Collider& other) : Behaviour(other) {}
 
+    // Tells the physics a setting that changes the bounds has changed.
+    void ShapeChanged();
+
   private:
-    friend class PhysicsWorld;
-    bool _listed = false;
+    friend class ColliderIndex;
+    // Where its world's physics files it; -1 while it is out of the queries.
+    int _indexSlot = -1;
 };
 
 // A box of `size` around `center`, both in the object's own axes and scale.
 class BoxCollider final : public Cloneable<BoxCollider, Collider> {
   public:
     Vector3 Center() const { return _center; }
-    void SetCenter(Vector3 center) { _center = center; }
+    void SetCenter(Vector3 center) {
+        _center = center;
+        ShapeChanged();
+    }
     Vector3 Size() const { return _size; }
-    void SetSize(Vector3 size) { _size = size; }
+    void SetSize(Vector3 size) {
+        _size = size;
+        ShapeChanged();
+    }
 
+    Bounds WorldBounds() const override;
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit) const override;
 
   private:
+    struct Pose;
+    Pose WorldPose() const;
+
     Vector3 _center;
     Vector3 _size = Vector3::one;
 };
@@ -56,13 +75,23 @@ class BoxCollider final : public Cloneable<BoxCollider, Collider> {
 class SphereCollider final : public Cloneable<SphereCollider, Collider> {
   public:
     Vector3 Center() const { return _center; }
-    void SetCenter(Vector3 center) { _center = center; }
+    void SetCenter(Vector3 center) {
+        _center = center;
+        ShapeChanged();
+    }
     float Radius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; }
+    void SetRadius(float radius) {
+        _radius = radius;
+        ShapeChanged();
+    }
 
+    Bounds WorldBounds() const override;
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit) const override;
 
   private:
+    struct Pose;
+    Pose WorldPose() const;
+
     Vector3 _center;
     float _radius = 0.5f;
 };

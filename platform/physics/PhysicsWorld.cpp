@@ -1,15 +1,15 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/objects/SceneObject.h"
 
 namespace platform {
 
-template <class T>
-void PhysicsWorld::DropGone(std::vector<Ref<T>>& items) {
-    std::erase_if(items, [](const Ref<T>& item) {
-        T* alive = item.Get();
+void PhysicsWorld::DropGoneBodies() {
+    std::erase_if(_bodies, [](const Ref<Rigidbody>& item) {
+        Rigidbody* alive = item.Get();
         if (alive && alive->IsActiveAndEnabled()) return false;
         if (alive) alive->_listed = false;
         return true;
@@ -17,27 +17,22 @@ void PhysicsWorld::DropGone(std::vector<Ref<T>>& items) {
 }
 
 void PhysicsWorld::Step(float dt) {
-    DropGone(_bodies);
+    DropGoneBodies();
     // A body's integration runs no user code, so the list cannot change under the walk.
     for (const Ref<Rigidbody>& body : _bodies) body->Integrate(dt, _gravity);
+    _colliders.Sync();
 }
 
 bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
                            int layerMask) {
     const Vector3 unit = direction.Normalized();
     if (unit.SqrMagnitude() == 0.0f || !(maxDistance >= 0.0f)) return false;
-    DropGone(_colliders);
-    bool found = false;
-    RaycastHit candidate;
-    for (const Ref<Collider>& collider : _colliders) {
-        if (!LayerMask(layerMask).Contains(collider->GetSceneObject()->Layer())) continue;
-        if (!collider->Raycast(origin, unit, maxDistance, candidate)) continue;
-        if (!found || candidate.distance < hit.distance) {
-            hit = candidate;
-            found = true;
-        }
-    }
-    return found;
+    // A ray of no finite place or direction meets nothing.
+    if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z) ||
+        !std::isfinite(unit.x) || !std::isfinite(unit.y) || !std::isfinite(unit.z))
+        return false;
+    _colliders.Sync();
+    return _colliders.Raycast(origin, unit, maxDistance, layerMask, hit);
 }
 
 }  // namespace platform

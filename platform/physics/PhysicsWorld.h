@@ -7,12 +7,13 @@
 #include "platform/math/Vector3.h"
 #include "platform/objects/Ref.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/ColliderIndex.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace platform {
 
 // The physics of one world: global gravity, the simulated bodies and the colliders that queries
-// see. The world runs Step once per fixed step, after FixedUpdate.
+// see, kept in a spatial hash. The world runs Step once per fixed step, after FixedUpdate.
 class PhysicsWorld {
   public:
     static constexpr Vector3 kDefaultGravity{0.0f, -9.81f, 0.0f};
@@ -22,7 +23,13 @@ class PhysicsWorld {
     Vector3 Gravity() const { return _gravity; }
     void SetGravity(Vector3 gravity) { _gravity = gravity; }
 
-    // Integrates every enabled body on an active object over dt, in the order they were enabled.
+    // Side of the cubic cells the colliders are filed in; throws ArgumentError unless finite and
+    // positive. Best near the size of a typical collider.
+    float CellSize() const { return _colliders.CellSize(); }
+    void SetCellSize(float size) { _colliders.SetCellSize(size); }
+
+    // Integrates every enabled body on an active object over dt, in the order they were enabled, then
+    // files the colliders that moved.
     void Step(float dt);
 
     // The nearest collider hit along the ray within maxDistance on the given layers.
@@ -30,15 +37,20 @@ class PhysicsWorld {
                  int layerMask = kDefaultRaycastLayers);
 
     void Add(Rigidbody& body) { _bodies.emplace_back(&body); }
-    void Add(Collider& collider) { _colliders.emplace_back(&collider); }
+    // Colliders join the queries when enabled and leave them when disabled.
+    void Add(Collider& collider) { _colliders.Add(collider); }
+    void Remove(Collider& collider) { _colliders.Remove(collider); }
+    // Files the collider again after a change of its shape.
+    void Refresh(Collider& collider) { _colliders.Refresh(collider); }
+    // Colliders in the queries.
+    size_t ColliderCount() const { return _colliders.Count(); }
 
   private:
-    template <class T>
-    static void DropGone(std::vector<Ref<T>>& items);
+    void DropGoneBodies();
 
     Vector3 _gravity = kDefaultGravity;
     std::vector<Ref<Rigidbody>> _bodies;
-    std::vector<Ref<Collider>> _colliders;
+    ColliderIndex _colliders;
 };
 
 }  // namespace platform
