@@ -1,5 +1,6 @@
 #include "framework/blackboards/BaseVariableBlackboard.h"
 
+#include "framework/blackboards/BlackboardSaveFiles.h"
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "framework/variables/ListVariable.h"
 #include "framework/variables/PreconfiguredVariableFactory.h"
@@ -71,13 +72,13 @@ void BaseVariableBlackboard::OnExitViewShownFunction() {
     if (_handleSavesOnAppQuitAndPause) Save();
 }
 
+// Both act on the blackboard the keeper holds under the key, which is this one once registered.
 void BaseVariableBlackboard::Save() {
-    throw platform::NotImplementedError("Blackboard save files are not written yet: " + ToString());
+    std::string scratch;
+    VSerialization::PrepareBlackboardSave(_blackboardKey.Get(), scratch);
 }
 
-void BaseVariableBlackboard::Read() {
-    throw platform::NotImplementedError("Blackboard save files are not read yet: " + ToString());
-}
+void BaseVariableBlackboard::Read() { VSerialization::ReadBlackboardSave(_blackboardKey.Get()); }
 
 std::shared_ptr<CustomVariable<>> BaseVariableBlackboard::CreateAssignedVariable(
     platform::Type valueType, const IVariableKeyProvider<>& key) {

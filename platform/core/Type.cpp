@@ -29,6 +29,7 @@ TypeKind Type::Kind() const { return _record ? _record->kind : TypeKind::Value; 
 bool Type::IsPrimitive() const { return _record && _record->primitive; }
 bool Type::IsEngineObject() const { return _record && _record->engineObject; }
 bool Type::IsComponent() const { return _record && _record->component; }
+bool Type::IsAbstract() const { return _record && _record->abstract; }
 bool Type::IsGeneric() const { return _record && _record->fullName.find('<') != std::string::npos; }
 Type Type::BaseType() const { return _record ? _record->base : Type(); }
 

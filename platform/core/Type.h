@@ -82,6 +82,7 @@ class Type {
     bool IsEngineObject() const;  // platform::Object or derived from it
     bool IsComponent() const;     // platform::Component or derived from it
     bool IsGeneric() const;       // an instance of a class template
+    bool IsAbstract() const;      // a class with a pure virtual operation, interfaces included
 
     // The first base class (not interface) that was declared; none at the root.
     Type BaseType() const;
@@ -117,6 +118,7 @@ struct TypeRecord {
     bool component = false;
     bool objectRoot = false;
     bool componentRoot = false;
+    bool abstract = false;
     Type base;
     std::vector<Type> bases;       // declared, in order
     std::vector<Type> interfaces;  // all, each once
@@ -228,6 +230,7 @@ TypeRecord MakeRecord() {
     if constexpr (std::is_class_v<T>) {
         record.engineObject = record.objectRoot || std::is_base_of_v<Object, T>;
         record.component = record.componentRoot || std::is_base_of_v<Component, T>;
+        record.abstract = std::is_abstract_v<T>;
     }
     AddBases(record, TypeAccess::Bases<T>());
     return record;

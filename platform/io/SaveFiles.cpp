@@ -65,6 +65,22 @@ bool SaveFiles::SaveJson(std::string_view key, nlohmann::json value, std::string
     return Write(*path, read, read.value);
 }
 
+bool SaveFiles::SaveTexts(const std::vector<std::pair<std::string, std::string>>& entries,
+                          std::string_view file) {
+    auto path = PathOf(file);
+    if (!path) return false;
+    if (entries.empty()) return true;
+    auto read = JsonFile::ReadObject(*path, What);
+    for (const auto& [key, text] : entries) read.value[key] = text;
+    return Write(*path, read, read.value);
+}
+
+nlohmann::json SaveFiles::LoadAll(std::string_view file) {
+    auto path = PathOf(file);
+    if (!path) return nlohmann::json::object();
+    return JsonFile::ReadObject(*path, What).value;
+}
+
 // Key before file, as every operation of the facility takes them.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 std::optional<nlohmann::json> SaveFiles::LoadJson(std::string_view key, std::string_view file) {

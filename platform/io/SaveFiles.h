@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Errors.h"
@@ -50,6 +51,13 @@ class SaveFiles {
     static std::string LoadText(std::string_view key, std::string_view file, std::string_view defaultText) {
         return Load<std::string>(key, file, std::string(defaultText));
     }
+
+    // Stores every entry in one write, keeping the file's other entries; nothing is written for
+    // no entries. False (with an error logged) as SaveJson.
+    static bool SaveTexts(const std::vector<std::pair<std::string, std::string>>& entries,
+                          std::string_view file);
+    // Every entry of the file, read once; an empty object when the file is absent or refused.
+    static nlohmann::json LoadAll(std::string_view file);
 
     // Removes the key; true when it was there and the file was written.
     static bool DeleteKey(std::string_view key, std::string_view file);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "framework/variables/BlackboardKey.h"
+
+namespace varnel::VSerialization {
+
+// Writes the save file (BlackboardID + ".save") of the blackboard registered under `key`: one
+// text entry per persisted variable under its ID, all in one write. `serializationString` ends
+// holding the text of the last variable written, or empty text when none was written.
+// A variable whose value cannot be written is logged and left out; the others are written.
+void PrepareBlackboardSave(const BlackboardKey* key, std::string& serializationString);
+
+// Reads the save file of the blackboard registered under `key` back into its variables, without
+// change events or lock tests. A variable without an entry keeps (a copy of) its own value; an
+// entry that cannot be read back is logged and its variable left as it was; the rest are read.
+// A missing key is an ArgumentError.
+void ReadBlackboardSave(const BlackboardKey* key);
+
+// Whether variables of the value type are saved: not abstract, not an interface, not an engine
+// object (engine objects are never stored as a whole).
+bool IsPersistedValueType(platform::Type valueType);
+
+}  // namespace varnel::VSerialization
