@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "framework/blackboards/IVariableBlackboard.h"
 #include "framework/fields/IInitialVariableValueConverter.h"
 #include "framework/variables/CustomVariableKey.h"
+#include "platform/core/Flags.h"
 #include "platform/core/Log.h"
 #include "platform/math/Color.h"
 #include "platform/objects/Ref.h"
@@ -25,11 +27,9 @@ enum class VariableCreateOptions : int32_t {
     MustHaveInitialValue = 64,
 };
 
-constexpr VariableCreateOptions operator|(VariableCreateOptions a, VariableCreateOptions b) {
-    return static_cast<VariableCreateOptions>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
-}
+PLATFORM_FLAGS(VariableCreateOptions)
 constexpr bool HasOption(VariableCreateOptions options, VariableCreateOptions flag) {
-    return (static_cast<int32_t>(options) & static_cast<int32_t>(flag)) != 0;
+    return HasFlag(options, flag);
 }
 
 namespace detail {
@@ -89,16 +89,21 @@ class VariableCreateFieldBase {
 template <class TVariableKey, class TValue, class TInitialConcreteValue = void,
           class TInitialVariableValueConverter = void>
 class VariableCreateField : public detail::VariableCreateFieldBase<TVariableKey> {
-    static_assert(
-        InitialVariableValueConverter<TInitialVariableValueConverter, TInitialConcreteValue, TValue>);
-    using Base = detail::VariableCreateFieldBase<TVariableKey>;
+    using Converter = TInitialVariableValueConverter;
+    static constexpr bool kConverts = [] {
+        if constexpr (std::is_void_v<Converter>) {
+            return std::convertible_to<TInitialConcreteValue, TValue>;
+        } else {
+            return InitialVariableValueConverter<Converter, TInitialConcreteValue, TValue>;
+        }
+    }();
+    static_assert(kConverts);
 
   public:
-    // Unless Runtime, the converted initial value; the delegation flag is not applied.
+    // Unless Runtime, the (converted) initial value; the delegation flag is not applied.
     std::shared_ptr<IVariable<TValue>> CreateVariable() const {
         std::shared_ptr<IVariable<TValue>> variable = this->Key->CreateVariable();
-        const TInitialVariableValueConverter converter;
-        if (!this->IsRuntime()) variable->SetValue(converter.GetInitialValue(InitialValue));
+        if (!this->IsRuntime()) variable->SetValue(ConvertedInitialValue());
         return variable;
     }
     // A present key is installed again only with CanOverrideWhenExists, by value: the blackboard's
@@ -112,28 +117,16 @@ class VariableCreateField : public detail::VariableCreateFieldBase<TVariableKey>
 
     // Authored.
     TInitialConcreteValue InitialValue{};
-};
 
-template <class TVariableKey, class TValue, class TInitialConcreteValue>
-class VariableCreateField<TVariableKey, TValue, TInitialConcreteValue, void>
-    : public detail::VariableCreateFieldBase<TVariableKey> {
-    static_assert(std::convertible_to<TInitialConcreteValue, TValue>);
-
-  public:
-    std::shared_ptr<IVariable<TValue>> CreateVariable() const {
-        std::shared_ptr<IVariable<TValue>> variable = this->Key->CreateVariable();
-        if (!this->IsRuntime()) variable->SetValue(TValue(InitialValue));
-        return variable;
+  private:
+    TValue ConvertedInitialValue() const {
+        if constexpr (std::is_void_v<Converter>) {
+            return TValue(InitialValue);
+        } else {
+            const Converter converter;
+            return converter.GetInitialValue(InitialValue);
+        }
     }
-    std::shared_ptr<IVariable<TValue>> InstallVariableTo(IVariableBlackboard& blackboard,
-                                                         bool overrideInitialValue,
-                                                         const TValue& initialValueOverride) const {
-        return this->InstallByValue(blackboard, overrideInitialValue, initialValueOverride,
-                                    [this] { return CreateVariable(); });
-    }
-
-    // Authored.
-    TInitialConcreteValue InitialValue{};
 };
 
 template <class TVariableKey, class TValue>

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/core/Flags.h"
+
 namespace varnel {
 
 // Where a variable field looks for its variable and what it tolerates; the bits combine.
@@ -17,14 +19,9 @@ enum class VariableFieldOptions : int32_t {
     CanBeNull = 256,
 };
 
-constexpr VariableFieldOptions operator|(VariableFieldOptions a, VariableFieldOptions b) {
-    return static_cast<VariableFieldOptions>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
-}
-constexpr VariableFieldOptions operator&(VariableFieldOptions a, VariableFieldOptions b) {
-    return static_cast<VariableFieldOptions>(static_cast<int32_t>(a) & static_cast<int32_t>(b));
-}
+PLATFORM_FLAGS(VariableFieldOptions)
 constexpr bool HasOption(VariableFieldOptions options, VariableFieldOptions flag) {
-    return (options & flag) != VariableFieldOptions::None;
+    return HasFlag(options, flag);
 }
 
 }  // namespace varnel

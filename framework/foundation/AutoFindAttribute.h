@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/core/Flags.h"
 #include "platform/metadata/Attribute.h"
 
 namespace varnel {
@@ -16,12 +17,7 @@ enum class AutoFindLocations : int32_t {
     All = 65535,
 };
 
-constexpr AutoFindLocations operator|(AutoFindLocations a, AutoFindLocations b) {
-    return static_cast<AutoFindLocations>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
-}
-constexpr AutoFindLocations operator&(AutoFindLocations a, AutoFindLocations b) {
-    return static_cast<AutoFindLocations>(static_cast<int32_t>(a) & static_cast<int32_t>(b));
-}
+PLATFORM_FLAGS(AutoFindLocations)
 
 class AutoFindAttribute : public platform::Attribute {
   public:

@@ -169,12 +169,13 @@ class ListHashSetCustomVariable : public detail::CollectionVariable<T, std::shar
     }
 };
 
-// A list of engine objects of type T.
-template <class T>
-class ObjectListVariable : public ListCustomVariable<platform::Ref<T>> {
-  public:
-    using TList = std::shared_ptr<std::vector<platform::Ref<T>>>;
+namespace detail {
 
+// What every collection variable of engine objects of type T adds to its base: typed conversion
+// of object lists, and a change only when another collection is set.
+template <class Base, class TList, class T>
+class ObjectCollectionVariable : public Base {
+  public:
     std::vector<platform::Ref<T>> ConvertToTypedList(
         const std::vector<platform::Ref<platform::Object>>& objects) const {
         return detail::ConvertToTypedList<T>(objects);
@@ -184,6 +185,17 @@ class ObjectListVariable : public ListCustomVariable<platform::Ref<T>> {
     bool EvaluateIsChanged(const TList& oldValue, const TList& newValue) const override {
         return detail::IsOtherCollection(oldValue, newValue);
     }
+};
+
+}  // namespace detail
+
+// A list of engine objects of type T.
+template <class T>
+class ObjectListVariable
+    : public detail::ObjectCollectionVariable<ListCustomVariable<platform::Ref<T>>,
+                                              std::shared_ptr<std::vector<platform::Ref<T>>>, T> {
+  public:
+    using TList = std::shared_ptr<std::vector<platform::Ref<T>>>;
 };
 
 class GameObjectConcreteListVariable : public ObjectListVariable<platform::SceneObject> {};
@@ -207,20 +219,13 @@ class IListCustomVariable : public detail::CollectionVariable<T, std::shared_ptr
 
 // A list-like collection of engine objects of type T.
 template <class T>
-class ObjectIListVariable : public IListCustomVariable<platform::Ref<T>> {
+class ObjectIListVariable
+    : public detail::ObjectCollectionVariable<IListCustomVariable<platform::Ref<T>>,
+                                              std::shared_ptr<IList<platform::Ref<T>>>, T> {
   public:
     using TList = std::shared_ptr<IList<platform::Ref<T>>>;
 
     TList GetTypedObjectIList() const { return this->Value(); }
-    std::vector<platform::Ref<T>> ConvertToTypedList(
-        const std::vector<platform::Ref<platform::Object>>& objects) const {
-        return detail::ConvertToTypedList<T>(objects);
-    }
-
-  protected:
-    bool EvaluateIsChanged(const TList& oldValue, const TList& newValue) const override {
-        return detail::IsOtherCollection(oldValue, newValue);
-    }
 };
 
 class GameObjectListVariable : public ObjectIListVariable<platform::SceneObject> {};

@@ -32,7 +32,7 @@ struct BoxCollider::Pose {
 BoxCollider::Pose BoxCollider::WorldPose() const {
     const Transform& transform = *GetTransform();
     const Vector3 scale = transform.LossyScale();
-    return {transform.TransformPoint(_center), transform.Rotation(),
+    return {transform.TransformPoint(Center()), transform.Rotation(),
             Vector3::Scale(_size, {std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}) * 0.5f};
 }
 
@@ -92,7 +92,7 @@ struct SphereCollider::Pose {
 SphereCollider::Pose SphereCollider::WorldPose() const {
     const Transform& transform = *GetTransform();
     const Vector3 scale = transform.LossyScale();
-    return {transform.TransformPoint(_center),
+    return {transform.TransformPoint(Center()),
             _radius * Mathf::Max(std::fabs(scale.x), Mathf::Max(std::fabs(scale.y), std::fabs(scale.z)))};
 }
 

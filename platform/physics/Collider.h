@@ -26,6 +26,13 @@ class Collider : public Behaviour {
     void OnEnable() override;
     void OnDisable() override;
 
+    // The shape's centre in the object's own axes.
+    Vector3 Center() const { return _center; }
+    void SetCenter(Vector3 center) {
+        _center = center;
+        ShapeChanged();
+    }
+
     // The world-space box that holds the shape.
     virtual Bounds WorldBounds() const = 0;
 
@@ -35,13 +42,15 @@ class Collider : public Behaviour {
 
   protected:
     Collider() = default;
-    Collider(const Collider& other) : Behaviour(other) {}
+    // A copy is filed anew by its own world.
+    Collider(const Collider& other) : Behaviour(other), _center(other._center) {}
 
     // Tells the physics a setting that changes the bounds has changed.
     void ShapeChanged();
 
   private:
     friend class ColliderIndex;
+    Vector3 _center;
     // Where its world's physics files it; -1 while it is out of the queries.
     int _indexSlot = -1;
 };
@@ -49,11 +58,6 @@ class Collider : public Behaviour {
 // A box of `size` around `center`, both in the object's own axes and scale.
 class BoxCollider final : public Cloneable<BoxCollider, Collider> {
   public:
-    Vector3 Center() const { return _center; }
-    void SetCenter(Vector3 center) {
-        _center = center;
-        ShapeChanged();
-    }
     Vector3 Size() const { return _size; }
     void SetSize(Vector3 size) {
         _size = size;
@@ -67,18 +71,12 @@ class BoxCollider final : public Cloneable<BoxCollider, Collider> {
     struct Pose;
     Pose WorldPose() const;
 
-    Vector3 _center;
     Vector3 _size = Vector3::one;
 };
 
 // A sphere around `center` (object axes); its radius grows with the largest axis of the lossy scale.
 class SphereCollider final : public Cloneable<SphereCollider, Collider> {
   public:
-    Vector3 Center() const { return _center; }
-    void SetCenter(Vector3 center) {
-        _center = center;
-        ShapeChanged();
-    }
     float Radius() const { return _radius; }
     void SetRadius(float radius) {
         _radius = radius;
@@ -92,7 +90,6 @@ class SphereCollider final : public Cloneable<SphereCollider, Collider> {
     struct Pose;
     Pose WorldPose() const;
 
-    Vector3 _center;
     float _radius = 0.5f;
 };
 
