@@ -2,8 +2,8 @@
 // list, and a ListHashSet membership test as the set grows.
 #include <benchmark/benchmark.h>
 
-#include "framework/foundation/ListHashSet.h"
-#include "framework/foundation/VCollectionPool.h"
+#include "framework/foundation/collections/ListHashSet.h"
+#include "framework/foundation/collections/VCollectionPool.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "framework/foundation/GOPoolMember.h"
-#include "framework/foundation/GameObjectPool.h"
-#include "framework/foundation/PMDefaultHandledGameObjectPool.h"
-#include "framework/foundation/StaticUpdater.h"
-#include "framework/foundation/UpdateListener.h"
+#include "framework/foundation/pools/GOPoolMember.h"
+#include "framework/foundation/pools/GameObjectPool.h"
+#include "framework/foundation/pools/PMDefaultHandledGameObjectPool.h"
+#include "framework/foundation/timing/StaticUpdater.h"
+#include "framework/mains/UpdateListener.h"
 #include "platform/core/StaticReset.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/Template.h"

@@ -1,6 +1,7 @@
 # A layer is one static library built from every source below its folder (tests excluded).
 # Each subfolder holding a tests/ folder gets its own test executable, whose tests are
-# registered under the prefix "<subfolder>." so that `ctest -R '^<subfolder>\.'` runs it.
+# registered under the prefix of its subsystem folder ("foundation." also for foundation/pools/tests),
+# so that `ctest -R '^foundation\.'` runs the subsystem.
 # Inside platform/, every module's tests share the prefix "platform.".
 function(qv_layer target dir deps)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
@@ -30,13 +31,14 @@ function(qv_layer target dir deps)
       continue()
     endif()
     get_filename_component(module_dir "${test_dir}" DIRECTORY)
-    get_filename_component(module "${module_dir}" NAME)
     file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${module_dir}")
     string(REPLACE "/" "_" exe "${rel}")
+    # Tests are named after the layer's top folder (platform) or the subsystem folder below it,
+    # so the subfolders of one subsystem share its prefix.
     if(dir STREQUAL "platform")
       set(prefix "platform")
     else()
-      set(prefix "${module}")
+      string(REGEX REPLACE "^${dir}/([^/]+).*$" "\\1" prefix "${rel}")
     endif()
     add_executable(${exe}_tests ${test_sources})
     target_link_libraries(${exe}_tests PRIVATE ${target} qv_testing GTest::gtest GTest::gmock)

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
-#include "framework/foundation/VSerialization.h"
+#include "framework/foundation/serialization/VSerialization.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/io/SaveFiles.h"

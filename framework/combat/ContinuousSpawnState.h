@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "framework/foundation/SmallComponents.h"
-#include "framework/foundation/Timer.h"
+#include "framework/foundation/engine/SmallComponents.h"
+#include "framework/foundation/timing/Timer.h"
 #include "framework/variables/EntityKeys.h"
 #include "framework/variables/floatCVK.h"
 #include "platform/math/AnimationCurve.h"

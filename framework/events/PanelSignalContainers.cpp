@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/foundation/VDebug.h"
+#include "framework/foundation/devtools/VDebug.h"
 #include "platform/core/Log.h"
 
 namespace varnel {

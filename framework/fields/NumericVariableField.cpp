@@ -1,6 +1,6 @@
 #include "framework/fields/NumericVariableField.h"
 
-#include "framework/foundation/KGameObjectExtension.h"
+#include "framework/foundation/engine/KGameObjectExtension.h"
 #include "framework/mains/IVariableBlackboardOwner.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"

@@ -1,7 +1,7 @@
 #include "framework/mains/Actor.h"
 
 #include "framework/blackboards/IVariableBlackboard.h"
-#include "framework/foundation/GOPoolMember.h"
+#include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/variables/TransformCVK.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "framework/blackboards/IVariableBlackboard.h"
-#include "framework/foundation/IGameObjectPoolKeeper.h"
-#include "framework/foundation/PoolableScriptableObject.h"
+#include "framework/foundation/pools/IGameObjectPoolKeeper.h"
+#include "framework/foundation/pools/PoolableScriptableObject.h"
 #include "framework/mains/IActor.h"
 #include "framework/mains/IRelationObject.h"
 #include "framework/mains/MainBehaviour.h"

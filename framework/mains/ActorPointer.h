@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/detection/IReferencePointer.h"
-#include "framework/foundation/VPointerUtil.h"
+#include "framework/foundation/engine/VPointerUtil.h"
 #include "framework/mains/Actor.h"
 #include "framework/mains/IActor.h"
 #include "platform/core/Log.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/foundation/IList.h"
+#include "framework/foundation/collections/IList.h"
 #include "platform/core/Event.h"
 
 namespace varnel {

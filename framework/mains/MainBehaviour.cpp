@@ -1,6 +1,6 @@
 #include "framework/mains/MainBehaviour.h"
 
-#include "framework/foundation/InstancePrefabRegistry.h"
+#include "framework/foundation/pools/InstancePrefabRegistry.h"
 #include "framework/mains/ConfiguredUpdateHandler.h"
 #include "platform/core/Log.h"
 #include "platform/objects/SceneObject.h"

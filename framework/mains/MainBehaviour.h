@@ -4,7 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "framework/foundation/IGameObjectPool.h"
+#include "framework/foundation/pools/IGameObjectPool.h"
 #include "framework/mains/IConfiguredUpdateBehaviour.h"
 #include "framework/mains/IMainBehaviour.h"
 #include "framework/variables/GenericKey.h"

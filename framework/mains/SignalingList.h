@@ -7,7 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "framework/foundation/IList.h"
+#include "framework/foundation/collections/IList.h"
 #include "platform/core/Event.h"
 
 namespace varnel {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/events/EventSignalContainer.h"
-#include "framework/foundation/NonPersistentSingleton.h"
+#include "framework/foundation/singletons/NonPersistentSingleton.h"
 #include "framework/mains/ActionKey.h"
 #include "framework/mains/BehaviourSet.h"
 #include "framework/variables/BlackboardKey.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/foundation/GOPoolMember.h"
+#include "framework/foundation/pools/GOPoolMember.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Ref.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/foundation/PoolableScriptableObject.h"
+#include "framework/foundation/pools/PoolableScriptableObject.h"
 #include "platform/core/Event.h"
 
 namespace varnel {

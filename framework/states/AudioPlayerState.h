@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/foundation/Timer.h"
+#include "framework/foundation/timing/Timer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"

@@ -7,7 +7,7 @@
 
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "framework/blackboards/IVariableBlackboard.h"
-#include "framework/foundation/LazyCloner.h"
+#include "framework/foundation/serialization/LazyCloner.h"
 #include "framework/mains/IActor.h"
 #include "framework/mains/IMainBehaviour.h"
 #include "framework/variables/BlackboardKey.h"

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "framework/blackboards/IVariableBlackboard.h"
-#include "framework/foundation/AnimationEventWindow.h"
-#include "framework/foundation/EngineObjectPool.h"
-#include "framework/foundation/GOPoolMember.h"
-#include "framework/foundation/PoolableScriptableObject.h"
-#include "framework/foundation/PositionalEventRegistry.h"
+#include "framework/foundation/engine/AnimationEventWindow.h"
+#include "framework/foundation/engine/PositionalEventRegistry.h"
+#include "framework/foundation/pools/EngineObjectPool.h"
+#include "framework/foundation/pools/GOPoolMember.h"
+#include "framework/foundation/pools/PoolableScriptableObject.h"
 #include "framework/mains/Actor.h"
 #include "framework/mains/IMainBehaviour.h"
 #include "framework/mains/MainBehaviour.h"

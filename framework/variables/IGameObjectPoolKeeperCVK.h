@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/foundation/IGameObjectPoolKeeper.h"
+#include "framework/foundation/pools/IGameObjectPoolKeeper.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "platform/objects/InterfaceRef.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "framework/foundation/IList.h"
-#include "framework/foundation/ListHashSet.h"
+#include "framework/foundation/collections/IList.h"
+#include "framework/foundation/collections/ListHashSet.h"
 #include "framework/mains/SignalingDictionary.h"
 #include "framework/mains/SignalingList.h"
 #include "framework/variables/CustomVariable.h"

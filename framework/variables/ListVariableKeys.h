@@ -5,8 +5,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "framework/foundation/IList.h"
-#include "framework/foundation/ListHashSet.h"
+#include "framework/foundation/collections/IList.h"
+#include "framework/foundation/collections/ListHashSet.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "framework/variables/GenericKey.h"
 #include "framework/variables/KeyValueField.h"

@@ -1,6 +1,6 @@
 #include "framework/variables/TransformKey.h"
 
-#include "framework/foundation/VTransformExtension.h"
+#include "framework/foundation/engine/VTransformExtension.h"
 #include "framework/mains/IMainBehaviour.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"

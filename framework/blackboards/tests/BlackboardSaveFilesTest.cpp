@@ -7,7 +7,7 @@
 #include "framework/blackboards/BlackboardSaveFiles.h"
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
-#include "framework/foundation/VSerialization.h"
+#include "framework/foundation/serialization/VSerialization.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "framework/variables/ListVariable.h"
 #include "platform/io/SaveFiles.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/events/PanelSignalContainers.h"
-#include "framework/foundation/VDebug.h"
+#include "framework/foundation/devtools/VDebug.h"
 #include "framework/mains/Actor.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"

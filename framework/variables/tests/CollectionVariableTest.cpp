@@ -5,7 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "framework/foundation/IList.h"
+#include "framework/foundation/collections/IList.h"
 #include "framework/mains/SignalingList.h"
 #include "framework/variables/ListVariable.h"
 #include "framework/variables/ListVariableKeys.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/foundation/PMDefaultHandledGameObjectPool.h"
+#include "framework/foundation/pools/PMDefaultHandledGameObjectPool.h"
 #include "framework/variables/IGameObjectPoolKeeperCVK.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/detection/DetectionRecords.h"
-#include "framework/foundation/IList.h"
+#include "framework/foundation/collections/IList.h"
 #include "framework/variables/ListVariable.h"
 #include "framework/variables/ListVariableKeys.h"
 #include "platform/objects/DataAsset.h"

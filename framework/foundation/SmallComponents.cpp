@@ -1,9 +1,0 @@
-#include "framework/foundation/SmallComponents.h"
-
-#include "platform/objects/SceneObject.h"
-
-namespace varnel {
-
-void SetActiveAtAwake::Awake() { GetSceneObject()->SetActive(_isActive); }
-
-}  // namespace varnel

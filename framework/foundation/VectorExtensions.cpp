@@ -1,9 +1,0 @@
-#include "framework/foundation/VectorExtensions.h"
-
-#include "platform/core/Random.h"
-
-namespace varnel::VectorExtensions {
-
-float GetRandomFloat(Vector2 v) { return platform::Random::Range(v.x, v.y); }
-
-}  // namespace varnel::VectorExtensions

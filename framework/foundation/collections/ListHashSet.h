@@ -1,0 +1,320 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <ranges>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "framework/foundation/collections/SetOperations.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Event.h"
+#include "platform/core/OrderedSet.h"
+
+namespace varnel {
+
+template <class T>
+class ListHashSet;
+
+template <class T>
+struct ListHashSetAddArgs {
+    ListHashSet<T>* Sender = nullptr;
+    T Added{};
+};
+
+template <class T>
+struct ListHashSetRemoveArgs {
+    ListHashSet<T>* Sender = nullptr;
+    T Removed{};
+};
+
+template <class T>
+struct ListHashSetChangeArgs {
+    ListHashSet<T>* Sender = nullptr;
+};
+
+// An ordered list kept in step with a hash set built from it on first use. Membership, counts and
+// enumeration go through the set (insertion order); positions go through the list. Only `List` and
+// the three event flags are stored.
+template <class T>
+class ListHashSet {
+  public:
+    using value_type = T;
+    using const_iterator = typename std::vector<T>::const_iterator;
+
+    ListHashSet() = default;
+    ListHashSet(std::initializer_list<T> items) : List(items) {}
+    // A copy holds the same elements and flags, and none of the listeners.
+    ListHashSet(const ListHashSet& other)
+        : _enableAddEvent(other._enableAddEvent),
+          _enableRemoveEvent(other._enableRemoveEvent),
+          _enableChangedEvent(other._enableChangedEvent),
+          List(other.List) {}
+    ListHashSet& operator=(const ListHashSet& other) {
+        if (this != &other) {
+            _enableAddEvent = other._enableAddEvent;
+            _enableRemoveEvent = other._enableRemoveEvent;
+            _enableChangedEvent = other._enableChangedEvent;
+            List = other.List;
+            _set.Clear();
+            _isSetCreated = false;
+        }
+        return *this;
+    }
+
+    void EnsureSet() const {
+        if (_isSetCreated) return;
+        _set.Clear();
+        _set.Reserve(List.size());
+        for (const T& item : List) _set.Add(item);
+        _isSetCreated = true;
+    }
+
+    // Set interface.
+
+    // Appends an element that is not held yet; false, with nothing raised, when it is.
+    bool Add(const T& item) {
+        EnsureSet();
+        if (!_set.Add(item)) return false;
+        List.push_back(item);
+        RaiseChanged();
+        if (_enableAddEvent && onAdd.HasSubscribers()) onAdd.Raise(ListHashSetAddArgs<T>{this, item});
+        return true;
+    }
+
+    template <std::ranges::input_range R>
+    void UnionWith(const R& other) {
+        EnsureSet();
+        SetOperations::UnionWith(_set, other);
+        RebuildList();
+    }
+    template <std::ranges::input_range R>
+    void IntersectWith(const R& other) {
+        EnsureSet();
+        SetOperations::IntersectWith(_set, other);
+        RebuildList();
+    }
+    template <std::ranges::input_range R>
+    void ExceptWith(const R& other) {
+        EnsureSet();
+        SetOperations::ExceptWith(_set, other);
+        RebuildList();
+    }
+    template <std::ranges::input_range R>
+    void SymmetricExceptWith(const R& other) {
+        EnsureSet();
+        SetOperations::SymmetricExceptWith(_set, other);
+        RebuildList();
+    }
+
+    template <std::ranges::input_range R>
+    bool IsSubsetOf(const R& other) const {
+        EnsureSet();
+        return SetOperations::IsSubsetOf(_set, other);
+    }
+    template <std::ranges::input_range R>
+    bool IsProperSubsetOf(const R& other) const {
+        EnsureSet();
+        return SetOperations::IsProperSubsetOf(_set, other);
+    }
+    template <std::ranges::input_range R>
+    bool IsSupersetOf(const R& other) const {
+        EnsureSet();
+        return SetOperations::IsSupersetOf(_set, other);
+    }
+    template <std::ranges::input_range R>
+    bool IsProperSupersetOf(const R& other) const {
+        EnsureSet();
+        return SetOperations::IsProperSupersetOf(_set, other);
+    }
+    template <std::ranges::input_range R>
+    bool Overlaps(const R& other) const {
+        EnsureSet();
+        return SetOperations::Overlaps(_set, other);
+    }
+    template <std::ranges::input_range R>
+    bool SetEquals(const R& other) const {
+        EnsureSet();
+        return SetOperations::SetEquals(_set, other);
+    }
+
+    template <std::ranges::input_range R>
+    bool ContainsAny(const R& other) const {
+        return Overlaps(other);
+    }
+    template <std::ranges::input_range R>
+    bool ContainsAll(const R& other) const {
+        return IsSupersetOf(other);
+    }
+    template <std::ranges::input_range R>
+    bool ContainsNone(const R& other) const {
+        return !Overlaps(other);
+    }
+
+    // Collection interface.
+
+    void AddItem(const T& item) { Add(item); }
+
+    void Clear() {
+        EnsureSet();
+        if (_enableRemoveEvent) {
+            for (size_t i = 0; i < List.size(); ++i) {
+                if (onRemove.HasSubscribers()) onRemove.Raise(ListHashSetRemoveArgs<T>{this, List[i]});
+            }
+        }
+        List.clear();
+        _set.Clear();
+        RaiseChanged();
+    }
+
+    bool Contains(const T& item) const {
+        EnsureSet();
+        return _set.Contains(item);
+    }
+
+    // Copies the elements in set order into `array` from `arrayIndex` on.
+    void CopyTo(std::span<T> array, int arrayIndex) const {
+        EnsureSet();
+        if (arrayIndex < 0) throw platform::ArgumentOutOfRangeError("arrayIndex must not be negative");
+        if (static_cast<size_t>(arrayIndex) + _set.Count() > array.size()) {
+            throw platform::ArgumentError("Destination array is not long enough to copy all the items");
+        }
+        std::ranges::copy(_set, array.begin() + arrayIndex);
+    }
+
+    // Removes the element and its first list entry; false, with nothing raised, when not held.
+    bool Remove(const T& item) {
+        EnsureSet();
+        if (!_set.Remove(item)) return false;
+        auto it = std::ranges::find(List, item);
+        if (it != List.end()) List.erase(it);
+        RaiseChanged();
+        if (_enableRemoveEvent && onRemove.HasSubscribers())
+            onRemove.Raise(ListHashSetRemoveArgs<T>{this, item});
+        return true;
+    }
+
+    int Count() const {
+        EnsureSet();
+        return static_cast<int>(_set.Count());
+    }
+    bool IsReadOnly() const { return false; }
+
+    // List interface.
+
+    const T& operator[](int index) const { return At(index); }
+    const T& At(int index) const {
+        EnsureSet();
+        CheckIndex(index, List.size());
+        return List[static_cast<size_t>(index)];
+    }
+
+    // Stores `value` at the index unless it is already held (even at that very index).
+    void SetAt(int index, const T& value) {
+        EnsureSet();
+        CheckIndex(index, List.size());
+        if (_set.Contains(value)) return;
+        T old = List[static_cast<size_t>(index)];
+        // Listeners still see the old content.
+        if ((_enableAddEvent || _enableRemoveEvent) && !(old == value)) {
+            if (_enableRemoveEvent && onRemove.HasSubscribers())
+                onRemove.Raise(ListHashSetRemoveArgs<T>{this, old});
+            if (_enableAddEvent && onAdd.HasSubscribers()) onAdd.Raise(ListHashSetAddArgs<T>{this, value});
+        }
+        List[static_cast<size_t>(index)] = value;
+        _set.Remove(old);
+        _set.Add(value);
+        RaiseChanged();
+    }
+
+    int IndexOf(const T& item) const {
+        EnsureSet();
+        auto it = std::ranges::find(List, item);
+        return it == List.end() ? -1 : static_cast<int>(it - List.begin());
+    }
+
+    // Inserts without a membership test, so the list may come to hold a second copy.
+    void Insert(int index, const T& item) {
+        EnsureSet();
+        CheckIndex(index, List.size() + 1);
+        List.insert(List.begin() + index, item);
+        _set.Add(item);
+        RaiseChanged();
+    }
+
+    void RemoveAt(int index) {
+        EnsureSet();
+        CheckIndex(index, List.size());
+        T item = List[static_cast<size_t>(index)];
+        List.erase(List.begin() + index);
+        _set.Remove(item);
+        RaiseChanged();
+        if (_enableRemoveEvent && onRemove.HasSubscribers())
+            onRemove.Raise(ListHashSetRemoveArgs<T>{this, item});
+    }
+
+    // Enumeration, in the set's order.
+    const_iterator begin() const {
+        EnsureSet();
+        return _set.begin();
+    }
+    const_iterator end() const {
+        EnsureSet();
+        return _set.end();
+    }
+
+    bool _enableAddEvent = false;
+    bool _enableRemoveEvent = false;
+    bool _enableChangedEvent = false;
+    std::vector<T> List;
+
+    platform::Event<const ListHashSetAddArgs<T>&> onAdd;
+    platform::Event<const ListHashSetRemoveArgs<T>&> onRemove;
+    platform::Event<const ListHashSetChangeArgs<T>&> onChanged;
+
+  private:
+    static void CheckIndex(int index, size_t bound) {
+        if (index < 0 || static_cast<size_t>(index) >= bound) {
+            throw platform::ArgumentOutOfRangeError(
+                "Index was out of range. Must be non-negative and less than the size of the collection.");
+        }
+    }
+
+    void RebuildList() { List.assign(_set.begin(), _set.end()); }
+
+    void RaiseChanged() {
+        if (_enableChangedEvent && onChanged.HasSubscribers())
+            onChanged.Raise(ListHashSetChangeArgs<T>{this});
+    }
+
+    mutable platform::OrderedSet<T> _set;
+    mutable bool _isSetCreated = false;
+};
+
+}  // namespace varnel
+
+namespace nlohmann {
+
+// Only the list and the three event flags are stored.
+template <class T>
+struct adl_serializer<varnel::ListHashSet<T>> {
+    static void to_json(json& j, const varnel::ListHashSet<T>& set) {
+        j = json{{"_enableAddEvent", set._enableAddEvent},
+                 {"_enableRemoveEvent", set._enableRemoveEvent},
+                 {"_enableChangedEvent", set._enableChangedEvent},
+                 {"List", set.List}};
+    }
+    static void from_json(const json& j, varnel::ListHashSet<T>& set) {
+        varnel::ListHashSet<T> read;
+        read._enableAddEvent = j.value("_enableAddEvent", false);
+        read._enableRemoveEvent = j.value("_enableRemoveEvent", false);
+        read._enableChangedEvent = j.value("_enableChangedEvent", false);
+        read.List = j.at("List").get<std::vector<T>>();
+        set = read;
+    }
+};
+
+}  // namespace nlohmann

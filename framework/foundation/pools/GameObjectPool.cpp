@@ -1,0 +1,176 @@
+#include "framework/foundation/pools/GameObjectPool.h"
+
+#include <string>
+#include <utility>
+
+#include "framework/foundation/pools/GOPoolMember.h"
+#include "framework/foundation/pools/PoolListeners.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Log.h"
+#include "platform/objects/Objects.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+
+namespace varnel {
+
+using platform::SceneObject;
+
+IGameObjectPoolMembership& PoolMembershipOf(SceneObject& gameObject) {
+    auto* member = gameObject.GetComponent<IGameObjectPoolMember>();
+    if (!member) {
+        throw platform::NullReferenceError(gameObject.Name() + " has no pool member and cannot be pooled");
+    }
+    return member->PoolMembership();
+}
+
+std::string PooledCopyName(const std::string& name, int count) {
+    static const std::string kClone = "(Clone)";
+    const std::string pooled = " [Pooled_" + std::to_string(count) + "]";
+    std::string renamed;
+    size_t from = 0;
+    for (size_t at = name.find(kClone); at != std::string::npos; at = name.find(kClone, from)) {
+        renamed.append(name, from, at - from).append(pooled);
+        from = at + kClone.size();
+    }
+    return renamed.append(name, from, std::string::npos);
+}
+
+void GameObjectPool::Initialize(platform::Transform* poolObjectParent, SceneObject* clonedObject,
+                                const SceneObjectList& alreadyInstantiatedObjects, int initialCloneCount) {
+    _objects = {};
+    _poolObjectParent = poolObjectParent;
+    _clonedGameObject = clonedObject;
+    RegisterInstantiatedObjects(alreadyInstantiatedObjects);
+    for (int i = 0; i < initialCloneCount; ++i) Clone();
+    _usageCalculator.SetInitial();
+    _isInitialized = true;
+}
+
+void GameObjectPool::RegisterInstantiatedObjects(const SceneObjectList& alreadyInstantiatedObjects) {
+    for (const auto& ref : alreadyInstantiatedObjects) {
+        SceneObject* object = ref.Get();
+        if (!object) continue;
+        if (_objects.IsInactive(object)) continue;
+        IGameObjectPoolMembership& membership = PoolMembershipOf(*object);
+        bool startsActive = membership.StartsActive();
+        if (!_objects.Contains(object)) _objects.Add(*object, startsActive);
+        membership.CheckoutRegister(*this);
+        ForEachPoolListener<IGameObjectPoolRegisterListener>(
+            *object, [&](auto& listener) { listener.OnRegisteredToGameObjectPool(startsActive); });
+    }
+}
+
+void GameObjectPool::Clone() {
+    SceneObject* copy = platform::Instantiate(_clonedGameObject.Get(), PoolObjectParent(), false);
+    IGameObjectPoolMembership& membership = PoolMembershipOf(*copy);
+    membership.CheckoutRegister(*this);
+    ForEachPoolListener<IGameObjectPoolInstantiateListener>(
+        *copy, [](auto& listener) { listener.OnInstantiatedByGameObjectPool(); });
+    bool isActive = membership.IsActive();
+    ForEachPoolListener<IGameObjectPoolRegisterListener>(
+        *copy, [&](auto& listener) { listener.OnRegisteredToGameObjectPool(isActive); });
+    copy->SetName(PooledCopyName(copy->Name(), ActiveCount() + InactiveCount()));
+    _objects.Add(*copy, false);
+}
+
+SceneObject* GameObjectPool::Retrieve() {
+    if (!_objects.HasInactive()) Clone();
+    int dropped = 0;
+    while (!_objects.FrontInactive()) {
+        if (dropped == kMaxDroppedPerRetrieve) {
+            throw platform::InvalidOperationError("More than " + std::to_string(kMaxDroppedPerRetrieve) +
+                                                  " destroyed objects lie in the pool of " +
+                                                  (_clonedGameObject ? _clonedGameObject->Name() : "none"));
+        }
+        _objects.DropFrontInactive();
+        ++dropped;
+        if (!_objects.HasInactive()) Clone();
+    }
+    SceneObject* object = _objects.FrontInactive();
+    _objects.MoveToEnd(*object, true);
+    PoolMembershipOf(*object).CheckoutRetrieve();
+    ForEachPoolListener<IGameObjectPoolRetrieveListener>(
+        *object, [](auto& listener) { listener.OnRetrievedFromGameObjectPool(); });
+    SampleUsage();
+    return object;
+}
+
+void GameObjectPool::Return(SceneObject* gameObject) {
+    if (!_objects.IsActive(gameObject)) {
+        platform::Log::Error("Somethings really fishy, " + (gameObject ? gameObject->Name() : std::string()) +
+                                 " wasn't considered as active by this pool",
+                             gameObject);
+        return;
+    }
+    _objects.MoveToEnd(*gameObject, false);
+    PoolMembershipOf(*gameObject).CheckoutReturn();
+    ForEachPoolListener<IGameObjectPoolReturnedListener>(
+        *gameObject, [](auto& listener) { listener.OnReturnedToGameObjectPool(); });
+    gameObject->GetTransform().SetParent(PoolObjectParent(), true);
+    SampleUsage();
+}
+
+void GameObjectPool::ReturnForDestroy(SceneObject* gameObject) {
+    if (!_objects.IsActive(gameObject)) return;
+    _objects.MoveToEnd(*gameObject, false);
+    PoolMembershipOf(*gameObject).CheckoutReturn();
+    ForEachPoolListener<IGameObjectPoolReturnedListener>(
+        *gameObject, [](auto& listener) { listener.OnReturnedToGameObjectPool(); });
+    SampleUsage();
+}
+
+void GameObjectPool::EvaluateUsage() {
+    _usageCalculator.EvaluateUsage(static_cast<float>(ActiveCount() - InactiveCount()));
+}
+
+void GameObjectPool::DeleteInactive(int deletedCount) {
+    for (int i = 0; i < deletedCount && _objects.HasInactive(); ++i) DeleteFrontInactive();
+}
+
+void GameObjectPool::DeleteAllInactive() {
+    while (_objects.HasInactive()) DeleteFrontInactive();
+}
+
+void GameObjectPool::Remove() {
+    // Taken out first, so that nothing the copies do while going can reach the emptied pool.
+    auto [active, inactive] = _objects.TakeAll();
+    // A handed-out copy is still in use: it is let go instead of destroyed, and its member destroys
+    // it when it is given back to the pool that no longer exists.
+    for (const auto& entry : active) {
+        SceneObject* object = entry.object.Get();
+        if (!object) continue;
+        auto* member = object->GetComponent<IGameObjectPoolMember>();
+        auto* membership =
+            member ? dynamic_cast<GameObjectPoolMembership*>(&member->PoolMembership()) : nullptr;
+        if (membership) {
+            membership->Release();
+        } else {
+            platform::Destroy(object);
+        }
+    }
+    for (const auto& entry : inactive) platform::Destroy(entry.object.Get());
+}
+
+void GameObjectPool::DeleteFrontInactive() {
+    SceneObject* object = _objects.FrontInactive();
+    _objects.DropFrontInactive();
+    if (!object) return;  // destroyed by other code already
+    PoolMembershipOf(*object).CheckoutUnregister();
+    ForEachPoolListener<IGameObjectPoolUnregisterListener>(
+        *object, [](auto& listener) { listener.OnUnregisterFromGameObjectPool(); });
+    platform::Destroy(object);
+}
+
+void GameObjectPool::SampleUsage() {
+    _usageCalculator.EvaluateUsage(static_cast<float>(ActiveCount()) +
+                                   static_cast<float>(InactiveCount()) * -1.5f);
+}
+
+std::shared_ptr<IGameObjectPool> DefaultGameObjectPoolFactory::CreateGameObjectPool(
+    platform::Transform* parent, SceneObject* gameObject, int initialCount) {
+    auto pool = std::make_shared<GameObjectPool>();
+    pool->Initialize(parent, gameObject, {}, initialCount);
+    return pool;
+}
+
+}  // namespace varnel

@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include "framework/foundation/pools/tests/PoolTestSupport.h"
+#include "framework/foundation/timing/UsageCalculator.h"
+#include "platform/core/Errors.h"
+
+namespace varnel {
+namespace {
+
+using platform::SceneObject;
+using testing::PoolFixture;
+using testing::PoolStepJournal;
+
+class GameObjectPoolTest : public PoolFixture {};
+
+TEST_F(GameObjectPoolTest, CopiesAreNamedByThePoolCountAndCreatedOnDemand) {
+    auto pool = MakePool(MakeTemplate("Bullet"), 0);
+    EXPECT_FALSE(pool->HasAvailableObject());
+
+    SceneObject* first = pool->Retrieve();
+    EXPECT_EQ(first->Name(), "Bullet [Pooled_0]");
+    EXPECT_EQ(first->GetTransform().Parent(), &parent->GetTransform());
+    EXPECT_TRUE(first->ActiveSelf());
+    pool->Retrieve();
+    pool->Retrieve();
+    EXPECT_EQ(pool->Retrieve()->Name(), "Bullet [Pooled_3]");
+    EXPECT_EQ(pool->ActiveCount(), 4);
+}
+
+TEST_F(GameObjectPoolTest, InitialCopiesWaitSwitchedOffOnTheAvailableSide) {
+    auto pool = MakePool(MakeTemplate("Bullet"), 2);
+    ASSERT_EQ(pool->InactiveCount(), 2);
+    SceneObject* copy = pool->Retrieve();
+    EXPECT_EQ(copy->Name(), "Bullet [Pooled_0]");
+    EXPECT_EQ(pool->InactiveCount(), 1);
+    EXPECT_TRUE(pool->IsActiveObject(copy));
+}
+
+TEST_F(GameObjectPoolTest, GivenBackCopiesAreHandedOutFirstInFirstOut) {
+    auto pool = MakePool(MakeTemplate("Bullet"), 0);
+    SceneObject* a = pool->Retrieve();
+    SceneObject* b = pool->Retrieve();
+    SceneObject* c = pool->Retrieve();
+    pool->Return(a);
+    pool->Return(b);
+    pool->Return(c);
+    EXPECT_FALSE(a->ActiveSelf());
+    EXPECT_EQ(pool->Retrieve(), a);
+    EXPECT_EQ(pool->Retrieve(), b);
+    EXPECT_EQ(pool->Retrieve(), c);
+}
+
+TEST_F(GameObjectPoolTest, ReturnMovesTheCopyBackUnderThePoolParentKeepingItsWorldPose) {
+    auto pool = MakePool(MakeTemplate("Bullet"), 0);
+    SceneObject* copy = pool->Retrieve();
+    SceneObject* holder = SceneObject::Create("Holder");
+    holder->GetTransform().SetPosition({5.0f, 0.0f, 0.0f});
+    copy->GetTransform().SetParent(&holder->GetTransform(), false);
+    pool->Return(copy);
+    EXPECT_EQ(copy->GetTransform().Parent(), &parent->GetTransform());
+    EXPECT_EQ(copy->GetTransform().Position(), testing::V3(5.0f, 0.0f, 0.0f));
+}
+
+TEST_F(GameObjectPoolTest, ReturnOfAnObjectNotHandedOutLogsAndChangesNothing) {
+    auto pool = MakePool(MakeTemplate("Bullet"), 1);
+    SceneObject* available = SceneObject::Create("Stray");
+    available->AddComponent<GOPoolMember>();
+    pool->Return(available);
+    pool->ReturnForDestroy(available);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.Errors()[0], "Somethings really fishy, Stray wasn't considered as active by this pool");
+    EXPECT_EQ(log.Entries()[0].contextText, available->ToString());
+    EXPECT_EQ(pool->InactiveCount(), 1);
+    EXPECT_EQ(pool->ActiveCount(), 0);
+}
+
+TEST_F(GameObjectPoolTest, ListenersHearEveryStepInOrder) {
+    auto journal = std::make_shared<std::vector<std::string>>();
+    auto* made = MakeTemplate("Bullet");
+    made->Root()->AddComponent<PoolStepJournal>(journal);
+    auto pool = MakePool(made, 1);
+    SceneObject* copy = pool->Retrieve();
+    pool->Return(copy);
+    pool->DeleteAllInactive();
+    EXPECT_EQ(*journal, (std::vector<std::string>{"instantiated", "registered inactive", "retrieved",
+                                                  "returned", "unregistered"}));
+}
+
+TEST_F(GameObjectPoolTest, ObjectsTakenInKeepTheirNamesAndStartOnTheSideTheirMembershipSays) {
+    auto* made = MakeTemplate("Crate");
+    SceneObject* placed = SceneObject::Create("Placed Crate");
+    placed->AddComponent<GOPoolMember>();
+    SceneObject* inUse = SceneObject::Create("Crate In Use");
+    inUse->AddComponent<GOPoolMember>()->SetStartsActive(true);
+
+    auto pool = MakePool(made, 0, {placed, placed, inUse});
+    EXPECT_EQ(pool->InactiveCount(), 1);
+    EXPECT_EQ(pool->ActiveCount(), 1);
+    EXPECT_EQ(placed->Name(), "Placed Crate");
+    EXPECT_TRUE(pool->IsActiveObject(inUse));
+
+    pool->Return(inUse);
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_EQ(pool->InactiveCount(), 2);
+}
+
+TEST_F(GameObjectPoolTest, CopiesOfAStartsActiveTemplateCountAsHandedOutWhileAvailable) {
+    auto pool = MakePool(MakeTemplate("Mine", [](GOPoolMember& m) { m.SetStartsActive(true); }), 1);
+    ASSERT_EQ(pool->InactiveCount(), 1);
+    EXPECT_FALSE(pool->IsActiveObject(pool->ClonedGameObject()));
+    SceneObject* copy = pool->Retrieve();
+    EXPECT_TRUE(copy->ActiveSelf());
+    EXPECT_TRUE(MemberOf(copy).PoolMembership().IsActive());
+}
+
+TEST_F(GameObjectPoolTest, DeleteInactiveDestroysUpToTheCountAndStops) {
+    struct Case {
+        int available;
+        int count;
+        int left;
+    };
+    for (Case c : {Case{3, 5, 0}, Case{3, 2, 1}, Case{3, 0, 3}, Case{3, -1, 3}}) {
+        auto pool = MakePool(MakeTemplate("Bullet"), c.available);
+        pool->DeleteInactive(c.count);
+        EXPECT_EQ(pool->InactiveCount(), c.left) << c.count;
+    }
+}
+
+TEST_F(GameObjectPoolTest, DeletedCopiesAreUnregisteredThenDestroyed) {
+    auto pool = MakePool(MakeTemplate("Bullet"), 2);
+    SceneObject* out = pool->Retrieve();
+    platform::Ref<SceneObject> kept = pool->Retrieve();
+    pool->Return(kept.Get());
+    pool->DeleteAllInactive();
+    Step();
+    EXPECT_FALSE(kept);
+    EXPECT_TRUE(MemberOf(out).PoolMembership().IsRegistered());
+    EXPECT_EQ(pool->InactiveCount(), 0);
+}
+
+TEST_F(GameObjectPoolTest, RetrieveDropsCopiesDestroyedByOtherCode) {
+    auto pool = MakePool(MakeTemplate("Bullet"), 2);
+    SceneObject* first = pool->Retrieve();
+    SceneObject* second = pool->Retrieve();
+    pool->Return(first);
+    pool->Return(second);
+    platform::DestroyImmediate(first);
+    EXPECT_EQ(pool->Retrieve(), second);
+    EXPECT_EQ(pool->InactiveCount(), 0);
+
+    platform::DestroyImmediate(pool->Retrieve());  // handed out: given back for destruction first
+    EXPECT_EQ(pool->InactiveCount(), 1);
+    SceneObject* fresh = pool->Retrieve();
+    EXPECT_EQ(fresh->Name(), "Bullet [Pooled_1]");
+}
+
+TEST_F(GameObjectPoolTest, RetrieveFailsPastTheLimitOfDestroyedEntries) {
+    auto pool = MakePool(MakeTemplate("Bullet"), GameObjectPool::kMaxDroppedPerRetrieve + 1);
+    for (int i = parent->GetTransform().ChildCount() - 1; i >= 0; --i) {
+        platform::DestroyImmediate(parent->GetTransform().GetChild(i)->GetSceneObject());
+    }
+    EXPECT_THROW(pool->Retrieve(), platform::InvalidOperationError);
+    EXPECT_EQ(pool->ActiveCount(), 0);
+    // The next call drops the last destroyed entry and creates a copy.
+    EXPECT_NE(pool->Retrieve(), nullptr);
+}
+
+TEST_F(GameObjectPoolTest, AnObjectWithoutPoolMemberCannotBePooled) {
+    auto* made = platform::Template::Create("Plain");
+    auto pool = std::make_shared<GameObjectPool>();
+    EXPECT_THROW(pool->Initialize(nullptr, made->Root(), {}, 1), platform::NullReferenceError);
+}
+
+TEST_F(GameObjectPoolTest, RemoveDestroysAvailableCopiesWithoutMembershipSteps) {
+    auto journal = std::make_shared<std::vector<std::string>>();
+    auto* made = MakeTemplate("Bullet");
+    made->Root()->AddComponent<PoolStepJournal>(journal);
+    auto pool = MakePool(made, 2);
+    pool->Retrieve();
+    journal->clear();
+    pool->Remove();
+    Step();
+    EXPECT_EQ(parent->GetTransform().ChildCount(), 1);  // the copy in use
+    EXPECT_EQ(pool->ActiveCount() + pool->InactiveCount(), 0);
+    EXPECT_TRUE(journal->empty());
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_EQ(pool->Retrieve()->Name(), "Bullet [Pooled_0]");
+}
+
+TEST_F(GameObjectPoolTest, RemoveLetsACopyInUseGoAndItIsDestroyedWhenGivenBack) {
+    for (bool playing : {true, false}) {
+        world->SetPlaying(playing);
+        auto pool = MakePool(MakeTemplate("Bullet"), 1);
+        platform::Ref<SceneObject> out = pool->Retrieve();
+        platform::Ref<SceneObject> available = pool->Retrieve();
+        pool->Return(available.Get());
+        pool->Remove();
+        Step();
+        EXPECT_FALSE(available);
+        ASSERT_TRUE(out);
+        EXPECT_TRUE(out->ActiveSelf());
+        EXPECT_FALSE(MemberOf(out.Get()).PoolMembership().IsRegistered());
+        MemberOf(out.Get()).ReturnPool();
+        Step();
+        EXPECT_FALSE(out);
+        EXPECT_TRUE(log.Errors().empty());
+    }
+}
+
+TEST_F(GameObjectPoolTest, DefaultFactoryMakesAPoolWithTheInitialCount) {
+    parent = SceneObject::Create("Parent");
+    DefaultGameObjectPoolFactory factory;
+    auto pool = factory.CreateGameObjectPool(&parent->GetTransform(), MakeTemplate("Bullet")->Root(), 1);
+    EXPECT_TRUE(pool->HasAvailableObject());
+    EXPECT_EQ(pool->PoolObjectParent(), &parent->GetTransform());
+}
+
+class UsageCalculatorTest : public platform::testing::WorldFixture {
+  protected:
+    UsageCalculatorTest() { world->SetMaximumDeltaTime(10.0f); }
+};
+
+TEST_F(UsageCalculatorTest, SamplesWithinASecondAreIgnored) {
+    UsageCalculator calculator;
+    calculator.AverageCalculateInterval = 1.0f;
+    calculator.SetInitial();
+    Step(1, 1.0f);
+    calculator.EvaluateUsage(10.0f);  // exactly one second: not accepted
+    Step(1, 0.5f);
+    calculator.EvaluateUsage(4.0f);  // 1.5 s since the start: accepted, closes the window
+    Step(1, 0.1f);
+    calculator.EvaluateUsage(100.0f);
+    EXPECT_FLOAT_EQ(calculator.AverageUsageCount(), 4.0f);
+}
+
+TEST_F(UsageCalculatorTest, TheFirstAverageClosesAtTheEighthTwoSecondSample) {
+    UsageCalculator calculator;
+    calculator.SetInitial();
+    for (int sample = 1; sample <= 8; ++sample) {
+        Step(1, 2.0f);
+        calculator.EvaluateUsage(2.0f - 1.5f * 4.0f);
+        if (sample < 8) {
+            EXPECT_FLOAT_EQ(calculator.AverageUsageCount(), 0.0f) << sample;
+        }
+    }
+    EXPECT_FLOAT_EQ(calculator.AverageUsageCount(), -4.0f);
+}
+
+TEST_F(UsageCalculatorTest, AnAverageWeighsSamplesByTheirSpans) {
+    UsageCalculator calculator;
+    calculator.AverageCalculateInterval = 5.0f;
+    calculator.SetInitial();
+    Step(1, 2.0f);
+    calculator.EvaluateUsage(1.0f);
+    Step(1, 4.0f);
+    calculator.EvaluateUsage(4.0f);
+    EXPECT_FLOAT_EQ(calculator.AverageUsageCount(), (1.0f * 2.0f + 4.0f * 4.0f) / 6.0f);
+}
+
+TEST_F(UsageCalculatorTest, PoolStepsSampleHandedOutMinusOneAndAHalfAvailable) {
+    auto pool = std::make_shared<GameObjectPool>();
+    auto* made = platform::Template::Create("Bullet");
+    made->Root()->AddComponent<GOPoolMember>();
+    pool->Initialize(nullptr, made->Root(), {}, 6);
+    pool->Retrieve();
+    pool->Retrieve();
+    for (int i = 0; i < 8; ++i) {
+        Step(1, 2.0f);
+        pool->EvaluateUsage();  // 2 out, 4 available: 2 - 4
+    }
+    EXPECT_FLOAT_EQ(pool->AverageInactiveCountPerRetrieve(), -2.0f);
+}
+
+}  // namespace
+}  // namespace varnel

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "framework/foundation/serialization/VSerialization.h"
+#include "framework/foundation/serialization/tests/CommaDecimalLocale.h"
+
+namespace varnel {
+namespace {
+
+using platform::Boxed;
+using platform::Object;
+using platform::Ref;
+using VSerialization::ObjectList;
+
+struct Shape {
+    virtual ~Shape() = default;
+    Ref<Object> owner;
+};
+struct Circle : Shape {
+    float radius = 0;
+};
+struct Square : Shape {
+    int side = 0;
+};
+void to_json(nlohmann::json& j, const Circle& c) { j = {{"radius", c.radius}, {"owner", c.owner}}; }
+void from_json(const nlohmann::json& j, Circle& c) {
+    j.at("radius").get_to(c.radius);
+    j.at("owner").get_to(c.owner);
+}
+void to_json(nlohmann::json& j, const Square& s) { j = {{"side", s.side}}; }
+void from_json(const nlohmann::json& j, Square& s) { j.at("side").get_to(s.side); }
+
+struct Stranger : Shape {};
+void to_json(nlohmann::json& j, const Stranger&) { j = nlohmann::json::object(); }
+void from_json(const nlohmann::json&, Stranger&) {}
+
+class Marker : public Object {
+  public:
+    using Object::Object;
+};
+
+class VSerializationTest : public ::testing::Test {
+  protected:
+    void SetUp() override { VSerialization::RegisterDerived<Circle, Shape>(); }
+};
+
+TEST_F(VSerializationTest, PolymorphicListWithEngineObjectsRoundTrips) {
+    Marker a("A"), b("B");
+    std::vector<std::shared_ptr<Shape>> shapes;
+    auto circle = std::make_shared<Circle>();
+    circle->radius = 1.5f;
+    circle->owner = &b;
+    auto again = std::make_shared<Circle>();
+    again->owner = &b;
+    VSerialization::RegisterDerived<Square, Shape>();
+    auto square = std::make_shared<Square>();
+    square->side = 3;
+    shapes = {circle, nullptr, square, again};
+    std::vector<Ref<Marker>> markers{&a, nullptr, &b};
+
+    ObjectList objects{&a};  // replaced by what the value refers to
+    std::string json;
+    VSerialization::SerializeValue(shapes, objects, json);
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(objects[0].AsObject(), &b);
+    EXPECT_NE(json.find("1.5"), std::string::npos);
+
+    std::vector<std::shared_ptr<Shape>> read;
+    VSerialization::DeserializeValue(read, objects, json);
+    ASSERT_EQ(read.size(), 4u);
+    auto* readCircle = dynamic_cast<Circle*>(read[0].get());
+    ASSERT_NE(readCircle, nullptr);
+    EXPECT_EQ(readCircle->radius, 1.5f);
+    EXPECT_EQ(readCircle->owner.AsObject(), &b);
+    EXPECT_EQ(read[1], nullptr);
+    ASSERT_NE(dynamic_cast<Square*>(read[2].get()), nullptr);
+    EXPECT_EQ(dynamic_cast<Square*>(read[2].get())->side, 3);
+
+    ObjectList markerObjects;
+    VSerialization::SerializeValue(markers, markerObjects, json);
+    EXPECT_EQ(markerObjects.size(), 2u);
+    std::vector<Ref<Marker>> readMarkers;
+    VSerialization::DeserializeValue(readMarkers, markerObjects, json);
+    EXPECT_EQ(readMarkers, markers);
+}
+
+TEST_F(VSerializationTest, BoxedCollectionsReadBackAsWhatWasWritten) {
+    using Table = platform::OrderedMap<std::string, int>;
+    using Names = platform::OrderedSet<std::string>;
+    VSerialization::RegisterType<std::vector<int>>();
+    VSerialization::RegisterType<Table>();
+    VSerialization::RegisterType<Names>();
+    const Boxed values[] = {Boxed(std::vector<int>{3, 1, 2}),
+                            Boxed(Table{{"z", 1}, {"a", 2}}),
+                            Boxed(Names{"q", "b"}),
+                            Boxed(platform::Vector3(1, 2, 3)),
+                            Boxed(2.5f),
+                            Boxed(std::string("text")),
+                            Boxed()};
+    for (const Boxed& value : values) {
+        ObjectList objects;
+        std::string json;
+        VSerialization::SerializeValue(value, objects, json);
+        Boxed read(7);
+        VSerialization::DeserializeValue(read, objects, json);
+        EXPECT_EQ(read.Type(), value.Type()) << json;
+        EXPECT_TRUE(read.Equals(value)) << json;
+    }
+}
+
+TEST_F(VSerializationTest, UnregisteredTypesCannotBeReadBack) {
+    // The text names a type nobody registered: a clear error, and the value is left alone.
+    const std::string forged = R"({"$type":"Stranger","value":{}})";
+    Boxed boxed(5);
+    EXPECT_THROW(VSerialization::DeserializeValue(boxed, {}, forged), SerializationError);
+    EXPECT_EQ(boxed.Unbox<int>(), 5);
+
+    std::shared_ptr<Shape> shape;
+    const std::string asShape = R"({"$type":"shared_ptr<Shape>","value":{"$type":"Stranger","value":{}}})";
+    EXPECT_THROW(VSerialization::DeserializeValue(shape, {}, asShape), SerializationError);
+
+    // Registered, but under another base.
+    VSerialization::RegisterDerived<Stranger, Stranger>();
+    EXPECT_THROW(VSerialization::DeserializeValue(shape, {}, asShape), SerializationError);
+
+    ObjectList objects;
+    std::string json;
+    std::shared_ptr<Shape> stranger = std::make_shared<Stranger>();
+    EXPECT_THROW(VSerialization::SerializeValue(stranger, objects, json), SerializationError);
+    EXPECT_THROW(VSerialization::SerializeValue(Boxed(std::vector<char>{'x'}), objects, json),
+                 SerializationError);
+}
+
+TEST_F(VSerializationTest, TextThatDoesNotFitIsAClearError) {
+    int value = 4;
+    const char* texts[] = {
+        "",                                    // no JSON at all
+        "{not json",                           // malformed
+        "12",                                  // no recorded type
+        R"({"$type":"float","value":1.5})",    // another type
+        R"({"$type":"int","value":"seven"})",  // wrong JSON for the type
+    };
+    for (const char* text : texts) {
+        EXPECT_THROW(VSerialization::DeserializeValue(value, {}, text), SerializationError) << text;
+        EXPECT_EQ(value, 4) << text;
+    }
+    Ref<Marker> marker;
+    Marker m("M");
+    const std::string outside =
+        R"({"$type":")" + VSerialization::TypeName<Ref<Marker>>() + R"(","value":{"$ref":0}})";
+    EXPECT_THROW(VSerialization::DeserializeValue(marker, {}, outside), SerializationError);
+    VSerialization::DeserializeValue(marker, ObjectList{&m}, outside);
+    EXPECT_EQ(marker.Get(), &m);
+    Object plain("P");
+    std::string json;
+    ObjectList objects;
+    VSerialization::SerializeValue(Ref<Marker>(&m), objects, json);
+    EXPECT_THROW(VSerialization::DeserializeValue(marker, ObjectList{&plain}, json), SerializationError);
+    VSerialization::DeserializeValue(marker, objects, json);
+    EXPECT_EQ(marker.Get(), &m);
+}
+
+TEST_F(VSerializationTest, NumberTextIsInvariantUnderADecimalCommaLocale) {
+    testing::CommaDecimalLocale comma;
+    const std::vector<float> values{1.5f, -0.25f, 1234567.0f};
+    ObjectList objects;
+    std::string json;
+    VSerialization::SerializeValue(values, objects, json);
+    EXPECT_NE(json.find("[1.5,-0.25,1234567.0]"), std::string::npos) << json;
+    std::vector<float> read;
+    VSerialization::DeserializeValue(read, objects, json);
+    EXPECT_EQ(read, values);
+
+    Boxed boxed;
+    VSerialization::DeserializeValue(boxed, {}, R"({"$type":"double","value":2.75})");
+    EXPECT_EQ(boxed.Unbox<double>(), 2.75);
+    if (!comma.HasCLocale())
+        GTEST_SKIP() << "no decimal-comma C locale installed; only the C++ one was tried";
+}
+
+TEST_F(VSerializationTest, RegistrationsOfATestEndWithIt) {
+    EXPECT_NE(VSerialization::detail::DerivedTypes<Shape>().FindByName(VSerialization::TypeName<Circle>()),
+              nullptr);
+    EXPECT_EQ(VSerialization::detail::DerivedTypes<Shape>().FindByName(VSerialization::TypeName<Square>()),
+              nullptr);
+    EXPECT_NE(VSerialization::detail::FindRootTypeByName("int"), nullptr);
+}
+
+}  // namespace
+}  // namespace varnel

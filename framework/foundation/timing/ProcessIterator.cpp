@@ -1,0 +1,44 @@
+#include "framework/foundation/timing/ProcessIterator.h"
+
+#include "framework/foundation/serialization/VSerialization.h"
+#include "platform/core/Log.h"
+
+namespace varnel {
+
+ProcessIterator::ProcessIterator(const ProcessIterator& other)
+    : Cloneable(other),
+      _iteratedProcesses(other._iteratedProcesses),
+      _serializedJson_iteratedProcesses(other._serializedJson_iteratedProcesses),
+      _serializedObject_iteratedProcesses(other._serializedObject_iteratedProcesses) {}
+
+void ProcessIterator::ProcessAll() {
+    if (_processing) {
+        platform::Log::Error(
+            "ProcessIterator " + Name() + " reaches itself through its list and is not run again.", this);
+        return;
+    }
+    _processing = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{_processing};
+    // A step may edit the list: walk the list as it stood.
+    const std::vector<platform::Ref<platform::DataAsset>> steps = _iteratedProcesses;
+    for (const platform::Ref<platform::DataAsset>& step : steps) {
+        if (auto* process = dynamic_cast<IIteratedProcess*>(step.Get())) process->OnIteratedProcess();
+    }
+}
+
+void ProcessIterator::OnBeforeSave() {
+    _serializedObject_iteratedProcesses.clear();
+    VSerialization::SerializeValue(_iteratedProcesses, _serializedObject_iteratedProcesses,
+                                   _serializedJson_iteratedProcesses);
+}
+
+void ProcessIterator::OnAfterLoad() {
+    if (_serializedJson_iteratedProcesses.empty()) return;
+    VSerialization::DeserializeValue(_iteratedProcesses, _serializedObject_iteratedProcesses,
+                                     _serializedJson_iteratedProcesses);
+}
+
+}  // namespace varnel

@@ -1,0 +1,25 @@
+#include "framework/foundation/timing/UsageCalculator.h"
+
+#include "platform/objects/Time.h"
+
+namespace varnel {
+
+void UsageCalculator::SetInitial() { _lastCalculationTime = platform::Time::Time(); }
+
+void UsageCalculator::EvaluateUsage(float usageValue) {
+    float now = platform::Time::Time();
+    float span = now - _lastCalculationTime;
+    if (!(span > 1.0f)) return;
+    _usageBuffer.push_back({usageValue, span});
+    _totalIntervalTime += span;
+    _lastCalculationTime = now;
+    if (!(_totalIntervalTime > AverageCalculateInterval)) return;
+    float average = 0.0f;
+    for (const UsagePair& pair : _usageBuffer)
+        average += pair.UsageValue * pair.DeltaTime / _totalIntervalTime;
+    _averageUsageCount = average;
+    _usageBuffer.clear();
+    _totalIntervalTime = 0.0f;
+}
+
+}  // namespace varnel
