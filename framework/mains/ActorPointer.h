@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/detection/IReferencePointer.h"
+#include "framework/foundation/engine/IReferencePointer.h"
 #include "framework/foundation/engine/VPointerUtil.h"
 #include "framework/mains/Actor.h"
 #include "framework/mains/IActor.h"

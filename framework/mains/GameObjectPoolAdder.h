@@ -3,7 +3,7 @@
 #include "framework/events/EventSignalContainer.h"
 #include "framework/fields/VarField.h"
 #include "framework/foundation/pools/IGameObjectPoolKeeper.h"
-#include "framework/variables/IGameObjectPoolKeeperCVK.h"
+#include "framework/variables/FoundationKeys.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Cloneable.h"
 

@@ -6,7 +6,7 @@
 #include "framework/blackboards/SharedListVBO.h"
 #include "framework/blackboards/VariableBlackboardOverrider.h"
 #include "framework/mains/Actor.h"
-#include "framework/variables/EntityListKeys.h"
+#include "framework/mains/MainListKeys.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"
 

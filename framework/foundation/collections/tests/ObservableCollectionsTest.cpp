@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "framework/mains/CallbackedList.h"
-#include "framework/mains/SignalingDictionary.h"
-#include "framework/mains/SignalingList.h"
-#include "framework/mains/UniqueList.h"
+#include "framework/foundation/collections/CallbackedList.h"
+#include "framework/foundation/collections/SignalingDictionary.h"
+#include "framework/foundation/collections/SignalingList.h"
+#include "framework/foundation/collections/UniqueList.h"
 #include "platform/core/Errors.h"
 
 namespace varnel {

@@ -3,8 +3,8 @@
 #include <set>
 #include <vector>
 
-#include "platform/core/Random.h"
 #include "platform/core/StaticReset.h"
+#include "platform/math/Random.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/mains/VActorExtension.h"
+#include "framework/detection/VActorExtension.h"
 
 #include <algorithm>
 

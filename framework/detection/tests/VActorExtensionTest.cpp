@@ -3,16 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "framework/blackboards/BlackboardKeys.h"
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/detection/IColliderOwnerPointer.h"
+#include "framework/detection/VActorExtension.h"
+#include "framework/detection/VDetectionUtil.h"
 #include "framework/foundation/engine/KGameObjectExtension.h"
-#include "framework/foundation/engine/VDetectionUtil.h"
 #include "framework/foundation/engine/VPointerUtil.h"
 #include "framework/mains/Actor.h"
 #include "framework/mains/ActorPointer.h"
 #include "framework/mains/KespMainUsedMainDataSet.h"
-#include "framework/mains/VActorExtension.h"
-#include "framework/variables/EntityKeys.h"
+#include "framework/mains/MainKeys.h"
 #include "platform/objects/Template.h"
 #include "platform/physics/Collider.h"
 #include "platform/testing/LogCapture.h"

@@ -1,24 +1,27 @@
 #pragma once
 
-#include "framework/fields/FloatVariableOperatorComponent.h"
 #include "framework/states/AudioPlayerState.h"
+#include "framework/states/EffectState.h"
 #include "framework/states/IContinuousCondition.h"
+#include "framework/states/IEffectState.h"
 #include "framework/states/StateMachineComponent.h"
 #include "framework/variables/CustomVariableKey.h"
-#include "platform/core/DateTime.h"
+#include "framework/variables/ListVariableKeys.h"
 #include "platform/objects/InterfaceRef.h"
 #include "platform/objects/Ref.h"
 
 namespace varnel {
 
-// Keys of dates and of the state and value-modifier components that others reach through
-// blackboards. Components are held through handles, the condition through an interface handle.
-
-class DateTimeCVK : public CustomVariableKey<platform::DateTime> {};
+// Keys of the state components that others reach through blackboards. Components are held through
+// handles, the condition through an interface handle.
 class AudioPlayerStateCVK : public CustomVariableKey<platform::Ref<AudioPlayerState>> {};
-class FloatVariableOperatorComponentCVK
-    : public CustomVariableKey<platform::Ref<FloatVariableOperatorComponent>> {};
 class IConditionCVK : public CustomVariableKey<platform::InterfaceRef<IContinuousCondition>> {};
 class StateMachineComponentCVK : public CustomVariableKey<platform::Ref<StateMachineComponent>> {};
+
+// Names a signalling list of running effects, seen through the effect interface and authored as
+// effect assets.
+class SignalingListIEffectStateCVK
+    : public SignalingListCustomVariableKey<platform::InterfaceRef<IEffectState>,
+                                            platform::Ref<EffectState>> {};
 
 }  // namespace varnel

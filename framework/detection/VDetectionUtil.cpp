@@ -1,4 +1,4 @@
-#include "framework/foundation/engine/VDetectionUtil.h"
+#include "framework/detection/VDetectionUtil.h"
 
 #include "framework/detection/IColliderOwnerPointer.h"
 #include "framework/mains/IMainBehaviour.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/detection/IReferencePointer.h"
 #include "framework/detection/TagContainer.h"
+#include "framework/foundation/engine/IReferencePointer.h"
 #include "framework/foundation/engine/KGameObjectExtension.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/blackboards/GenericSingularVBO.h"
+#include "framework/fields/GenericSingularVBO.h"
 #include "framework/mains/IMainBehaviour.h"
-#include "framework/variables/EntityKeys.h"
+#include "framework/mains/MainKeys.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/InterfaceRef.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/foundation/engine/VDetectionUtil.h"
+#include "framework/detection/VDetectionUtil.h"
 #include "platform/objects/Objects.h"
 #include "platform/physics/Collider.h"
 #include "platform/testing/WorldFixture.h"

@@ -1,4 +1,4 @@
-#include "platform/core/Random.h"
+#include "platform/math/Random.h"
 
 #include <algorithm>
 #include <cmath>
