@@ -2,7 +2,7 @@
 
 #include "framework/blackboards/IVariableBlackboard.h"
 #include "framework/variables/CustomVariableKey.h"
-#include "platform/objects/InterfaceRef.h"
+#include "platform/core/InterfaceRef.h"
 
 namespace varnel {
 

@@ -6,8 +6,8 @@
 #include "framework/blackboards/SharedListVBO.h"
 #include "framework/blackboards/VariableBlackboardOverrider.h"
 #include "framework/variables/EngineKeys.h"
+#include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
-#include "platform/objects/Ref.h"
 #include "platform/ui/UIComponents.h"
 
 namespace varnel {

@@ -4,7 +4,7 @@
 #include "framework/character/HumanoidBodyTransform.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "framework/variables/ListVariableKeys.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/Ref.h"
 
 namespace varnel {
 

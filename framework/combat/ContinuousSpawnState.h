@@ -6,9 +6,9 @@
 #include "framework/foundation/timing/Timer.h"
 #include "framework/mains/MainKeys.h"
 #include "framework/variables/FloatCVK.h"
+#include "platform/core/Ref.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/objects/Cloneable.h"
-#include "platform/objects/Ref.h"
 
 namespace varnel {
 

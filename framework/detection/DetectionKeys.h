@@ -9,7 +9,7 @@
 #include "framework/variables/CustomVariableKey.h"
 #include "framework/variables/KeyValueField.h"
 #include "framework/variables/ListVariableKeys.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/Ref.h"
 
 namespace varnel {
 

@@ -7,8 +7,8 @@
 #include "framework/detection/TagContainer.h"
 #include "framework/mains/IActor.h"
 #include "framework/mains/IMainBehaviour.h"
+#include "platform/core/InterfaceRef.h"
 #include "platform/objects/Component.h"
-#include "platform/objects/InterfaceRef.h"
 #include "platform/objects/SceneObject.h"
 
 namespace platform {

@@ -6,7 +6,7 @@
 #include "framework/events/PanelSignalContainers.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "framework/variables/KeyValueField.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/Ref.h"
 
 namespace varnel {
 

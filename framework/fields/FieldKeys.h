@@ -2,7 +2,7 @@
 
 #include "framework/fields/FloatVariableOperatorComponent.h"
 #include "framework/variables/CustomVariableKey.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/Ref.h"
 
 namespace varnel {
 

@@ -3,9 +3,9 @@
 #include "framework/blackboards/BaseVariableBlackboard.h"
 #include "framework/blackboards/VariableBlackboardOverrider.h"
 #include "framework/fields/VariableCreateField.h"
-#include "platform/objects/InterfaceRef.h"
-#include "platform/objects/Ref.h"
-#include "platform/objects/RefMap.h"
+#include "platform/core/InterfaceRef.h"
+#include "platform/core/Ref.h"
+#include "platform/core/RefMap.h"
 
 namespace varnel {
 

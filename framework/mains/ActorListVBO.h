@@ -7,8 +7,8 @@
 #include "framework/blackboards/VariableBlackboardOverrider.h"
 #include "framework/mains/Actor.h"
 #include "framework/mains/MainListKeys.h"
+#include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
-#include "platform/objects/Ref.h"
 
 namespace varnel {
 

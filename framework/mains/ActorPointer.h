@@ -9,8 +9,8 @@
 #include "framework/mains/Actor.h"
 #include "framework/mains/IActor.h"
 #include "platform/core/Log.h"
+#include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
-#include "platform/objects/Ref.h"
 
 namespace varnel {
 

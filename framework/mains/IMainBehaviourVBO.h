@@ -3,8 +3,8 @@
 #include "framework/fields/GenericSingularVBO.h"
 #include "framework/mains/IMainBehaviour.h"
 #include "framework/mains/MainKeys.h"
+#include "platform/core/InterfaceRef.h"
 #include "platform/objects/Cloneable.h"
-#include "platform/objects/InterfaceRef.h"
 
 namespace varnel {
 

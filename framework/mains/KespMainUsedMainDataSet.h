@@ -2,7 +2,7 @@
 
 #include "framework/mains/IMainBehaviour.h"
 #include "framework/mains/MBDataSet.h"
-#include "platform/objects/InterfaceRef.h"
+#include "platform/core/InterfaceRef.h"
 
 namespace varnel {
 

@@ -4,7 +4,7 @@
 
 #include "framework/mains/MainBehaviour.h"
 #include "platform/core/Log.h"
-#include "platform/objects/Object.h"
+#include "platform/core/Object.h"
 
 namespace varnel {
 

@@ -6,8 +6,8 @@
 #include "framework/mains/MainGroups.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "framework/variables/KeyValueField.h"
-#include "platform/objects/InterfaceRef.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/InterfaceRef.h"
+#include "platform/core/Ref.h"
 
 namespace varnel {
 

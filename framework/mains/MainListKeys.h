@@ -9,8 +9,8 @@
 #include "framework/states/IActorState.h"
 #include "framework/variables/KeyValueField.h"
 #include "framework/variables/ListVariableKeys.h"
-#include "platform/objects/InterfaceRef.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/InterfaceRef.h"
+#include "platform/core/Ref.h"
 
 namespace varnel {
 

@@ -4,7 +4,7 @@
 
 #include "framework/foundation/singletons/ModelRegistry.h"
 #include "framework/mains/Actor.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/Ref.h"
 
 namespace varnel {
 

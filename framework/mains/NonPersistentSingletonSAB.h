@@ -2,7 +2,7 @@
 
 #include "framework/foundation/singletons/NonPersistentSingleton.h"
 #include "framework/mains/VizizozApplicationBehaviour.h"
-#include "platform/objects/InterfaceRef.h"
+#include "platform/core/InterfaceRef.h"
 
 namespace varnel {
 

@@ -7,10 +7,10 @@
 
 #include "framework/variables/GenericKey.h"
 #include "framework/variables/UIPanelKey.h"
+#include "platform/core/Ref.h"
 #include "platform/core/StaticReset.h"
 #include "platform/core/Type.h"
 #include "platform/io/Resources.h"
-#include "platform/objects/Ref.h"
 
 namespace varnel {
 

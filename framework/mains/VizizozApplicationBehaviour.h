@@ -7,8 +7,8 @@
 #include "framework/variables/BlackboardKey.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "framework/variables/IVariable.h"
+#include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
-#include "platform/objects/Ref.h"
 
 namespace varnel {
 

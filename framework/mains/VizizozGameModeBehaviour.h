@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/foundation/pools/GOPoolMember.h"
+#include "platform/core/Ref.h"
 #include "platform/objects/Behaviour.h"
-#include "platform/objects/Ref.h"
 
 namespace varnel {
 

@@ -7,8 +7,8 @@
 #include "framework/states/StateMachineComponent.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "framework/variables/ListVariableKeys.h"
-#include "platform/objects/InterfaceRef.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/InterfaceRef.h"
+#include "platform/core/Ref.h"
 
 namespace varnel {
 

@@ -11,8 +11,8 @@
 #include "framework/variables/CustomVariableKey.h"
 #include "framework/variables/KeyValueField.h"
 #include "platform/core/EngineEvent.h"
-#include "platform/objects/InterfaceRef.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/InterfaceRef.h"
+#include "platform/core/Ref.h"
 
 namespace varnel {
 

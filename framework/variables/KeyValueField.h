@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/variables/CustomVariableKey.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/Ref.h"
 
 namespace varnel {
 

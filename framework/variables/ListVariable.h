@@ -11,8 +11,8 @@
 #include "framework/variables/CustomVariable.h"
 #include "platform/core/Boxed.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Type.h"
-#include "platform/objects/Ref.h"
 #include "platform/objects/SceneObject.h"
 
 namespace varnel {

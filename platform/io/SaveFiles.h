@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/core/Errors.h"
-#include "platform/objects/Object.h"
+#include "platform/core/Object.h"
 
 namespace platform {
 

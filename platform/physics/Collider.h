@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Vector3.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Cloneable.h"
-#include "platform/objects/Ref.h"
 
 namespace platform {
 

@@ -5,8 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
-#include "platform/objects/Ref.h"
 #include "platform/physics/Collider.h"
 
 namespace platform {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/math/LayerMask.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Vector3.h"
-#include "platform/objects/Ref.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderIndex.h"
 #include "platform/physics/Rigidbody.h"

@@ -4,8 +4,8 @@
 #include <functional>
 #include <type_traits>
 
-#include "platform/objects/Object.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
 
 namespace platform {
 

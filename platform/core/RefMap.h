@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "platform/objects/Ref.h"
+#include "platform/core/Ref.h"
 
 namespace platform {
 

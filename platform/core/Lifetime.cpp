@@ -1,4 +1,4 @@
-#include "platform/objects/Lifetime.h"
+#include "platform/core/Lifetime.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <type_traits>
 
-#include "platform/objects/Object.h"
+#include "platform/core/Object.h"
 
 namespace platform {
 

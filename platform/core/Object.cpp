@@ -1,4 +1,4 @@
-#include "platform/objects/Object.h"
+#include "platform/core/Object.h"
 
 #include <cxxabi.h>
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
-#include "platform/objects/Object.h"
+#include "platform/core/Object.h"
 
 namespace platform::detail {
 
