@@ -4,7 +4,7 @@
 
 #include "framework/foundation/engine/SmallComponents.h"
 #include "framework/foundation/timing/Timer.h"
-#include "framework/mains/MainKeys.h"
+#include "framework/mains/keys/MainKeys.h"
 #include "framework/variables/FloatCVK.h"
 #include "platform/core/Ref.h"
 #include "platform/math/AnimationCurve.h"

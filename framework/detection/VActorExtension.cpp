@@ -6,7 +6,7 @@
 #include "framework/foundation/engine/KGameObjectExtension.h"
 #include "framework/foundation/pools/IGameObjectPoolKeeper.h"
 #include "framework/mains/ActorPointer.h"
-#include "framework/mains/KespMainUsedMainDataSet.h"
+#include "framework/mains/datasets/KespMainUsedMainDataSet.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"

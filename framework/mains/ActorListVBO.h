@@ -6,7 +6,7 @@
 #include "framework/blackboards/SharedListVBO.h"
 #include "framework/blackboards/VariableBlackboardOverrider.h"
 #include "framework/mains/Actor.h"
-#include "framework/mains/MainListKeys.h"
+#include "framework/mains/keys/MainListKeys.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
 

@@ -2,7 +2,7 @@
 
 #include "framework/fields/GenericSingularVBO.h"
 #include "framework/mains/IMainBehaviour.h"
-#include "framework/mains/MainKeys.h"
+#include "framework/mains/keys/MainKeys.h"
 #include "platform/core/InterfaceRef.h"
 #include "platform/objects/Cloneable.h"
 

@@ -140,7 +140,7 @@ class MainBehaviour : public platform::Behaviour,
 
 }  // namespace varnel
 
-#include "framework/mains/MBDataSetManifest.h"
+#include "framework/mains/datasets/MBDataSetManifest.h"
 
 namespace varnel {
 

@@ -6,7 +6,7 @@
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/events/EventKeys.h"
-#include "framework/mains/MainListKeys.h"
+#include "framework/mains/keys/MainListKeys.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"

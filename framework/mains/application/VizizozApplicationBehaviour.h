@@ -2,8 +2,8 @@
 
 #include "framework/events/EventSignalContainer.h"
 #include "framework/foundation/singletons/NonPersistentSingleton.h"
-#include "framework/mains/ActionKey.h"
 #include "framework/mains/BehaviourSet.h"
+#include "framework/mains/keys/ActionKey.h"
 #include "framework/variables/BlackboardKey.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "framework/variables/IVariable.h"

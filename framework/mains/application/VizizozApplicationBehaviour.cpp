@@ -1,4 +1,4 @@
-#include "framework/mains/VizizozApplicationBehaviour.h"
+#include "framework/mains/application/VizizozApplicationBehaviour.h"
 
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "platform/core/Log.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/foundation/singletons/NonPersistentSingleton.h"
-#include "framework/mains/VizizozApplicationBehaviour.h"
+#include "framework/mains/application/VizizozApplicationBehaviour.h"
 #include "platform/core/InterfaceRef.h"
 
 namespace varnel {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/mains/IMainBehaviour.h"
-#include "framework/mains/MBDataSetRegistry.h"
+#include "framework/mains/datasets/MBDataSetRegistry.h"
 
 namespace varnel {
 

@@ -1,4 +1,4 @@
-#include "framework/mains/MBDataSet.h"
+#include "framework/mains/datasets/MBDataSet.h"
 
 #include <typeinfo>
 

@@ -1,4 +1,4 @@
-#include "framework/mains/MBDataSetManifest.h"
+#include "framework/mains/datasets/MBDataSetManifest.h"
 
 #include "platform/objects/SceneObject.h"
 

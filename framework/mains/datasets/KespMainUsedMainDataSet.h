@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/mains/IMainBehaviour.h"
-#include "framework/mains/MBDataSet.h"
+#include "framework/mains/datasets/MBDataSet.h"
 #include "platform/core/InterfaceRef.h"
 
 namespace varnel {

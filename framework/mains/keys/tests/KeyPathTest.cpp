@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/mains/EventKeyPath.h"
-#include "framework/mains/GenericKeyPath.h"
+#include "framework/mains/keys/EventKeyPath.h"
+#include "framework/mains/keys/GenericKeyPath.h"
 #include "platform/io/Resources.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/testing/WorldFixture.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/foundation/pools/IGameObjectPoolKeeper.h"
-#include "framework/mains/VizizozGameModeBehaviour.h"
+#include "framework/mains/application/VizizozGameModeBehaviour.h"
 #include "platform/objects/Cloneable.h"
 
 namespace varnel {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/events/RodiEventKey.h"
-#include "framework/mains/ResourceKeyPath.h"
+#include "framework/mains/keys/ResourceKeyPath.h"
 #include "framework/variables/UIPanelKey.h"
 
 namespace varnel {

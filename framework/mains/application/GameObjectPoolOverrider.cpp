@@ -1,4 +1,4 @@
-#include "framework/mains/GameObjectPoolOverrider.h"
+#include "framework/mains/application/GameObjectPoolOverrider.h"
 
 #include "platform/core/Log.h"
 

@@ -5,9 +5,9 @@
 
 #include "framework/foundation/pools/PMDefaultHandledGameObjectPool.h"
 #include "framework/foundation/pools/tests/PoolTestSupport.h"
-#include "framework/mains/GameObjectPoolOverrider.h"
-#include "framework/mains/ModelActorRegistry.h"
-#include "framework/mains/NonPersistentSingletonSAB.h"
+#include "framework/mains/application/GameObjectPoolOverrider.h"
+#include "framework/mains/application/ModelActorRegistry.h"
+#include "framework/mains/application/NonPersistentSingletonSAB.h"
 #include "platform/objects/DataAsset.h"
 
 namespace varnel {

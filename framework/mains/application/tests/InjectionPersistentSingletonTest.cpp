@@ -5,7 +5,7 @@
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
-#include "framework/mains/InjectionPersistentSingleton.h"
+#include "framework/mains/application/InjectionPersistentSingleton.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"

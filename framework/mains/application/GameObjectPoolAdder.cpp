@@ -1,4 +1,4 @@
-#include "framework/mains/GameObjectPoolAdder.h"
+#include "framework/mains/application/GameObjectPoolAdder.h"
 
 namespace varnel {
 

@@ -4,7 +4,7 @@
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "framework/foundation/pools/PMDefaultHandledGameObjectPool.h"
 #include "framework/foundation/pools/tests/PoolTestSupport.h"
-#include "framework/mains/GameObjectPoolAdder.h"
+#include "framework/mains/application/GameObjectPoolAdder.h"
 #include "platform/objects/DataAsset.h"
 
 namespace varnel {

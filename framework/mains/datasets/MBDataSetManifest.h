@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/mains/IMainBehaviour.h"
-#include "framework/mains/MBDataSetRegistry.h"
+#include "framework/mains/datasets/MBDataSetRegistry.h"
 #include "framework/variables/EditorDataSetAttribute.h"
 #include "platform/core/Type.h"
 #include "platform/metadata/Attribute.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/mains/ActionKey.h"
+#include "framework/mains/keys/ActionKey.h"
 #include "platform/objects/Transform.h"
 
 namespace varnel {

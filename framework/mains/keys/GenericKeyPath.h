@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/mains/ResourceKeyPath.h"
+#include "framework/mains/keys/ResourceKeyPath.h"
 #include "framework/variables/GenericKey.h"
 #include "framework/variables/UIPanelKey.h"
 
