@@ -70,13 +70,11 @@ void BoxCollider::SetSize(Vector3 size) {
     ShapeChanged();
 }
 
-
 void SphereCollider::SetRadius(float radius) {
     if (!CheckSize(radius, "radius")) return;
     _radius = radius;
     ShapeChanged();
 }
-
 
 void CapsuleCollider::SetRadius(float radius) {
     if (!CheckSize(radius, "radius")) return;

@@ -48,7 +48,7 @@ struct ColliderEntry {
     uint64_t order = 0;
     uint32_t stamp = 0;
     bool used = false;
-    bool inWorld = false;   // its own object is in the engine, or it is a child of its body's shape
+    bool inWorld = false;    // its own object is in the engine, or it is a child of its body's shape
     bool shapeStale = true;  // rebuild the shape before use
     bool analytic = false;   // box and sphere answer rays themselves, exactly
 };
@@ -277,12 +277,12 @@ bool PhysicsWorld::Engine::BuildShape(ColliderEntry& entry, Vector3 scale) {
         entry.shape = std::make_unique<btBoxShape>(ToBt(half));
         // The margin would round the corners off; keep the box as large as it says.
         entry.shape->setMargin(std::min({0.04f, half.x, half.y, half.z}));
-        static_cast<btBoxShape*>(entry.shape.get())->setImplicitShapeDimensions(ToBt(half) -
-                                                                                btVector3(1, 1, 1) *
-                                                                                    entry.shape->getMargin());
+        static_cast<btBoxShape*>(entry.shape.get())
+            ->setImplicitShapeDimensions(ToBt(half) - btVector3(1, 1, 1) * entry.shape->getMargin());
         entry.analytic = true;
     } else if (auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
-        entry.shape = std::make_unique<btSphereShape>(sphere->Radius() * std::max({scale.x, scale.y, scale.z}));
+        entry.shape =
+            std::make_unique<btSphereShape>(sphere->Radius() * std::max({scale.x, scale.y, scale.z}));
         entry.analytic = true;
     } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
         const int axis = capsule->Direction();
@@ -356,10 +356,12 @@ void PhysicsWorld::Engine::RemoveOwnObject(ColliderEntry& entry) {
 }
 
 void PhysicsWorld::Engine::WakeAround(const btCollisionObject& object) {
+    if (bodyOrder.empty()) return;  // nobody to wake
     struct Waker : btBroadphaseAabbCallback {
         bool process(const btBroadphaseProxy* proxy) override {
             auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
-            if (other->getInternalType() == btCollisionObject::CO_RIGID_BODY && !other->isStaticOrKinematicObject())
+            if (other->getInternalType() == btCollisionObject::CO_RIGID_BODY &&
+                !other->isStaticOrKinematicObject())
                 other->activate(true);
             return true;
         }
@@ -384,8 +386,8 @@ void PhysicsWorld::Engine::PlaceEntry(int slot) {
     if (entry.body >= 0) {
         BodyEntry& body = bodies[static_cast<size_t>(entry.body)];
         const btTransform local = body.engineBody->getWorldTransform().inverseTimes(pose);
-        if (rebuild || !(local == entry.local) || entry.raw->IsTrigger() != (entry.object != nullptr &&
-                                                                             entry.object->getBroadphaseHandle())) {
+        if (rebuild || !(local == entry.local) ||
+            entry.raw->IsTrigger() != (entry.object != nullptr && entry.object->getBroadphaseHandle())) {
             entry.local = local;
             if (rebuild) BuildShape(entry, scale);
             MarkStale(entry.body);
@@ -439,7 +441,8 @@ void PhysicsWorld::Engine::DetachEntry(int slot) {
         BodyEntry& owner = bodies[static_cast<size_t>(entry.body)];
         std::erase(owner.children, slot);
         std::erase(owner.triggers, slot);
-        if (entry.object && entry.object->getBroadphaseHandle()) world.removeCollisionObject(entry.object.get());
+        if (entry.object && entry.object->getBroadphaseHandle())
+            world.removeCollisionObject(entry.object.get());
         if (entry.inWorld) --colliderCount;
         entry.inWorld = false;
         MarkStale(entry.body);
@@ -475,7 +478,8 @@ void PhysicsWorld::Engine::RebuildBody(int slot) {
     for (int e : all) {
         ColliderEntry& entry = entries[static_cast<size_t>(e)];
         const bool wasIn = entry.inWorld;
-        if (entry.object && entry.object->getBroadphaseHandle()) world.removeCollisionObject(entry.object.get());
+        if (entry.object && entry.object->getBroadphaseHandle())
+            world.removeCollisionObject(entry.object.get());
         entry.inWorld = false;
         if (entry.shapeStale || !entry.shape) {
             const Vector3 scale = AbsScale(*entry.raw->GetTransform());
@@ -529,13 +533,15 @@ void PhysicsWorld::Engine::ApplySettings(BodyEntry& body) {
         engineBody.setLinearVelocity(btVector3(0, 0, 0));
         engineBody.setAngularVelocity(btVector3(0, 0, 0));
     } else {
-        engineBody.setCollisionFlags(engineBody.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+        engineBody.setCollisionFlags(engineBody.getCollisionFlags() &
+                                     ~btCollisionObject::CF_KINEMATIC_OBJECT);
         btVector3 inertia = ToBt(s.inertiaTensor);
         if (!s.inertiaSet && body.compound->getNumChildShapes() > 0)
             body.compound->calculateLocalInertia(s.mass, inertia);
         engineBody.setMassProps(s.mass, inertia);
         engineBody.updateInertiaTensor();
-        if (engineBody.getActivationState() == DISABLE_DEACTIVATION) engineBody.forceActivationState(ACTIVE_TAG);
+        if (engineBody.getActivationState() == DISABLE_DEACTIVATION)
+            engineBody.forceActivationState(ACTIVE_TAG);
         engineBody.setLinearVelocity(ToBt(s.velocity));
         engineBody.setAngularVelocity(ToBt(s.angularVelocity));
     }
@@ -578,10 +584,10 @@ void PhysicsWorld::Engine::BeforeStep(float dt) {
             r._hasMovePosition = r._hasMoveRotation = false;
         }
         if (!kinematic) {
-            const bool pushed = !(r._acceleration == Vector3::zero) || !(r._velocityChange == Vector3::zero) ||
-                                !(r._torque == Vector3::zero) || !(r._torqueAcceleration == Vector3::zero) ||
-                                !(r._angularImpulse == Vector3::zero) ||
-                                !(r._angularVelocityChange == Vector3::zero);
+            const bool pushed =
+                !(r._acceleration == Vector3::zero) || !(r._velocityChange == Vector3::zero) ||
+                !(r._torque == Vector3::zero) || !(r._torqueAcceleration == Vector3::zero) ||
+                !(r._angularImpulse == Vector3::zero) || !(r._angularVelocityChange == Vector3::zero);
             if (pushed) {
                 const btMatrix3x3& inverseInertia = engineBody.getInvInertiaTensorWorld();
                 btVector3 v = engineBody.getLinearVelocity() + ToBt(r._acceleration * dt + r._velocityChange);
@@ -719,8 +725,9 @@ void PhysicsWorld::Engine::GatherContacts() {
                 impulse = -impulse;
             }
             const Vector3 point = (FromBt(p.getPositionWorldOnA()) + FromBt(p.getPositionWorldOnB())) * 0.5f;
-            raw.push_back({(uint64_t{static_cast<uint32_t>(ea)} << 32) | static_cast<uint32_t>(eb), sequence++, ea,
-                           eb, ContactPoint{point, normal, static_cast<float>(p.getDistance())}, impulse});
+            raw.push_back({(uint64_t{static_cast<uint32_t>(ea)} << 32) | static_cast<uint32_t>(eb),
+                           sequence++, ea, eb,
+                           ContactPoint{point, normal, static_cast<float>(p.getDistance())}, impulse});
         }
     }
     std::sort(raw.begin(), raw.end(), [](const RawContact& x, const RawContact& y) {
@@ -784,8 +791,8 @@ bool PhysicsWorld::Engine::Eligible(const ColliderEntry& entry, int layerMask, b
     return LayerMask(layerMask).Contains(collider->GetSceneObject()->Layer());
 }
 
-bool PhysicsWorld::Engine::RayShape(const ColliderEntry& entry, Vector3 origin, Vector3 unit, float maxDistance,
-                                    RaycastHit& hit) const {
+bool PhysicsWorld::Engine::RayShape(const ColliderEntry& entry, Vector3 origin, Vector3 unit,
+                                    float maxDistance, RaycastHit& hit) const {
     if (entry.analytic) return entry.raw->Raycast(origin, unit, maxDistance, hit);
     if (!entry.shape) return false;
     btTransform pose;
@@ -1048,7 +1055,8 @@ bool PhysicsWorld::RaycastShape(const Collider& collider, Vector3 origin, Vector
 
 bool PhysicsWorld::IsSleeping(const Rigidbody& body) const {
     if (body._slot < 0) return false;
-    return _engine->bodies[static_cast<size_t>(body._slot)].engineBody->getActivationState() == ISLAND_SLEEPING;
+    return _engine->bodies[static_cast<size_t>(body._slot)].engineBody->getActivationState() ==
+           ISLAND_SLEEPING;
 }
 
 void PhysicsWorld::SetSleeping(Rigidbody& body, bool sleeping) {
@@ -1131,13 +1139,14 @@ int SortHits(PhysicsWorld::Engine& e, std::span<RaycastHit> results) {
 }
 
 bool TriggersHit(QueryTriggerInteraction triggers, bool global) {
-    return triggers == QueryTriggerInteraction::UseGlobal ? global : triggers == QueryTriggerInteraction::Collide;
+    return triggers == QueryTriggerInteraction::UseGlobal ? global
+                                                          : triggers == QueryTriggerInteraction::Collide;
 }
 
 }  // namespace
 
-bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
-                           QueryTriggerInteraction triggers) {
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
+                           int layerMask, QueryTriggerInteraction triggers) {
     Vector3 unit;
     if (!CheckRay(direction, maxDistance, origin, unit)) return false;
     Engine& e = *_engine;
@@ -1192,15 +1201,17 @@ int PhysicsWorld::RaycastNonAlloc(Vector3 origin, Vector3 direction, std::span<R
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                                  int layerMask, QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> all(_engine->entries.size());
-    all.resize(static_cast<size_t>(RaycastNonAlloc(origin, direction, all, maxDistance, layerMask, triggers)));
+    all.resize(
+        static_cast<size_t>(RaycastNonAlloc(origin, direction, all, maxDistance, layerMask, triggers)));
     return all;
 }
 
-
-int PhysicsWorld::SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direction, std::span<RaycastHit> results,
-                                     float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+int PhysicsWorld::SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direction,
+                                     std::span<RaycastHit> results, float maxDistance, int layerMask,
+                                     QueryTriggerInteraction triggers) {
     Vector3 unit;
-    if (!CheckRay(direction, maxDistance, origin, unit) || !(radius >= 0.0f) || !std::isfinite(radius)) return 0;
+    if (!CheckRay(direction, maxDistance, origin, unit) || !(radius >= 0.0f) || !std::isfinite(radius))
+        return 0;
     Engine& e = *_engine;
     e.Sync();
     float length;
@@ -1222,7 +1233,8 @@ int PhysicsWorld::SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direc
             });
             return any;
         }
-        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                                 bool normalInWorldSpace) override {
             const btCollisionObject* object = result.m_hitCollisionObject;
             const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : 0;
             const int slot = e->EntryAt(object, child);
@@ -1253,11 +1265,11 @@ int PhysicsWorld::SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direc
     return SortHits(e, results);
 }
 
-bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
-                              int layerMask, QueryTriggerInteraction triggers) {
+bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
+                              float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
     RaycastHit nearest;
-    if (SphereCastNonAlloc(origin, radius, direction, std::span<RaycastHit>(&nearest, 1), maxDistance, layerMask,
-                           triggers) == 0)
+    if (SphereCastNonAlloc(origin, radius, direction, std::span<RaycastHit>(&nearest, 1), maxDistance,
+                           layerMask, triggers) == 0)
         return false;
     hit = nearest;
     return true;
@@ -1275,8 +1287,8 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius
 namespace {
 
 // The colliders touching the query shape, in filing order, as far as they fit.
-int Overlap(PhysicsWorld::Engine& e, btCollisionShape& shape, const btTransform& pose, std::span<Collider*> results,
-            int layerMask, bool triggers) {
+int Overlap(PhysicsWorld::Engine& e, btCollisionShape& shape, const btTransform& pose,
+            std::span<Collider*> results, int layerMask, bool triggers) {
     e.Sync();
     e.overlaps.clear();
     ++e.stamp;
@@ -1323,12 +1335,12 @@ int Overlap(PhysicsWorld::Engine& e, btCollisionShape& shape, const btTransform&
 
 }  // namespace
 
-int PhysicsWorld::OverlapSphereNonAlloc(Vector3 center, float radius, std::span<Collider*> results, int layerMask,
-                                        QueryTriggerInteraction triggers) {
+int PhysicsWorld::OverlapSphereNonAlloc(Vector3 center, float radius, std::span<Collider*> results,
+                                        int layerMask, QueryTriggerInteraction triggers) {
     if (!IsFinite(center) || !(radius >= 0.0f) || !std::isfinite(radius)) return 0;
     btSphereShape sphere(std::max(radius, 1e-4f));
-    return Overlap(*_engine, sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), results, layerMask,
-                   TriggersHit(triggers, _queriesHitTriggers));
+    return Overlap(*_engine, sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), results,
+                   layerMask, TriggersHit(triggers, _queriesHitTriggers));
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, int layerMask,
@@ -1339,7 +1351,8 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius,
 }
 
 int PhysicsWorld::OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::span<Collider*> results,
-                                     Quaternion orientation, int layerMask, QueryTriggerInteraction triggers) {
+                                     Quaternion orientation, int layerMask,
+                                     QueryTriggerInteraction triggers) {
     if (!IsFinite(center) || !IsFinite(halfExtents) || !IsFinite(orientation) || halfExtents.x < 0.0f ||
         halfExtents.y < 0.0f || halfExtents.z < 0.0f)
         return 0;
@@ -1352,7 +1365,8 @@ int PhysicsWorld::OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::s
 std::vector<Collider*> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
                                                 int layerMask, QueryTriggerInteraction triggers) {
     std::vector<Collider*> all(_engine->entries.size());
-    all.resize(static_cast<size_t>(OverlapBoxNonAlloc(center, halfExtents, all, orientation, layerMask, triggers)));
+    all.resize(
+        static_cast<size_t>(OverlapBoxNonAlloc(center, halfExtents, all, orientation, layerMask, triggers)));
     return all;
 }
 

@@ -89,21 +89,24 @@ class PhysicsWorld {
     bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
                     float maxDistance = Mathf::Infinity, int layerMask = kDefaultRaycastLayers,
                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-    std::vector<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction,
-                                          float maxDistance = Mathf::Infinity, int layerMask = kDefaultRaycastLayers,
-                                          QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    std::vector<RaycastHit> SphereCastAll(
+        Vector3 origin, float radius, Vector3 direction, float maxDistance = Mathf::Infinity,
+        int layerMask = kDefaultRaycastLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     int SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direction, std::span<RaycastHit> results,
                            float maxDistance = Mathf::Infinity, int layerMask = kDefaultRaycastLayers,
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // The colliders touching or inside the sphere or the turned box (half extents), in filing order.
-    std::vector<Collider*> OverlapSphere(Vector3 center, float radius, int layerMask = kAllLayers,
-                                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    std::vector<Collider*> OverlapSphere(
+        Vector3 center, float radius, int layerMask = kAllLayers,
+        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     int OverlapSphereNonAlloc(Vector3 center, float radius, std::span<Collider*> results,
                               int layerMask = kAllLayers,
                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents,
-                                      Quaternion orientation = Quaternion::identity, int layerMask = kAllLayers,
+                                      Quaternion orientation = Quaternion::identity,
+                                      int layerMask = kAllLayers,
                                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     int OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::span<Collider*> results,
                            Quaternion orientation = Quaternion::identity, int layerMask = kAllLayers,

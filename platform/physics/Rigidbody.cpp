@@ -150,8 +150,9 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
 
 void Rigidbody::AddExplosionForce(float force, Vector3 center, float radius, float upwardsModifier,
                                   ForceMode mode) {
-    if (!Accept(std::isfinite(force) && Finite(center) && std::isfinite(radius) && std::isfinite(upwardsModifier),
-                *this, "explosion"))
+    if (!Accept(
+            std::isfinite(force) && Finite(center) && std::isfinite(radius) && std::isfinite(upwardsModifier),
+            *this, "explosion"))
         return;
     if (radius < 0.0f) {
         Log::Error("Rigidbody explosion radius must not be negative", this);
