@@ -5,7 +5,7 @@
 #include "framework/foundation/engine/SmallComponents.h"
 #include "framework/foundation/timing/Timer.h"
 #include "framework/variables/EntityKeys.h"
-#include "framework/variables/floatCVK.h"
+#include "framework/variables/FloatCVK.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Ref.h"

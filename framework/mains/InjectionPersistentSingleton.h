@@ -3,7 +3,7 @@
 #include "framework/events/EventSignalContainer.h"
 #include "framework/fields/VarField.h"
 #include "framework/foundation/singletons/PersistentSingleton.h"
-#include "framework/variables/floatCVK.h"
+#include "framework/variables/FloatCVK.h"
 
 namespace varnel {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
+#include "framework/variables/FloatCVK.h"
 #include "framework/variables/TransformCVK.h"
 #include "framework/variables/TransformKey.h"
-#include "framework/variables/floatCVK.h"
 #include "platform/objects/Objects.h"
 #include "platform/testing/WorldFixture.h"
 

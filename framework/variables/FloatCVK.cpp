@@ -1,4 +1,4 @@
-#include "framework/variables/floatCVK.h"
+#include "framework/variables/FloatCVK.h"
 
 #include <cctype>
 #include <charconv>
