@@ -19,9 +19,14 @@ struct RaycastHit {
     Ref<Collider> collider;
 };
 
+// What a collider's copy carries; a copy is filed anew by its own world.
+struct ColliderAuthored {
+    Vector3 _center;
+};
+
 // A shape that ray casts can hit, placed by its object's transform. Disabling it takes it out of the
 // queries.
-class Collider : public Behaviour {
+class Collider : public Behaviour, private ColliderAuthored {
   public:
     void OnEnable() override;
     void OnDisable() override;
@@ -42,15 +47,13 @@ class Collider : public Behaviour {
 
   protected:
     Collider() = default;
-    // A copy is filed anew by its own world.
-    Collider(const Collider& other) : Behaviour(other), _center(other._center) {}
+    Collider(const Collider& other) : Behaviour(other), ColliderAuthored(other) {}
 
     // Tells the physics a setting that changes the bounds has changed.
     void ShapeChanged();
 
   private:
     friend class ColliderIndex;
-    Vector3 _center;
     // Where its world's physics files it; -1 while it is out of the queries.
     int _indexSlot = -1;
 };

@@ -9,17 +9,6 @@
 
 namespace platform {
 
-Rigidbody::Rigidbody(const Rigidbody& other)
-    : Cloneable<Rigidbody>(other),
-      _position(other._position),
-      _rotation(other._rotation),
-      _velocity(other._velocity),
-      _angularVelocity(other._angularVelocity),
-      _mass(other._mass),
-      _inertiaTensor(other._inertiaTensor),
-      _isKinematic(other._isKinematic),
-      _useGravity(other._useGravity) {}
-
 void Rigidbody::SetPosition(Vector3 position) {
     _position = position;
     WriteTransform();

@@ -13,17 +13,30 @@ class PhysicsWorld;
 // the step (Force divided by the mass), Impulse and VelocityChange at once (Impulse divided by it).
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
+// What a body's copy carries: its pose, motion and settings, not the forces pending for the next step
+// nor its place in the physics.
+struct RigidbodyAuthored {
+    Vector3 _position;
+    Quaternion _rotation = Quaternion::identity;
+    Vector3 _velocity;
+    Vector3 _angularVelocity;
+    float _mass = 1.0f;
+    Vector3 _inertiaTensor = Vector3::one;
+    bool _isKinematic = false;
+    bool _useGravity = true;
+};
+
 // A simulated 3D body. The physics world integrates it on every fixed step, after FixedUpdate, and
 // writes its pose to the object's transform; a transform moved by hand between steps is taken over
 // at the next one. Forces, MovePosition and MoveRotation take effect on the next step. Angular
 // quantities are in radians per second about world axes. Disabling the component takes the body out
 // of the simulation.
-class Rigidbody final : public Cloneable<Rigidbody> {
+class Rigidbody final : public Cloneable<Rigidbody>, private RigidbodyAuthored {
   public:
     static constexpr float kMinimumMass = 1e-7f;
 
     Rigidbody() = default;
-    Rigidbody(const Rigidbody& other);
+    Rigidbody(const Rigidbody& other) : Cloneable(other), RigidbodyAuthored(other) {}
 
     // The simulated pose; setting it moves the body and its transform at once.
     Vector3 Position() const { return _position; }
@@ -67,15 +80,6 @@ class Rigidbody final : public Cloneable<Rigidbody> {
     void ReadTransform();
     void WriteTransform();
     Vector3 AngularAcceleration(Vector3 torque) const;
-
-    Vector3 _position;
-    Quaternion _rotation = Quaternion::identity;
-    Vector3 _velocity;
-    Vector3 _angularVelocity;
-    float _mass = 1.0f;
-    Vector3 _inertiaTensor = Vector3::one;
-    bool _isKinematic = false;
-    bool _useGravity = true;
 
     // Accumulated until the next step.
     Vector3 _acceleration;
