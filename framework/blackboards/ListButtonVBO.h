@@ -18,19 +18,17 @@ class ListButtonVBO final : public platform::Cloneable<ListButtonVBO, VariableBl
     using ButtonList = std::vector<platform::Ref<platform::Button>>;
 
     ListButtonVBO() = default;
-    ListButtonVBO(const ListButtonVBO& other)
-        : Cloneable(other), _buttons(detail::CopyOwnedList(other._buttons)), _buttonCVK(other._buttonCVK) {}
 
     void ApplyOverrides(BaseVariableBlackboard& blackboard) override {
-        detail::ApplySharedList(blackboard, _buttonCVK, _buttons);
+        detail::ApplySharedList(blackboard, _buttonCVK, _buttons.Shared());
     }
     void RemapRefs(const platform::RefMap& map) override {
         VariableBlackboardOverrider::RemapRefs(map);
-        detail::RemapOwnedList(map, *_buttons);
+        _buttons.RemapRefs(map);
     }
 
     // Authored.
-    std::shared_ptr<ButtonList> _buttons = std::make_shared<ButtonList>();
+    detail::OwnedList<platform::Button> _buttons;
     platform::Ref<ListButtonCVK> _buttonCVK;
 };
 

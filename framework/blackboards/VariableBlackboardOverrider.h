@@ -26,8 +26,7 @@ class VariableBlackboardOverrider : public platform::Behaviour {
 
   protected:
     VariableBlackboardOverrider() = default;
-    VariableBlackboardOverrider(const VariableBlackboardOverrider& other)
-        : platform::Behaviour(other), _note(other._note) {}
+    VariableBlackboardOverrider(const VariableBlackboardOverrider&) = default;
 };
 
 }  // namespace varnel

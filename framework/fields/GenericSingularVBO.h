@@ -43,8 +43,7 @@ class GenericSingularVBO : public VariableBlackboardOverrider {
 
   protected:
     GenericSingularVBO() = default;
-    GenericSingularVBO(const GenericSingularVBO& other)
-        : VariableBlackboardOverrider(other), _field(other._field) {}
+    GenericSingularVBO(const GenericSingularVBO&) = default;
 };
 
 }  // namespace varnel

@@ -9,19 +9,6 @@
 
 namespace varnel {
 
-Actor::Actor(const Actor& other)
-    : MainBehaviour(other),
-      _tagKeys(other._tagKeys),
-      _canDebug(other._canDebug),
-      _relationObject(other._relationObject),
-      _movementTransform(other._movementTransform),
-      _movementTransformCVK(other._movementTransformCVK),
-      _overridePools(other._overridePools),
-      _soPool(other._soPool),
-      _goPool(other._goPool),
-      _varnelVariableBlackboard(other._varnelVariableBlackboard),
-      _poolMember(other._poolMember) {}
-
 IVariableBlackboard& Actor::VariableBlackboard() {
     IVariableBlackboard* blackboard = _varnelVariableBlackboard.Get();
     if (!blackboard) throw platform::NullReferenceError("The actor " + Name() + " has no blackboard");

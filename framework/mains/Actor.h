@@ -23,9 +23,24 @@ namespace varnel {
 class GOPoolMember;
 class TransformCVK;
 
+// What an author sets on an actor. A copy of an actor (a template's clone) carries all of it and
+// none of the actor's run-time state.
+struct ActorAuthored {
+    std::vector<platform::Ref<GenericKey>> _tagKeys;
+    bool _canDebug = false;
+    platform::InterfaceRef<IRelationObject> _relationObject;
+    platform::Ref<platform::Transform> _movementTransform;
+    platform::Ref<TransformCVK> _movementTransformCVK;
+    bool _overridePools = false;
+    platform::InterfaceRef<IScriptableObjectPool> _soPool;
+    platform::InterfaceRef<IGameObjectPoolKeeper> _goPool;
+    platform::InterfaceRef<IVariableBlackboard> _varnelVariableBlackboard;
+    platform::Ref<GOPoolMember> _poolMember;
+};
+
 // The full main: its own blackboard, a relation object, tags by key, and a lifecycle that the
 // concrete actor classes drive through Begin and Stop.
-class Actor : public MainBehaviour, public virtual IActor {
+class Actor : public MainBehaviour, public ActorAuthored, public virtual IActor {
   public:
     using ActorEvent = platform::Event<IActor&>;
 
@@ -80,21 +95,9 @@ class Actor : public MainBehaviour, public virtual IActor {
     ActorEvent onAnyDispose;
     ActorEvent onDestroyBeing;
 
-    // Authored.
-    std::vector<platform::Ref<GenericKey>> _tagKeys;
-    bool _canDebug = false;
-    platform::InterfaceRef<IRelationObject> _relationObject;
-    platform::Ref<platform::Transform> _movementTransform;
-    platform::Ref<TransformCVK> _movementTransformCVK;
-    bool _overridePools = false;
-    platform::InterfaceRef<IScriptableObjectPool> _soPool;
-    platform::InterfaceRef<IGameObjectPoolKeeper> _goPool;
-    platform::InterfaceRef<IVariableBlackboard> _varnelVariableBlackboard;
-    platform::Ref<GOPoolMember> _poolMember;
-
   protected:
     Actor() = default;
-    Actor(const Actor& other);
+    Actor(const Actor& other) : MainBehaviour(other), ActorAuthored(other) {}
 
     virtual void InitializeAction() {}
     virtual void FinishAction() {}

@@ -18,19 +18,17 @@ class ActorListVBO final : public platform::Cloneable<ActorListVBO, VariableBlac
     using ActorList = std::vector<platform::Ref<Actor>>;
 
     ActorListVBO() = default;
-    ActorListVBO(const ActorListVBO& other)
-        : Cloneable(other), _list(detail::CopyOwnedList(other._list)), _actorCVK(other._actorCVK) {}
 
     void ApplyOverrides(BaseVariableBlackboard& blackboard) override {
-        detail::ApplySharedList(blackboard, _actorCVK, _list);
+        detail::ApplySharedList(blackboard, _actorCVK, _list.Shared());
     }
     void RemapRefs(const platform::RefMap& map) override {
         VariableBlackboardOverrider::RemapRefs(map);
-        detail::RemapOwnedList(map, *_list);
+        _list.RemapRefs(map);
     }
 
     // Authored.
-    std::shared_ptr<ActorList> _list = std::make_shared<ActorList>();
+    detail::OwnedList<Actor> _list;
     platform::Ref<ListActorCVK> _actorCVK;
 };
 

@@ -7,14 +7,6 @@
 
 namespace varnel {
 
-MainBehaviour::MainBehaviour(const MainBehaviour& other)
-    : platform::Behaviour(other),
-      _useDataSets(other._useDataSets),
-      _dataSetManifestGO(other._dataSetManifestGO),
-      _groupTags(other._groupTags),
-      _archetypeID(other._archetypeID),
-      _configuredUpdateHandler(other._configuredUpdateHandler) {}
-
 std::string MainBehaviour::ArchetypeID() const { return _archetypeID ? _archetypeID->ID() : std::string(); }
 
 IConfiguredUpdateBehaviour* MainBehaviour::ConfiguredUpdateHandler() {

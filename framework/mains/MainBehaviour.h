@@ -24,9 +24,19 @@ class IGameObjectPoolKeeper;
 class IScriptableObjectPool;
 class MBDataSetManifest;
 
+// What an author sets on a main; a copy carries all of it and none of the main's run-time state.
+struct MainBehaviourAuthored {
+    bool _useDataSets = false;
+    platform::Ref<platform::SceneObject> _dataSetManifestGO;
+    std::vector<platform::Ref<GenericKey>> _groupTags;
+    platform::Ref<GenericKey> _archetypeID;
+    platform::Ref<varnel::ConfiguredUpdateHandler> _configuredUpdateHandler;
+};
+
 // The main component of an entity: data-set access, tags, the configured update handler and the
 // move and facing directions. The families (actors, units, custom mains) supply the lifecycle.
 class MainBehaviour : public platform::Behaviour,
+                      public MainBehaviourAuthored,
                       public virtual IMainBehaviour,
                       public IGameObjectPoolRegisterListener {
   public:
@@ -105,16 +115,9 @@ class MainBehaviour : public platform::Behaviour,
     TagEvent onTagRemoved;
     TagEvent onTagsChanged;
 
-    // Authored.
-    bool _useDataSets = false;
-    platform::Ref<platform::SceneObject> _dataSetManifestGO;
-    std::vector<platform::Ref<GenericKey>> _groupTags;
-    platform::Ref<GenericKey> _archetypeID;
-    platform::Ref<varnel::ConfiguredUpdateHandler> _configuredUpdateHandler;
-
   protected:
     MainBehaviour() = default;
-    MainBehaviour(const MainBehaviour& other);
+    MainBehaviour(const MainBehaviour& other) : platform::Behaviour(other), MainBehaviourAuthored(other) {}
 
     virtual void OnUpdateDataRecursively() {}
     // Raises onDestroyMain, requestRemoveData and requestRemoveEvents, in this order.

@@ -11,8 +11,7 @@ class ActorStateTransition : public PoolableScriptableObject {
 
   protected:
     ActorStateTransition() = default;
-    ActorStateTransition(const ActorStateTransition& other)
-        : PoolableScriptableObject(other), _not(other._not) {}
+    ActorStateTransition(const ActorStateTransition&) = default;
 
     // Inverts the condition.
     bool _not = false;

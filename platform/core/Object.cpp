@@ -1,7 +1,5 @@
 #include "platform/core/Object.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -35,7 +33,7 @@ void Object::MarkDestroyed() {
     _control = nullptr;
 }
 
-std::string Object::TypeName() const { return ShortTypeName(typeid(*this).name()); }
+std::string Object::TypeName() const { return ShortTypeName(typeid(*this)); }
 
 std::string Object::ToString() const { return Name() + " (" + TypeName() + ")"; }
 
@@ -47,23 +45,6 @@ detail::RefControl* Object::RefControlBlock() const {
         _control->object = const_cast<Object*>(this);
     }
     return _control;
-}
-
-std::string ShortTypeName(const char* mangled) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                     std::free);
-    std::string full = status == 0 && demangled ? demangled.get() : mangled;
-    // Drop namespaces outside template arguments: "a::b::C<x::Y>" -> "C<x::Y>".
-    int depth = 0;
-    size_t start = 0;
-    for (size_t i = 0; i < full.size(); ++i) {
-        char c = full[i];
-        if (c == '<') ++depth;
-        if (c == '>') --depth;
-        if (depth == 0 && c == ':' && i + 1 < full.size() && full[i + 1] == ':') start = i + 2;
-    }
-    return full.substr(start);
 }
 
 std::string ContextText(const Object* context) { return context ? context->ToString() : std::string(); }

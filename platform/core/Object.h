@@ -65,7 +65,4 @@ struct ObjectAccess {
 };
 }  // namespace detail
 
-// Short, namespace-free name of a C++ type from its mangled name.
-std::string ShortTypeName(const char* mangled);
-
 }  // namespace platform

@@ -13,8 +13,8 @@ const std::string& EmptyText() {
     return empty;
 }
 
-detail::LayeredRegistry<std::string, Type, detail::TextHash, std::equal_to<>>& NamedTypes() {
-    static detail::LayeredRegistry<std::string, Type, detail::TextHash, std::equal_to<>> types;
+LayeredRegistry<std::string, Type, detail::TextHash, std::equal_to<>>& NamedTypes() {
+    static LayeredRegistry<std::string, Type, detail::TextHash, std::equal_to<>> types;
     return types;
 }
 
@@ -81,6 +81,10 @@ void AddAncestors(TypeRecord& record, Type base) {
 }
 
 }  // namespace detail
+
+std::string ShortTypeName(const std::type_info& info) {
+    return detail::WithoutNamespaces(detail::DemangledName(info));
+}
 
 void Types::Register(Type type) {
     if (!type) throw ArgumentError("Cannot register no type");

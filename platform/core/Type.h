@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/core/Errors.h"
-#include "platform/core/StaticReset.h"
+#include "platform/core/LayeredRegistry.h"
 
 namespace platform {
 
@@ -127,6 +127,8 @@ struct TypeRecord {
     static Type Of(const TypeRecord* record) { return Type(record); }
 };
 
+// The type's name as written in C++ ("a::B<c::D>"), and the same without the qualifiers outside
+// its template arguments ("B<c::D>").
 std::string DemangledName(const std::type_info& info);
 std::string WithoutNamespaces(std::string_view fullName);
 
@@ -244,6 +246,9 @@ const TypeRecord& RecordOf() {
 
 }  // namespace detail
 
+// The namespace-free name of a C++ type, as Type::Name gives it for a registered type.
+std::string ShortTypeName(const std::type_info& info);
+
 // The descriptor of T. Handles name what they refer to: TypeOf<Ref<Foo>>(), TypeOf<Foo*>(),
 // TypeOf<InterfaceRef<Foo>>() and TypeOf<std::shared_ptr<Foo>>() are TypeOf<Foo>(), as a reference
 // type names its class.
@@ -265,55 +270,6 @@ void AddBases(TypeRecord& record, TypeList<Bases...>) {
         }(),
         ...);
 }
-
-// Keeps registrations made at start-up for the whole program and those made later (by tests)
-// only until the next StaticReset.
-template <class Key, class Value, class Hash = std::hash<Key>, class Equal = std::equal_to<Key>>
-class LayeredRegistry {
-  public:
-    LayeredRegistry() {
-        StaticReset::Register([this] {
-            for (auto it = _entries.begin(); it != _entries.end();) {
-                it->second.temporary.reset();
-                it = it->second.permanent ? std::next(it) : _entries.erase(it);
-            }
-            std::erase_if(_order, [this](const Key& key) { return !_entries.contains(key); });
-        });
-    }
-    LayeredRegistry(const LayeredRegistry&) = delete;
-    LayeredRegistry& operator=(const LayeredRegistry&) = delete;
-
-    void Set(const Key& key, Value value) {
-        auto [it, added] = _entries.try_emplace(key);
-        if (added) _order.push_back(key);
-        auto& entry = it->second;
-        if (StaticReset::IsStartup()) {
-            entry.permanent = std::make_unique<Value>(std::move(value));
-        } else {
-            entry.temporary = std::make_unique<Value>(std::move(value));
-        }
-    }
-    template <class K>
-    const Value* Find(const K& key) const {
-        auto it = _entries.find(key);
-        if (it == _entries.end()) return nullptr;
-        return it->second.temporary ? it->second.temporary.get() : it->second.permanent.get();
-    }
-
-    // Calls visit(key, value) for every entry, in the order the keys were first set.
-    template <class F>
-    void ForEach(F&& visit) const {
-        for (const Key& key : _order) visit(key, *Find(key));
-    }
-
-  private:
-    struct Entry {
-        std::unique_ptr<Value> permanent;
-        std::unique_ptr<Value> temporary;
-    };
-    std::unordered_map<Key, Entry, Hash, Equal> _entries;
-    std::vector<Key> _order;
-};
 
 struct TextHash {
     using is_transparent = void;
@@ -392,8 +348,8 @@ class TypeFactory {
     struct TypeHash {
         size_t operator()(Type type) const { return type.Hash(); }
     };
-    static detail::LayeredRegistry<Type, Creator, TypeHash>& Registry() {
-        static detail::LayeredRegistry<Type, Creator, TypeHash> registry;
+    static LayeredRegistry<Type, Creator, TypeHash>& Registry() {
+        static LayeredRegistry<Type, Creator, TypeHash> registry;
         return registry;
     }
 };

@@ -41,7 +41,7 @@ class SaveFiles {
         try {
             return stored->template get<T>();
         } catch (const nlohmann::json::exception&) {
-            throw TypeMismatchError(MismatchText(key, file, ShortTypeName(typeid(T).name())));
+            throw TypeMismatchError(MismatchText(key, file, ShortTypeName(typeid(T))));
         }
     }
     // Text values, the form the blackboard save files use.

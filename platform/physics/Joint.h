@@ -15,7 +15,7 @@ class Joint : public Behaviour {
 
   protected:
     Joint() = default;
-    Joint(const Joint& other) : Behaviour(other), _connectedBody(other._connectedBody) {}
+    Joint(const Joint&) = default;
 
   private:
     Ref<Rigidbody> _connectedBody;
@@ -33,7 +33,7 @@ class Joint2D : public Behaviour {
 
   protected:
     Joint2D() = default;
-    Joint2D(const Joint2D& other) : Behaviour(other), _connectedBody(other._connectedBody) {}
+    Joint2D(const Joint2D&) = default;
 
   private:
     Ref<Rigidbody2D> _connectedBody;

@@ -72,7 +72,7 @@ class Renderer : public Behaviour {
 
   protected:
     Renderer() = default;
-    Renderer(const Renderer& other) : Behaviour(other), materials(other.materials), _bounds(other._bounds) {}
+    Renderer(const Renderer&) = default;
 
   private:
     Bounds _bounds;

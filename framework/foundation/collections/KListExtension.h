@@ -92,6 +92,30 @@ bool SetRemove(S& set, const T& item) {
 template <class R>
 using Element = std::remove_cvref_t<std::ranges::range_value_t<R>>;
 
+// The removal walk of the in-place removals, in one pass: every element is examined once, in order,
+// and the survivors keep their order. When `remove` throws, the list keeps the survivors so far, the
+// element being examined and the rest. The callbacks must not resize the list under the walk.
+template <class T, class Remove>
+void EraseWhere(std::vector<T>& list, const Remove& remove) {
+    size_t kept = 0;
+    size_t next = 0;
+    struct CloseGap {
+        std::vector<T>& list;
+        const size_t& kept;
+        const size_t& next;
+        ~CloseGap() {
+            auto end = std::move(list.begin() + static_cast<ptrdiff_t>(next), list.end(),
+                                 list.begin() + static_cast<ptrdiff_t>(kept));
+            list.erase(end, list.end());
+        }
+    } close{list, kept, next};
+    for (; next < list.size(); ++next) {
+        if (remove(list[next])) continue;
+        if (kept != next) list[kept] = std::move(list[next]);
+        ++kept;
+    }
+}
+
 }  // namespace detail
 
 // Arrays.
@@ -228,46 +252,40 @@ void Move(std::vector<T>& list, int count) {
 // Removes in place every element that satisfies the predicate; each is tested once.
 template <class T, class Predicate>
 std::vector<T>& RemoveIf(std::vector<T>& list, const Predicate& predicate) {
-    for (ptrdiff_t i = 0; i < static_cast<ptrdiff_t>(list.size()); ++i) {
-        if (detail::Call(predicate, detail::At(list, i))) {
-            list.erase(list.begin() + i);
-            --i;
-        }
-    }
+    detail::EraseWhere(list, [&](T& element) { return static_cast<bool>(detail::Call(predicate, element)); });
     return list;
 }
 
 template <class T, class Test, class Callback>
 void RemoveIfAndDo(std::vector<T>& list, const Test& test, const Callback& callback) {
-    for (ptrdiff_t i = 0; i < static_cast<ptrdiff_t>(list.size()); ++i) {
-        if (!detail::Call(test, detail::At(list, i))) continue;
-        T element = list[static_cast<size_t>(i)];
-        KEngineActionExtension::SafeInvoke(callback, element);
-        list.erase(list.begin() + i);
-        --i;
-    }
+    detail::EraseWhere(list, [&](T& element) {
+        if (!detail::Call(test, element)) return false;
+        KEngineActionExtension::SafeInvoke(callback, std::as_const(element));
+        return true;
+    });
 }
 
 template <class T, class Action>
 void DoAndRemove(std::vector<T>& list, const Action& action) {
-    while (!list.empty()) {
-        detail::Call(action, list.front());
-        detail::CheckIndex(0, list.size());
-        list.erase(list.begin());
-    }
+    // Elements the action appends are handed over too; the handed-over ones go in one erase.
+    size_t done = 0;
+    struct EraseDone {
+        std::vector<T>& list;
+        const size_t& done;
+        ~EraseDone() { list.erase(list.begin(), list.begin() + static_cast<ptrdiff_t>(done)); }
+    } erase{list, done};
+    for (; done < list.size(); ++done) detail::Call(action, list[done]);
 }
 
 template <class T, class DoAction, class RemoveAction, class Condition>
 void DoAndRemoveIf(std::vector<T>& list, const DoAction& doAction, const RemoveAction& removeAction,
                    const Condition& removeCondition) {
-    for (ptrdiff_t i = 0; i < static_cast<ptrdiff_t>(list.size()); ++i) {
-        detail::Call(doAction, detail::At(list, i));
-        if (detail::Call(removeCondition, detail::At(list, i))) {
-            detail::Call(removeAction, detail::At(list, i));
-            list.erase(list.begin() + i);
-            --i;
-        }
-    }
+    detail::EraseWhere(list, [&](T& element) {
+        detail::Call(doAction, element);
+        if (!detail::Call(removeCondition, element)) return false;
+        detail::Call(removeAction, element);
+        return true;
+    });
 }
 
 // For each element that satisfies the predicate, hands it to the action, which takes it out of the

@@ -10,7 +10,7 @@ namespace varnel {
 namespace {
 
 struct DebugState {
-    platform::Ref<DebugSettings> _DebugSettings;
+    platform::Ref<DebugSettings> _debugSettings;
     bool _isInitialized = false;
     bool _debugSettingsFound = false;
     bool canPanelSignalsDebug = false;
@@ -27,16 +27,16 @@ DebugState& State() {
 void VDebug::EnsureInitialize() {
     DebugState& state = State();
     if (state._isInitialized) return;
-    state._DebugSettings = platform::Resources::Load<DebugSettings>(DebugSettings::kResourcePath);
-    state._debugSettingsFound = state._DebugSettings.IsAlive();
+    state._debugSettings = platform::Resources::Load<DebugSettings>(DebugSettings::kResourcePath);
+    state._debugSettingsFound = state._debugSettings.IsAlive();
     state._isInitialized = true;
 }
 
 bool VDebug::LogsEnabled() {
     const DebugState& state = State();
     // A settings asset destroyed since the lookup counts as missing.
-    if (!state._debugSettingsFound || !state._DebugSettings) return false;
-    if (!state._DebugSettings->NormalLogsEnabled()) return false;
+    if (!state._debugSettingsFound || !state._debugSettings) return false;
+    if (!state._debugSettings->NormalLogsEnabled()) return false;
     return platform::BuildInfo::IsDevelopmentBuild() || platform::BuildInfo::IsEditor();
 }
 

@@ -12,7 +12,6 @@ class ParticleListener final : public platform::Cloneable<ParticleListener>,
                                public platform::IParticleSystemStoppedHandler {
   public:
     ParticleListener() = default;
-    ParticleListener(const ParticleListener& other) : Cloneable(other), _particle(other._particle) {}
 
     platform::Event<ParticleListener&> onParticleStopped;
 

@@ -23,21 +23,26 @@ struct PositionalEventArgs {
     platform::Vector3 Direction;
 };
 
+// What an author sets on a registry: the main it belongs to. A copy carries it and no published hits.
+struct PositionalEventRegistryAuthored {
+    platform::InterfaceRef<IMainBehaviour> _ownerMain;
+};
+
 // The component through which effects that hit an entity publish the hit position under the tag of
 // the change they made, so that listeners (stagger states) can match the position to the change.
-class PositionalEventRegistry final : public platform::Cloneable<PositionalEventRegistry> {
+class PositionalEventRegistry final : public platform::Cloneable<PositionalEventRegistry>,
+                                      private PositionalEventRegistryAuthored {
   public:
     using RegisterEvent =
         platform::Event<PositionalEventRegistry&, const std::string&, const PositionalEventArgs&>;
 
     PositionalEventRegistry() = default;
     PositionalEventRegistry(const PositionalEventRegistry& other)
-        : Cloneable(other), _ownerMain(other._ownerMain) {}
+        : Cloneable(other), PositionalEventRegistryAuthored(other) {}
 
     RegisterEvent onRegisterFloatEvent;
 
     IMainBehaviour* OwnerMain() const { return _ownerMain.Get(); }
-    // Authored: the main this registry belongs to.
     void SetOwnerMain(IMainBehaviour* main) { _ownerMain = main; }
 
     // Keeps the arguments under the tag (replacing earlier ones), then tells the listeners.
@@ -49,7 +54,6 @@ class PositionalEventRegistry final : public platform::Cloneable<PositionalEvent
     void RemapRefs(const platform::RefMap& map) override;
 
   private:
-    platform::InterfaceRef<IMainBehaviour> _ownerMain;
     platform::OrderedMap<std::string, PositionalEventArgs> _attackEvents;
 };
 

@@ -29,7 +29,7 @@ std::string PooledText(const T& instance) {
     if constexpr (requires { instance.ToString(); }) {
         return std::string(instance.ToString());
     } else {
-        return platform::ShortTypeName(typeid(instance).name());
+        return platform::ShortTypeName(typeid(instance));
     }
 }
 }  // namespace detail

@@ -9,20 +9,6 @@ namespace varnel {
 
 using platform::SceneObject;
 
-GOPoolMember::GOPoolMember(const GOPoolMember& other)
-    : platform::Cloneable<GOPoolMember>(other),
-      _prefabID(other._prefabID),
-      _debug(other._debug),
-      _identifierSize(other._identifierSize),
-      _identifierColor(other._identifierColor),
-      _identifierScale(other._identifierScale),
-      _defaultInitialCount(other._defaultInitialCount),
-      _deactivateOnReturn(other._deactivateOnReturn),
-      _activateOnRetrieve(other._activateOnRetrieve),
-      _destroyIfNotRegistered(other._destroyIfNotRegistered),
-      _startsActive(other._startsActive),
-      _returnOnDisable(other._returnOnDisable) {}
-
 IGameObjectPoolMembership& GOPoolMember::PoolMembership() {
     if (!_poolMembership) {
         std::vector<std::unique_ptr<GOPMembershipOperator>> operators;

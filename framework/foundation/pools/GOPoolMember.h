@@ -24,16 +24,31 @@ class IGameObjectPoolMember {
     virtual void ReturnPool() = 0;
 };
 
+// What an author sets on a pool member; a copy carries all of it: a fresh membership, nothing pending.
+struct GOPoolMemberAuthored {
+    std::string _prefabID;
+    bool _debug = false;
+    float _identifierSize = 0.0f;
+    platform::Color _identifierColor{0.0f, 0.0f, 0.0f, 0.0f};
+    platform::Vector3 _identifierScale{1.0f, 1.0f, 1.0f};
+    int _defaultInitialCount = 0;
+    bool _deactivateOnReturn = true;
+    bool _activateOnRetrieve = true;
+    bool _destroyIfNotRegistered = true;
+    bool _startsActive = false;
+    bool _returnOnDisable = false;
+};
+
 // The pool membership of a scene object: gives the object back to its pool on request, after a
 // delay or when it is disabled, and keeps the pool's books right when the object is destroyed.
 class GOPoolMember : public platform::Cloneable<GOPoolMember>,
+                     private GOPoolMemberAuthored,
                      public IGameObjectPoolMember,
                      public IGameObjectPoolReturnedListener,
                      public IGameObjectPoolRetrieveListener {
   public:
     GOPoolMember() = default;
-    // A copy carries the authored settings only: a fresh membership, nothing pending.
-    GOPoolMember(const GOPoolMember& other);
+    GOPoolMember(const GOPoolMember& other) : Cloneable(other), GOPoolMemberAuthored(other) {}
 
     const std::string& PrefabID() const override { return _prefabID; }
     void SetPrefabID(std::string prefabID) { _prefabID = std::move(prefabID); }
@@ -80,17 +95,6 @@ class GOPoolMember : public platform::Cloneable<GOPoolMember>,
     void StopDelayedReturn();
     void DestroyIfNotRegistered();
 
-    std::string _prefabID;
-    bool _debug = false;
-    float _identifierSize = 0.0f;
-    platform::Color _identifierColor{0.0f, 0.0f, 0.0f, 0.0f};
-    platform::Vector3 _identifierScale{1.0f, 1.0f, 1.0f};
-    int _defaultInitialCount = 0;
-    bool _deactivateOnReturn = true;
-    bool _activateOnRetrieve = true;
-    bool _destroyIfNotRegistered = true;
-    bool _startsActive = false;
-    bool _returnOnDisable = false;
     bool _isReturning = false;
     std::unique_ptr<GameObjectPoolMembership> _poolMembership;
     platform::RoutineHandle _delayedReturn;

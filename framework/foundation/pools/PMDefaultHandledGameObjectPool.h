@@ -13,10 +13,6 @@ class PMDefaultHandledGameObjectPool
     : public platform::Cloneable<PMDefaultHandledGameObjectPool, PointerModelGameObjectPool> {
   public:
     PMDefaultHandledGameObjectPool() = default;
-    PMDefaultHandledGameObjectPool(const PMDefaultHandledGameObjectPool& other)
-        : platform::Cloneable<PMDefaultHandledGameObjectPool, PointerModelGameObjectPool>(other),
-          _canvasParent(other._canvasParent),
-          DefaultFactory(other.DefaultFactory) {}
 
     std::shared_ptr<IGameObjectPool> CreateDefaultPool(platform::SceneObject* prefab) override;
 

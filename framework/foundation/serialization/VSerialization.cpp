@@ -63,7 +63,6 @@ class RootTypes {
   public:
     static RootTypes& Instance() {
         static RootTypes types;
-        static platform::StaticReset::Registration reset([] { types._registrations.DropTemporary(); });
         return types;
     }
     Registrations<RootEntry> _registrations;

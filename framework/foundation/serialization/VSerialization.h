@@ -13,10 +13,10 @@
 
 #include "platform/core/Boxed.h"
 #include "platform/core/Errors.h"
+#include "platform/core/LayeredRegistry.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/OrderedSet.h"
 #include "platform/core/Ref.h"
-#include "platform/core/StaticReset.h"
 #include "platform/core/Type.h"
 #include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
@@ -96,45 +96,27 @@ void AddRootType(std::type_index type, RootEntry entry);
 const RootEntry* FindRootTypeByName(std::string_view name);
 const RootEntry* FindRootTypeFor(const platform::Boxed& value);
 
-// Keeps the registrations made at program start and drops later ones (tests) at each reset.
+// Entries by C++ type, also found by the name they are recorded under; kept as every process-wide
+// table is (start-up registrations for the program, later ones until the next reset).
 template <class Entry>
 class Registrations {
   public:
-    void Add(std::type_index type, Entry entry) {
-        bool permanent = platform::StaticReset::IsStartup();
-        Remove(type);
-        _entries.push_back({type, std::move(entry), permanent});
-    }
-    const Entry* FindByType(std::type_index type) const {
-        for (const auto& each : _entries) {
-            if (each.type == type) return &each.entry;
-        }
-        return nullptr;
-    }
+    void Add(std::type_index type, Entry entry) { _registry.Set(type, std::move(entry)); }
+    const Entry* FindByType(std::type_index type) const { return _registry.Find(type); }
     const Entry* FindByName(std::string_view name) const {
-        for (const auto& each : _entries) {
-            if (each.entry.name == name) return &each.entry;
-        }
-        return nullptr;
+        const Entry* found = nullptr;
+        ForEach([&](const Entry& entry) {
+            if (!found && entry.name == name) found = &entry;
+        });
+        return found;
     }
     template <class F>
     void ForEach(F&& visit) const {
-        for (const auto& each : _entries) visit(each.entry);
-    }
-    void DropTemporary() {
-        std::erase_if(_entries, [](const Stored& each) { return !each.permanent; });
+        _registry.ForEach([&](const std::type_index&, const Entry& entry) { visit(entry); });
     }
 
   private:
-    struct Stored {
-        std::type_index type;
-        Entry entry;
-        bool permanent;
-    };
-    void Remove(std::type_index type) {
-        std::erase_if(_entries, [&](const Stored& each) { return each.type == type; });
-    }
-    std::vector<Stored> _entries;
+    platform::LayeredRegistry<std::type_index, Entry> _registry;
 };
 
 // The concrete classes that may stand behind a pointer to Base in a text.
@@ -148,7 +130,6 @@ struct DerivedEntry {
 template <class Base>
 Registrations<DerivedEntry<Base>>& DerivedTypes() {
     static Registrations<DerivedEntry<Base>> types;
-    static platform::StaticReset::Registration reset([] { types.DropTemporary(); });
     return types;
 }
 

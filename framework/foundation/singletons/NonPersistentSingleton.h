@@ -18,9 +18,15 @@ class SingletonBase : public platform::Behaviour {
     SingletonBase(const SingletonBase& other) : platform::Behaviour(other) {}
 };
 
+// What an author sets on a scene-placed singleton; a copy carries it and is not initialised.
+struct NonPersistentSingletonAuthored {
+    bool _initializeASAP = false;
+    bool _initializeOnEnable = false;
+};
+
 // A scene-placed singleton, one registered instance per T, never created on demand.
 template <class T>
-class NonPersistentSingleton : public SingletonBase {
+class NonPersistentSingleton : public SingletonBase, private NonPersistentSingletonAuthored {
   public:
     // The registered instance; none when absent or destroyed.
     static T* Instance() { return Registered().Get(); }
@@ -53,9 +59,7 @@ class NonPersistentSingleton : public SingletonBase {
   protected:
     NonPersistentSingleton() = default;
     NonPersistentSingleton(const NonPersistentSingleton& other)
-        : SingletonBase(other),
-          _initializeASAP(other._initializeASAP),
-          _initializeOnEnable(other._initializeOnEnable) {}
+        : SingletonBase(other), NonPersistentSingletonAuthored(other) {}
 
     virtual void OnInitialize() = 0;
     virtual void OnValidDestroy() {}
@@ -68,8 +72,6 @@ class NonPersistentSingleton : public SingletonBase {
     }
 
     bool isInitialized = false;
-    bool _initializeASAP = false;
-    bool _initializeOnEnable = false;
 };
 
 template <class T>

@@ -44,7 +44,7 @@ class PersistentSingletonBase : public platform::Behaviour {
 template <class T>
 class PersistentSingleton : public PersistentSingletonBase {
   public:
-    static const char* _SingletonSetupResourcesLocation() { return "SingletonSetup"; }
+    static constexpr const char* kSingletonSetupResourcesLocation = "SingletonSetup";
 
     // Creates the instance when absent, whatever the quitting flag says.
     static T* CreateIfNotExists() {
@@ -89,7 +89,7 @@ class PersistentSingleton : public PersistentSingletonBase {
     }
 
     static const std::string& ClassName() {
-        static const std::string name = platform::ShortTypeName(typeid(T).name());
+        static const std::string name = platform::ShortTypeName(typeid(T));
         return name;
     }
 
@@ -102,7 +102,7 @@ void PersistentSingleton<T>::LoadSingletonSetups() {
     TypeState& state = State();
     if (state.isTriedLoadingSingletonSetup) return;
     for (SingletonSetup* setup :
-         platform::Resources::LoadAll<SingletonSetup>(_SingletonSetupResourcesLocation())) {
+         platform::Resources::LoadAll<SingletonSetup>(kSingletonSetupResourcesLocation)) {
         state.singletonSetups.emplace_back(setup);
     }
     state.hasSingletonSetup = !state.singletonSetups.empty();

@@ -5,12 +5,6 @@
 
 namespace varnel {
 
-ProcessIterator::ProcessIterator(const ProcessIterator& other)
-    : Cloneable(other),
-      _iteratedProcesses(other._iteratedProcesses),
-      _serializedJson_iteratedProcesses(other._serializedJson_iteratedProcesses),
-      _serializedObject_iteratedProcesses(other._serializedObject_iteratedProcesses) {}
-
 void ProcessIterator::ProcessAll() {
     if (_processing) {
         platform::Log::Error(

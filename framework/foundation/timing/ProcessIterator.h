@@ -17,14 +17,21 @@ class IIteratedProcess {
     virtual void OnIteratedProcess() = 0;
 };
 
+// What an iterator's copy carries: its steps (assets that are steps), in order, and their saved form.
+struct ProcessIteratorAuthored {
+    std::vector<platform::Ref<platform::DataAsset>> _iteratedProcesses;
+    std::string _serializedJson_iteratedProcesses;
+    std::vector<platform::Ref<platform::Object>> _serializedObject_iteratedProcesses;
+};
+
 // A data asset that runs a list of steps in order; a nested iterator runs its own list in place.
 class ProcessIterator final : public platform::Cloneable<ProcessIterator, platform::DataAsset>,
-                              public IIteratedProcess {
+                              public IIteratedProcess,
+                              private ProcessIteratorAuthored {
   public:
     ProcessIterator() = default;
-    ProcessIterator(const ProcessIterator& other);
+    ProcessIterator(const ProcessIterator& other) : Cloneable(other), ProcessIteratorAuthored(other) {}
 
-    // Authored: the steps, in order (assets that are steps).
     template <class T>
     requires std::is_base_of_v<platform::DataAsset, T> && std::is_base_of_v<IIteratedProcess, T>
     void AddIteratedProcess(T* process) { _iteratedProcesses.emplace_back(process); }
@@ -46,9 +53,6 @@ class ProcessIterator final : public platform::Cloneable<ProcessIterator, platfo
     }
 
   private:
-    std::vector<platform::Ref<platform::DataAsset>> _iteratedProcesses;
-    std::string _serializedJson_iteratedProcesses;
-    std::vector<platform::Ref<platform::Object>> _serializedObject_iteratedProcesses;
     bool _processing = false;
 };
 

@@ -9,32 +9,30 @@
 
 namespace varnel {
 
-// Declares one template's pool on the keeper published in its variable, each time its signal
-// fires; every declaration rebuilds the pool from scratch, and the pool goes with the component.
-class GameObjectPoolAdder : public platform::Cloneable<GameObjectPoolAdder, platform::Behaviour> {
-  public:
+// What an author sets on a pool adder; a copy carries all of it and has declared nothing.
+struct GameObjectPoolAdderAuthored {
     using KeeperField = VarField<IGameObjectPoolKeeperCVK, platform::InterfaceRef<IGameObjectPoolKeeper>>;
 
-    GameObjectPoolAdder() = default;
-    GameObjectPoolAdder(const GameObjectPoolAdder& other)
-        : platform::Cloneable<GameObjectPoolAdder, platform::Behaviour>(other),
-          _prefab(other._prefab),
-          _initiallyAdded(other._initiallyAdded),
-          _initiallyGeneratedCount(other._initiallyGeneratedCount),
-          _registerEvent(other._registerEvent),
-          _gameObjectPool(other._gameObjectPool) {}
-
-    void Awake() override;
-    void OnDestroy() override;
-
-    bool IsGenerated() const { return _isGenerated; }
-
-    // Authored.
     platform::Ref<platform::SceneObject> _prefab;
     SceneObjectList _initiallyAdded;
     int _initiallyGeneratedCount = 0;
     platform::Ref<EventSignalContainer> _registerEvent;
     KeeperField _gameObjectPool;
+};
+
+// Declares one template's pool on the keeper published in its variable, each time its signal
+// fires; every declaration rebuilds the pool from scratch, and the pool goes with the component.
+class GameObjectPoolAdder : public platform::Cloneable<GameObjectPoolAdder, platform::Behaviour>,
+                            public GameObjectPoolAdderAuthored {
+  public:
+    GameObjectPoolAdder() = default;
+    GameObjectPoolAdder(const GameObjectPoolAdder& other)
+        : Cloneable(other), GameObjectPoolAdderAuthored(other) {}
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    bool IsGenerated() const { return _isGenerated; }
 
   private:
     void Declare();

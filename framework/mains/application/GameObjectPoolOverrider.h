@@ -13,9 +13,6 @@ class GameObjectPoolOverrider
     : public platform::Cloneable<GameObjectPoolOverrider, VizizozGameModeBehaviour> {
   public:
     GameObjectPoolOverrider() = default;
-    GameObjectPoolOverrider(const GameObjectPoolOverrider& other)
-        : platform::Cloneable<GameObjectPoolOverrider, VizizozGameModeBehaviour>(other),
-          _poolSetupList(other._poolSetupList) {}
 
     void OnGameModeGreet(bool wasGreet) override;
 

@@ -7,24 +7,26 @@
 
 namespace varnel {
 
+// What an author sets on an injection singleton: the global flag that says the application has
+// been injected, and its signal. A copy carries it and not whether the copy was injected.
+struct InjectionPersistentSingletonAuthored {
+    VarField<boolCVK, bool> _isApplicationInjected;
+    platform::Ref<EventSignalContainer> _applicationInjected;
+};
+
 // A persistent singleton whose initialisation is split by the application's injection: one created
 // after the injection is initialised as injected at once, one created before gets the non-injected
 // step first and the injected step when the injection signal is raised.
 template <class T>
-class InjectionPersistentSingleton : public PersistentSingleton<T> {
+class InjectionPersistentSingleton : public PersistentSingleton<T>,
+                                     public InjectionPersistentSingletonAuthored {
   public:
     bool IsInjected() const { return _isInjected; }
-
-    // Authored: the global flag that says the application has been injected, and its signal.
-    VarField<boolCVK, bool> _isApplicationInjected;
-    platform::Ref<EventSignalContainer> _applicationInjected;
 
   protected:
     InjectionPersistentSingleton() = default;
     InjectionPersistentSingleton(const InjectionPersistentSingleton& other)
-        : PersistentSingleton<T>(other),
-          _isApplicationInjected(other._isApplicationInjected),
-          _applicationInjected(other._applicationInjected) {}
+        : PersistentSingleton<T>(other), InjectionPersistentSingletonAuthored(other) {}
 
     void OnInitialize() final {
         PersistentSingleton<T>::OnInitialize();

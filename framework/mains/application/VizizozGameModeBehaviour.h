@@ -28,8 +28,17 @@ class IVizizozGameModeBehaviour {
     virtual void OnGameModeFinalize(bool wasFinalized) = 0;
 };
 
+// What an author sets on a game-mode script; a copy carries all of it and none of the run-time state.
+struct VizizozGameModeBehaviourAuthored {
+    bool _pooled = false;
+    platform::Ref<GOPoolMember> _poolMember;
+    bool _canDebug = false;
+};
+
 // Base of the scripts that act at the game-mode phases.
-class VizizozGameModeBehaviour : public platform::Behaviour, public IVizizozGameModeBehaviour {
+class VizizozGameModeBehaviour : public platform::Behaviour,
+                                 public VizizozGameModeBehaviourAuthored,
+                                 public IVizizozGameModeBehaviour {
   public:
     bool IsGameModeWin() const override { return _isGameModeWin; }
     void SetIsGameModeWin(bool value) override { _isGameModeWin = value; }
@@ -60,18 +69,10 @@ class VizizozGameModeBehaviour : public platform::Behaviour, public IVizizozGame
     IGameObjectPoolKeeper* GOPool = nullptr;
     IScriptableObjectPool* SOPool = nullptr;
 
-    // Authored.
-    bool _pooled = false;
-    platform::Ref<GOPoolMember> _poolMember;
-    bool _canDebug = false;
-
   protected:
     VizizozGameModeBehaviour() = default;
     VizizozGameModeBehaviour(const VizizozGameModeBehaviour& other)
-        : platform::Behaviour(other),
-          _pooled(other._pooled),
-          _poolMember(other._poolMember),
-          _canDebug(other._canDebug) {}
+        : platform::Behaviour(other), VizizozGameModeBehaviourAuthored(other) {}
 
     virtual void OnStart() {}
     virtual void OnEnabled() {}

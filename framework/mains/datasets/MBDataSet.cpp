@@ -18,7 +18,7 @@ void MBDataSet<>::InitializeData(IMainBehaviour* main) {
     _isInitializing = false;
 }
 
-std::string MBDataSet<>::DataSetTypeName() const { return platform::ShortTypeName(typeid(*this).name()); }
+std::string MBDataSet<>::DataSetTypeName() const { return platform::ShortTypeName(typeid(*this)); }
 
 void MBDataSet<>::ReportNotInstallable() const {
     platform::Log::Error(DataSetTypeName() +

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <unordered_set>
 
@@ -103,6 +104,28 @@ TEST(KListExtensionTest, RemovalWhileWalkingExaminesEachElementOnce) {
     EXPECT_TRUE(fourth.empty());
     EXPECT_EQ(order, (Ints{5, 6}));
     EXPECT_THROW(K::DoAndRemove(order, std::function<void(int)>()), platform::NullReferenceError);
+}
+
+TEST(KListExtensionTest, RemovalCutShortByACallbackKeepsEveryElementNotRemoved) {
+    using Words = std::vector<std::string>;
+    auto throwAtC = [](const std::string& v) {
+        if (v == "c") throw std::runtime_error("stop");
+        return v == "b";
+    };
+    Words list{"a", "b", "c", "d"};
+    EXPECT_THROW(K::RemoveIf(list, throwAtC), std::runtime_error);
+    EXPECT_EQ(list, (Words{"a", "c", "d"}));
+
+    Words handed{"a", "b", "c"};
+    Words seen;
+    EXPECT_THROW(K::DoAndRemove(handed,
+                                [&](const std::string& v) {
+                                    if (v == "b") throw std::runtime_error("stop");
+                                    seen.push_back(v);
+                                }),
+                 std::runtime_error);
+    EXPECT_EQ(seen, Words{"a"});
+    EXPECT_EQ(handed, (Words{"b", "c"}));
 }
 
 TEST(KListExtensionTest, IterateRemovalDoRetestsTheIndexAndNeverHangs) {

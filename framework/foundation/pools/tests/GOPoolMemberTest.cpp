@@ -257,5 +257,17 @@ TEST_F(GOPoolMemberTest, SetSelfNameTakesTheObjectName) {
     EXPECT_EQ(member->PrefabID(), "Coin");
 }
 
+TEST_F(GOPoolMemberTest, ACopyCarriesTheAuthoredSettingsAndNoPendingReturn) {
+    SceneObject* copy = HandOut([](GOPoolMember& member) {
+        member.SetPrefabID("Bullet7");
+        member.SetDefaultInitialCount(4);
+    });
+    GOPoolMember& member = MemberOf(copy);
+    EXPECT_EQ(member.PrefabID(), "Bullet7");
+    EXPECT_EQ(member.DefaultInitialCount(), 4);
+    EXPECT_TRUE(member.PoolMembership().IsRegistered());
+    EXPECT_FALSE(member.IsReturning());
+}
+
 }  // namespace
 }  // namespace varnel

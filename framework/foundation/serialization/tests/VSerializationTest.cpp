@@ -2,6 +2,7 @@
 
 #include "framework/foundation/serialization/VSerialization.h"
 #include "framework/foundation/serialization/tests/CommaDecimalLocale.h"
+#include "platform/core/StaticReset.h"
 
 namespace varnel {
 namespace {
@@ -183,6 +184,18 @@ TEST_F(VSerializationTest, RegistrationsOfATestEndWithIt) {
     EXPECT_EQ(VSerialization::detail::DerivedTypes<Shape>().FindByName(VSerialization::TypeName<Square>()),
               nullptr);
     EXPECT_NE(VSerialization::detail::FindRootTypeByName("int"), nullptr);
+}
+
+TEST_F(VSerializationTest, ATestRegisteringABuiltInAgainLeavesItToTheProgram) {
+    VSerialization::RegisterType<float>();
+    platform::StaticReset::ResetAll();
+    ASSERT_NE(VSerialization::detail::FindRootTypeByName("float"), nullptr);
+    ObjectList objects;
+    std::string json;
+    VSerialization::SerializeValue(Boxed(2.5f), objects, json);
+    Boxed read;
+    VSerialization::DeserializeValue(read, objects, json);
+    EXPECT_TRUE(read.Equals(Boxed(2.5f))) << json;
 }
 
 }  // namespace
