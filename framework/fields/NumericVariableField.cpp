@@ -1,10 +1,8 @@
 #include "framework/fields/NumericVariableField.h"
 
-#include "framework/foundation/engine/KGameObjectExtension.h"
-#include "framework/mains/IVariableBlackboardOwner.h"
+#include "framework/fields/FieldLines.h"
+#include "framework/mains/FieldRoutes.h"
 #include "platform/core/Errors.h"
-#include "platform/core/Log.h"
-#include "platform/objects/Component.h"
 #include "platform/objects/Time.h"
 
 namespace varnel {
@@ -20,14 +18,8 @@ namespace {
 INumericVariable* NumericVariableField::Get(IMainBehaviour* mainBehaviour,
                                             IRelationObject* overridingRelation, bool useOverridingRelation) {
     if (!mainBehaviour) return GetGlobal(nullptr);
-    IVariableBlackboard* blackboard = nullptr;
-    if (mainBehaviour->OwnsBlackboard()) {
-        if (auto* owner = KGameObjectExtension::ComponentInterfaceAs<IVariableBlackboardOwner>(mainBehaviour))
-            blackboard = &owner->VariableBlackboard();
-    } else if (auto* component = dynamic_cast<platform::Component*>(mainBehaviour)) {
-        blackboard = component->GetComponent<IVariableBlackboard>();
-    }
-    return Get(blackboard, overridingRelation, useOverridingRelation);
+    return Get(FieldRoutes::OwnOrComponentBlackboard(*mainBehaviour), overridingRelation,
+               useOverridingRelation);
 }
 
 INumericVariable* NumericVariableField::Get(IVariableBlackboard* localBlackboard,
@@ -49,9 +41,7 @@ INumericVariable* NumericVariableField::Get(IVariableBlackboard* localBlackboard
 INumericVariable* NumericVariableField::GetGlobal(const platform::Object* requestingObject) {
     const CustomVariableKey<>* key = Key.Get();
     if (!IsGlobal) {
-        platform::Log::Error(
-            "This variable field wasn't setup as Global! " + (key ? key->ToString() : std::string()),
-            requestingObject);
+        FieldLines::NotGlobal(key, requestingObject);
         return nullptr;
     }
     if (!key) return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <span>
 #include <vector>
 
 #include "framework/fields/VarFieldBase.h"
@@ -33,15 +34,30 @@ class VarField : public VarFieldBase {
     IVariable<TValue>* Get(IVariableBlackboard* localBlackboard,
                            IRelationObject* overridingRelation = nullptr, bool useOverridingRelation = false,
                            bool ignorable = false) {
-        (void)overridingRelation;
         _variableNullChecked = false;
         const TVariableKey* key = Key.Get();
         if (!key || UseDefault()) return nullptr;
         if (!IsGlobal() && !localBlackboard) return nullptr;
-        Resolve(
-            *key, localBlackboard, useOverridingRelation, ignorable,
-            [&](IVariableBlackboard& blackboard) { Store(blackboard.Get<TValue>(TypedKey(*key), false)); },
-            [&]() -> std::shared_ptr<IVariable<>> { return key->CreateVariable(); });
+        Resolve(*key, localBlackboard, overridingRelation, useOverridingRelation, ignorable, Lookup(*key),
+                [&]() -> std::shared_ptr<IVariable<>> { return key->CreateVariable(); });
+        return _variable;
+    }
+
+    // In the blackboard of the owner actor of the definer's own relation; with `ignorable`, a key
+    // that blackboard lacks keeps the stored variable. No key gives nullptr.
+    IVariable<TValue>* GetFromRelation(bool ignorable = false) {
+        const TVariableKey* key = Key.Get();
+        if (!key) return nullptr;
+        ResolveFromDefiner(*key, ignorable, Lookup(*key));
+        return _variable;
+    }
+    // In the blackboard of the owner main of the relation reached from `relationObject`; no option
+    // is consulted. No key gives nullptr.
+    IVariable<TValue>* GetFromRelation(IRelationObject* relationObject,
+                                       std::span<const platform::Ref<RelationKey>> relationStack) {
+        const TVariableKey* key = Key.Get();
+        if (!key) return nullptr;
+        Lookup (*key)(FieldRoutes::LinkedOwnerMainBlackboard(relationObject, relationStack, *key));
         return _variable;
     }
 
@@ -50,7 +66,7 @@ class VarField : public VarFieldBase {
     IVariable<TValue>* GetGlobal(const platform::Object* requestingObject = nullptr) {
         const TVariableKey* key = Key.Get();
         if (!IsGlobal()) {
-            LogNotGlobal(key, requestingObject);
+            FieldLines::NotGlobal(key, requestingObject);
             return nullptr;
         }
         if (!key) return nullptr;
@@ -65,7 +81,7 @@ class VarField : public VarFieldBase {
         if (!platform::Time::IsPlaying()) return TValue{};
         if (RecordSaysStored()) return _variable->Value();
         if (CanBeNull() || UseDefault()) return _defaultValue;
-        if (!IntentionalNull() && Key) LogVariableNull(Key->ID());
+        if (!IntentionalNull() && Key) FieldLines::VariableNull(Key->ID());
         return TValue{};
     }
     // A traced write of the stored variable, or a write of the field's default where allowed.
@@ -76,7 +92,7 @@ class VarField : public VarFieldBase {
         } else if (CanBeNull() || UseDefault()) {
             _defaultValue = value;
         } else if (Key) {
-            LogVariableNull(Key->ID());
+            FieldLines::VariableNull(Key->ID());
         }
     }
     // The stored variable's value for display, or nothing.
@@ -110,6 +126,11 @@ class VarField : public VarFieldBase {
 
   private:
     static const IVariableKeyProvider<TValue>& TypedKey(const TVariableKey& key) { return key; }
+    auto Lookup(const TVariableKey& key) {
+        return [this, &key](IVariableBlackboard& blackboard) {
+            Store(blackboard.Get<TValue>(TypedKey(key), false));
+        };
+    }
     void Store(IVariable<TValue>* variable) {
         _variable = variable;
         StoreShared(variable);

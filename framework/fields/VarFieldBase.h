@@ -5,7 +5,9 @@
 
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "framework/blackboards/IVariableBlackboard.h"
+#include "framework/fields/FieldLines.h"
 #include "framework/fields/VariableFieldOptions.h"
+#include "framework/mains/FieldRoutes.h"
 #include "framework/mains/IRelationObject.h"
 #include "framework/variables/BlackboardKey.h"
 #include "framework/variables/CustomVariableKey.h"
@@ -22,7 +24,12 @@ class VarFieldBase {
   public:
     VariableFieldOptions Options = VariableFieldOptions::None;
     bool ContributionIntended = false;
+    // The variable holding the actor (ByActor; global ByMain too) and the main (local ByMain).
+    platform::Ref<varnel::ActorCVK> ActorCVK;
+    platform::Ref<varnel::IMainBehaviourCVK> MainCVK;
     platform::Ref<varnel::BlackboardKey> BlackboardKey;
+    // Holds the relation stack of FromRelation; not owned.
+    platform::Ref<RelationStackDefinition> _relationStackDefiner;
 
     bool FromRelation() const { return Has(VariableFieldOptions::FromRelation); }
     bool IsGlobal() const { return Has(VariableFieldOptions::Global); }
@@ -55,29 +62,29 @@ class VarFieldBase {
         return !_variableIsNull && _storedVariable;
     }
 
-    // A variable held by a blackboard is shared with it; one that is not shared is only referred to.
-    void StoreShared(IVariable<>* variable) {
-        if (!variable) {
-            _storedVariable.reset();
-            return;
-        }
-        _storedVariable = variable->weak_from_this().lock();
-        if (!_storedVariable)
-            _storedVariable = std::shared_ptr<IVariable<>>(std::shared_ptr<void>(), variable);
-    }
+    void StoreShared(IVariable<>* variable) { _storedVariable = ShareVariable(variable); }
 
     static platform::Color ValidateColor(bool hasKey, bool direct);
-    static void LogVariableNull(const std::string& keyId);
-    static void LogNotGlobal(const platform::Object* key, const platform::Object* requestingObject);
-    static void LogDependentMissing(const varnel::BlackboardKey* blackboardKey, const std::string& keyId);
-    // The actor, main and relation routes need the entity model's lookups.
-    [[noreturn]] static void ThrowRelativeRouteUnavailable();
 
     // The resolve rules shared by the typed and the untyped field. `lookupStore(B)` asks B for the
-    // key and stores what it answers; `create()` makes a new variable for the key.
+    // key and stores what it answers; `create()` makes a new variable for the key. A broken chain
+    // of links throws before anything is stored.
     template <class LookupStore, class Create>
     void Resolve(const CustomVariableKey<>& key, IVariableBlackboard* localBlackboard,
-                 bool useOverridingRelation, bool ignorable, LookupStore&& lookupStore, Create&& create);
+                 IRelationObject* overridingRelation, bool useOverridingRelation, bool ignorable,
+                 LookupStore&& lookupStore, Create&& create);
+    // The blackboard of the definer's own relation; with `ignorable`, a key it lacks keeps the
+    // stored variable.
+    template <class LookupStore>
+    void ResolveFromDefiner(const CustomVariableKey<>& key, bool ignorable, LookupStore&& lookupStore) {
+        IVariableBlackboard& target = FieldRoutes::DefinerBlackboard(_relationStackDefiner.Get(), key);
+        LookupUnlessIgnored(target, key, ignorable, lookupStore);
+    }
+    template <class LookupStore>
+    static void LookupUnlessIgnored(IVariableBlackboard& target, const CustomVariableKey<>& key,
+                                    bool ignorable, LookupStore& lookupStore) {
+        if (!ignorable || target.HasKey(key, true)) lookupStore(target);
+    }
 
     std::shared_ptr<IVariable<>> _storedVariable;
     bool _variableNullChecked = false;
@@ -86,38 +93,59 @@ class VarFieldBase {
 
 template <class LookupStore, class Create>
 void VarFieldBase::Resolve(const CustomVariableKey<>& key, IVariableBlackboard* localBlackboard,
-                           bool useOverridingRelation, bool ignorable, LookupStore&& lookupStore,
-                           Create&& create) {
+                           IRelationObject* overridingRelation, bool useOverridingRelation, bool ignorable,
+                           LookupStore&& lookupStore, Create&& create) {
+    const RelationStackDefinition* definer = _relationStackDefiner.Get();
     if (IsGlobal()) {
-        if (ByActorCVK() || ByMainCVK()) ThrowRelativeRouteUnavailable();
+        // ByMain means ByActor here: the actor comes from the global blackboard, MainCVK is unused.
+        if (ByActorCVK() || ByMainCVK()) {
+            Actor& actor = FieldRoutes::GlobalActor(ActorCVK.Get(), BlackboardKey.Get(), key);
+            IVariableBlackboard& target = FromRelation()
+                                              ? FieldRoutes::ActorRelativeBlackboard(actor, definer, key)
+                                              : FieldRoutes::OwnBlackboard(actor);
+            LookupUnlessIgnored(target, key, ignorable, lookupStore);
+            return;
+        }
         if (!BlackboardKey || !GlobalBlackboardKeeper::Contains(*BlackboardKey)) {
-            LogDependentMissing(BlackboardKey.Get(), key.ID());
+            FieldLines::DependentMissing(BlackboardKey.Get(), key.ID());
             return;
         }
         IVariableBlackboard& global = GlobalBlackboardKeeper::Get(*BlackboardKey);
         if (CanBeAddedAtRuntime() && !global.HasKey(key, true)) {
             global.SetValueOrCreateNewAndSet(key, create());
         }
-        if (ignorable && !global.HasKey(key, true)) return;
         // No global lookup reports a missing variable itself; the blackboard does.
-        lookupStore(global);
+        LookupUnlessIgnored(global, key, ignorable, lookupStore);
         return;
     }
     if (!localBlackboard) return;
     if (FromRelation()) {
-        (void)useOverridingRelation;
-        ThrowRelativeRouteUnavailable();
-    }
-    if (ignorable && localBlackboard->HasKey(key, true)) {
+        if (ByActorCVK()) {
+            Actor& actor = FieldRoutes::HeldActor(ActorCVK.Get(), *localBlackboard, key);
+            LookupUnlessIgnored(FieldRoutes::ActorRelativeBlackboard(actor, definer, key), key, ignorable,
+                                lookupStore);
+        } else if (ByMainCVK()) {
+            IMainBehaviour& main = FieldRoutes::HeldMain(MainCVK.Get(), *localBlackboard, key);
+            LookupUnlessIgnored(FieldRoutes::MainRelativeBlackboard(main, definer, key), key, ignorable,
+                                lookupStore);
+        } else if (!useOverridingRelation) {
+            ResolveFromDefiner(key, ignorable, lookupStore);
+        } else {
+            LookupUnlessIgnored(FieldRoutes::OverridingRelativeBlackboard(overridingRelation, definer, key),
+                                key, ignorable, lookupStore);
+        }
+    } else if (ignorable && localBlackboard->HasKey(key, true)) {
         lookupStore(*localBlackboard);
     } else {
-        if (ByMainCVK()) ThrowRelativeRouteUnavailable();
+        // A missing variable is created in the local blackboard even when the lookup goes to a main.
         if (CanBeAddedAtRuntime() && !localBlackboard->HasKey(key, true)) {
             localBlackboard->SetValueOrCreateNewAndSet(key, create());
         }
-        lookupStore(*localBlackboard);
+        lookupStore(ByMainCVK() ? FieldRoutes::MainBlackboard(
+                                      FieldRoutes::HeldMain(MainCVK.Get(), *localBlackboard, key), key)
+                                : *localBlackboard);
     }
-    if (!CanBeNull() && !_storedVariable) LogVariableNull(key.ID());
+    if (!CanBeNull() && !_storedVariable) FieldLines::VariableNull(key.ID());
 }
 
 }  // namespace varnel

@@ -6,22 +6,34 @@ namespace varnel {
 
 IVariable<>* VarFieldRef<>::Get(IVariableBlackboard* localBlackboard, IRelationObject* overridingRelation,
                                 bool useOverridingRelation, bool ignorable) {
-    (void)overridingRelation;
     _variableNullChecked = false;
     const CustomVariableKey<>* key = Key.Get();
     if (!key || UseDefault()) return nullptr;
     if (!IsGlobal() && !localBlackboard) return nullptr;
-    Resolve(
-        *key, localBlackboard, useOverridingRelation, ignorable,
-        [&](IVariableBlackboard& blackboard) { StoreShared(&blackboard.GetBoxed(*key)); },
-        [&] { return key->CreateBaseVariable(); });
+    Resolve(*key, localBlackboard, overridingRelation, useOverridingRelation, ignorable, Lookup(*key),
+            [&] { return key->CreateBaseVariable(); });
+    return _storedVariable.get();
+}
+
+IVariable<>* VarFieldRef<>::GetFromRelation(bool ignorable) {
+    const CustomVariableKey<>* key = Key.Get();
+    if (!key) return nullptr;
+    ResolveFromDefiner(*key, ignorable, Lookup(*key));
+    return _storedVariable.get();
+}
+
+IVariable<>* VarFieldRef<>::GetFromRelation(IRelationObject* relationObject,
+                                            std::span<const platform::Ref<RelationKey>> relationStack) {
+    const CustomVariableKey<>* key = Key.Get();
+    if (!key) return nullptr;
+    Lookup (*key)(FieldRoutes::LinkedOwnerMainBlackboard(relationObject, relationStack, *key));
     return _storedVariable.get();
 }
 
 IVariable<>* VarFieldRef<>::GetGlobal(const platform::Object* requestingObject) {
     const CustomVariableKey<>* key = Key.Get();
     if (!IsGlobal()) {
-        LogNotGlobal(key, requestingObject);
+        FieldLines::NotGlobal(key, requestingObject);
         return nullptr;
     }
     if (!key) return nullptr;
@@ -33,7 +45,7 @@ IVariable<>* VarFieldRef<>::GetGlobal(const platform::Object* requestingObject) 
 platform::Boxed VarFieldRef<>::Value() {
     if (!platform::Time::IsPlaying()) return {};
     if (RecordSaysStored()) return _storedVariable->BoxedValue();
-    if (!UseDefault() && !IntentionalNull() && !CanBeNull() && Key) LogVariableNull(Key->ID());
+    if (!UseDefault() && !IntentionalNull() && !CanBeNull() && Key) FieldLines::VariableNull(Key->ID());
     return {};
 }
 
@@ -42,7 +54,7 @@ void VarFieldRef<>::SetValue(const platform::Boxed& value) {
     if (RecordSaysStored()) {
         _storedVariable->SetBoxedValue(value);
     } else if (!UseDefault() && !CanBeNull() && Key) {
-        LogVariableNull(Key->ID());
+        FieldLines::VariableNull(Key->ID());
     }
 }
 

@@ -32,6 +32,9 @@ class VarFieldRef<void, void> : public VarFieldBase {
     // a key-not-found failure and stores nothing.
     IVariable<>* Get(IVariableBlackboard* localBlackboard, IRelationObject* overridingRelation = nullptr,
                      bool useOverridingRelation = false, bool ignorable = false);
+    IVariable<>* GetFromRelation(bool ignorable = false);
+    IVariable<>* GetFromRelation(IRelationObject* relationObject,
+                                 std::span<const platform::Ref<RelationKey>> relationStack);
     IVariable<>* GetGlobal(const platform::Object* requestingObject = nullptr);
 
     // Outside play nothing; otherwise the stored variable's boxed value, or nothing.
@@ -46,6 +49,11 @@ class VarFieldRef<void, void> : public VarFieldBase {
 
     // Authored.
     platform::Ref<CustomVariableKey<>> Key;
+
+  private:
+    auto Lookup(const CustomVariableKey<>& key) {
+        return [this, &key](IVariableBlackboard& blackboard) { StoreShared(&blackboard.GetBoxed(key)); };
+    }
 };
 
 }  // namespace varnel

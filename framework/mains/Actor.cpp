@@ -117,6 +117,11 @@ IActor* Actor::OwnerActor() const {
     return relations ? relations->OwnerActor() : nullptr;
 }
 
+IRelationObject& Actor::GetLinkedRelation(std::span<const platform::Ref<RelationKey>> keys) {
+    IRelationObject* relations = RelationObject();
+    return relations ? relations->GetLinkedRelation(keys) : IRelationObject::GetLinkedRelation(keys);
+}
+
 void Actor::OnDestroy() {
     _isBeingDestroyed = true;
     Finish();

@@ -82,6 +82,7 @@ class Actor : public MainBehaviour, public ActorAuthored, public virtual IActor 
     IRelationObject* GetRelation(const RelationKey& key) const override;
     IMainBehaviour* OwnerMain() const override;
     IActor* OwnerActor() const override;
+    IRelationObject& GetLinkedRelation(std::span<const platform::Ref<RelationKey>> keys) override;
     IRelationObject* RelationObject() const;
 
     void OnDestroy() override;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "framework/mains/IMainBehaviour.h"
+#include "platform/core/Ref.h"
 #include "platform/objects/DataAsset.h"
 
 namespace varnel {
@@ -10,6 +14,9 @@ class IActor;
 // Names one kind of relation between mains.
 class RelationKey : public platform::DataAsset {};
 
+// The keys walked in order from one relation object to a related one.
+using RelationStack = std::vector<platform::Ref<RelationKey>>;
+
 class IRelationObject : public virtual ICastableInterface {
   public:
     virtual bool ContainsKey(const RelationKey& relationKey) const = 0;
@@ -18,6 +25,9 @@ class IRelationObject : public virtual ICastableInterface {
     virtual IMainBehaviour* OwnerMain() const = 0;
     // nullptr when the owning main is not an actor.
     virtual IActor* OwnerActor() const = 0;
+    // The relation reached from this object along the keys; this object for no keys. A relation
+    // missing on the way is a KeyNotFoundError.
+    virtual IRelationObject& GetLinkedRelation(std::span<const platform::Ref<RelationKey>> keys);
 };
 
 }  // namespace varnel

@@ -227,17 +227,6 @@ TEST_F(VarFieldTest, EventsSubscribeOnTheStoredVariable) {
     EXPECT_EQ(seen, (std::vector<int>{104}));
 }
 
-TEST_F(VarFieldTest, RoutesThroughActorsMainsAndRelationsAreRefused) {
-    Add(local, 1);
-    for (Options options : {Options::FromRelation, Options::ByMain, Options::Global | Options::ByActor}) {
-        GlobalBlackboardKeeper::Add(*gameKey, global);
-        IntField field = Field(options);
-        EXPECT_THROW(field.Get(&local), platform::NotSupportedError);
-    }
-    // A local field with ByActor alone reads its own blackboard.
-    EXPECT_NE(Field(Options::ByActor).Get(&local), nullptr);
-}
-
 // The untyped field.
 
 using VarFieldRefTest = VarFieldTest;
