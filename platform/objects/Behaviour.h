@@ -73,7 +73,9 @@ class Behaviour : public Component {
     bool _startQueued = false;
     // Per-frame calls this class overrides; the world lists a component only for those.
     uint8_t _calls = kAll;
-    int _slots[3] = {-1, -1, -1};
+    // Positions in the world's per-frame lists and in its start queue; -1 for none.
+    int32_t _slots[3] = {-1, -1, -1};
+    int32_t _startSlot = -1;
 };
 
 template <class T>

@@ -44,6 +44,8 @@ class Object {
     std::string ToString() const;
 
     detail::RefControl* RefControlBlock() const;
+    // The block its handles share, or nullptr while it has none (then no handle names it).
+    const detail::RefControl* ExistingRefControl() const { return _control; }
     // True once the engine has destroyed the object; its handles then read absent.
     bool IsDestroyed() const { return _destroyed; }
 

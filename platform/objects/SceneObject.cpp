@@ -145,7 +145,7 @@ void SceneObject::SetSceneRecursive(Scene* scene) {
 
 std::vector<std::unique_ptr<SceneObject>>& SceneObject::SiblingList() {
     if (_parent) return _parent->_children;
-    if (_scene) return _scene->_roots;
+    if (_scene) return _scene->CompactedRoots();
     static std::vector<std::unique_ptr<SceneObject>> none;
     return none;
 }
@@ -155,6 +155,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
         auto& siblings = _parent->_children;
         auto it =
             std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+        if (it == siblings.end()) return nullptr;
         std::unique_ptr<SceneObject> owned = std::move(*it);
         siblings.erase(it);
         _parent = nullptr;
