@@ -152,26 +152,16 @@ void RoutineScheduler::Stop(const Routine& routine) {
 void RoutineScheduler::StopAll(const Object& owner) {
     const void* key = owner.ExistingRefControl();
     if (!key) return;
-    // Freeing a frame runs its destructors, which may stop or start routines: after each stop the
-    // walk goes on from the saved next routine while it still belongs to this owner, otherwise it
-    // starts over from the owner's first one.
-    auto found = _owners.find(key);
-    uint32_t index = found == _owners.end() ? kNone : found->second.first;
-    while (index != kNone) {
-        Slot& slot = _slots[index];
-        uint32_t next = slot.ownerNext;
-        uint32_t nextGeneration = next == kNone ? 0 : _slots[next].generation;
-        if (slot.stopRequested) {
-            index = next;
-            continue;
-        }
-        Stop(RoutineHandle{index, slot.generation});
-        if (next == kNone || IsCurrent(next, nextGeneration)) {
-            index = next;
-            continue;
-        }
-        found = _owners.find(key);
-        index = found == _owners.end() ? kNone : found->second.first;
+    // Freeing a frame runs its destructors, which may stop or start routines of this owner too: each
+    // round stops the owner's first routine that is not stopping yet (one that is resuming right now
+    // only gets a stop request and stays listed until it returns).
+    for (;;) {
+        auto found = _owners.find(key);
+        if (found == _owners.end()) return;
+        uint32_t index = found->second.first;
+        while (index != kNone && _slots[index].stopRequested) index = _slots[index].ownerNext;
+        if (index == kNone) return;
+        Stop(RoutineHandle{index, _slots[index].generation});
     }
 }
 
@@ -387,8 +377,8 @@ void RoutineScheduler::Compact(PhaseList& list, bool sort) {
         std::remove_if(entries.begin(), entries.end(), [this](const Entry& e) { return !IsListed(e); }),
         entries.end());
     if (sort) {
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const Entry& a, const Entry& b) { return a.order < b.order; });
+        std::sort(entries.begin(), entries.end(),
+                  [](const Entry& a, const Entry& b) { return a.order < b.order; });
         list.unsorted = false;
     }
 }
