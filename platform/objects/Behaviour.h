@@ -47,9 +47,16 @@ class Behaviour : public Component {
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
 
+    // The component as a behaviour, or nullptr.
+    static Behaviour* Of(Component* component) {
+        return component && component->_isBehaviour ? static_cast<Behaviour*>(component) : nullptr;
+    }
+
   protected:
-    Behaviour() = default;
-    Behaviour(const Behaviour& other) : Component(other), _enabled(other._enabled), _calls(other._calls) {}
+    Behaviour() { _isBehaviour = true; }
+    Behaviour(const Behaviour& other) : Component(other), _enabled(other._enabled), _calls(other._calls) {
+        _isBehaviour = true;
+    }
 
   private:
     friend class SceneObject;

@@ -21,7 +21,7 @@ World* WorldOf(Object& object) {
 void BehavioursOf(SceneObject& object, std::vector<Behaviour*>& out) {
     out.clear();
     for (size_t i = 0; i < object.ComponentCount(); ++i)
-        if (auto* behaviour = dynamic_cast<Behaviour*>(object.ComponentAt(i))) out.push_back(behaviour);
+        if (auto* behaviour = Behaviour::Of(object.ComponentAt(i))) out.push_back(behaviour);
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ void ObjectOps::DestroySceneObjectNow(SceneObject& object) {
     object.ForEachInHierarchy([&](SceneObject& o) {
         for (size_t i = 0; i < o.ComponentCount(); ++i) {
             Component* component = o.ComponentAt(i);
-            if (auto* b = dynamic_cast<Behaviour*>(component)) {
+            if (auto* b = Behaviour::Of(component)) {
                 b->_destroying = true;
                 if (world) world->Retire(*b);
                 b->_enableDelivered = false;
@@ -105,7 +105,7 @@ void ObjectOps::DestroyComponentNow(Component& component) {
     detail::EngineScope scope;
     component._destroying = true;
     World* world = component.GetWorld();
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* b = Behaviour::Of(&component)) {
         b->RefreshEnabled();
         if (world) world->StopRoutines(*b);
         if (b->_awoken) detail::InvokeCallback(b, [b] { b->OnDestroy(); });

@@ -55,8 +55,7 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     component->_sceneObject = this;
     Component* attached = component.get();
     _components.push_back(std::move(component));
-    if (auto* behaviour = dynamic_cast<Behaviour*>(attached);
-        behaviour && _activeInHierarchy && !_destroying) {
+    if (auto* behaviour = Behaviour::Of(attached); behaviour && _activeInHierarchy && !_destroying) {
         behaviour->RunAwake();
         behaviour->RefreshEnabled();
     }
@@ -123,7 +122,7 @@ void SceneObject::RefreshHierarchy() {
         if (object->IsDestroyed()) continue;
         behaviours.clear();
         for (const auto& component : object->_components)
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviours.push_back(behaviour);
+            if (auto* behaviour = Behaviour::Of(component.get())) behaviours.push_back(behaviour);
         for (Behaviour* behaviour : behaviours) {
             if (behaviour->IsDestroyed()) continue;
             // A callback may have switched the object again; follow its state as it is now.

@@ -256,8 +256,7 @@ void World::ForEachLiveBehaviour(F&& visit) {
     std::vector<Ref<Behaviour>> behaviours;
     _scenes->ForEachObject([&](SceneObject& object) {
         for (size_t i = 0; i < object.ComponentCount(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(object.ComponentAt(i)); b && b->_awoken)
-                behaviours.emplace_back(b);
+            if (auto* b = Behaviour::Of(object.ComponentAt(i)); b && b->_awoken) behaviours.emplace_back(b);
     });
     for (const auto& entry : behaviours)
         if (Behaviour* b = entry.Get()) visit(*b);
