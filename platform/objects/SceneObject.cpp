@@ -16,6 +16,8 @@ SceneObject::SceneObject(std::string name) : Object(std::move(name)) {
     auto transform = std::unique_ptr<Transform>(new Transform());
     transform->_sceneObject = this;
     _transform = transform.get();
+    // Room for the transform and one more component, the usual object.
+    _components.reserve(2);
     _components.push_back(std::move(transform));
 }
 
