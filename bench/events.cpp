@@ -22,7 +22,29 @@ void EventRaise(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(listeners.data());
 }
-BENCHMARK(EventRaise)->Arg(0)->Arg(1)->Arg(8);
+BENCHMARK(EventRaise)->Arg(0)->Arg(1)->Arg(8)->Arg(64);
+
+// The floor of a raise: a loop over owner and thunk pairs, one indirect call each.
+struct Thunk {
+    void* owner;
+    void (*call)(void*, int);
+};
+
+void ThunkLoop(benchmark::State& state) {
+    std::vector<Listener> listeners(static_cast<size_t>(state.range(0)));
+    std::vector<Thunk> thunks;
+    for (Listener& listener : listeners)
+        thunks.push_back(
+            {&listener, [](void* owner, int value) { static_cast<Listener*>(owner)->OnValue(value); }});
+    int value = 0;
+    for (auto _ : state) {
+        ++value;
+        for (const Thunk& thunk : thunks) thunk.call(thunk.owner, value);
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(listeners.data());
+}
+BENCHMARK(ThunkLoop)->Arg(0)->Arg(1)->Arg(8)->Arg(64);
 
 // Raise cost with lambda subscribers stored in place.
 void EventRaiseLambdas(benchmark::State& state) {

@@ -11,10 +11,27 @@
 #include "framework/foundation/timing/StaticUpdater.h"
 #include "framework/mains/UpdateListener.h"
 #include "platform/core/StaticReset.h"
+#include "platform/objects/Cloneable.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/Template.h"
 
 namespace {
+
+// Hands out and gives back copies of `made` through a keeper, with `handedOut` copies kept out so
+// the pool's sides are not trivially small.
+void RetrieveAndReturn(benchmark::State& state, platform::Template* made, int64_t handedOut) {
+    auto* keeper =
+        platform::SceneObject::Create("Keeper")->AddComponent<varnel::PMDefaultHandledGameObjectPool>();
+    keeper->DefaultFactory = std::make_shared<varnel::DefaultGameObjectPoolFactory>();
+    for (int64_t i = 0; i < handedOut; ++i) keeper->Retrieve(made->Root());
+    keeper->Retrieve(made->Root())->GetComponent<varnel::GOPoolMember>()->ReturnPool();
+    for (auto _ : state) {
+        platform::SceneObject* copy = keeper->Retrieve(made->Root());
+        copy->GetComponent<varnel::GOPoolMember>()->ReturnPool();
+        benchmark::DoNotOptimize(copy);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
 
 void PooledRetrieveAndReturn(benchmark::State& state) {
     platform::StaticReset::ResetAll();
@@ -23,18 +40,7 @@ void PooledRetrieveAndReturn(benchmark::State& state) {
     world.SetPlaying(true);
     auto* made = platform::Template::Create("Bullet");
     made->Root()->AddComponent<varnel::GOPoolMember>();
-    auto* keeper =
-        platform::SceneObject::Create("Keeper")->AddComponent<varnel::PMDefaultHandledGameObjectPool>();
-    keeper->DefaultFactory = std::make_shared<varnel::DefaultGameObjectPoolFactory>();
-    // Copies already handed out, so the pool's sides are not trivially small.
-    for (int64_t i = 0; i < state.range(0); ++i) keeper->Retrieve(made->Root());
-    keeper->Retrieve(made->Root())->GetComponent<varnel::GOPoolMember>()->ReturnPool();
-    for (auto _ : state) {
-        platform::SceneObject* copy = keeper->Retrieve(made->Root());
-        copy->GetComponent<varnel::GOPoolMember>()->ReturnPool();
-        benchmark::DoNotOptimize(copy);
-    }
-    state.SetItemsProcessed(state.iterations());
+    RetrieveAndReturn(state, made, state.range(0));
 }
 
 struct Ticker {
@@ -58,7 +64,52 @@ void StaticUpdateBroadcast(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+class Spin : public platform::Cloneable<Spin> {
+  public:
+    float angle = 0.0f;
+    void Update() override { angle += 1.0f; }
+};
+
+class Glow : public platform::Cloneable<Glow> {
+  public:
+    float level = 1.0f;
+};
+
+// A template with three components: the pool member and two of its own.
+platform::Template* ThreeComponentTemplate() {
+    auto* made = platform::Template::Create("Bullet");
+    made->Root()->AddComponent<varnel::GOPoolMember>();
+    made->Root()->AddComponent<Spin>();
+    made->Root()->AddComponent<Glow>();
+    return made;
+}
+
+void PooledRetrieveAndReturnThreeComponents(benchmark::State& state) {
+    platform::StaticReset::ResetAll();
+    platform::World world;
+    world.MakeCurrent();
+    world.SetPlaying(true);
+    RetrieveAndReturn(state, ThreeComponentTemplate(), 0);
+}
+
+// The floor of pooling: making and destroying a copy of the same template.
+void InstantiateAndDestroyImmediate(benchmark::State& state) {
+    platform::StaticReset::ResetAll();
+    platform::World world;
+    world.MakeCurrent();
+    world.SetPlaying(true);
+    platform::Template* made = ThreeComponentTemplate();
+    for (auto _ : state) {
+        platform::SceneObject* copy = platform::Instantiate(made);
+        platform::DestroyImmediate(copy);
+        benchmark::DoNotOptimize(copy);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 }  // namespace
 
+BENCHMARK(PooledRetrieveAndReturnThreeComponents);
+BENCHMARK(InstantiateAndDestroyImmediate);
 BENCHMARK(PooledRetrieveAndReturn)->Arg(0)->Arg(100)->Arg(1000);
 BENCHMARK(StaticUpdateBroadcast)->Arg(10)->Arg(100)->Arg(1000);

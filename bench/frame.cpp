@@ -1,15 +1,22 @@
-// Cost of one world frame as the number of live objects with a per-frame component grows.
+// Cost of one world frame as the number of live objects grows, beside its floors in the same
+// binary: a loop of virtual calls over as many heap objects, and as many bare coroutines resumed
+// in a loop.
 #include <benchmark/benchmark.h>
+
+#include <coroutine>
+#include <memory>
+#include <vector>
 
 #include "platform/objects/Objects.h"
 #include "platform/objects/Time.h"
+#include "platform/routines/Routine.h"
 
 namespace {
 
 class Mover : public platform::Behaviour {
   public:
     float distance = 0.0f;
-    void Update() override { distance += platform::Time::DeltaTime(); }
+    void Update() override { distance += 1.0f; }
 };
 
 void FrameStep(benchmark::State& state) {
@@ -22,6 +29,83 @@ void FrameStep(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The floor of FrameStep: the same per-object work through one virtual call each.
+struct Updatable {
+    virtual ~Updatable() = default;
+    virtual void Update() = 0;
+};
+struct PlainMover : Updatable {
+    float distance = 0.0f;
+    void Update() override { distance += 1.0f; }
+};
+
+void VirtualCallLoop(benchmark::State& state) {
+    std::vector<std::unique_ptr<Updatable>> objects;
+    for (int64_t i = 0; i < state.range(0); ++i) objects.push_back(std::make_unique<PlainMover>());
+    for (auto _ : state) {
+        for (const auto& object : objects) object->Update();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+platform::Routine Idle(int* rounds) {
+    for (;;) {
+        co_await platform::NextFrame();
+        ++*rounds;
+    }
+}
+
+class Runner : public platform::Behaviour {
+  public:
+    int rounds = 0;
+    void Start() override { StartRoutine(Idle(&rounds)); }
+};
+
+void RoutineStep(benchmark::State& state) {
+    platform::World world;
+    world.MakeCurrent();
+    for (int64_t i = 0; i < state.range(0); ++i)
+        platform::SceneObject::Create("Runner")->AddComponent<Runner>();
+    world.Step(1.0f / 60.0f);
+    for (auto _ : state) world.Step(1.0f / 60.0f);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The floor of RoutineStep: a bare coroutine per object, resumed once per round.
+struct Bare {
+    struct promise_type {
+        Bare get_return_object() { return Bare{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() {}
+    };
+    std::coroutine_handle<promise_type> handle;
+};
+
+Bare BareIdle(int* rounds) {
+    for (;;) {
+        co_await std::suspend_always{};
+        ++*rounds;
+    }
+}
+
+void BareCoroutineLoop(benchmark::State& state) {
+    std::vector<int> rounds(static_cast<size_t>(state.range(0)));
+    std::vector<std::coroutine_handle<Bare::promise_type>> handles;
+    for (int& r : rounds) handles.push_back(BareIdle(&r).handle);
+    for (auto handle : handles) handle.resume();
+    for (auto _ : state) {
+        for (auto handle : handles) handle.resume();
+    }
+    for (auto handle : handles) handle.destroy();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 }  // namespace
 
-BENCHMARK(FrameStep)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(FrameStep)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(VirtualCallLoop)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(RoutineStep)->Arg(1000)->Arg(100000);
+BENCHMARK(BareCoroutineLoop)->Arg(1000)->Arg(100000);

@@ -58,4 +58,50 @@ void BM_DelegatedWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_DelegatedWrite)->Arg(1)->Arg(100)->Arg(1000);
 
+// The floor of a variable write: a plain field write that still tells a change from none.
+struct PlainField {
+    float value = 0;
+    bool changed = false;
+};
+
+void FieldWrite(benchmark::State& state) {
+    std::vector<PlainField> fields(1000);
+    float value = 0;
+    for (auto _ : state) {
+        value += 1;
+        for (auto& f : fields) {
+            f.changed = f.value != value;
+            f.value = value;
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(FieldWrite);
+
+// The floor of a delegated write: calling the two delegators directly, then writing the field.
+void DirectDelegatorCalls(benchmark::State& state) {
+    std::vector<PlainField> fields(1000);
+    Listener listener;
+    using Delegator = varnel::IVariable<float>::ChangeDelegator;
+    Delegator clamp = Delegator::Bind<&Listener::Clamp>(listener);
+    Delegator scale = Delegator::Bind<&Listener::Scale>(listener);
+    varnel::VariableDelegateResult<float> result;
+    float value = 0;
+    for (auto _ : state) {
+        value += 1;
+        for (auto& f : fields) {
+            result.NewValue = value;
+            result.FinalValue = value;
+            clamp(result);
+            scale(result);
+            f.changed = f.value != result.FinalValue;
+            f.value = result.FinalValue;
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(DirectDelegatorCalls);
+
 }  // namespace

@@ -25,10 +25,10 @@ class EngineScope {
     static void Flush();
 };
 
-// Runs one engine callback: an exception is logged with the object as context and goes no further.
+// Runs one engine callback inside an engine call that is running already: an exception is logged
+// with the object as context and goes no further.
 template <class F>
-void InvokeCallback(const Object* context, F&& callback) {
-    EngineScope scope;
+void InvokeInScope(const Object* context, F&& callback) {
     try {
         std::forward<F>(callback)();
     } catch (const std::exception& error) {
@@ -36,6 +36,13 @@ void InvokeCallback(const Object* context, F&& callback) {
     } catch (...) {
         Log::Error("Unknown exception in an engine callback", context);
     }
+}
+
+// Runs one engine callback as an engine call of its own.
+template <class F>
+void InvokeCallback(const Object* context, F&& callback) {
+    EngineScope scope;
+    InvokeInScope(context, std::forward<F>(callback));
 }
 
 }  // namespace platform::detail

@@ -44,7 +44,12 @@ class Object {
     std::string ToString() const;
 
     detail::RefControl* RefControlBlock() const;
-    // True once the engine has destroyed the object; its handles then read absent.
+    // The block its handles share, or nullptr while it has none (then no handle names it).
+    const detail::RefControl* ExistingRefControl() const { return _control; }
+    // True once the engine has destroyed the object; its handles then read absent. One rule for
+    // every engine object: destroyed inside an engine callback, its memory lives on until the
+    // outermost engine call returns, and work that would put it back in a hierarchy or a scene
+    // (re-parenting, sibling order, keeping across loads) does nothing.
     bool IsDestroyed() const { return _destroyed; }
 
   private:

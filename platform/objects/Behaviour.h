@@ -47,9 +47,16 @@ class Behaviour : public Component {
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
 
+    // The component as a behaviour, or nullptr.
+    static Behaviour* Of(Component* component) {
+        return component && component->_isBehaviour ? static_cast<Behaviour*>(component) : nullptr;
+    }
+
   protected:
-    Behaviour() = default;
-    Behaviour(const Behaviour& other) : Component(other), _enabled(other._enabled), _calls(other._calls) {}
+    Behaviour() { _isBehaviour = true; }
+    Behaviour(const Behaviour& other) : Component(other), _enabled(other._enabled), _calls(other._calls) {
+        _isBehaviour = true;
+    }
 
   private:
     friend class SceneObject;
@@ -73,7 +80,9 @@ class Behaviour : public Component {
     bool _startQueued = false;
     // Per-frame calls this class overrides; the world lists a component only for those.
     uint8_t _calls = kAll;
-    int _slots[3] = {-1, -1, -1};
+    // Positions in the world's per-frame lists and in its start queue; -1 for none.
+    int32_t _slots[3] = {-1, -1, -1};
+    int32_t _startSlot = -1;
 };
 
 template <class T>

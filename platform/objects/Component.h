@@ -75,6 +75,7 @@ class Component : public Object {
 
     SceneObject* _sceneObject = nullptr;
     bool _destroying = false;
+    bool _isBehaviour = false;  // spares the engine a dynamic_cast on every lifecycle walk
 };
 
 }  // namespace platform

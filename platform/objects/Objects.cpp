@@ -21,7 +21,7 @@ World* WorldOf(Object& object) {
 void BehavioursOf(SceneObject& object, std::vector<Behaviour*>& out) {
     out.clear();
     for (size_t i = 0; i < object.ComponentCount(); ++i)
-        if (auto* behaviour = dynamic_cast<Behaviour*>(object.ComponentAt(i))) out.push_back(behaviour);
+        if (auto* behaviour = Behaviour::Of(object.ComponentAt(i))) out.push_back(behaviour);
 }
 
 }  // namespace
@@ -78,14 +78,13 @@ void ObjectOps::DestroySceneObjectNow(SceneObject& object) {
     }
     std::unique_ptr<SceneObject> owned = object.DetachFromOwner();
     // Whatever the callbacks added meanwhile goes too, and nothing of it stays in the frame lists.
-    owned->ForEachInHierarchy([&](SceneObject& o) {
+    object.ForEachInHierarchy([&](SceneObject& o) {
         for (size_t i = 0; i < o.ComponentCount(); ++i) {
             Component* component = o.ComponentAt(i);
-            if (auto* b = dynamic_cast<Behaviour*>(component)) {
+            if (auto* b = Behaviour::Of(component)) {
                 b->_destroying = true;
-                if (b->_enableDelivered && world) world->Delist(*b);
+                if (world) world->Retire(*b);
                 b->_enableDelivered = false;
-                if (world) world->StopRoutines(*b);
             }
             detail::ObjectAccess::MarkDestroyed(*component);
         }
@@ -106,11 +105,11 @@ void ObjectOps::DestroyComponentNow(Component& component) {
     detail::EngineScope scope;
     component._destroying = true;
     World* world = component.GetWorld();
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* b = Behaviour::Of(&component)) {
         b->RefreshEnabled();
         if (world) world->StopRoutines(*b);
         if (b->_awoken) detail::InvokeCallback(b, [b] { b->OnDestroy(); });
-        if (b->_enableDelivered && world) world->Delist(*b);
+        if (world) world->Retire(*b);
         b->_enableDelivered = false;
     }
     if (component.IsDestroyed()) return;  // its object went in one of the callbacks

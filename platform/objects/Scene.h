@@ -24,7 +24,7 @@ class Scene final : public Object {
     bool IsPersistent() const { return _persistent; }
     World& GetWorld() const { return *_world; }
 
-    size_t RootCount() const { return _roots.size(); }
+    size_t RootCount() const { return _roots.size() - _rootHoles; }
     std::vector<SceneObject*> GetRootObjects() const;
     // Appends the root objects to `out`.
     void GetRootObjects(std::vector<SceneObject*>& out) const;
@@ -37,12 +37,21 @@ class Scene final : public Object {
 
     Scene(World& world, std::string name, int buildIndex, bool persistent);
     void AdoptRoot(std::unique_ptr<SceneObject> root);
+    // Takes a root out of the scene; nothing (an empty pointer) for an object that is no root here.
     std::unique_ptr<SceneObject> ReleaseRoot(SceneObject& root);
     // Destroys every object of the scene.
     void DestroyAll();
+    // Closes the holes that released roots left, so root positions are sibling indices again.
+    void CompactRoots();
+    // The root list without holes, for code that works with sibling positions.
+    std::vector<std::unique_ptr<SceneObject>>& CompactedRoots();
 
     World* _world;
+    // A released root leaves an empty slot, so releasing costs the same at any position; the holes
+    // close once they outnumber the roots.
     std::vector<std::unique_ptr<SceneObject>> _roots;
+    size_t _rootHoles = 0;
+    uint64_t _rootCompactions = 0;
     int _buildIndex;
     bool _loaded = false;
     bool _persistent;

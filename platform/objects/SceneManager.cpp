@@ -215,7 +215,7 @@ void SceneManager::DontDestroyOnLoad(SceneObject& object) {
         return;
     }
     if (object.GetScene() == _persistent.get()) return;
-    _persistent->AdoptRoot(object.GetScene()->ReleaseRoot(object));
+    if (auto owned = object.GetScene()->ReleaseRoot(object)) _persistent->AdoptRoot(std::move(owned));
 }
 
 void SceneManager::DestroyAll() {

@@ -16,6 +16,8 @@ SceneObject::SceneObject(std::string name) : Object(std::move(name)) {
     auto transform = std::unique_ptr<Transform>(new Transform());
     transform->_sceneObject = this;
     _transform = transform.get();
+    // Room for the transform and one more component, the usual object.
+    _components.reserve(2);
     _components.push_back(std::move(transform));
 }
 
@@ -55,8 +57,7 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     component->_sceneObject = this;
     Component* attached = component.get();
     _components.push_back(std::move(component));
-    if (auto* behaviour = dynamic_cast<Behaviour*>(attached);
-        behaviour && _activeInHierarchy && !_destroying) {
+    if (auto* behaviour = Behaviour::Of(attached); behaviour && _activeInHierarchy && !_destroying) {
         behaviour->RunAwake();
         behaviour->RefreshEnabled();
     }
@@ -123,7 +124,7 @@ void SceneObject::RefreshHierarchy() {
         if (object->IsDestroyed()) continue;
         behaviours.clear();
         for (const auto& component : object->_components)
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviours.push_back(behaviour);
+            if (auto* behaviour = Behaviour::Of(component.get())) behaviours.push_back(behaviour);
         for (Behaviour* behaviour : behaviours) {
             if (behaviour->IsDestroyed()) continue;
             // A callback may have switched the object again; follow its state as it is now.
@@ -145,7 +146,7 @@ void SceneObject::SetSceneRecursive(Scene* scene) {
 
 std::vector<std::unique_ptr<SceneObject>>& SceneObject::SiblingList() {
     if (_parent) return _parent->_children;
-    if (_scene) return _scene->_roots;
+    if (_scene) return _scene->CompactedRoots();
     static std::vector<std::unique_ptr<SceneObject>> none;
     return none;
 }
@@ -155,6 +156,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
         auto& siblings = _parent->_children;
         auto it =
             std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+        if (it == siblings.end()) return nullptr;
         std::unique_ptr<SceneObject> owned = std::move(*it);
         siblings.erase(it);
         _parent = nullptr;

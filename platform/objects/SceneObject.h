@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -129,6 +130,7 @@ class SceneObject final : public Object {
     // Recomputes "active in hierarchy" below this object and runs the callbacks of what changed.
     void RefreshHierarchy();
     void SetSceneRecursive(Scene* scene);
+    // Takes the object from its parent or scene; empty when neither holds it (destroyed already).
     std::unique_ptr<SceneObject> DetachFromOwner();
     std::vector<std::unique_ptr<SceneObject>>& SiblingList();
     void AdoptChild(std::unique_ptr<SceneObject> child, size_t index);
@@ -141,6 +143,7 @@ class SceneObject final : public Object {
     Transform* _transform = nullptr;
     std::string _tag = kUntagged;
     int _layer = 0;
+    uint32_t _rootSlot = 0;  // position among the scene's roots while a root
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _destroying = false;

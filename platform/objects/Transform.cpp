@@ -166,6 +166,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     SceneObject* object = GetSceneObject();
+    if (object->IsDestroyed()) return;
     auto& siblings = object->SiblingList();
     if (siblings.empty()) return;
     int from = GetSiblingIndex();
@@ -174,6 +175,8 @@ void Transform::SetSiblingIndex(int index) {
     auto moving = std::move(siblings[static_cast<size_t>(from)]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(moving));
+    if (!object->_parent)
+        for (size_t i = 0; i < siblings.size(); ++i) siblings[i]->_rootSlot = static_cast<uint32_t>(i);
 }
 
 void Transform::SetAsLastSibling() {
@@ -183,6 +186,7 @@ void Transform::SetAsLastSibling() {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SceneObject* object = GetSceneObject();
     SceneObject* newParent = parent ? parent->GetSceneObject() : nullptr;
+    if (object->IsDestroyed() || (parent && parent->IsDestroyed())) return;
     if (newParent == object->_parent) return;
     if (parent && parent->IsChildOf(this)) {
         Log::Error("Cannot make " + object->Name() + " a child of itself or of one of its descendants",
@@ -203,6 +207,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     detail::EngineScope scope;
     std::unique_ptr<SceneObject> owned = object->DetachFromOwner();
+    if (!owned) return;
     if (newParent) {
         newParent->AdoptChild(std::move(owned), newParent->_children.size());
     } else {

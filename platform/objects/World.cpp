@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/Errors.h"
 #include "platform/core/Lifetime.h"
@@ -19,6 +20,20 @@ World*& CurrentWorld() {
     static World* current = nullptr;
     return current;
 }
+// Makes a world current for one engine call and gives the previous one back afterwards; when no
+// world was current, the one that ran stays current.
+class CurrentWorldScope {
+  public:
+    explicit CurrentWorldScope(World* world) : _previous(CurrentWorld()) { CurrentWorld() = world; }
+    ~CurrentWorldScope() {
+        if (_previous) CurrentWorld() = _previous;
+    }
+    CurrentWorldScope(const CurrentWorldScope&) = delete;
+    CurrentWorldScope& operator=(const CurrentWorldScope&) = delete;
+
+  private:
+    World* _previous;
+};
 // Accumulated fixed time may fall short of a step by rounding only.
 constexpr double kStepTolerance = 1e-6;
 }  // namespace
@@ -32,11 +47,9 @@ World::World() : _startedAt(std::chrono::steady_clock::now()) {
 
 World::~World() {
     {
-        World* previous = CurrentWorld();
-        CurrentWorld() = this;
+        CurrentWorldScope current(this);
         _playing = false;
         _scenes->DestroyAll();
-        CurrentWorld() = previous;
     }
     if (CurrentWorld() == this) CurrentWorld() = nullptr;
 }
@@ -73,8 +86,7 @@ float World::RealtimeSinceStartup() const {
 void World::Step(float deltaTime) {
     if (_quitting) return;
     if (!(deltaTime >= 0.0f) || !std::isfinite(deltaTime)) deltaTime = 0.0f;
-    World* previous = CurrentWorld();
-    CurrentWorld() = this;
+    CurrentWorldScope current(this);
     _playing = true;
     detail::EngineScope scope;
 
@@ -105,8 +117,6 @@ void World::Step(float deltaTime) {
     RunCalls(Behaviour::kLatePhase);
     ResumeRoutines(Behaviour::kLatePhase);
     RunDueDestroys();
-
-    if (previous) CurrentWorld() = previous;
 }
 
 void World::Enlist(Behaviour& behaviour) {
@@ -120,8 +130,20 @@ void World::Enlist(Behaviour& behaviour) {
     }
     if (!behaviour._started && !behaviour._startQueued) {
         behaviour._startQueued = true;
-        _startQueue.emplace_back(&behaviour);
+        behaviour._startSlot = static_cast<int32_t>(_startQueue.size());
+        _startQueue.push_back(&behaviour);
     }
+}
+
+void World::Retire(Behaviour& behaviour) {
+    if (behaviour._enableDelivered) Delist(behaviour);
+    behaviour._enableDelivered = false;
+    if (behaviour._startSlot >= 0) {
+        _startQueue[static_cast<size_t>(behaviour._startSlot)] = nullptr;
+        behaviour._startSlot = -1;
+        behaviour._startQueued = false;
+    }
+    StopRoutines(behaviour);
 }
 
 void World::Delist(Behaviour& behaviour) {
@@ -148,18 +170,42 @@ void World::Compact(CallList& list, int phase) {
 }
 
 void World::RunStarts() {
-    if (_startQueue.empty()) return;
-    std::vector<Ref<Behaviour>> queue;
-    queue.swap(_startQueue);
-    for (const Ref<Behaviour>& entry : queue) {
-        Behaviour* behaviour = entry.Get();
+    if (_startQueue.empty() || _runningStarts) return;
+    _runningStarts = true;
+    // Behaviours enabled during these Starts wait for the next frame.
+    const size_t count = _startQueue.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = std::exchange(_startQueue[i], nullptr);
         if (!behaviour) continue;
+        behaviour->_startSlot = -1;
         behaviour->_startQueued = false;
         // One disabled again before its first frame waits for its next enable.
         if (behaviour->_started || !behaviour->_enableDelivered) continue;
         behaviour->_started = true;
         if (behaviour->_calls & Behaviour::kStart)
-            detail::InvokeCallback(behaviour, [behaviour] { behaviour->Start(); });
+            detail::InvokeInScope(behaviour, [behaviour] { behaviour->Start(); });
+    }
+    _startQueue.erase(_startQueue.begin(), _startQueue.begin() + static_cast<std::ptrdiff_t>(count));
+    for (size_t i = 0; i < _startQueue.size(); ++i)
+        if (Behaviour* behaviour = _startQueue[i]) behaviour->_startSlot = static_cast<int32_t>(i);
+    _runningStarts = false;
+}
+
+template <int Phase>
+void World::RunPhase(CallList& list) {
+    // Components enlisted during the walk wait for the next pass. The frame's engine scope keeps
+    // what a callback destroys until the frame ends.
+    const size_t count = list.items.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = list.items[i];
+        if (!behaviour || !behaviour->_started) continue;
+        if constexpr (Phase == Behaviour::kFixedPhase) {
+            detail::InvokeInScope(behaviour, [behaviour] { behaviour->FixedUpdate(); });
+        } else if constexpr (Phase == Behaviour::kUpdatePhase) {
+            detail::InvokeInScope(behaviour, [behaviour] { behaviour->Update(); });
+        } else {
+            detail::InvokeInScope(behaviour, [behaviour] { behaviour->LateUpdate(); });
+        }
     }
 }
 
@@ -167,22 +213,16 @@ void World::RunCalls(int phase) {
     CallList& list = _calls[phase];
     Compact(list, phase);
     ++list.walking;
-    // Components enlisted during the walk wait for the next pass.
-    const size_t count = list.items.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = list.items[i];
-        if (!behaviour || !behaviour->_started) continue;
-        switch (phase) {
-            case Behaviour::kFixedPhase:
-                detail::InvokeCallback(behaviour, [behaviour] { behaviour->FixedUpdate(); });
-                break;
-            case Behaviour::kUpdatePhase:
-                detail::InvokeCallback(behaviour, [behaviour] { behaviour->Update(); });
-                break;
-            default:
-                detail::InvokeCallback(behaviour, [behaviour] { behaviour->LateUpdate(); });
-                break;
-        }
+    switch (phase) {
+        case Behaviour::kFixedPhase:
+            RunPhase<Behaviour::kFixedPhase>(list);
+            break;
+        case Behaviour::kUpdatePhase:
+            RunPhase<Behaviour::kUpdatePhase>(list);
+            break;
+        default:
+            RunPhase<Behaviour::kLatePhase>(list);
+            break;
     }
     --list.walking;
     Compact(list, phase);
@@ -193,16 +233,22 @@ void World::DestroyLater(Object& object, float delay) {
 }
 
 void World::RunDueDestroys() {
-    // Destroying may schedule more; those that are due go in this frame too.
-    for (size_t i = 0; i < _pendingDestroys.size();) {
+    // Destroying may schedule more; those that are due go in this frame too. The entries that wait
+    // move down over the taken ones, and the list is cut once at the end.
+    size_t kept = 0;
+    for (size_t i = 0; i < _pendingDestroys.size(); ++i) {
         if (_pendingDestroys[i].dueTime > _time + kStepTolerance) {
-            ++i;
+            if (kept != i) _pendingDestroys[kept] = std::move(_pendingDestroys[i]);
+            ++kept;
             continue;
         }
         Ref<Object> object = std::move(_pendingDestroys[i].object);
-        _pendingDestroys.erase(_pendingDestroys.begin() + static_cast<std::ptrdiff_t>(i));
         DestroyImmediate(object.Get());
     }
+    // A quit during the walk has emptied the list already.
+    _pendingDestroys.erase(
+        _pendingDestroys.begin() + static_cast<std::ptrdiff_t>(std::min(kept, _pendingDestroys.size())),
+        _pendingDestroys.end());
 }
 
 template <class F>
@@ -210,26 +256,22 @@ void World::ForEachLiveBehaviour(F&& visit) {
     std::vector<Ref<Behaviour>> behaviours;
     _scenes->ForEachObject([&](SceneObject& object) {
         for (size_t i = 0; i < object.ComponentCount(); ++i)
-            if (auto* b = dynamic_cast<Behaviour*>(object.ComponentAt(i)); b && b->_awoken)
-                behaviours.emplace_back(b);
+            if (auto* b = Behaviour::Of(object.ComponentAt(i)); b && b->_awoken) behaviours.emplace_back(b);
     });
     for (const auto& entry : behaviours)
         if (Behaviour* b = entry.Get()) visit(*b);
 }
 
 void World::NotifyPause(bool paused) {
-    World* previous = CurrentWorld();
-    CurrentWorld() = this;
+    CurrentWorldScope current(this);
     detail::EngineScope scope;
     ForEachLiveBehaviour(
         [paused](Behaviour& b) { detail::InvokeCallback(&b, [&] { b.OnApplicationPause(paused); }); });
-    CurrentWorld() = previous;
 }
 
 void World::Quit() {
     if (_quitting) return;
-    World* previous = CurrentWorld();
-    CurrentWorld() = this;
+    CurrentWorldScope current(this);
     {
         detail::EngineScope scope;
         ForEachLiveBehaviour(
@@ -240,7 +282,6 @@ void World::Quit() {
         _scenes->DestroyAll();
         _pendingDestroys.clear();
     }
-    CurrentWorld() = previous;
 }
 
 size_t World::ObjectCount() const {

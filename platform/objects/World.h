@@ -102,8 +102,12 @@ class World {
     // A behaviour enters the per-frame lists when its OnEnable is delivered and leaves them on OnDisable.
     void Enlist(Behaviour& behaviour);
     void Delist(Behaviour& behaviour);
+    // A behaviour being destroyed leaves the frame lists and the start queue, and its routines stop.
+    void Retire(Behaviour& behaviour);
     void RunStarts();
     void RunCalls(int phase);
+    template <int Phase>
+    void RunPhase(CallList& list);
     void Compact(CallList& list, int phase);
     void RunDueDestroys();
     // Every call into the routine scheduler goes through these.
@@ -116,7 +120,9 @@ class World {
     std::unique_ptr<PhysicsWorld> _physics;
     std::unique_ptr<SceneManager> _scenes;
     CallList _calls[3];
-    std::vector<Ref<Behaviour>> _startQueue;
+    // Behaviours waiting for their Start; a destroyed one leaves an empty entry.
+    std::vector<Behaviour*> _startQueue;
+    bool _runningStarts = false;
     std::vector<PendingDestroy> _pendingDestroys;
 
     double _deltaTime = 0;

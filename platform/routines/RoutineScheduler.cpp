@@ -38,6 +38,7 @@ void BeginWait(RoutineFrame frame, WaitKind kind, float duration, bool (*check)(
     wait.pass = scheduler->_pass;
     wait.check = check;
     wait.context = context;
+    scheduler->ListFor(promise.slot, kind);
 }
 
 bool NestedWait::await_ready() {
@@ -89,7 +90,7 @@ std::coroutine_handle<> FinalWait::await_suspend(RoutineFrame frame) noexcept {
 RoutineScheduler::RoutineScheduler() {
     _slots.reserve(kInitialCapacity);
     _free.reserve(kInitialCapacity);
-    _order.reserve(kInitialCapacity * 2);
+    for (PhaseList& list : _lists) list.entries.reserve(kInitialCapacity);
 }
 
 RoutineScheduler::~RoutineScheduler() {
@@ -109,25 +110,30 @@ RoutineHandle RoutineScheduler::Start(Object& owner, Routine routine) {
     }
     if (promise.state == detail::RoutineState::Ended) return {};
 
-    if (_passDepth == 0 && _order.size() > 2 * _live + kInitialCapacity) Compact();
+    if (_passDepth == 0) {
+        size_t listed = 0;
+        for (const PhaseList& list : _lists) listed += list.entries.size();
+        if (listed > 2 * _live + kInitialCapacity) Compact();
+    }
     uint32_t index = Acquire();
     Slot& slot = _slots[index];
     slot.leaf = routine._frame;
     slot.owner = &owner;
     slot.wait = {};
+    slot.order = _nextOrder++;
     promise.scheduler = this;
     promise.slot = index;
     promise.generation = slot.generation;
     promise.state = detail::RoutineState::Running;
     slot.root = std::move(routine);
     RoutineHandle handle{index, slot.generation};
-    _order.push_back({index, slot.generation});
+    LinkOwner(index);
     Step(index);
     return handle;
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    if (!IsCurrent({handle.index, handle.generation})) return;
+    if (!IsCurrent(handle.index, handle.generation)) return;
     Slot& slot = _slots[handle.index];
     if (slot.resuming) {
         slot.stopRequested = true;
@@ -144,13 +150,23 @@ void RoutineScheduler::Stop(const Routine& routine) {
 }
 
 void RoutineScheduler::StopAll(const Object& owner) {
-    for (uint32_t i = 0; i < _slots.size(); ++i) {
-        if (_slots[i].used && _slots[i].owner.Get() == &owner) Stop(RoutineHandle{i, _slots[i].generation});
+    const void* key = owner.ExistingRefControl();
+    if (!key) return;
+    // Freeing a frame runs its destructors, which may stop or start routines of this owner too: each
+    // round stops the owner's first routine that is not stopping yet (one that is resuming right now
+    // only gets a stop request and stays listed until it returns).
+    for (;;) {
+        auto found = _owners.find(key);
+        if (found == _owners.end()) return;
+        uint32_t index = found->second.first;
+        while (index != kNone && _slots[index].stopRequested) index = _slots[index].ownerNext;
+        if (index == kNone) return;
+        Stop(RoutineHandle{index, _slots[index].generation});
     }
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    if (!IsCurrent({handle.index, handle.generation})) return false;
+    if (!IsCurrent(handle.index, handle.generation)) return false;
     const Slot& slot = _slots[handle.index];
     return !slot.stopRequested && slot.owner;
 }
@@ -162,19 +178,24 @@ void RoutineScheduler::ResumeEndOfFrame(const RoutineClock& clock) { Resume(Phas
 void RoutineScheduler::Resume(Phase phase, const RoutineClock& clock) {
     _now = clock;
     uint64_t pass = ++_pass;
+    PhaseList& list = _lists[static_cast<size_t>(phase)];
+    if (list.entries.empty()) return;
+    // Waiters of the phase resume in start order; a nested pass keeps the list as it is.
+    if (_passDepth == 0 && list.unsorted) Compact(list, true);
     ++_passDepth;
-    // Routines started during the pass are appended beyond `count` or reuse a slot with a wait that
+    // Routines that begin waiting during the pass are appended beyond `count`, and their waits
     // began in this pass; either way they wait for a later pass.
-    const size_t count = _order.size();
+    const size_t count = list.entries.size();
     for (size_t i = 0; i < count; ++i) {
-        Entry entry = _order[i];
-        if (!IsCurrent(entry)) continue;
+        Entry entry = list.entries[i];
+        if (!IsListed(entry)) continue;
         Slot& slot = _slots[entry.index];
         if (slot.resuming) continue;
         if (!slot.owner) {
             Free(entry.index);
             continue;
         }
+        uint32_t generation = slot.generation;
         // A condition lives in the routine's frame: a stop from inside it waits until it returns.
         slot.resuming = true;
         bool due = false;
@@ -189,14 +210,14 @@ void RoutineScheduler::Resume(Phase phase, const RoutineClock& clock) {
         if (error) {
             Ref<Object> owner = checked.owner;
             LogRoutineError(error, owner.Get());
-            if (IsCurrent(entry)) Free(entry.index);
+            if (IsCurrent(entry.index, generation)) Free(entry.index);
         } else if (checked.stopRequested || !checked.owner) {
             Free(entry.index);
         } else if (due) {
             Step(entry.index);
         }
     }
-    if (--_passDepth == 0) Compact();
+    if (--_passDepth == 0) Compact(list, false);
 }
 
 bool RoutineScheduler::IsDue(const Wait& wait, Phase phase, const RoutineClock& clock, uint64_t pass) const {
@@ -257,6 +278,7 @@ void RoutineScheduler::Step(uint32_t index) {
 void RoutineScheduler::Free(uint32_t index) {
     Routine root;
     {
+        UnlinkOwner(index);
         Slot& slot = _slots[index];
         for (detail::RoutineFrame frame = slot.leaf; frame;) {
             detail::RoutinePromise& promise = frame.promise();
@@ -269,6 +291,7 @@ void RoutineScheduler::Free(uint32_t index) {
         slot.leaf = {};
         slot.owner.Reset();
         slot.wait = {};
+        slot.listing = 0;
         slot.used = false;
         slot.resuming = false;
         slot.stopRequested = false;
@@ -288,21 +311,85 @@ uint32_t RoutineScheduler::Acquire() {
         index = static_cast<uint32_t>(_slots.size());
         _slots.emplace_back();
         _free.reserve(_slots.capacity());
+        // A list holds each routine at most twice between its compactions (once stale).
+        for (PhaseList& list : _lists) list.entries.reserve(2 * _slots.capacity());
     }
     _slots[index].used = true;
     ++_live;
     return index;
 }
 
-void RoutineScheduler::Compact() {
-    _order.erase(
-        std::remove_if(_order.begin(), _order.end(), [this](const Entry& e) { return !IsCurrent(e); }),
-        _order.end());
+void RoutineScheduler::ListFor(uint32_t index, detail::WaitKind kind) {
+    using detail::WaitKind;
+    Phase phase = kind == WaitKind::FixedStep    ? Phase::FixedStep
+                  : kind == WaitKind::EndOfFrame ? Phase::EndOfFrame
+                                                 : Phase::Frame;
+    Slot& slot = _slots[index];
+    PhaseList& list = _lists[static_cast<size_t>(phase)];
+    // Still listed in this phase: the routine keeps its place.
+    if (slot.listing != 0 && slot.listPhase == phase) return;
+    slot.listing = _nextListing++;
+    if (_nextListing == 0) _nextListing = 1;
+    slot.listPhase = phase;
+    if (!list.entries.empty() && list.entries.back().order > slot.order) list.unsorted = true;
+    list.entries.push_back({index, slot.listing, slot.order});
 }
 
-bool RoutineScheduler::IsCurrent(const Entry& entry) const {
+void RoutineScheduler::LinkOwner(uint32_t index) {
+    Slot& slot = _slots[index];
+    OwnerRoutines& routines = _owners[slot.owner.Identity()];
+    slot.ownerPrev = routines.last;
+    slot.ownerNext = kNone;
+    if (routines.last != kNone) {
+        _slots[routines.last].ownerNext = index;
+    } else {
+        routines.first = index;
+    }
+    routines.last = index;
+}
+
+void RoutineScheduler::UnlinkOwner(uint32_t index) {
+    Slot& slot = _slots[index];
+    auto found = _owners.find(slot.owner.Identity());
+    if (found == _owners.end()) return;
+    OwnerRoutines& routines = found->second;
+    if (slot.ownerPrev != kNone) {
+        _slots[slot.ownerPrev].ownerNext = slot.ownerNext;
+    } else {
+        routines.first = slot.ownerNext;
+    }
+    if (slot.ownerNext != kNone) {
+        _slots[slot.ownerNext].ownerPrev = slot.ownerPrev;
+    } else {
+        routines.last = slot.ownerPrev;
+    }
+    slot.ownerPrev = slot.ownerNext = kNone;
+    if (routines.first == kNone) _owners.erase(found);
+}
+
+void RoutineScheduler::Compact() {
+    for (PhaseList& list : _lists) Compact(list, list.unsorted);
+}
+
+void RoutineScheduler::Compact(PhaseList& list, bool sort) {
+    auto& entries = list.entries;
+    entries.erase(
+        std::remove_if(entries.begin(), entries.end(), [this](const Entry& e) { return !IsListed(e); }),
+        entries.end());
+    if (sort) {
+        std::sort(entries.begin(), entries.end(),
+                  [](const Entry& a, const Entry& b) { return a.order < b.order; });
+        list.unsorted = false;
+    }
+}
+
+bool RoutineScheduler::IsCurrent(uint32_t index, uint32_t generation) const {
+    return index < _slots.size() && _slots[index].used && _slots[index].generation == generation;
+}
+
+bool RoutineScheduler::IsListed(const Entry& entry) const {
     return entry.index < _slots.size() && _slots[entry.index].used &&
-           _slots[entry.index].generation == entry.generation;
+           _slots[entry.index].listing == entry.listing;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -64,6 +65,8 @@ class RoutineScheduler {
     friend struct detail::FinalWait;
 
     enum class Phase : uint8_t { FixedStep, Frame, EndOfFrame };
+    static constexpr uint32_t kNone = UINT32_MAX;
+    static constexpr size_t kPhases = 3;
 
     struct Wait {
         detail::WaitKind kind = detail::WaitKind::None;
@@ -80,15 +83,31 @@ class RoutineScheduler {
         detail::RoutineFrame leaf;  // the innermost routine of the chain, the one that waits
         Ref<Object> owner;
         Wait wait;
+        uint64_t order = 0;  // start order, kept in every phase's list
         uint32_t generation = 1;
+        uint32_t listing = 0;  // names the phase-list entry that is current; 0 for none
+        uint32_t ownerPrev = kNone;
+        uint32_t ownerNext = kNone;
+        Phase listPhase = Phase::Frame;
         bool used = false;
         bool resuming = false;
         bool stopRequested = false;
     };
 
+    // A routine waiting in a phase; stale once the routine ends or waits in another phase.
     struct Entry {
         uint32_t index;
-        uint32_t generation;
+        uint32_t listing;
+        uint64_t order;
+    };
+    struct PhaseList {
+        std::vector<Entry> entries;
+        bool unsorted = false;
+    };
+    // The first and last routine of one owner; its routines are linked through their slots.
+    struct OwnerRoutines {
+        uint32_t first = kNone;
+        uint32_t last = kNone;
     };
 
     void Resume(Phase phase, const RoutineClock& clock);
@@ -96,16 +115,26 @@ class RoutineScheduler {
     void Step(uint32_t index);
     void Free(uint32_t index);
     uint32_t Acquire();
+    // Drops stale entries of every phase (of one phase, sorting it back into start order).
     void Compact();
-    bool IsCurrent(const Entry& entry) const;
+    void Compact(PhaseList& list, bool sort);
+    bool IsCurrent(uint32_t index, uint32_t generation) const;
+    bool IsListed(const Entry& entry) const;
+    // Puts the routine in the list of the phase its wait belongs to.
+    void ListFor(uint32_t index, detail::WaitKind kind);
+    void LinkOwner(uint32_t index);
+    void UnlinkOwner(uint32_t index);
     bool StopRequested(uint32_t index) const { return _slots[index].stopRequested; }
     void SetLeaf(uint32_t index, detail::RoutineFrame leaf) { _slots[index].leaf = leaf; }
 
     std::vector<Slot> _slots;
     std::vector<uint32_t> _free;
-    std::vector<Entry> _order;  // start order; entries of ended routines are dropped between passes
+    PhaseList _lists[kPhases];
+    std::unordered_map<const void*, OwnerRoutines> _owners;
     RoutineClock _now;
     uint64_t _pass = 0;
+    uint64_t _nextOrder = 0;
+    uint32_t _nextListing = 1;
     int _passDepth = 0;
     size_t _live = 0;
 };

@@ -7,6 +7,7 @@
 #include "framework/foundation/pools/PoolListeners.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
+#include "platform/objects/Lifetime.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
@@ -16,11 +17,34 @@ namespace varnel {
 using platform::SceneObject;
 
 IGameObjectPoolMembership& PoolMembershipOf(SceneObject& gameObject) {
-    auto* member = gameObject.GetComponent<IGameObjectPoolMember>();
-    if (!member) {
-        throw platform::NullReferenceError(gameObject.Name() + " has no pool member and cannot be pooled");
+    PoolCastCache<IGameObjectPoolMember> members;
+    return PoolMembershipOf(gameObject, members);
+}
+
+IGameObjectPoolMembership& PoolMembershipOf(SceneObject& gameObject,
+                                            PoolCastCache<IGameObjectPoolMember>& members) {
+    for (size_t i = 0; i < gameObject.ComponentCount(); ++i)
+        if (auto* member = members.Cast(gameObject.ComponentAt(i))) return member->PoolMembership();
+    throw platform::NullReferenceError(gameObject.Name() + " has no pool member and cannot be pooled");
+}
+
+// Holds one pool step together: the objects its listeners destroy keep their memory until the step
+// ends, and so does the pool when a listener lets go of its last other owner. The step stops once
+// the pool was given up or the object destroyed.
+class GameObjectPool::StepGuard {
+  public:
+    explicit StepGuard(GameObjectPool& pool) : _self(pool.weak_from_this().lock()) {}
+    bool Stopped(const SceneObject* object) const {
+        return (_self && _self.use_count() == 1) || !object || object->IsDestroyed();
     }
-    return member->PoolMembership();
+
+  private:
+    platform::detail::EngineScope _scope;
+    std::shared_ptr<GameObjectPool> _self;
+};
+
+IGameObjectPoolMembership& GameObjectPool::MembershipOf(SceneObject& gameObject) {
+    return PoolMembershipOf(gameObject, _members);
 }
 
 std::string PooledCopyName(const std::string& name, int count) {
@@ -51,29 +75,30 @@ void GameObjectPool::RegisterInstantiatedObjects(const SceneObjectList& alreadyI
         SceneObject* object = ref.Get();
         if (!object) continue;
         if (_objects.IsInactive(object)) continue;
-        IGameObjectPoolMembership& membership = PoolMembershipOf(*object);
+        IGameObjectPoolMembership& membership = MembershipOf(*object);
         bool startsActive = membership.StartsActive();
         if (!_objects.Contains(object)) _objects.Add(*object, startsActive);
         membership.CheckoutRegister(*this);
-        ForEachPoolListener<IGameObjectPoolRegisterListener>(
-            *object, [&](auto& listener) { listener.OnRegisteredToGameObjectPool(startsActive); });
+        ForEachPoolListener(*object, _registerListeners,
+                            [&](auto& listener) { listener.OnRegisteredToGameObjectPool(startsActive); });
     }
 }
 
 void GameObjectPool::Clone() {
     SceneObject* copy = platform::Instantiate(_clonedGameObject.Get(), PoolObjectParent(), false);
-    IGameObjectPoolMembership& membership = PoolMembershipOf(*copy);
+    IGameObjectPoolMembership& membership = MembershipOf(*copy);
     membership.CheckoutRegister(*this);
-    ForEachPoolListener<IGameObjectPoolInstantiateListener>(
-        *copy, [](auto& listener) { listener.OnInstantiatedByGameObjectPool(); });
+    ForEachPoolListener(*copy, _instantiateListeners,
+                        [](auto& listener) { listener.OnInstantiatedByGameObjectPool(); });
     bool isActive = membership.IsActive();
-    ForEachPoolListener<IGameObjectPoolRegisterListener>(
-        *copy, [&](auto& listener) { listener.OnRegisteredToGameObjectPool(isActive); });
+    ForEachPoolListener(*copy, _registerListeners,
+                        [&](auto& listener) { listener.OnRegisteredToGameObjectPool(isActive); });
     copy->SetName(PooledCopyName(copy->Name(), ActiveCount() + InactiveCount()));
     _objects.Add(*copy, false);
 }
 
 SceneObject* GameObjectPool::Retrieve() {
+    StepGuard guard(*this);
     if (!_objects.HasInactive()) Clone();
     int dropped = 0;
     while (!_objects.FrontInactive()) {
@@ -88,9 +113,11 @@ SceneObject* GameObjectPool::Retrieve() {
     }
     SceneObject* object = _objects.FrontInactive();
     _objects.MoveToEnd(*object, true);
-    PoolMembershipOf(*object).CheckoutRetrieve();
-    ForEachPoolListener<IGameObjectPoolRetrieveListener>(
-        *object, [](auto& listener) { listener.OnRetrievedFromGameObjectPool(); });
+    MembershipOf(*object).CheckoutRetrieve();
+    if (guard.Stopped(object)) return object->IsDestroyed() ? nullptr : object;
+    ForEachPoolListener(*object, _retrieveListeners,
+                        [](auto& listener) { listener.OnRetrievedFromGameObjectPool(); });
+    if (guard.Stopped(object)) return object->IsDestroyed() ? nullptr : object;
     SampleUsage();
     return object;
 }
@@ -102,20 +129,26 @@ void GameObjectPool::Return(SceneObject* gameObject) {
                              gameObject);
         return;
     }
+    StepGuard guard(*this);
     _objects.MoveToEnd(*gameObject, false);
-    PoolMembershipOf(*gameObject).CheckoutReturn();
-    ForEachPoolListener<IGameObjectPoolReturnedListener>(
-        *gameObject, [](auto& listener) { listener.OnReturnedToGameObjectPool(); });
+    MembershipOf(*gameObject).CheckoutReturn();
+    if (guard.Stopped(gameObject)) return;
+    ForEachPoolListener(*gameObject, _returnedListeners,
+                        [](auto& listener) { listener.OnReturnedToGameObjectPool(); });
+    if (guard.Stopped(gameObject)) return;
     gameObject->GetTransform().SetParent(PoolObjectParent(), true);
     SampleUsage();
 }
 
 void GameObjectPool::ReturnForDestroy(SceneObject* gameObject) {
     if (!_objects.IsActive(gameObject)) return;
+    StepGuard guard(*this);
     _objects.MoveToEnd(*gameObject, false);
-    PoolMembershipOf(*gameObject).CheckoutReturn();
-    ForEachPoolListener<IGameObjectPoolReturnedListener>(
-        *gameObject, [](auto& listener) { listener.OnReturnedToGameObjectPool(); });
+    MembershipOf(*gameObject).CheckoutReturn();
+    if (guard.Stopped(gameObject)) return;
+    ForEachPoolListener(*gameObject, _returnedListeners,
+                        [](auto& listener) { listener.OnReturnedToGameObjectPool(); });
+    if (guard.Stopped(gameObject)) return;
     SampleUsage();
 }
 
@@ -155,9 +188,10 @@ void GameObjectPool::DeleteFrontInactive() {
     SceneObject* object = _objects.FrontInactive();
     _objects.DropFrontInactive();
     if (!object) return;  // destroyed by other code already
-    PoolMembershipOf(*object).CheckoutUnregister();
-    ForEachPoolListener<IGameObjectPoolUnregisterListener>(
-        *object, [](auto& listener) { listener.OnUnregisterFromGameObjectPool(); });
+    StepGuard guard(*this);
+    MembershipOf(*object).CheckoutUnregister();
+    ForEachPoolListener(*object, _unregisterListeners,
+                        [](auto& listener) { listener.OnUnregisterFromGameObjectPool(); });
     platform::Destroy(object);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/foundation/pools/IGameObjectPool.h"
+#include "framework/foundation/pools/PoolListeners.h"
 #include "framework/foundation/pools/PoolSides.h"
 #include "framework/foundation/timing/UsageCalculator.h"
 #include "platform/core/Ref.h"
@@ -11,6 +12,7 @@
 
 namespace varnel {
 
+class IGameObjectPoolMember;
 class IGameObjectPoolMembership;
 
 // Keeps the copies of one object template: hands out the available copy given back first, creates
@@ -55,9 +57,12 @@ class GameObjectPool : public IGameObjectPool, public std::enable_shared_from_th
     bool IsInitialized() const { return _isInitialized; }
 
   private:
+    class StepGuard;
+
     void Clone();
     void DeleteFrontInactive();
     void SampleUsage();
+    IGameObjectPoolMembership& MembershipOf(platform::SceneObject& gameObject);
 
     platform::Ref<platform::Transform> _poolObjectParent;
     platform::Ref<platform::SceneObject> _clonedGameObject;
@@ -65,6 +70,13 @@ class GameObjectPool : public IGameObjectPool, public std::enable_shared_from_th
     PoolSides<platform::SceneObject> _objects;
     bool _isInitialized = false;
     UsageCalculator _usageCalculator;
+    // Every copy has its template's component classes: the interfaces are found once per class.
+    PoolCastCache<IGameObjectPoolMember> _members;
+    PoolCastCache<IGameObjectPoolInstantiateListener> _instantiateListeners;
+    PoolCastCache<IGameObjectPoolRegisterListener> _registerListeners;
+    PoolCastCache<IGameObjectPoolRetrieveListener> _retrieveListeners;
+    PoolCastCache<IGameObjectPoolReturnedListener> _returnedListeners;
+    PoolCastCache<IGameObjectPoolUnregisterListener> _unregisterListeners;
 };
 
 // The factory a keeper uses for templates it was not told about.
@@ -77,5 +89,7 @@ class DefaultGameObjectPoolFactory : public IDefaultGameObjectPoolFactory {
 
 // The membership of a pooled object; the step fails when the object has no pool member.
 IGameObjectPoolMembership& PoolMembershipOf(platform::SceneObject& gameObject);
+IGameObjectPoolMembership& PoolMembershipOf(platform::SceneObject& gameObject,
+                                            PoolCastCache<IGameObjectPoolMember>& members);
 
 }  // namespace varnel

@@ -2,6 +2,7 @@
 
 #include "framework/foundation/pools/GameObjectPool.h"
 #include "platform/core/Log.h"
+#include "platform/objects/Lifetime.h"
 #include "platform/objects/SceneObject.h"
 
 namespace varnel {
@@ -33,8 +34,14 @@ GameObjectPoolMembership::GameObjectPoolMembership(
 
 template <class Step>
 void GameObjectPoolMembership::RunOperators(Step step) {
+    // An operator's switch may destroy the object, and this membership with it: the engine scope
+    // keeps both until the steps are done, and the steps end with the object.
+    platform::detail::EngineScope scope;
     SceneObject* member = _memberGameObject.Get();
-    for (const auto& op : _membershipOperators) (op.get()->*step)(member);
+    for (const auto& op : _membershipOperators) {
+        if (member && member->IsDestroyed()) break;
+        (op.get()->*step)(member);
+    }
 }
 
 SceneObject* GameObjectPoolMembership::ClonedGameObject() const {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "platform/objects/Objects.h"
 #include "platform/objects/Template.h"
 #include "platform/objects/Time.h"
@@ -323,6 +326,101 @@ TEST_F(ObjectsTest, LongFramesAreCutToTheMaximumDeltaTime) {
     Step(1, 5.0f);
     EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.1f);
     EXPECT_FLOAT_EQ(Time::Time(), 0.1f);
+}
+
+// Runs a step on its own object in Update, once.
+class FrameStep : public Behaviour {
+  public:
+    std::function<void(FrameStep&)> onUpdate;
+    void Update() override {
+        if (onUpdate) std::exchange(onUpdate, nullptr)(*this);
+    }
+};
+
+struct DestroyedObjectCase {
+    const char* name;
+    bool child;  // the destroyed object is a child rather than a root
+    std::function<void(SceneObject& destroyed, SceneObject& elsewhere)> work;
+};
+
+class DestroyedObjectWork : public ObjectsTest, public ::testing::WithParamInterface<DestroyedObjectCase> {};
+
+// Inside a callback a destroyed object's memory lives on until the callback ends; hierarchy work on
+// it does nothing and it never rejoins a scene.
+TEST_P(DestroyedObjectWork, HierarchyWorkOnAnObjectDestroyedInTheSameCallbackDoesNothing) {
+    SceneObject* elsewhere = SceneObject::Create("elsewhere");
+    SceneObject* holder = SceneObject::Create("holder");
+    SceneObject* doomed = GetParam().child ? SceneObject::Create("doomed", &holder->GetTransform())
+                                           : SceneObject::Create("doomed");
+    auto* step = holder->AddComponent<FrameStep>();
+    step->onUpdate = [&](FrameStep&) {
+        DestroyImmediate(doomed);
+        GetParam().work(*doomed, *elsewhere);
+    };
+    Step();
+    EXPECT_EQ(world->ObjectCount(), 2u);
+    EXPECT_EQ(elsewhere->GetTransform().ChildCount(), 0);
+    EXPECT_EQ(holder->GetTransform().ChildCount(), 0);
+    EXPECT_EQ(world->Scenes().GetActiveScene()->RootCount(), 2u);
+    Step();  // the frame lists hold nothing of it
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Work, DestroyedObjectWork,
+    ::testing::Values(DestroyedObjectCase{"SetParentOfRoot", false,
+                                          [](SceneObject& d, SceneObject& e) {
+                                              d.GetTransform().SetParent(&e.GetTransform());
+                                          }},
+                      DestroyedObjectCase{"SetParentOfChild", true,
+                                          [](SceneObject& d, SceneObject& e) {
+                                              d.GetTransform().SetParent(&e.GetTransform());
+                                          }},
+                      DestroyedObjectCase{"ChildUnderIt", false,
+                                          [](SceneObject& d, SceneObject& e) {
+                                              e.GetTransform().SetParent(&d.GetTransform());
+                                          }},
+                      DestroyedObjectCase{"SiblingIndexAndPose", false,
+                                          [](SceneObject& d, SceneObject&) {
+                                              d.GetTransform().SetAsFirstSibling();
+                                              d.GetTransform().SetPosition({1, 2, 3});
+                                              EXPECT_EQ(d.GetTransform().Position(), Vector3(1, 2, 3));
+                                          }},
+                      DestroyedObjectCase{"KeepAcrossLoads", false,
+                                          [](SceneObject& d, SceneObject&) { DontDestroyOnLoad(&d); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ObjectsTest, RootsKeepTheirOrderAndSiblingIndicesWhileSomeAreDestroyed) {
+    std::vector<SceneObject*> roots;
+    for (int i = 0; i < 8; ++i) roots.push_back(SceneObject::Create("r" + std::to_string(i)));
+    for (int i : {1, 2, 4, 7}) DestroyImmediate(roots[static_cast<size_t>(i)]);
+    Scene& scene = *world->Scenes().GetActiveScene();
+    EXPECT_EQ(scene.GetRootObjects(), (std::vector<SceneObject*>{roots[0], roots[3], roots[5], roots[6]}));
+    EXPECT_EQ(scene.RootCount(), 4u);
+    EXPECT_EQ(roots[5]->GetTransform().GetSiblingIndex(), 2);
+    roots[6]->GetTransform().SetAsFirstSibling();
+    SceneObject* added = SceneObject::Create("added");
+    DestroyImmediate(roots[0]);
+    EXPECT_EQ(scene.GetRootObjects(), (std::vector<SceneObject*>{roots[6], roots[3], roots[5], added}));
+    EXPECT_EQ(added->GetTransform().GetSiblingIndex(), 3);
+}
+
+TEST_F(ObjectsTest, DestroyingEveryRootInOneFrameGoesInTheOrderTheyWereDestroyed) {
+    std::vector<Recorder*> recorders;
+    Journal journal;
+    for (int i = 0; i < 6; ++i)
+        recorders.push_back(SceneObject::Create("o")->AddComponent<Recorder>(&journal, std::to_string(i)));
+    Step();
+    journal.clear();
+    for (int i : {3, 0, 5, 1, 4, 2})
+        Destroy(recorders[static_cast<size_t>(i)]->GetSceneObject(), i == 4 ? 1.0f : 0.0f);
+    Step();
+    Journal ends;
+    for (const std::string& line : journal)
+        if (line.find("Update") == std::string::npos) ends.push_back(line);
+    EXPECT_EQ(ends, (Journal{"3.OnDisable", "3.OnDestroy", "0.OnDisable", "0.OnDestroy", "5.OnDisable",
+                             "5.OnDestroy", "1.OnDisable", "1.OnDestroy", "2.OnDisable", "2.OnDestroy"}));
+    EXPECT_EQ(world->ObjectCount(), 1u) << "the one with a delay waits";
+    world.reset();  // its teardown still writes to the journal
 }
 
 }  // namespace

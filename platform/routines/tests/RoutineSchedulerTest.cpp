@@ -580,5 +580,87 @@ TEST_F(RoutineSchedulerTest, DestroyingTheSchedulerDestroysEveryFrame) {
     EXPECT_EQ(trace.back(), "kept dropped");
 }
 
+Routine Labelled(Fixture* f, std::string label) {
+    for (;;) {
+        co_await NextFrame();
+        f->Mark(label);
+    }
+}
+
+// Hops through the phases, so it leaves and re-enters the frame phase's waiters.
+Routine Hopper(Fixture* f, std::string label) {
+    for (;;) {
+        co_await EndOfFrame();
+        f->Mark(label);
+        co_await FixedStep();
+        f->Mark(label);
+        co_await NextFrame();
+        f->Mark(label);
+    }
+}
+
+Routine StartsOnDrop(Fixture* f, Object* owner, std::vector<RoutineHandle>* started) {
+    struct OnDrop {
+        Fixture* f;
+        Object* owner;
+        std::vector<RoutineHandle>* started;
+        ~OnDrop() { started->push_back(f->scheduler.Start(*owner, Labelled(f, "late"))); }
+    } onDrop{f, owner, started};
+    co_await NextFrame();
+}
+
+struct OwnerMix {
+    const char* name;
+    std::string owners;  // one letter per routine in start order: 'o' owner, 'x' other
+};
+
+class RoutineStopAllMix : public RoutineSchedulerTest, public ::testing::WithParamInterface<OwnerMix> {};
+
+TEST_P(RoutineStopAllMix, StopAllEndsEveryRoutineOfTheOwnerAndNoOther) {
+    std::vector<std::pair<char, RoutineHandle>> handles;
+    for (char who : GetParam().owners) {
+        Object& by = who == 'o' ? owner : other;
+        handles.emplace_back(who, scheduler.Start(by, Labelled(this, std::string(1, who))));
+    }
+    // A freed slot is reused by the next start: the owner's list must not keep it.
+    scheduler.Stop(handles.front().second);
+    handles.erase(handles.begin());
+    handles.emplace_back('o', scheduler.Start(owner, Labelled(this, "o")));
+
+    scheduler.StopAll(owner);
+    for (const auto& [who, handle] : handles) EXPECT_EQ(scheduler.IsRunning(handle), who == 'x') << who;
+    Frame();
+    for (const std::string& line : trace) EXPECT_EQ(line, "x@1:frame");
+    scheduler.StopAll(other);
+    EXPECT_EQ(scheduler.Count(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, RoutineStopAllMix,
+                         ::testing::Values(OwnerMix{"OwnerOnly", "ooo"}, OwnerMix{"Interleaved", "oxoxxo"},
+                                           OwnerMix{"OtherFirst", "xxoo"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RoutineSchedulerTest, StopAllAlsoEndsARoutineThatAStoppedFrameStartsForTheSameOwner) {
+    std::vector<RoutineHandle> started;
+    scheduler.Start(owner, StartsOnDrop(this, &owner, &started));
+    RoutineHandle kept = scheduler.Start(other, Labelled(this, "kept"));
+    scheduler.StopAll(owner);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_FALSE(scheduler.IsRunning(started[0]));
+    EXPECT_TRUE(scheduler.IsRunning(kept));
+    EXPECT_EQ(scheduler.Count(), 1u);
+}
+
+TEST_F(RoutineSchedulerTest, RoutinesResumeInStartOrderAfterMovingBetweenPhases) {
+    scheduler.Start(owner, Hopper(this, "first"));
+    scheduler.Start(owner, Labelled(this, "second"));
+    scheduler.Start(owner, Hopper(this, "third"));
+    Frames(3);
+    // A wait for the next frame that begins in a fixed step lasts until the following frame.
+    EXPECT_EQ(trace, (Trace{"second@1:frame", "first@1:end", "third@1:end", "first@2:fixed1",
+                            "third@2:fixed1", "second@2:frame", "first@3:frame", "second@3:frame",
+                            "third@3:frame", "first@3:end", "third@3:end"}));
+}
+
 }  // namespace
 }  // namespace platform

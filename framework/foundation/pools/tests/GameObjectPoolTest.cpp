@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "framework/foundation/pools/tests/PoolTestSupport.h"
 #include "framework/foundation/timing/UsageCalculator.h"
 #include "platform/core/Errors.h"
@@ -269,6 +273,88 @@ TEST_F(UsageCalculatorTest, PoolStepsSampleHandedOutMinusOneAndAHalfAvailable) {
         pool->EvaluateUsage();  // 2 out, 4 available: 2 - 4
     }
     EXPECT_FLOAT_EQ(pool->AverageInactiveCountPerRetrieve(), -2.0f);
+}
+
+// Runs a hook on every pool step it hears, and when it is switched off; copies share the hook.
+class PoolStepHook : public platform::Cloneable<PoolStepHook>,
+                     public IGameObjectPoolRetrieveListener,
+                     public IGameObjectPoolReturnedListener {
+  public:
+    using Hook = std::function<void(PoolStepHook&, const std::string& step)>;
+    explicit PoolStepHook(std::shared_ptr<Hook> hook = {}) : hook(std::move(hook)) {}
+
+    void OnRetrievedFromGameObjectPool() override { Run("retrieved"); }
+    void OnReturnedToGameObjectPool() override { Run("returned"); }
+    void OnDisable() override { Run("disabled"); }
+
+    std::shared_ptr<Hook> hook;
+
+  private:
+    void Run(const std::string& step) {
+        if (hook && *hook) (*hook)(*this, step);
+    }
+};
+
+struct HookCase {
+    const char* name;
+    std::string step;  // the step whose hook acts
+    bool dropPool;     // the hook lets go of the pool's last owner, otherwise destroys the copy
+};
+
+class PoolStepHooks : public GameObjectPoolTest, public ::testing::WithParamInterface<HookCase> {};
+
+// A listener may destroy the copy or give up the pool in the middle of a step: the step ends there.
+TEST_P(PoolStepHooks, StepStopsCleanlyWhenAListenerDestroysTheCopyOrDropsThePool) {
+    auto hook = std::make_shared<PoolStepHook::Hook>();
+    auto* made = MakeTemplate("Bullet");
+    made->Root()->AddComponent<PoolStepHook>(hook);
+    made->Root()->AddComponent<PoolStepJournal>();  // a listener after the one that acts
+    auto pool = MakePool(made, 1);
+    int acted = 0;
+    *hook = [&](PoolStepHook& self, const std::string& step) {
+        if (step != GetParam().step || acted++) return;
+        if (GetParam().dropPool) {
+            pool.reset();
+        } else {
+            platform::DestroyImmediate(self.GetSceneObject());
+        }
+    };
+    SceneObject* copy = pool->Retrieve();
+    if (GetParam().step == "retrieved") {
+        EXPECT_EQ(acted, 1);
+        if (!GetParam().dropPool) {
+            EXPECT_EQ(copy, nullptr);
+        }
+        return;
+    }
+    ASSERT_NE(copy, nullptr);
+    platform::Ref<SceneObject> kept(copy);
+    GameObjectPool* raw = pool.get();
+    std::shared_ptr<GameObjectPool> owner = pool;
+    if (GetParam().dropPool) owner.reset();  // the pool's last owner is the one the hook drops
+    raw->Return(copy);
+    EXPECT_EQ(acted, 1);
+    EXPECT_EQ(static_cast<bool>(kept), GetParam().dropPool);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, PoolStepHooks,
+                         ::testing::Values(HookCase{"DestroyOnRetrieve", "retrieved", false},
+                                           HookCase{"DropPoolOnRetrieve", "retrieved", true},
+                                           HookCase{"DestroyOnReturn", "returned", false},
+                                           HookCase{"DropPoolOnReturn", "returned", true},
+                                           HookCase{"DestroyWhenSwitchedOffOnReturn", "disabled", false},
+                                           HookCase{"DropPoolWhenSwitchedOffOnReturn", "disabled", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameObjectPoolTest, ListenerLookupsFollowComponentsAddedToACopy) {
+    auto journal = std::make_shared<std::vector<std::string>>();
+    auto pool = MakePool(MakeTemplate("Bullet"), 1);
+    SceneObject* copy = pool->Retrieve();
+    pool->Return(copy);
+    copy->AddComponent<PoolStepJournal>(journal);
+    EXPECT_EQ(pool->Retrieve(), copy);
+    pool->Return(copy);
+    EXPECT_EQ(*journal, (std::vector<std::string>{"retrieved", "returned"}));
 }
 
 }  // namespace
