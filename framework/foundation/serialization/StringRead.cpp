@@ -54,12 +54,14 @@ std::string WithoutPrefix(std::string_view key, std::string_view prefix) {
     return name;
 }
 
+// An entry belongs to a type when its key holds the type's prefix; what its value holds does not count.
+
 // The value text of the last entry of that prefix whose key is `name`.
 bool Find(std::string_view record, std::string_view prefix, std::string_view name,
           std::string_view& valueText) {
     bool found = false;
     for (std::string_view entry : Split(record, '|')) {
-        if (entry.find(prefix) == std::string_view::npos || KeyOf(entry) != name) continue;
+        if (KeyOf(entry).find(prefix) == std::string_view::npos || KeyOf(entry) != name) continue;
         valueText = ValueOf(entry);
         found = true;
     }
@@ -72,7 +74,7 @@ void GetAll(std::string_view record, std::string_view prefix, std::vector<std::s
     names.clear();
     values.clear();
     for (std::string_view entry : Split(record, '|')) {
-        if (entry.find(prefix) == std::string_view::npos) continue;
+        if (KeyOf(entry).find(prefix) == std::string_view::npos) continue;
         names.push_back(WithoutPrefix(KeyOf(entry), prefix));
         values.push_back(parse(ValueOf(entry)));
     }

@@ -162,5 +162,15 @@ TEST(StringReadTest, EntriesThatWouldNotReadBackAreRefused) {
     EXPECT_EQ(value, "b*f*i*f");
 }
 
+TEST(StringReadTest, ATypePrefixInAValueDoesNotMakeAnEntryOfThatType) {
+    std::string text;
+    EXPECT_FALSE(StringRead::GetString("i*n=s*x", "i*n", text));
+    EXPECT_TRUE(StringRead::GetAllFloats("s*a=f*x|i*n=3").IsEmpty());
+    EXPECT_EQ(StringRead::GetAllStrings("s*a=f*x|i*n=3").Get("a"), "f*x");
+    int32_t n = 0;
+    EXPECT_TRUE(StringRead::GetInt("s*a=i*x|i*n=3", "i*n", n));
+    EXPECT_EQ(StringRead::GetAllInts("s*a=i*x|i*n=3").Count(), 1u);
+}
+
 }  // namespace
 }  // namespace varnel
