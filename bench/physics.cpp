@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <memory>
 #include <random>
@@ -11,6 +12,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/testing/AllocationCount.h"
 
 namespace {
 
@@ -117,5 +119,146 @@ void StepAndRaycast(benchmark::State& state) {
     benchmark::DoNotOptimize(hits);
 }
 BENCHMARK(StepAndRaycast)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
+
+// A cast with nothing moved, and a cast right after one static collider moved (the engine's
+// broadphase moves just that one); at 100k colliders the two should cost about the same.
+void RaycastStill(benchmark::State& state) { RaycastIndexed(state, 20.0f); }
+BENCHMARK(RaycastStill)->Arg(100000);
+
+void RaycastAfterOneMove(benchmark::State& state) {
+    Level level(static_cast<int>(state.range(0)));
+    PhysicsWorld& physics = level.world->Physics();
+    Transform* moved = level.colliders[level.colliders.size() / 2]->GetTransform();
+    const Vector3 home = moved->Position();
+    size_t next = 0;
+    int hits = 0;
+    for (auto _ : state) {
+        moved->SetPosition(home + Vector3{0.01f * static_cast<float>(next % 7), 0, 0});
+        const Ray3& ray = level.rays[next++ % level.rays.size()];
+        RaycastHit hit;
+        hits += physics.Raycast(ray.origin, ray.direction, hit, 20.0f);
+    }
+    benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(RaycastAfterOneMove)->Arg(100000);
+
+// 1,000 unit boxes dropped in a grid onto a ground box, stepped until they rest or settle.
+constexpr int kPileSide = 10;
+constexpr int kPileLayers = 10;
+Vector3 PilePlace(int i) {
+    const int layer = i / (kPileSide * kPileSide);
+    const int cell = i % (kPileSide * kPileSide);
+    return {(cell % kPileSide) * 1.5f - 7.0f, 0.6f + layer * 1.2f, (cell / kPileSide) * 1.5f - 7.0f};
+}
+
+struct Pile {
+    Pile() : world(std::make_unique<World>()) {
+        world->MakeCurrent();
+        world->SetPlaying(true);
+        SceneObject* ground = SceneObject::Create("Ground");
+        ground->GetTransform().SetPosition({0, -0.5f, 0});
+        ground->AddComponent<BoxCollider>()->SetSize({200, 1, 200});
+        for (int i = 0; i < kPileSide * kPileSide * kPileLayers; ++i) {
+            SceneObject* object = SceneObject::Create("Crate");
+            object->GetTransform().SetPosition(PilePlace(i));
+            object->AddComponent<BoxCollider>();
+            object->AddComponent<Rigidbody>();
+        }
+    }
+    std::unique_ptr<World> world;
+};
+
+// The same scene straight on the engine, configured as our layer configures it.
+struct EnginePile {
+    EnginePile() {
+        dispatcher.setNearCallback(&btCollisionDispatcher::defaultNearCallback);
+        world.setForceUpdateAllAabbs(false);
+        world.setGravity({0, -9.81f, 0});
+        ground.setCollisionShape(&groundShape);
+        ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), {0, -0.5f, 0}));
+        ground.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+        ground.forceActivationState(ISLAND_SLEEPING);
+        world.addCollisionObject(&ground, btBroadphaseProxy::StaticFilter,
+                                 btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+        for (int i = 0; i < kPileSide * kPileSide * kPileLayers; ++i) {
+            auto compound = std::make_unique<btCompoundShape>(false);
+            compound->addChildShape(btTransform::getIdentity(), &crate);
+            btVector3 inertia;
+            compound->calculateLocalInertia(1, inertia);
+            auto body = std::make_unique<btRigidBody>(
+                btRigidBody::btRigidBodyConstructionInfo(1, nullptr, compound.get(), inertia));
+            const Vector3 p = PilePlace(i);
+            body->setWorldTransform(btTransform(btQuaternion::getIdentity(), {p.x, p.y, p.z}));
+            body->setDamping(0, 0);
+            world.addRigidBody(body.get());
+            shapes.push_back(std::move(compound));
+            bodies.push_back(std::move(body));
+        }
+    }
+    ~EnginePile() {
+        for (auto& body : bodies) world.removeRigidBody(body.get());
+        world.removeCollisionObject(&ground);
+    }
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    btBoxShape groundShape{{100, 0.5f, 100}};
+    btBoxShape crate{{0.5f, 0.5f, 0.5f}};
+    btCollisionObject ground;
+    std::vector<std::unique_ptr<btCompoundShape>> shapes;
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+};
+
+// Counts the engine's own allocations too, which go around operator new.
+size_t& EngineAllocations() {
+    static size_t count = 0;
+    return count;
+}
+void* CountedAlloc(size_t size) {
+    ++EngineAllocations();
+    return std::malloc(size);
+}
+void CountedFree(void* p) { std::free(p); }
+
+// Steps of the pile in its first second (falling and landing), measured from a fresh pile each run.
+void PileStepOurs(benchmark::State& state) {
+    Pile pile;
+    PhysicsWorld& physics = pile.world->Physics();
+    for (int i = 0; i < 25; ++i) physics.Step(0.02f);
+    for (auto _ : state) physics.Step(0.02f);
+}
+BENCHMARK(PileStepOurs)->Iterations(100)->Unit(benchmark::kMicrosecond);
+
+void PileStepEngine(benchmark::State& state) {
+    EnginePile pile;
+    for (int i = 0; i < 25; ++i) pile.world.stepSimulation(0.02f, 0, 0.02f);
+    for (auto _ : state) pile.world.stepSimulation(0.02f, 0, 0.02f);
+}
+BENCHMARK(PileStepEngine)->Iterations(100)->Unit(benchmark::kMicrosecond);
+
+// Once the pile rests, a step (with its write-back, contacts and a few casts) allocates nothing.
+void PileRestingAllocations(benchmark::State& state) {
+    btAlignedAllocSetCustom(&CountedAlloc, &CountedFree);
+    {
+        Pile pile;
+        PhysicsWorld& physics = pile.world->Physics();
+        for (int i = 0; i < 600; ++i) physics.Step(0.02f);
+        const size_t ours = platform::testing::AllocationCount();
+        const size_t engine = EngineAllocations();
+        RaycastHit hit;
+        for (auto _ : state) {
+            physics.Step(0.02f);
+            physics.Raycast({0, 20, 0}, Vector3::down, hit);
+        }
+        state.counters["new_per_step"] = static_cast<double>(platform::testing::AllocationCount() - ours) /
+                                         static_cast<double>(state.iterations());
+        state.counters["engine_allocs_per_step"] =
+            static_cast<double>(EngineAllocations() - engine) / static_cast<double>(state.iterations());
+    }
+    btAlignedAllocSetCustom(nullptr, nullptr);
+}
+BENCHMARK(PileRestingAllocations)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "framework/foundation/serialization/StringRead.h"
-#include "framework/variables/floatCVK.h"
+#include "framework/variables/FloatCVK.h"
 #include "fuzz/FuzzEntries.h"
 #include "platform/core/Errors.h"
 

@@ -7,8 +7,8 @@
 #include "framework/variables/BlackboardKey.h"
 #include "framework/variables/CustomVariable.h"
 #include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 #include "platform/objects/Behaviour.h"
-#include "platform/objects/Ref.h"
 #include "platform/objects/Transform.h"
 
 namespace varnel {

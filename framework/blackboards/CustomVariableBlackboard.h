@@ -6,7 +6,7 @@
 #include "framework/blackboards/BaseVariableBlackboard.h"
 #include "framework/blackboards/VariableFinder.h"
 #include "platform/core/Errors.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/Ref.h"
 
 namespace varnel {
 

@@ -5,9 +5,9 @@
 
 #include "framework/blackboards/SharedListVBO.h"
 #include "framework/blackboards/VariableBlackboardOverrider.h"
-#include "framework/variables/TransformCVK.h"
+#include "framework/variables/EngineKeys.h"
+#include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
-#include "platform/objects/Ref.h"
 #include "platform/ui/UIComponents.h"
 
 namespace varnel {

@@ -5,8 +5,8 @@
 
 #include "framework/blackboards/BaseVariableBlackboard.h"
 #include "platform/core/Boxed.h"
-#include "platform/objects/Ref.h"
-#include "platform/objects/RefMap.h"
+#include "platform/core/Ref.h"
+#include "platform/core/RefMap.h"
 
 namespace varnel::detail {
 

@@ -4,11 +4,11 @@
 
 #include "framework/foundation/engine/SmallComponents.h"
 #include "framework/foundation/timing/Timer.h"
-#include "framework/variables/EntityKeys.h"
-#include "framework/variables/floatCVK.h"
+#include "framework/mains/keys/MainKeys.h"
+#include "framework/variables/FloatCVK.h"
+#include "platform/core/Ref.h"
 #include "platform/math/AnimationCurve.h"
 #include "platform/objects/Cloneable.h"
-#include "platform/objects/Ref.h"
 
 namespace varnel {
 

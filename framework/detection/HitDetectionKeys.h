@@ -2,7 +2,7 @@
 
 #include "framework/detection/HitDetectionState.h"
 #include "framework/variables/ListVariableKeys.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/Ref.h"
 
 namespace varnel {
 

@@ -4,8 +4,8 @@
 
 #include "framework/mains/IMainBehaviour.h"
 #include "framework/variables/UIPanelKey.h"
-#include "platform/objects/InterfaceRef.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/InterfaceRef.h"
+#include "platform/core/Ref.h"
 
 namespace varnel {
 

@@ -5,8 +5,8 @@
 #include "framework/mains/IRelationObject.h"
 #include "framework/variables/BlackboardKey.h"
 #include "framework/variables/CustomVariableKey.h"
-#include "platform/objects/Object.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
 
 namespace varnel {
 

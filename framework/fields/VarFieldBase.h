@@ -9,9 +9,9 @@
 #include "framework/mains/IRelationObject.h"
 #include "framework/variables/BlackboardKey.h"
 #include "framework/variables/CustomVariableKey.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
 #include "platform/math/Color.h"
-#include "platform/objects/Object.h"
-#include "platform/objects/Ref.h"
 
 namespace varnel {
 

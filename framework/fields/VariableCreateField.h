@@ -11,8 +11,8 @@
 #include "framework/variables/CustomVariableKey.h"
 #include "platform/core/Flags.h"
 #include "platform/core/Log.h"
+#include "platform/core/Ref.h"
 #include "platform/math/Color.h"
-#include "platform/objects/Ref.h"
 
 namespace varnel {
 

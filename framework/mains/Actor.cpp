@@ -2,7 +2,7 @@
 
 #include "framework/blackboards/IVariableBlackboard.h"
 #include "framework/foundation/pools/GOPoolMember.h"
-#include "framework/variables/TransformCVK.h"
+#include "framework/variables/EngineKeys.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/objects/SceneObject.h"

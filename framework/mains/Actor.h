@@ -11,8 +11,8 @@
 #include "framework/mains/IRelationObject.h"
 #include "framework/mains/MainBehaviour.h"
 #include "platform/core/Event.h"
-#include "platform/objects/InterfaceRef.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/InterfaceRef.h"
+#include "platform/core/Ref.h"
 
 namespace platform {
 class Transform;

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "framework/detection/IReferencePointer.h"
+#include "framework/foundation/engine/IReferencePointer.h"
 #include "framework/foundation/engine/VPointerUtil.h"
 #include "framework/mains/Actor.h"
 #include "framework/mains/IActor.h"
 #include "platform/core/Log.h"
+#include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
-#include "platform/objects/Ref.h"
 
 namespace varnel {
 

@@ -7,8 +7,8 @@
 #include "framework/variables/GenericKey.h"
 #include "platform/core/Delegate.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
-#include "platform/objects/Ref.h"
 
 namespace varnel {
 

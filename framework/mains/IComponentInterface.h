@@ -3,17 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/foundation/engine/ICastableInterface.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/SceneObject.h"
 
 namespace varnel {
-
-// Marker base of the entity model's interfaces.
-class ICastableInterface {
-  public:
-    virtual ~ICastableInterface() = default;
-};
 
 // A component-like object: its name, scene object, transform, enabled flag and typed look-ups on
 // its scene object. Implementers are components, so each member forwards to the engine's member

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/mains/IComponentInterface.h"
-#include "framework/mains/IMBDataSet.h"
+#include "framework/mains/datasets/IMBDataSet.h"
 #include "platform/core/Event.h"
 
 namespace varnel {
@@ -56,4 +56,4 @@ class IUnit : public virtual IMainBehaviour {};
 
 }  // namespace varnel
 
-#include "framework/mains/MBDataSetRegistry.h"
+#include "framework/mains/datasets/MBDataSetRegistry.h"

@@ -9,9 +9,9 @@
 #include "framework/mains/IMainBehaviour.h"
 #include "framework/variables/GenericKey.h"
 #include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
 #include "platform/objects/Behaviour.h"
-#include "platform/objects/Ref.h"
 
 namespace platform {
 class Transform;
@@ -140,7 +140,7 @@ class MainBehaviour : public platform::Behaviour,
 
 }  // namespace varnel
 
-#include "framework/mains/MBDataSetManifest.h"
+#include "framework/mains/datasets/MBDataSetManifest.h"
 
 namespace varnel {
 

@@ -5,9 +5,9 @@
 
 #include "framework/mains/DirectionalInput.h"
 #include "platform/core/Event.h"
+#include "platform/core/InterfaceRef.h"
+#include "platform/core/Ref.h"
 #include "platform/objects/Behaviour.h"
-#include "platform/objects/InterfaceRef.h"
-#include "platform/objects/Ref.h"
 
 namespace varnel {
 

@@ -6,9 +6,9 @@
 #include "framework/mains/IConfiguredUpdateBehaviour.h"
 #include "framework/variables/GenericKey.h"
 #include "platform/core/Event.h"
-#include "platform/objects/InterfaceRef.h"
-#include "platform/objects/Object.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/InterfaceRef.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
 
 namespace varnel {
 

@@ -4,8 +4,8 @@
 
 #include "framework/foundation/timing/Timer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
-#include "platform/objects/Ref.h"
 
 namespace varnel {
 

@@ -5,11 +5,11 @@
 
 #include "framework/fields/ContributionHandler.h"
 #include "framework/variables/CustomVariable.h"
+#include "platform/core/Ref.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/objects/Component.h"
-#include "platform/objects/Ref.h"
 #include "platform/objects/Transform.h"
 
 namespace varnel {

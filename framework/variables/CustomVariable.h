@@ -10,7 +10,7 @@
 #include "framework/variables/VariableKeyProviders.h"
 #include "framework/variables/VariablePseudo.h"
 #include "platform/core/Errors.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/Ref.h"
 
 namespace varnel {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/variables/GenericKey.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/Ref.h"
 
 namespace varnel {
 

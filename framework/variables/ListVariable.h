@@ -6,13 +6,13 @@
 
 #include "framework/foundation/collections/IList.h"
 #include "framework/foundation/collections/ListHashSet.h"
-#include "framework/mains/SignalingDictionary.h"
-#include "framework/mains/SignalingList.h"
+#include "framework/foundation/collections/SignalingDictionary.h"
+#include "framework/foundation/collections/SignalingList.h"
 #include "framework/variables/CustomVariable.h"
 #include "platform/core/Boxed.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Type.h"
-#include "platform/objects/Ref.h"
 #include "platform/objects/SceneObject.h"
 
 namespace varnel {

@@ -5,9 +5,9 @@
 
 #include "framework/variables/ConcreteVariables.h"
 #include "framework/variables/CustomVariable.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Type.h"
 #include "platform/objects/Component.h"
-#include "platform/objects/Ref.h"
 
 namespace varnel {
 

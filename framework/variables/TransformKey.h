@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "framework/variables/GenericKey.h"
+#include "platform/core/Ref.h"
 #include "platform/objects/DataAsset.h"
-#include "platform/objects/Ref.h"
 
 namespace platform {
 class SceneObject;

@@ -3,9 +3,9 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"
-#include "platform/objects/Ref.h"
 #include "platform/objects/Transform.h"
 
 namespace platform {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"
-#include "platform/objects/Ref.h"
 
 namespace platform {
 

@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "platform/core/Errors.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Type.h"
-#include "platform/objects/Ref.h"
 
 namespace platform {
 

@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "platform/core/Errors.h"
-#include "platform/objects/Lifetime.h"
-#include "platform/objects/Object.h"
+#include "platform/core/Lifetime.h"
+#include "platform/core/Object.h"
 
 namespace platform {
 

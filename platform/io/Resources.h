@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/objects/Object.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
 
 namespace platform {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/core/Errors.h"
+#include "platform/core/Object.h"
 #include "platform/io/JsonNumber.h"
-#include "platform/objects/Object.h"
 
 namespace platform {
 

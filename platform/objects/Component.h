@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/objects/Object.h"
-#include "platform/objects/Ref.h"
-#include "platform/objects/RefMap.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "platform/core/RefMap.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/objects/Object.h"
+#include "platform/core/Object.h"
 
 namespace platform {
 

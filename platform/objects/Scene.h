@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/objects/Object.h"
+#include "platform/core/Object.h"
 
 namespace platform {
 

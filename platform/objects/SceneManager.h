@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/Ref.h"
 #include "platform/objects/Scene.h"
 #include "platform/objects/SceneObject.h"
 

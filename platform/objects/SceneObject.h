@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Lifetime.h"
+#include "platform/core/Object.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Component.h"
-#include "platform/objects/Lifetime.h"
-#include "platform/objects/Object.h"
 
 namespace platform {
 

@@ -7,6 +7,8 @@
 #include "platform/core/Log.h"
 #include "platform/objects/Scene.h"
 #include "platform/objects/SceneObject.h"
+#include "platform/objects/World.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace platform {
 
@@ -91,6 +93,9 @@ const Matrix4x4& Transform::LocalToWorldMatrix() const {
 }
 
 void Transform::MarkMoved() {
+    // Told even while dirty: the physics may have left this transform unread since its last move.
+    if (_physicsSlot >= 0)
+        if (World* world = GetWorld()) world->Physics().TransformMoved(*this);
     // Reading a matrix cleans its ancestors first, so below a dirty transform everything is dirty.
     // A dirty transform has counted its move already and has not been read since.
     if (_worldDirty) return;

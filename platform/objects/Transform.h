@@ -77,6 +77,7 @@ class Transform final : public Component {
   private:
     friend class SceneObject;
     friend struct ObjectOps;
+    friend class PhysicsWorld;
 
     Transform() = default;
 
@@ -89,6 +90,8 @@ class Transform final : public Component {
     mutable Matrix4x4 _localToWorld = Matrix4x4::identity;
     mutable bool _worldDirty = true;
     uint32_t _moveCount = 0;
+    // Where its world's physics follows it; -1 when nothing there does.
+    int _physicsSlot = -1;
 };
 
 }  // namespace platform

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "platform/core/Errors.h"
+#include "platform/core/Lifetime.h"
 #include "platform/io/Prefs.h"
 #include "platform/objects/Behaviour.h"
-#include "platform/objects/Lifetime.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneManager.h"
 #include "platform/physics/PhysicsWorld.h"

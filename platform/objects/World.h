@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/objects/Ref.h"
+#include "platform/core/Ref.h"
 
 namespace platform {
 

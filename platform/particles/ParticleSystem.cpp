@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/objects/Lifetime.h"
+#include "platform/core/Lifetime.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Time.h"
 

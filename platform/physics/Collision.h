@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
-#include "platform/objects/Ref.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
-#include "platform/objects/Ref.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/Rigidbody2D.h"
 

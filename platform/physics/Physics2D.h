@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "platform/math/Vector2.h"
 #include "platform/objects/Component.h"
-#include "platform/objects/Ref.h"
 
 namespace platform {
 

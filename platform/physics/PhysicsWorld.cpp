@@ -1,38 +1,1373 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "platform/core/Log.h"
 #include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/IgnoredCollisions.h"
 
 namespace platform {
 
-void PhysicsWorld::DropGoneBodies() {
-    std::erase_if(_bodies, [](const Ref<Rigidbody>& item) {
-        Rigidbody* alive = item.Get();
-        if (alive && alive->IsActiveAndEnabled()) return false;
-        if (alive) alive->_listed = false;
-        return true;
-    });
+namespace {
+
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+// User index of an engine object that is a body's: -(slot + 2), so -1 stays "none".
+int BodyTag(int slot) { return -(slot + 2); }
+int BodyOfTag(int tag) { return -tag - 2; }
+
+Vector3 AbsScale(const Transform& transform) {
+    const Vector3 s = transform.LossyScale();
+    return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
 }
+
+btTransform PoseOf(Vector3 position, Quaternion rotation) {
+    return btTransform(ToBt(rotation.Normalized()), ToBt(position));
+}
+
+}  // namespace
+
+// One collider in the engine: its own object when static or a trigger, else a child of its body's
+// compound shape.
+struct ColliderEntry {
+    Ref<Collider> collider;
+    Collider* raw = nullptr;
+    int watch = -1;
+    int body = -1;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleIndexVertexArray> meshData;
+    std::vector<btScalar> meshVertices;
+    std::unique_ptr<btCollisionObject> object;
+    btTransform local = btTransform::getIdentity();
+    Vector3 builtScale{-1, -1, -1};
+    uint64_t order = 0;
+    uint32_t stamp = 0;
+    bool used = false;
+    bool inWorld = false;    // its own object is in the engine, or it is a child of its body's shape
+    bool shapeStale = true;  // rebuild the shape before use
+    bool analytic = false;   // box and sphere answer rays themselves, exactly
+};
+
+struct BodyEntry {
+    Ref<Rigidbody> body;
+    Rigidbody* raw = nullptr;
+    int watch = -1;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> engineBody;
+    // Colliders of the compound in child order, and the triggers that ride along.
+    std::vector<int> children;
+    std::vector<int> triggers;
+    bool used = false;
+    bool shapeStale = true;
+};
+
+// A transform some collider or body follows.
+struct Watch {
+    Ref<Transform> transform;
+    std::vector<int> entries;
+    int body = -1;
+    bool dirty = false;
+    bool used = false;
+};
+
+struct RawContact {
+    uint64_t key;
+    uint32_t sequence;
+    int a, b;
+    ContactPoint point;
+    Vector3 impulse;
+};
+
+struct PairState {
+    uint64_t key;
+    int a, b;
+    bool trigger;
+};
+
+struct PhysicsWorld::Engine {
+    explicit Engine(PhysicsWorld& owner_) : owner(owner_) {
+        dispatcher.setNearCallback(&Engine::NearCallback);
+        world.setForceUpdateAllAabbs(false);
+        world.getSolverInfo().m_numIterations = 10;
+    }
+    ~Engine() {
+        for (int i = world.getNumCollisionObjects() - 1; i >= 0; --i)
+            world.removeCollisionObject(world.getCollisionObjectArray()[i]);
+    }
+
+    PhysicsWorld& owner;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    // The shape of a body without colliders.
+    btEmptyShape empty;
+
+    std::vector<ColliderEntry> entries;
+    std::vector<int> freeEntries;
+    std::vector<BodyEntry> bodies;
+    std::vector<int> freeBodies;
+    std::vector<int> bodyOrder;  // enabled bodies in the order they joined
+    std::vector<Watch> watches;
+    std::vector<int> freeWatches;
+    std::vector<int> dirtyWatches;
+    std::vector<int> staleBodies;
+    uint32_t layerMasks[32];
+    uint64_t nextOrder = 0;
+    uint32_t stamp = 0;
+    size_t colliderCount = 0;
+    bool writingBack = false;
+
+    std::vector<RawContact> raw;
+    std::vector<PairState> previous, current;
+    std::vector<RaycastHit> hits;
+    std::vector<uint64_t> hitOrder;
+    std::vector<int> overlaps;
+
+    // Transforms.
+    int WatchOf(Transform& transform);
+    void Unwatch(int slot, int entry, bool body);
+    void Sync();
+    void SyncWatch(int slot);
+
+    // Colliders.
+    int NewEntry();
+    void PlaceEntry(int slot);
+    bool BuildShape(ColliderEntry& entry, Vector3 scale);
+    btTransform ColliderPose(const Collider& collider) const;
+    void AttachEntry(int slot);
+    void DetachEntry(int slot);
+    void AddOwnObject(ColliderEntry& entry, bool trigger);
+    void RemoveOwnObject(ColliderEntry& entry);
+    void ForgetPairs(int slot);
+    void WakeAround(const btCollisionObject& object);
+
+    // Bodies.
+    void RebuildBody(int slot);
+    void ApplySettings(BodyEntry& body);
+    void MarkStale(int slot) {
+        if (!bodies[static_cast<size_t>(slot)].shapeStale) {
+            bodies[static_cast<size_t>(slot)].shapeStale = true;
+            staleBodies.push_back(slot);
+        }
+    }
+    void BeforeStep(float dt);
+    void AfterStep();
+    void PlaceTriggers(BodyEntry& body);
+    void GatherContacts();
+
+    // Queries.
+    bool Eligible(const ColliderEntry& entry, int layerMask, bool triggers) const;
+    int EntryAt(const btCollisionObject* object, int child) const;
+    bool ShouldCollide(const btCollisionObject& a, const btCollisionObject& b) const;
+    bool PairAllowed(const ColliderEntry& a, const ColliderEntry& b) const;
+    template <class Visit>
+    void ForEachEntry(const btCollisionObject* object, Visit&& visit) const;
+    bool RayShape(const ColliderEntry& entry, Vector3 origin, Vector3 unit, float maxDistance,
+                  RaycastHit& hit) const;
+    bool Clip(Vector3 origin, Vector3 unit, float maxDistance, float& length) const;
+
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                             const btDispatcherInfo& info);
+};
+
+// ---- transforms
+
+int PhysicsWorld::Engine::WatchOf(Transform& transform) {
+    if (transform._physicsSlot >= 0) return transform._physicsSlot;
+    int slot;
+    if (!freeWatches.empty()) {
+        slot = freeWatches.back();
+        freeWatches.pop_back();
+    } else {
+        slot = static_cast<int>(watches.size());
+        watches.emplace_back();
+    }
+    Watch& watch = watches[static_cast<size_t>(slot)];
+    watch.transform = &transform;
+    watch.used = true;
+    watch.dirty = false;
+    watch.body = -1;
+    transform._physicsSlot = slot;
+    return slot;
+}
+
+void PhysicsWorld::Engine::Unwatch(int slot, int entry, bool body) {
+    Watch& watch = watches[static_cast<size_t>(slot)];
+    if (body) {
+        watch.body = -1;
+    } else {
+        std::erase(watch.entries, entry);
+    }
+    if (watch.body >= 0 || !watch.entries.empty()) return;
+    if (Transform* transform = watch.transform.Get()) transform->_physicsSlot = -1;
+    watch.transform = nullptr;
+    watch.used = false;
+    if (watch.dirty) std::erase(dirtyWatches, slot);
+    watch.dirty = false;
+    freeWatches.push_back(slot);
+}
+
+void PhysicsWorld::Engine::Sync() {
+    // A watch may be filed again while its moves are taken over, so walk by index.
+    for (size_t i = 0; i < dirtyWatches.size(); ++i) SyncWatch(dirtyWatches[i]);
+    dirtyWatches.clear();
+    for (size_t i = 0; i < staleBodies.size(); ++i) RebuildBody(staleBodies[i]);
+    staleBodies.clear();
+}
+
+void PhysicsWorld::Engine::SyncWatch(int slot) {
+    Watch& watch = watches[static_cast<size_t>(slot)];
+    if (!watch.used || !watch.dirty) return;
+    watch.dirty = false;
+    Transform* transform = watch.transform.Get();
+    if (!transform) return;
+    if (watch.body >= 0) {
+        // A body moved by hand teleports there.
+        BodyEntry& body = bodies[static_cast<size_t>(watch.body)];
+        const Vector3 position = transform->Position();
+        const Quaternion rotation = transform->Rotation();
+        if (IsFinite(position) && IsFinite(rotation)) {
+            const btTransform pose = PoseOf(position, rotation);
+            body.engineBody->setWorldTransform(pose);
+            body.engineBody->setInterpolationWorldTransform(pose);
+            body.engineBody->activate(true);
+            if (body.engineBody->getBroadphaseHandle()) world.updateSingleAabb(body.engineBody.get());
+            PlaceTriggers(body);
+        }
+    }
+    for (int entry : watch.entries) PlaceEntry(entry);
+}
+
+// ---- colliders
+
+int PhysicsWorld::Engine::NewEntry() {
+    int slot;
+    if (!freeEntries.empty()) {
+        slot = freeEntries.back();
+        freeEntries.pop_back();
+    } else {
+        slot = static_cast<int>(entries.size());
+        entries.emplace_back();
+    }
+    return slot;
+}
+
+btTransform PhysicsWorld::Engine::ColliderPose(const Collider& collider) const {
+    const Transform& transform = *collider.GetTransform();
+    return PoseOf(transform.TransformPoint(collider.Center()), transform.Rotation());
+}
+
+bool PhysicsWorld::Engine::BuildShape(ColliderEntry& entry, Vector3 scale) {
+    const Collider& collider = *entry.raw;
+    entry.builtScale = scale;
+    entry.shapeStale = false;
+    entry.shape.reset();
+    entry.meshData.reset();
+    entry.analytic = false;
+    if (!(scale.x > 0.0f && scale.y > 0.0f && scale.z > 0.0f) || !IsFinite(scale)) return false;
+    if (auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+        const Vector3 half = Vector3::Scale(box->Size(), scale) * 0.5f;
+        entry.shape = std::make_unique<btBoxShape>(ToBt(half));
+        // The margin would round the corners off; keep the box as large as it says.
+        entry.shape->setMargin(std::min({0.04f, half.x, half.y, half.z}));
+        static_cast<btBoxShape*>(entry.shape.get())
+            ->setImplicitShapeDimensions(ToBt(half) - btVector3(1, 1, 1) * entry.shape->getMargin());
+        entry.analytic = true;
+    } else if (auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+        entry.shape =
+            std::make_unique<btSphereShape>(sphere->Radius() * std::max({scale.x, scale.y, scale.z}));
+        entry.analytic = true;
+    } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
+        const int axis = capsule->Direction();
+        const float along = scale[axis];
+        const float across = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+        const float radius = capsule->Radius() * across;
+        const float height = std::max(0.0f, capsule->Height() * along - 2.0f * radius);
+        if (axis == 0) {
+            entry.shape = std::make_unique<btCapsuleShapeX>(radius, height);
+        } else if (axis == 1) {
+            entry.shape = std::make_unique<btCapsuleShape>(radius, height);
+        } else {
+            entry.shape = std::make_unique<btCapsuleShapeZ>(radius, height);
+        }
+    } else if (auto* mesh = dynamic_cast<const MeshCollider*>(&collider)) {
+        const auto& vertices = mesh->Vertices();
+        if (vertices.empty()) return false;
+        entry.meshVertices.clear();
+        for (Vector3 v : vertices) {
+            const Vector3 scaled = Vector3::Scale(v, scale);
+            entry.meshVertices.insert(entry.meshVertices.end(), {scaled.x, scaled.y, scaled.z});
+        }
+        if (mesh->Convex() || entry.body >= 0 || mesh->Triangles().size() < 3) {
+            auto hull = std::make_unique<btConvexHullShape>(entry.meshVertices.data(),
+                                                            static_cast<int>(vertices.size()),
+                                                            static_cast<int>(3 * sizeof(btScalar)));
+            hull->optimizeConvexHull();
+            entry.shape = std::move(hull);
+        } else {
+            const auto& triangles = mesh->Triangles();
+            btIndexedMesh part;
+            part.m_numTriangles = static_cast<int>(triangles.size() / 3);
+            part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(triangles.data());
+            part.m_triangleIndexStride = 3 * sizeof(int);
+            part.m_numVertices = static_cast<int>(vertices.size());
+            part.m_vertexBase = reinterpret_cast<const unsigned char*>(entry.meshVertices.data());
+            part.m_vertexStride = 3 * sizeof(btScalar);
+            entry.meshData = std::make_unique<btTriangleIndexVertexArray>();
+            entry.meshData->addIndexedMesh(part, PHY_INTEGER);
+            entry.shape = std::make_unique<btBvhTriangleMeshShape>(entry.meshData.get(), true);
+        }
+    }
+    return entry.shape != nullptr;
+}
+
+void PhysicsWorld::Engine::AddOwnObject(ColliderEntry& entry, bool trigger) {
+    if (!entry.object) entry.object = std::make_unique<btCollisionObject>();
+    btCollisionObject& object = *entry.object;
+    object.setCollisionShape(entry.shape.get());
+    object.setUserPointer(this);
+    object.setFriction(entry.raw->Friction());
+    object.setRestitution(entry.raw->Bounciness());
+    const bool riding = entry.body >= 0;
+    int flags = btCollisionObject::CF_NO_CONTACT_RESPONSE * trigger;
+    flags |= riding ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    object.setCollisionFlags(flags);
+    if (riding) {
+        object.setActivationState(DISABLE_DEACTIVATION);
+        world.addCollisionObject(&object, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    } else {
+        object.forceActivationState(ISLAND_SLEEPING);
+        world.addCollisionObject(&object, btBroadphaseProxy::StaticFilter,
+                                 btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
+    }
+}
+
+void PhysicsWorld::Engine::RemoveOwnObject(ColliderEntry& entry) {
+    if (!entry.object || !entry.object->getBroadphaseHandle()) return;
+    WakeAround(*entry.object);
+    world.removeCollisionObject(entry.object.get());
+}
+
+void PhysicsWorld::Engine::WakeAround(const btCollisionObject& object) {
+    if (bodyOrder.empty()) return;  // nobody to wake
+    struct Waker : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (other->getInternalType() == btCollisionObject::CO_RIGID_BODY &&
+                !other->isStaticOrKinematicObject())
+                other->activate(true);
+            return true;
+        }
+    } waker;
+    btVector3 min, max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    broadphase.aabbTest(min, max, waker);
+}
+
+// Files the entry where its collider stands now: builds its shape for the current scale and places
+// its object, or marks its body for a new compound.
+void PhysicsWorld::Engine::PlaceEntry(int slot) {
+    ColliderEntry& entry = entries[static_cast<size_t>(slot)];
+    if (!entry.used || !entry.raw || !entry.collider) return;
+    const Transform& transform = *entry.raw->GetTransform();
+    const Vector3 scale = AbsScale(transform);
+    const btTransform pose = ColliderPose(*entry.raw);
+    const bool valid = IsFinite(transform.Position()) && IsFinite(scale) && scale.x > 0.0f &&
+                       scale.y > 0.0f && scale.z > 0.0f && IsFinite(transform.Rotation());
+    const bool rebuild = entry.shapeStale || !(scale == entry.builtScale) || !valid;
+    const bool wasIn = entry.inWorld;
+    if (entry.body >= 0) {
+        BodyEntry& body = bodies[static_cast<size_t>(entry.body)];
+        const btTransform local = body.engineBody->getWorldTransform().inverseTimes(pose);
+        if (rebuild || !(local == entry.local) ||
+            entry.raw->IsTrigger() != (entry.object != nullptr && entry.object->getBroadphaseHandle())) {
+            entry.local = local;
+            if (rebuild) BuildShape(entry, scale);
+            MarkStale(entry.body);
+        }
+        return;
+    }
+    if (rebuild) {
+        RemoveOwnObject(entry);
+        entry.inWorld = false;
+        if (valid && BuildShape(entry, scale)) {
+            entry.object = entry.object ? std::move(entry.object) : std::make_unique<btCollisionObject>();
+            entry.object->setWorldTransform(pose);
+            AddOwnObject(entry, entry.raw->IsTrigger());
+            entry.inWorld = true;
+        } else if (!valid) {
+            entry.shapeStale = true;  // built again once the scale is valid
+        }
+    } else if (entry.inWorld) {
+        WakeAround(*entry.object);
+        entry.object->setWorldTransform(pose);
+        world.updateSingleAabb(entry.object.get());
+        WakeAround(*entry.object);
+    }
+    if (wasIn != entry.inWorld) {
+        if (entry.inWorld) {
+            ++colliderCount;
+        } else {
+            --colliderCount;
+            ForgetPairs(slot);
+        }
+    }
+}
+
+// Joins the collider to the nearest enabled body above it, or leaves it static.
+void PhysicsWorld::Engine::AttachEntry(int slot) {
+    ColliderEntry& entry = entries[static_cast<size_t>(slot)];
+    Rigidbody* body = entry.raw->GetComponentInParent<Rigidbody>();
+    entry.body = body && body->_slot >= 0 ? body->_slot : -1;
+    entry.shapeStale = true;
+    if (entry.body >= 0) {
+        BodyEntry& owner = bodies[static_cast<size_t>(entry.body)];
+        owner.children.push_back(slot);
+        MarkStale(entry.body);
+    }
+    PlaceEntry(slot);
+}
+
+void PhysicsWorld::Engine::DetachEntry(int slot) {
+    ColliderEntry& entry = entries[static_cast<size_t>(slot)];
+    if (entry.body >= 0) {
+        BodyEntry& owner = bodies[static_cast<size_t>(entry.body)];
+        std::erase(owner.children, slot);
+        std::erase(owner.triggers, slot);
+        if (entry.object && entry.object->getBroadphaseHandle())
+            world.removeCollisionObject(entry.object.get());
+        if (entry.inWorld) --colliderCount;
+        entry.inWorld = false;
+        MarkStale(entry.body);
+        entry.body = -1;
+    } else {
+        RemoveOwnObject(entry);
+        if (entry.inWorld) --colliderCount;
+        entry.inWorld = false;
+    }
+    ForgetPairs(slot);
+}
+
+void PhysicsWorld::Engine::ForgetPairs(int slot) {
+    std::erase_if(previous, [slot](const PairState& p) { return p.a == slot || p.b == slot; });
+}
+
+// ---- bodies
+
+void PhysicsWorld::Engine::RebuildBody(int slot) {
+    BodyEntry& body = bodies[static_cast<size_t>(slot)];
+    if (!body.used || !body.shapeStale) return;
+    body.shapeStale = false;
+    btRigidBody& engineBody = *body.engineBody;
+    const bool inWorld = engineBody.getBroadphaseHandle() != nullptr;
+    if (inWorld) world.removeRigidBody(&engineBody);
+    while (body.compound->getNumChildShapes() > 0) body.compound->removeChildShapeByIndex(0);
+    // Children in the order they joined; triggers ride along as objects of their own.
+    std::vector<int> all;
+    all.swap(body.children);
+    for (int t : body.triggers)
+        if (std::find(all.begin(), all.end(), t) == all.end()) all.push_back(t);
+    body.triggers.clear();
+    for (int e : all) {
+        ColliderEntry& entry = entries[static_cast<size_t>(e)];
+        const bool wasIn = entry.inWorld;
+        if (entry.object && entry.object->getBroadphaseHandle())
+            world.removeCollisionObject(entry.object.get());
+        entry.inWorld = false;
+        if (entry.shapeStale || !entry.shape) {
+            const Vector3 scale = AbsScale(*entry.raw->GetTransform());
+            if (IsFinite(scale)) BuildShape(entry, scale);
+        }
+        if (entry.shape) {
+            if (entry.raw->IsTrigger()) {
+                body.triggers.push_back(e);
+                entry.object = entry.object ? std::move(entry.object) : std::make_unique<btCollisionObject>();
+                AddOwnObject(entry, true);
+            } else {
+                body.children.push_back(e);
+                body.compound->addChildShape(entry.local, entry.shape.get());
+            }
+            entry.inWorld = true;
+        } else {
+            body.children.push_back(e);  // kept, joins once its scale is valid
+        }
+        if (wasIn != entry.inWorld) {
+            colliderCount += entry.inWorld ? 1 : static_cast<size_t>(-1);
+            if (!entry.inWorld) ForgetPairs(e);
+        }
+    }
+    // Keep child indices matching the compound: those without a shape go last.
+    std::stable_partition(body.children.begin(), body.children.end(),
+                          [&](int e) { return entries[static_cast<size_t>(e)].shape != nullptr; });
+    engineBody.setCollisionShape(body.compound->getNumChildShapes() > 0
+                                     ? static_cast<btCollisionShape*>(body.compound.get())
+                                     : static_cast<btCollisionShape*>(&empty));
+    if (!body.children.empty()) {
+        const ColliderEntry& first = entries[static_cast<size_t>(body.children.front())];
+        engineBody.setFriction(first.raw->Friction());
+        engineBody.setRestitution(first.raw->Bounciness());
+    }
+    ApplySettings(body);
+    world.addRigidBody(&engineBody);
+    PlaceTriggers(body);
+}
+
+void PhysicsWorld::Engine::ApplySettings(BodyEntry& body) {
+    Rigidbody& rigidbody = *body.raw;
+    const Rigidbody::Settings& s = rigidbody._settings;
+    btRigidBody& engineBody = *body.engineBody;
+    const bool inWorld = engineBody.getBroadphaseHandle() != nullptr;
+    const bool wasKinematic = engineBody.isKinematicObject();
+    if (inWorld && wasKinematic != s.isKinematic) world.removeRigidBody(&engineBody);
+    if (s.isKinematic) {
+        engineBody.setCollisionFlags(engineBody.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        engineBody.setMassProps(0, btVector3(0, 0, 0));
+        engineBody.setActivationState(DISABLE_DEACTIVATION);
+        engineBody.setLinearVelocity(btVector3(0, 0, 0));
+        engineBody.setAngularVelocity(btVector3(0, 0, 0));
+    } else {
+        engineBody.setCollisionFlags(engineBody.getCollisionFlags() &
+                                     ~btCollisionObject::CF_KINEMATIC_OBJECT);
+        btVector3 inertia = ToBt(s.inertiaTensor);
+        if (!s.inertiaSet && body.compound->getNumChildShapes() > 0)
+            body.compound->calculateLocalInertia(s.mass, inertia);
+        engineBody.setMassProps(s.mass, inertia);
+        engineBody.updateInertiaTensor();
+        if (engineBody.getActivationState() == DISABLE_DEACTIVATION)
+            engineBody.forceActivationState(ACTIVE_TAG);
+        engineBody.setLinearVelocity(ToBt(s.velocity));
+        engineBody.setAngularVelocity(ToBt(s.angularVelocity));
+    }
+    const int c = static_cast<int>(s.constraints);
+    auto factor = [c](int bit) { return (c & bit) ? 0.0f : 1.0f; };
+    engineBody.setLinearFactor({factor(1 << 1), factor(1 << 2), factor(1 << 3)});
+    engineBody.setAngularFactor({factor(1 << 4), factor(1 << 5), factor(1 << 6)});
+    // Drag is applied by hand, so it works for any value.
+    engineBody.setDamping(0, 0);
+    engineBody.setFlags(s.useGravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
+    engineBody.setGravity(s.useGravity ? ToBt(owner._gravity) : btVector3(0, 0, 0));
+    if (inWorld && wasKinematic != s.isKinematic) world.addRigidBody(&engineBody);
+    if (!s.isKinematic) engineBody.activate(true);
+}
+
+void PhysicsWorld::Engine::PlaceTriggers(BodyEntry& body) {
+    for (int e : body.triggers) {
+        ColliderEntry& entry = entries[static_cast<size_t>(e)];
+        if (!entry.object || !entry.object->getBroadphaseHandle()) continue;
+        entry.object->setWorldTransform(body.engineBody->getWorldTransform() * entry.local);
+        world.updateSingleAabb(entry.object.get());
+    }
+}
+
+void PhysicsWorld::Engine::BeforeStep(float dt) {
+    for (int slot : bodyOrder) {
+        BodyEntry& body = bodies[static_cast<size_t>(slot)];
+        Rigidbody& r = *body.raw;
+        btRigidBody& engineBody = *body.engineBody;
+        r.ReadTransform();
+        const bool kinematic = r._settings.isKinematic;
+        if (r._hasMovePosition || r._hasMoveRotation) {
+            const btTransform& now = engineBody.getWorldTransform();
+            const btTransform target(r._hasMoveRotation ? ToBt(r._moveRotation) : now.getRotation(),
+                                     r._hasMovePosition ? ToBt(r._movePosition) : now.getOrigin());
+            engineBody.setWorldTransform(target);
+            // A kinematic body keeps its last pose as the start, so the engine sweeps it and pushes.
+            if (!kinematic) engineBody.setInterpolationWorldTransform(target);
+            engineBody.activate(true);
+            r._hasMovePosition = r._hasMoveRotation = false;
+        }
+        if (!kinematic) {
+            const bool pushed =
+                !(r._acceleration == Vector3::zero) || !(r._velocityChange == Vector3::zero) ||
+                !(r._torque == Vector3::zero) || !(r._torqueAcceleration == Vector3::zero) ||
+                !(r._angularImpulse == Vector3::zero) || !(r._angularVelocityChange == Vector3::zero);
+            if (pushed) {
+                const btMatrix3x3& inverseInertia = engineBody.getInvInertiaTensorWorld();
+                btVector3 v = engineBody.getLinearVelocity() + ToBt(r._acceleration * dt + r._velocityChange);
+                btVector3 w = engineBody.getAngularVelocity() +
+                              inverseInertia * ToBt(r._torque * dt + r._angularImpulse) +
+                              ToBt(r._torqueAcceleration * dt + r._angularVelocityChange);
+                engineBody.setLinearVelocity(v * engineBody.getLinearFactor());
+                engineBody.setAngularVelocity(w * engineBody.getAngularFactor());
+                engineBody.activate(true);
+            }
+            if (r._settings.drag > 0.0f)
+                engineBody.setLinearVelocity(engineBody.getLinearVelocity() / (1.0f + r._settings.drag * dt));
+            if (r._settings.angularDrag > 0.0f)
+                engineBody.setAngularVelocity(engineBody.getAngularVelocity() /
+                                              (1.0f + r._settings.angularDrag * dt));
+        }
+        r._acceleration = r._velocityChange = r._torque = r._torqueAcceleration = r._angularImpulse =
+            r._angularVelocityChange = Vector3::zero;
+        PlaceTriggers(body);
+    }
+}
+
+void PhysicsWorld::Engine::AfterStep() {
+    writingBack = true;
+    for (int slot : bodyOrder) {
+        BodyEntry& body = bodies[static_cast<size_t>(slot)];
+        btRigidBody& engineBody = *body.engineBody;
+        if (!engineBody.isActive()) continue;
+        Rigidbody& r = *body.raw;
+        const btTransform& pose = engineBody.getWorldTransform();
+        r._position = FromBt(pose.getOrigin());
+        r._rotation = FromBt(pose.getRotation()).Normalized();
+        if (!r._settings.isKinematic) {
+            r._settings.velocity = FromBt(engineBody.getLinearVelocity());
+            r._settings.angularVelocity = FromBt(engineBody.getAngularVelocity());
+        }
+        r.WriteTransform();
+        PlaceTriggers(body);
+    }
+    writingBack = false;
+}
+
+// ---- filtering
+
+int PhysicsWorld::Engine::EntryAt(const btCollisionObject* object, int child) const {
+    const int tag = object->getUserIndex();
+    if (tag >= 0) return tag;
+    if (tag == -1) return -1;
+    const BodyEntry& body = bodies[static_cast<size_t>(BodyOfTag(tag))];
+    if (body.children.empty()) return -1;
+    if (child < 0 || child >= static_cast<int>(body.children.size())) child = 0;
+    return body.children[static_cast<size_t>(child)];
+}
+
+template <class Visit>
+void PhysicsWorld::Engine::ForEachEntry(const btCollisionObject* object, Visit&& visit) const {
+    const int tag = object->getUserIndex();
+    if (tag >= 0) {
+        visit(tag);
+    } else if (tag < -1) {
+        const BodyEntry& body = bodies[static_cast<size_t>(BodyOfTag(tag))];
+        const int count = body.compound->getNumChildShapes();
+        for (int i = 0; i < count; ++i) visit(body.children[static_cast<size_t>(i)]);
+    }
+}
+
+bool PhysicsWorld::Engine::PairAllowed(const ColliderEntry& a, const ColliderEntry& b) const {
+    if (a.body >= 0 && a.body == b.body) return false;
+    const Collider& ca = *a.raw;
+    const Collider& cb = *b.raw;
+    const int la = ca.GetSceneObject()->Layer();
+    const int lb = cb.GetSceneObject()->Layer();
+    if (!(layerMasks[la & 31] & (1u << (lb & 31)))) return false;
+    if (IgnoredCollisions::Count() > 0 && IgnoredCollisions::IsIgnored(ca, cb)) return false;
+    // Two bodies that are not dynamic only meet through triggers.
+    auto dynamic = [this](const ColliderEntry& e) {
+        return e.body >= 0 && !bodies[static_cast<size_t>(e.body)].raw->_settings.isKinematic;
+    };
+    return dynamic(a) || dynamic(b) || ca.IsTrigger() || cb.IsTrigger();
+}
+
+bool PhysicsWorld::Engine::ShouldCollide(const btCollisionObject& a, const btCollisionObject& b) const {
+    bool allowed = false;
+    ForEachEntry(&a, [&](int ea) {
+        if (allowed) return;
+        ForEachEntry(&b, [&](int eb) {
+            if (!allowed)
+                allowed = PairAllowed(entries[static_cast<size_t>(ea)], entries[static_cast<size_t>(eb)]);
+        });
+    });
+    return allowed;
+}
+
+void PhysicsWorld::Engine::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                        const btDispatcherInfo& info) {
+    auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    const Engine& engine = *static_cast<const Engine*>(a->getUserPointer());
+    if (!engine.ShouldCollide(*a, *b)) {
+        // Ignored now: drop what the pair found before, so it neither pushes nor reports.
+        if (pair.m_algorithm) {
+            static thread_local btManifoldArray manifolds;
+            manifolds.resize(0);
+            pair.m_algorithm->getAllContactManifolds(manifolds);
+            for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+        }
+        return;
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
+// ---- contacts
+
+void PhysicsWorld::Engine::GatherContacts() {
+    raw.clear();
+    uint32_t sequence = 0;
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int m = 0; m < manifolds; ++m) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+        const int count = manifold.getNumContacts();
+        for (int i = 0; i < count; ++i) {
+            const btManifoldPoint& p = manifold.getContactPoint(i);
+            if (p.getDistance() > 0.0f) continue;  // near but not touching
+            int ea = EntryAt(manifold.getBody0(), p.m_index0);
+            int eb = EntryAt(manifold.getBody1(), p.m_index1);
+            if (ea < 0 || eb < 0 || ea == eb) continue;
+            const ColliderEntry& a = entries[static_cast<size_t>(ea)];
+            const ColliderEntry& b = entries[static_cast<size_t>(eb)];
+            if (!a.collider || !b.collider || !PairAllowed(a, b)) continue;
+            Vector3 normal = FromBt(p.m_normalWorldOnB);
+            Vector3 impulse = normal * static_cast<float>(p.getAppliedImpulse());
+            if (b.order < a.order) {
+                std::swap(ea, eb);
+                normal = -normal;
+                impulse = -impulse;
+            }
+            const Vector3 point = (FromBt(p.getPositionWorldOnA()) + FromBt(p.getPositionWorldOnB())) * 0.5f;
+            raw.push_back({(uint64_t{static_cast<uint32_t>(ea)} << 32) | static_cast<uint32_t>(eb),
+                           sequence++, ea, eb,
+                           ContactPoint{point, normal, static_cast<float>(p.getDistance())}, impulse});
+        }
+    }
+    std::sort(raw.begin(), raw.end(), [](const RawContact& x, const RawContact& y) {
+        return x.key != y.key ? x.key < y.key : x.sequence < y.sequence;
+    });
+
+    owner._pairs.clear();
+    owner._points.clear();
+    current.clear();
+    auto velocityOf = [this](const ColliderEntry& e) {
+        return e.body >= 0 ? FromBt(bodies[static_cast<size_t>(e.body)].engineBody->getLinearVelocity())
+                           : Vector3::zero;
+    };
+    auto report = [&](ContactPhase phase, int ea, int eb, bool trigger) {
+        const ColliderEntry& a = entries[static_cast<size_t>(ea)];
+        const ColliderEntry& b = entries[static_cast<size_t>(eb)];
+        ContactPair& pair = owner._pairs.emplace_back();
+        pair.phase = phase;
+        pair.isTrigger = trigger;
+        pair.a = a.raw;
+        pair.b = b.raw;
+        if (a.body >= 0) pair.bodyA = bodies[static_cast<size_t>(a.body)].raw;
+        if (b.body >= 0) pair.bodyB = bodies[static_cast<size_t>(b.body)].raw;
+        pair.firstPoint = static_cast<uint32_t>(owner._points.size());
+        if (!trigger && phase != ContactPhase::Ended) pair.relativeVelocity = velocityOf(a) - velocityOf(b);
+    };
+    size_t old = 0;
+    for (size_t i = 0; i < raw.size();) {
+        const uint64_t key = raw[i].key;
+        const int ea = raw[i].a;
+        const int eb = raw[i].b;
+        while (old < previous.size() && previous[old].key < key) {
+            report(ContactPhase::Ended, previous[old].a, previous[old].b, previous[old].trigger);
+            ++old;
+        }
+        const bool stayed = old < previous.size() && previous[old].key == key;
+        if (stayed) ++old;
+        const bool trigger = entries[static_cast<size_t>(ea)].raw->IsTrigger() ||
+                             entries[static_cast<size_t>(eb)].raw->IsTrigger();
+        report(stayed ? ContactPhase::Stayed : ContactPhase::Began, ea, eb, trigger);
+        ContactPair& pair = owner._pairs.back();
+        for (; i < raw.size() && raw[i].key == key; ++i) {
+            if (trigger) continue;
+            owner._points.push_back(raw[i].point);
+            pair.impulse += raw[i].impulse;
+            ++pair.pointCount;
+        }
+        current.push_back({key, ea, eb, trigger});
+    }
+    for (; old < previous.size(); ++old)
+        report(ContactPhase::Ended, previous[old].a, previous[old].b, previous[old].trigger);
+    previous.swap(current);
+}
+
+// ---- queries
+
+bool PhysicsWorld::Engine::Eligible(const ColliderEntry& entry, int layerMask, bool triggers) const {
+    const Collider* collider = entry.collider.Get();
+    if (!collider || !entry.inWorld || !collider->IsActiveAndEnabled()) return false;
+    if (!triggers && collider->IsTrigger()) return false;
+    return LayerMask(layerMask).Contains(collider->GetSceneObject()->Layer());
+}
+
+bool PhysicsWorld::Engine::RayShape(const ColliderEntry& entry, Vector3 origin, Vector3 unit,
+                                    float maxDistance, RaycastHit& hit) const {
+    if (entry.analytic) return entry.raw->Raycast(origin, unit, maxDistance, hit);
+    if (!entry.shape) return false;
+    btTransform pose;
+    const btCollisionObject* object;
+    if (entry.body >= 0 && !entry.raw->IsTrigger()) {
+        object = bodies[static_cast<size_t>(entry.body)].engineBody.get();
+        pose = object->getWorldTransform() * entry.local;
+    } else {
+        object = entry.object.get();
+        pose = object->getWorldTransform();
+    }
+    const float length = std::isfinite(maxDistance) ? maxDistance : 1e7f;
+    const btVector3 from = ToBt(origin);
+    const btVector3 to = ToBt(origin + unit * length);
+    btCollisionWorld::ClosestRayResultCallback result(from, to);
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                    btTransform(btQuaternion::getIdentity(), to),
+                                    const_cast<btCollisionObject*>(object), entry.shape.get(), pose, result);
+    if (!result.hasHit()) return false;
+    hit.distance = static_cast<float>(result.m_closestHitFraction) * length;
+    if (hit.distance > maxDistance) return false;
+    hit.point = origin + unit * hit.distance;
+    hit.normal = FromBt(result.m_hitNormalWorld).Normalized();
+    hit.collider = entry.raw;
+    return true;
+}
+
+// The part of the ray inside the space the engine's objects occupy; false when it misses it.
+bool PhysicsWorld::Engine::Clip(Vector3 origin, Vector3 unit, float maxDistance, float& length) const {
+    btVector3 min, max;
+    const_cast<btDbvtBroadphase&>(broadphase).getBroadphaseAabb(min, max);
+    double enter = 0.0, exit = maxDistance;
+    for (int axis = 0; axis < 3; ++axis) {
+        const double lo = min[axis] - 1.0, hi = max[axis] + 1.0;
+        if (lo > hi) return false;  // nothing filed
+        if (unit[axis] == 0.0f) {
+            if (origin[axis] < lo || origin[axis] > hi) return false;
+            continue;
+        }
+        double t0 = (lo - origin[axis]) / unit[axis];
+        double t1 = (hi - origin[axis]) / unit[axis];
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        exit = std::min(exit, t1);
+    }
+    if (enter > exit) return false;
+    length = static_cast<float>(exit);
+    return true;
+}
+
+// ---- the world
+
+PhysicsWorld::PhysicsWorld() : _engine(std::make_unique<Engine>(*this)) {
+    std::fill(std::begin(_engine->layerMasks), std::end(_engine->layerMasks), ~0u);
+    _engine->world.setGravity(ToBt(_gravity));
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::SetGravity(Vector3 gravity) {
+    if (!IsFinite(gravity)) {
+        Log::Error("Physics gravity must be finite");
+        return;
+    }
+    _gravity = gravity;
+    _engine->world.setGravity(ToBt(gravity));
+    for (int slot : _engine->bodyOrder) _engine->bodies[static_cast<size_t>(slot)].engineBody->activate(true);
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) {
+        Log::Error("Layer numbers must be between 0 and 31");
+        return;
+    }
+    auto set = [&](int a, int b) {
+        if (ignore) {
+            _engine->layerMasks[a] &= ~(1u << b);
+        } else {
+            _engine->layerMasks[a] |= 1u << b;
+        }
+    };
+    set(layerA, layerB);
+    set(layerB, layerA);
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+    if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return false;
+    return !(_engine->layerMasks[layerA] & (1u << layerB));
+}
+
+size_t PhysicsWorld::ColliderCount() const { return _engine->colliderCount; }
 
 void PhysicsWorld::Step(float dt) {
-    DropGoneBodies();
-    // A body's integration runs no user code, so the list cannot change under the walk.
-    for (const Ref<Rigidbody>& body : _bodies) body->Integrate(dt, _gravity);
-    _colliders.Sync();
+    Engine& e = *_engine;
+    // Bodies whose component went without a disable (a destroyed object) leave first.
+    for (size_t i = 0; i < e.bodyOrder.size();) {
+        BodyEntry& body = e.bodies[static_cast<size_t>(e.bodyOrder[i])];
+        if (body.body && body.raw->IsActiveAndEnabled()) {
+            ++i;
+            continue;
+        }
+        Remove(*body.raw);
+    }
+    e.Sync();
+    if (!(dt > 0.0f)) return;
+    e.BeforeStep(dt);
+    e.world.stepSimulation(dt, 0, dt);
+    e.AfterStep();
+    e.GatherContacts();
+    e.dirtyWatches.clear();  // write-backs moved nothing by hand
 }
 
-bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
-                           int layerMask) {
-    const Vector3 unit = direction.Normalized();
+void PhysicsWorld::Add(Collider& collider) {
+    Engine& e = *_engine;
+    if (collider._slot >= 0) return;
+    const int slot = e.NewEntry();
+    ColliderEntry& entry = e.entries[static_cast<size_t>(slot)];
+    entry.collider = &collider;
+    entry.raw = &collider;
+    entry.used = true;
+    entry.order = e.nextOrder++;
+    entry.inWorld = false;
+    entry.shapeStale = true;
+    entry.builtScale = {-1, -1, -1};
+    collider._slot = slot;
+    entry.watch = e.WatchOf(*collider.GetTransform());
+    e.watches[static_cast<size_t>(entry.watch)].entries.push_back(slot);
+    e.AttachEntry(slot);
+    if (entry.object) entry.object->setUserIndex(slot);
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    Engine& e = *_engine;
+    const int slot = collider._slot;
+    if (slot < 0) return;
+    e.DetachEntry(slot);
+    ColliderEntry& entry = e.entries[static_cast<size_t>(slot)];
+    e.Unwatch(entry.watch, slot, false);
+    entry.watch = -1;
+    entry.collider = nullptr;
+    entry.raw = nullptr;
+    entry.used = false;
+    collider._slot = -1;
+    e.freeEntries.push_back(slot);
+}
+
+void PhysicsWorld::Refresh(Collider& collider) {
+    if (collider._slot < 0) return;
+    ColliderEntry& entry = _engine->entries[static_cast<size_t>(collider._slot)];
+    entry.shapeStale = true;
+    _engine->PlaceEntry(collider._slot);
+    if (entry.object) entry.object->setUserIndex(collider._slot);
+}
+
+void PhysicsWorld::Add(Rigidbody& rigidbody) {
+    Engine& e = *_engine;
+    if (rigidbody._slot >= 0) return;
+    int slot;
+    if (!e.freeBodies.empty()) {
+        slot = e.freeBodies.back();
+        e.freeBodies.pop_back();
+    } else {
+        slot = static_cast<int>(e.bodies.size());
+        e.bodies.emplace_back();
+    }
+    BodyEntry& body = e.bodies[static_cast<size_t>(slot)];
+    body.body = &rigidbody;
+    body.raw = &rigidbody;
+    body.used = true;
+    if (!body.compound) body.compound = std::make_unique<btCompoundShape>(false);
+    if (!body.engineBody) {
+        btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &e.empty);
+        body.engineBody = std::make_unique<btRigidBody>(info);
+    }
+    body.engineBody->setUserPointer(&e);
+    body.engineBody->setUserIndex(BodyTag(slot));
+    body.engineBody->setSleepingThresholds(0.8f, 1.0f);
+    const btTransform pose = PoseOf(rigidbody._position, rigidbody._rotation);
+    body.engineBody->setWorldTransform(pose);
+    body.engineBody->setInterpolationWorldTransform(pose);
+    body.engineBody->forceActivationState(ACTIVE_TAG);
+    body.engineBody->setDeactivationTime(0);
+    rigidbody._slot = slot;
+    body.watch = e.WatchOf(*rigidbody.GetTransform());
+    e.watches[static_cast<size_t>(body.watch)].body = slot;
+    e.bodyOrder.push_back(slot);
+    body.shapeStale = false;
+    e.MarkStale(slot);
+    // The colliders below it that belong to no nearer body join it.
+    static thread_local std::vector<Collider*> below;
+    below.clear();
+    rigidbody.GetComponentsInChildren<Collider>(false, below);
+    for (Collider* collider : below) {
+        if (collider->_slot < 0) continue;
+        if (collider->GetComponentInParent<Rigidbody>() != &rigidbody) continue;
+        e.DetachEntry(collider->_slot);
+        e.AttachEntry(collider->_slot);
+    }
+}
+
+void PhysicsWorld::Remove(Rigidbody& rigidbody) {
+    Engine& e = *_engine;
+    const int slot = rigidbody._slot;
+    if (slot < 0) return;
+    BodyEntry& body = e.bodies[static_cast<size_t>(slot)];
+    if (body.engineBody->getBroadphaseHandle()) {
+        e.WakeAround(*body.engineBody);
+        e.world.removeRigidBody(body.engineBody.get());
+    }
+    std::erase(e.bodyOrder, slot);
+    std::erase(e.staleBodies, slot);
+    body.shapeStale = false;
+    while (body.compound->getNumChildShapes() > 0) body.compound->removeChildShapeByIndex(0);
+    body.engineBody->setCollisionShape(&e.empty);
+    // Its colliders become static, or join a body further up.
+    static thread_local std::vector<int> members;
+    members = body.children;
+    members.insert(members.end(), body.triggers.begin(), body.triggers.end());
+    for (int member : members) e.DetachEntry(member);
+    body.children.clear();
+    body.triggers.clear();
+    e.Unwatch(body.watch, slot, true);
+    body.watch = -1;
+    body.body = nullptr;
+    body.raw = nullptr;
+    body.used = false;
+    rigidbody._slot = -1;
+    e.freeBodies.push_back(slot);
+    for (int member : members)
+        if (e.entries[static_cast<size_t>(member)].used) e.AttachEntry(member);
+    for (int member : members) {
+        ColliderEntry& entry = e.entries[static_cast<size_t>(member)];
+        if (entry.object) entry.object->setUserIndex(member);
+    }
+}
+
+void PhysicsWorld::Refresh(Rigidbody& rigidbody) {
+    if (rigidbody._slot < 0) return;
+    BodyEntry& body = _engine->bodies[static_cast<size_t>(rigidbody._slot)];
+    if (body.shapeStale) return;  // settings go in with the new shape
+    _engine->ApplySettings(body);
+}
+
+void PhysicsWorld::TransformMoved(Transform& transform) {
+    Engine& e = *_engine;
+    if (e.writingBack || transform._physicsSlot < 0) return;
+    Watch& watch = e.watches[static_cast<size_t>(transform._physicsSlot)];
+    if (watch.dirty) return;
+    watch.dirty = true;
+    e.dirtyWatches.push_back(transform._physicsSlot);
+}
+
+bool PhysicsWorld::RaycastShape(const Collider& collider, Vector3 origin, Vector3 unit, float maxDistance,
+                                RaycastHit& hit) {
+    if (collider._slot < 0) return false;
+    _engine->Sync();
+    return _engine->RayShape(_engine->entries[static_cast<size_t>(collider._slot)], origin, unit, maxDistance,
+                             hit);
+}
+
+bool PhysicsWorld::IsSleeping(const Rigidbody& body) const {
+    if (body._slot < 0) return false;
+    return _engine->bodies[static_cast<size_t>(body._slot)].engineBody->getActivationState() ==
+           ISLAND_SLEEPING;
+}
+
+void PhysicsWorld::SetSleeping(Rigidbody& body, bool sleeping) {
+    if (body._slot < 0 || body._settings.isKinematic) return;
+    btRigidBody& engineBody = *_engine->bodies[static_cast<size_t>(body._slot)].engineBody;
+    if (sleeping) {
+        engineBody.setLinearVelocity(btVector3(0, 0, 0));
+        engineBody.setAngularVelocity(btVector3(0, 0, 0));
+        body._settings.velocity = body._settings.angularVelocity = Vector3::zero;
+        engineBody.forceActivationState(ISLAND_SLEEPING);
+    } else {
+        engineBody.activate(true);
+    }
+}
+
+Collision PhysicsWorld::CollisionFor(const ContactPair& pair, const Collider& self) const {
+    const bool isA = pair.a.Get() == &self;
+    Collision collision;
+    collision.collider = isA ? pair.b : pair.a;
+    collision.rigidbody = isA ? pair.bodyB : pair.bodyA;
+    collision.relativeVelocity = isA ? pair.relativeVelocity : -pair.relativeVelocity;
+    for (const ContactPoint& point : ContactPoints(pair))
+        collision.contacts.push_back({point.point, isA ? point.normal : -point.normal, point.separation});
+    return collision;
+}
+
+// ---- queries
+
+namespace {
+
+bool CheckRay(Vector3 direction, float maxDistance, Vector3 origin, Vector3& unit) {
+    unit = direction.Normalized();
     if (unit.SqrMagnitude() == 0.0f || !(maxDistance >= 0.0f)) return false;
     // A ray of no finite place or direction meets nothing.
-    if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z) ||
-        !std::isfinite(unit.x) || !std::isfinite(unit.y) || !std::isfinite(unit.z))
+    return IsFinite(origin) && IsFinite(unit);
+}
+
+bool Nearer(const RaycastHit& a, uint64_t orderA, const RaycastHit& b, uint64_t orderB) {
+    return a.distance != b.distance ? a.distance < b.distance : orderA < orderB;
+}
+
+// Walks the broadphase along a ray, handing each object whose box the ray meets to `visit`.
+template <class Visit>
+struct RayWalk : btBroadphaseRayCallback {
+    explicit RayWalk(Visit& visit_) : visit(visit_) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        visit(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+    Visit& visit;
+};
+
+template <class Visit>
+void WalkRay(btDbvtBroadphase& broadphase, Vector3 origin, Vector3 unit, float length, Visit& visit) {
+    RayWalk<Visit> walk(visit);
+    // A little past the end: a box that the ray just reaches counts, and the shapes decide exactly.
+    length += 1e-3f + length * 1e-5f;
+    const btVector3 from = ToBt(origin);
+    const btVector3 to = ToBt(origin + unit * length);
+    const btVector3 direction = ToBt(unit);
+    for (int i = 0; i < 3; ++i) {
+        walk.m_rayDirectionInverse[i] = direction[i] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / direction[i];
+        walk.m_signs[i] = walk.m_rayDirectionInverse[i] < 0.0f;
+    }
+    walk.m_lambda_max = direction.dot(to - from);
+    broadphase.rayTest(from, to, walk);
+}
+
+// Orders the gathered hits nearest first (ties to the collider filed first) and copies what fits.
+int SortHits(PhysicsWorld::Engine& e, std::span<RaycastHit> results) {
+    static thread_local std::vector<uint32_t> index;
+    index.resize(e.hits.size());
+    for (uint32_t i = 0; i < index.size(); ++i) index[i] = i;
+    std::sort(index.begin(), index.end(), [&](uint32_t a, uint32_t b) {
+        return Nearer(e.hits[a], e.hitOrder[a], e.hits[b], e.hitOrder[b]);
+    });
+    const size_t count = std::min(results.size(), index.size());
+    for (size_t i = 0; i < count; ++i) results[i] = e.hits[index[i]];
+    return static_cast<int>(count);
+}
+
+bool TriggersHit(QueryTriggerInteraction triggers, bool global) {
+    return triggers == QueryTriggerInteraction::UseGlobal ? global
+                                                          : triggers == QueryTriggerInteraction::Collide;
+}
+
+}  // namespace
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
+                           int layerMask, QueryTriggerInteraction triggers) {
+    Vector3 unit;
+    if (!CheckRay(direction, maxDistance, origin, unit)) return false;
+    Engine& e = *_engine;
+    e.Sync();
+    float length;
+    if (!e.Clip(origin, unit, maxDistance, length)) return false;
+    const bool hitTriggers = TriggersHit(triggers, _queriesHitTriggers);
+    RaycastHit best, candidate;
+    uint64_t bestOrder = 0;
+    bool found = false;
+    auto visit = [&](const btCollisionObject* object) {
+        e.ForEachEntry(object, [&](int slot) {
+            const ColliderEntry& entry = e.entries[static_cast<size_t>(slot)];
+            if (!e.Eligible(entry, layerMask, hitTriggers)) return;
+            if (!e.RayShape(entry, origin, unit, maxDistance, candidate)) return;
+            if (found && !Nearer(candidate, entry.order, best, bestOrder)) return;
+            best = candidate;
+            bestOrder = entry.order;
+            found = true;
+        });
+    };
+    WalkRay(e.broadphase, origin, unit, length, visit);
+    if (found) hit = best;
+    return found;
+}
+
+int PhysicsWorld::RaycastNonAlloc(Vector3 origin, Vector3 direction, std::span<RaycastHit> results,
+                                  float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    Vector3 unit;
+    if (!CheckRay(direction, maxDistance, origin, unit)) return 0;
+    Engine& e = *_engine;
+    e.Sync();
+    float length;
+    if (!e.Clip(origin, unit, maxDistance, length)) return 0;
+    const bool hitTriggers = TriggersHit(triggers, _queriesHitTriggers);
+    e.hits.clear();
+    e.hitOrder.clear();
+    RaycastHit candidate;
+    auto visit = [&](const btCollisionObject* object) {
+        e.ForEachEntry(object, [&](int slot) {
+            const ColliderEntry& entry = e.entries[static_cast<size_t>(slot)];
+            if (!e.Eligible(entry, layerMask, hitTriggers)) return;
+            if (!e.RayShape(entry, origin, unit, maxDistance, candidate)) return;
+            e.hits.push_back(candidate);
+            e.hitOrder.push_back(entry.order);
+        });
+    };
+    WalkRay(e.broadphase, origin, unit, length, visit);
+    return SortHits(e, results);
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                                 int layerMask, QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> all(_engine->entries.size());
+    all.resize(
+        static_cast<size_t>(RaycastNonAlloc(origin, direction, all, maxDistance, layerMask, triggers)));
+    return all;
+}
+
+int PhysicsWorld::SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direction,
+                                     std::span<RaycastHit> results, float maxDistance, int layerMask,
+                                     QueryTriggerInteraction triggers) {
+    Vector3 unit;
+    if (!CheckRay(direction, maxDistance, origin, unit) || !(radius >= 0.0f) || !std::isfinite(radius))
+        return 0;
+    Engine& e = *_engine;
+    e.Sync();
+    float length;
+    if (!e.Clip(origin, unit, maxDistance + radius, length)) return 0;
+    length = std::min(length, maxDistance);
+    const bool hitTriggers = TriggersHit(triggers, _queriesHitTriggers);
+    e.hits.clear();
+    e.hitOrder.clear();
+    struct Sweep : btCollisionWorld::ConvexResultCallback {
+        Engine* e;
+        int layerMask;
+        bool triggers;
+        float length;
+        Vector3 origin, unit;
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            bool any = false;
+            e->ForEachEntry(static_cast<const btCollisionObject*>(proxy->m_clientObject), [&](int slot) {
+                any = any || e->Eligible(e->entries[static_cast<size_t>(slot)], layerMask, triggers);
+            });
+            return any;
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                                 bool normalInWorldSpace) override {
+            const btCollisionObject* object = result.m_hitCollisionObject;
+            const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : 0;
+            const int slot = e->EntryAt(object, child);
+            if (slot < 0 || result.m_hitFraction <= 0) return m_closestHitFraction;
+            const ColliderEntry& entry = e->entries[static_cast<size_t>(slot)];
+            if (!e->Eligible(entry, layerMask, triggers)) return m_closestHitFraction;
+            RaycastHit hit;
+            hit.distance = static_cast<float>(result.m_hitFraction) * length;
+            hit.point = FromBt(result.m_hitPointLocal);
+            const btVector3 normal = normalInWorldSpace
+                                         ? result.m_hitNormalLocal
+                                         : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+            hit.normal = FromBt(normal).Normalized();
+            hit.collider = entry.raw;
+            e->hits.push_back(hit);
+            e->hitOrder.push_back(entry.order);
+            return m_closestHitFraction;
+        }
+    } sweep;
+    sweep.e = &e;
+    sweep.layerMask = layerMask;
+    sweep.triggers = hitTriggers;
+    sweep.length = length;
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    const btTransform from(btQuaternion::getIdentity(), ToBt(origin));
+    const btTransform to(btQuaternion::getIdentity(), ToBt(origin + unit * length));
+    e.world.convexSweepTest(&sphere, from, to, sweep);
+    return SortHits(e, results);
+}
+
+bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
+                              float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    RaycastHit nearest;
+    if (SphereCastNonAlloc(origin, radius, direction, std::span<RaycastHit>(&nearest, 1), maxDistance,
+                           layerMask, triggers) == 0)
         return false;
-    _colliders.Sync();
-    return _colliders.Raycast(origin, unit, maxDistance, layerMask, hit);
+    hit = nearest;
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
+                                                    float maxDistance, int layerMask,
+                                                    QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> all(_engine->entries.size());
+    all.resize(static_cast<size_t>(
+        SphereCastNonAlloc(origin, radius, direction, all, maxDistance, layerMask, triggers)));
+    return all;
+}
+
+namespace {
+
+// The colliders touching the query shape, in filing order, as far as they fit.
+int Overlap(PhysicsWorld::Engine& e, btCollisionShape& shape, const btTransform& pose,
+            std::span<Collider*> results, int layerMask, bool triggers) {
+    e.Sync();
+    e.overlaps.clear();
+    ++e.stamp;
+    struct Touch : btCollisionWorld::ContactResultCallback {
+        PhysicsWorld::Engine* e;
+        int layerMask;
+        bool triggers;
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            bool any = false;
+            e->ForEachEntry(static_cast<const btCollisionObject*>(proxy->m_clientObject), [&](int slot) {
+                any = any || e->Eligible(e->entries[static_cast<size_t>(slot)], layerMask, triggers);
+            });
+            return any;
+        }
+        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
+                                 const btCollisionObjectWrapper* b, int, int indexB) override {
+            if (point.getDistance() > 0) return 0;
+            const bool queryIsA = a->getCollisionObject()->getUserIndex() == -1;
+            const btCollisionObject* other = queryIsA ? b->getCollisionObject() : a->getCollisionObject();
+            const int slot = e->EntryAt(other, queryIsA ? indexB : indexA);
+            if (slot < 0) return 0;
+            ColliderEntry& entry = e->entries[static_cast<size_t>(slot)];
+            if (entry.stamp == e->stamp || !e->Eligible(entry, layerMask, triggers)) return 0;
+            entry.stamp = e->stamp;
+            e->overlaps.push_back(slot);
+            return 0;
+        }
+    } touch;
+    touch.e = &e;
+    touch.layerMask = layerMask;
+    touch.triggers = triggers;
+    btCollisionObject query;
+    query.setCollisionShape(&shape);
+    query.setWorldTransform(pose);
+    query.setUserIndex(-1);
+    e.world.contactTest(&query, touch);
+    std::sort(e.overlaps.begin(), e.overlaps.end(), [&](int a, int b) {
+        return e.entries[static_cast<size_t>(a)].order < e.entries[static_cast<size_t>(b)].order;
+    });
+    const size_t count = std::min(results.size(), e.overlaps.size());
+    for (size_t i = 0; i < count; ++i) results[i] = e.entries[static_cast<size_t>(e.overlaps[i])].raw;
+    return static_cast<int>(count);
+}
+
+}  // namespace
+
+int PhysicsWorld::OverlapSphereNonAlloc(Vector3 center, float radius, std::span<Collider*> results,
+                                        int layerMask, QueryTriggerInteraction triggers) {
+    if (!IsFinite(center) || !(radius >= 0.0f) || !std::isfinite(radius)) return 0;
+    btSphereShape sphere(std::max(radius, 1e-4f));
+    return Overlap(*_engine, sphere, btTransform(btQuaternion::getIdentity(), ToBt(center)), results,
+                   layerMask, TriggersHit(triggers, _queriesHitTriggers));
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, int layerMask,
+                                                   QueryTriggerInteraction triggers) {
+    std::vector<Collider*> all(_engine->entries.size());
+    all.resize(static_cast<size_t>(OverlapSphereNonAlloc(center, radius, all, layerMask, triggers)));
+    return all;
+}
+
+int PhysicsWorld::OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::span<Collider*> results,
+                                     Quaternion orientation, int layerMask,
+                                     QueryTriggerInteraction triggers) {
+    if (!IsFinite(center) || !IsFinite(halfExtents) || !IsFinite(orientation) || halfExtents.x < 0.0f ||
+        halfExtents.y < 0.0f || halfExtents.z < 0.0f)
+        return 0;
+    btBoxShape box(ToBt(halfExtents));
+    box.setMargin(0);
+    return Overlap(*_engine, box, PoseOf(center, orientation), results, layerMask,
+                   TriggersHit(triggers, _queriesHitTriggers));
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
+                                                int layerMask, QueryTriggerInteraction triggers) {
+    std::vector<Collider*> all(_engine->entries.size());
+    all.resize(
+        static_cast<size_t>(OverlapBoxNonAlloc(center, halfExtents, all, orientation, layerMask, triggers)));
+    return all;
 }
 
 }  // namespace platform

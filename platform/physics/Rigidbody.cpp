@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/objects/Transform.h"
 #include "platform/objects/World.h"
@@ -9,44 +10,119 @@
 
 namespace platform {
 
-Rigidbody::Rigidbody(const Rigidbody& other)
-    : Cloneable<Rigidbody>(other),
-      _position(other._position),
-      _rotation(other._rotation),
-      _velocity(other._velocity),
-      _angularVelocity(other._angularVelocity),
-      _mass(other._mass),
-      _inertiaTensor(other._inertiaTensor),
-      _isKinematic(other._isKinematic),
-      _useGravity(other._useGravity) {}
+namespace {
+
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(Quaternion q) {
+    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w) &&
+           (q.x != 0.0f || q.y != 0.0f || q.z != 0.0f || q.w != 0.0f);
+}
+
+// Logs the refusal of a value that is not finite.
+bool Accept(bool finite, const Rigidbody& body, const char* what) {
+    if (!finite) Log::Error(std::string("Rigidbody ") + what + " must be finite", &body);
+    return finite;
+}
+
+}  // namespace
+
+PhysicsWorld* Rigidbody::Physics() const {
+    World* world = GetWorld();
+    return world && _slot >= 0 ? &world->Physics() : nullptr;
+}
+
+void Rigidbody::SettingsChanged() {
+    if (PhysicsWorld* physics = Physics()) physics->Refresh(*this);
+}
 
 void Rigidbody::SetPosition(Vector3 position) {
+    if (!Accept(Finite(position), *this, "position")) return;
     _position = position;
     WriteTransform();
 }
 
 void Rigidbody::SetRotation(Quaternion rotation) {
+    if (!Accept(Finite(rotation), *this, "rotation")) return;
     _rotation = rotation.Normalized();
     WriteTransform();
 }
 
-void Rigidbody::SetMass(float mass) { _mass = mass > kMinimumMass ? mass : kMinimumMass; }
+void Rigidbody::SetVelocity(Vector3 velocity) {
+    if (!Accept(Finite(velocity), *this, "velocity")) return;
+    _settings.velocity = velocity;
+    SettingsChanged();
+}
+
+void Rigidbody::SetAngularVelocity(Vector3 angularVelocity) {
+    if (!Accept(Finite(angularVelocity), *this, "angular velocity")) return;
+    _settings.angularVelocity = angularVelocity;
+    SettingsChanged();
+}
+
+void Rigidbody::SetMass(float mass) {
+    if (!Accept(std::isfinite(mass), *this, "mass")) return;
+    if (mass < 0.0f) {
+        Log::Error("Rigidbody mass must not be negative", this);
+        return;
+    }
+    _settings.mass = mass > kMinimumMass ? mass : kMinimumMass;
+    SettingsChanged();
+}
+
+Vector3 Rigidbody::InertiaTensor() const { return _settings.inertiaTensor; }
 
 void Rigidbody::SetInertiaTensor(Vector3 tensor) {
+    if (!Accept(Finite(tensor), *this, "inertia tensor")) return;
     auto positive = [](float v) { return v > kMinimumMass ? v : kMinimumMass; };
-    _inertiaTensor = {positive(tensor.x), positive(tensor.y), positive(tensor.z)};
+    _settings.inertiaTensor = {positive(tensor.x), positive(tensor.y), positive(tensor.z)};
+    _settings.inertiaSet = true;
+    SettingsChanged();
+}
+
+void Rigidbody::SetDrag(float drag) {
+    if (!Accept(std::isfinite(drag), *this, "drag")) return;
+    if (drag < 0.0f) {
+        Log::Error("Rigidbody drag must not be negative", this);
+        return;
+    }
+    _settings.drag = drag;
+}
+
+void Rigidbody::SetAngularDrag(float drag) {
+    if (!Accept(std::isfinite(drag), *this, "angular drag")) return;
+    if (drag < 0.0f) {
+        Log::Error("Rigidbody angular drag must not be negative", this);
+        return;
+    }
+    _settings.angularDrag = drag;
+}
+
+void Rigidbody::SetIsKinematic(bool kinematic) {
+    _settings.isKinematic = kinematic;
+    SettingsChanged();
+}
+
+void Rigidbody::SetUseGravity(bool useGravity) {
+    _settings.useGravity = useGravity;
+    SettingsChanged();
+}
+
+void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
+    _settings.constraints = constraints;
+    SettingsChanged();
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
+    if (!Accept(Finite(force), *this, "force")) return;
     switch (mode) {
         case ForceMode::Force:
-            _acceleration += force / _mass;
+            _acceleration += force / _settings.mass;
             break;
         case ForceMode::Acceleration:
             _acceleration += force;
             break;
         case ForceMode::Impulse:
-            _velocityChange += force / _mass;
+            _velocityChange += force / _settings.mass;
             break;
         case ForceMode::VelocityChange:
             _velocityChange += force;
@@ -55,15 +131,16 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
+    if (!Accept(Finite(torque), *this, "torque")) return;
     switch (mode) {
         case ForceMode::Force:
-            _angularAcceleration += AngularAcceleration(torque);
+            _torque += torque;
             break;
         case ForceMode::Acceleration:
-            _angularAcceleration += torque;
+            _torqueAcceleration += torque;
             break;
         case ForceMode::Impulse:
-            _angularVelocityChange += AngularAcceleration(torque);
+            _angularImpulse += torque;
             break;
         case ForceMode::VelocityChange:
             _angularVelocityChange += torque;
@@ -71,14 +148,48 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     }
 }
 
+void Rigidbody::AddExplosionForce(float force, Vector3 center, float radius, float upwardsModifier,
+                                  ForceMode mode) {
+    if (!Accept(
+            std::isfinite(force) && Finite(center) && std::isfinite(radius) && std::isfinite(upwardsModifier),
+            *this, "explosion"))
+        return;
+    if (radius < 0.0f) {
+        Log::Error("Rigidbody explosion radius must not be negative", this);
+        return;
+    }
+    const Vector3 from = center - Vector3::up * upwardsModifier;
+    const Vector3 offset = _position - from;
+    const float distance = (_position - center).Magnitude();
+    if (radius > 0.0f && distance > radius) return;
+    const float falloff = radius > 0.0f ? 1.0f - distance / radius : 1.0f;
+    const Vector3 direction = offset.SqrMagnitude() > 0.0f ? offset.Normalized() : Vector3::up;
+    AddForce(direction * (force * falloff), mode);
+}
+
 void Rigidbody::MovePosition(Vector3 position) {
+    if (!Accept(Finite(position), *this, "position")) return;
     _movePosition = position;
     _hasMovePosition = true;
 }
 
 void Rigidbody::MoveRotation(Quaternion rotation) {
+    if (!Accept(Finite(rotation), *this, "rotation")) return;
     _moveRotation = rotation.Normalized();
     _hasMoveRotation = true;
+}
+
+bool Rigidbody::IsSleeping() const {
+    PhysicsWorld* physics = Physics();
+    return physics && physics->IsSleeping(*this);
+}
+
+void Rigidbody::Sleep() {
+    if (PhysicsWorld* physics = Physics()) physics->SetSleeping(*this, true);
+}
+
+void Rigidbody::WakeUp() {
+    if (PhysicsWorld* physics = Physics()) physics->SetSleeping(*this, false);
 }
 
 void Rigidbody::Awake() {
@@ -88,43 +199,12 @@ void Rigidbody::Awake() {
 }
 
 void Rigidbody::OnEnable() {
-    if (World* world = GetWorld(); world && !_listed) {
-        world->Physics().Add(*this);
-        _listed = true;
-    }
-}
-
-Vector3 Rigidbody::AngularAcceleration(Vector3 torque) const {
-    // The tensor is diagonal in the body's axes: divide there, then turn back to world axes.
-    const Vector3 local = Quaternion::Inverse(_rotation) * torque;
-    return _rotation *
-           Vector3{local.x / _inertiaTensor.x, local.y / _inertiaTensor.y, local.z / _inertiaTensor.z};
-}
-
-void Rigidbody::Integrate(float dt, Vector3 gravity) {
     ReadTransform();
-    if (!_isKinematic) {
-        _velocity += (_acceleration + (_useGravity ? gravity : Vector3::zero)) * dt + _velocityChange;
-        _angularVelocity += _angularAcceleration * dt + _angularVelocityChange;
-    }
-    if (_hasMovePosition) {
-        _position = _movePosition;
-    } else if (!_isKinematic) {
-        _position += _velocity * dt;
-    }
-    if (_hasMoveRotation) {
-        _rotation = _moveRotation;
-    } else if (!_isKinematic) {
-        const float speed = _angularVelocity.Magnitude();
-        if (speed > 0.0f) {
-            const Quaternion turn =
-                Quaternion::AngleAxis(speed * dt * Mathf::Rad2Deg, _angularVelocity / speed);
-            _rotation = (turn * _rotation).Normalized();
-        }
-    }
-    _acceleration = _velocityChange = _angularAcceleration = _angularVelocityChange = Vector3::zero;
-    _hasMovePosition = _hasMoveRotation = false;
-    WriteTransform();
+    if (World* world = GetWorld()) world->Physics().Add(*this);
+}
+
+void Rigidbody::OnDisable() {
+    if (PhysicsWorld* physics = Physics()) physics->Remove(*this);
 }
 
 void Rigidbody::ReadTransform() {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/Errors.h"
+#include "platform/core/Ref.h"
 #include "platform/core/StaticReset.h"
-#include "platform/objects/Ref.h"
 
 namespace platform {
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Color.h"
 #include "platform/math/Plane.h"
@@ -11,7 +12,6 @@
 #include "platform/math/Vector3.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"
-#include "platform/objects/Ref.h"
 #include "platform/objects/Transform.h"
 #include "platform/rendering/RenderTexture.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/objects/Ref.h"
+#include "platform/core/Ref.h"
 #include "platform/routines/Routine.h"
 
 namespace platform {

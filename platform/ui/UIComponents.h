@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/objects/Cloneable.h"
-#include "platform/objects/Ref.h"
 #include "platform/rendering/Renderer.h"
 
 namespace platform {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/blackboards/ActorListVBO.h"
 #include "framework/blackboards/ConfigurableBlackboard.h"
-#include "framework/blackboards/IMainBehaviourVBO.h"
 #include "framework/blackboards/ListButtonVBO.h"
 #include "framework/mains/Actor.h"
+#include "framework/mains/ActorListVBO.h"
+#include "framework/mains/IMainBehaviourVBO.h"
 #include "framework/mains/tests/StillActor.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"

@@ -8,9 +8,9 @@
 #include "framework/fields/NumericVariableField.h"
 #include "framework/fields/VariableCreateField.h"
 #include "framework/fields/tests/FieldBlackboard.h"
+#include "framework/variables/FloatCVK.h"
 #include "framework/variables/GenericKey.h"
 #include "framework/variables/UIPanelKey.h"
-#include "framework/variables/floatCVK.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/testing/WorldFixture.h"
 

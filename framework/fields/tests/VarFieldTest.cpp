@@ -8,7 +8,7 @@
 #include "framework/fields/VarField.h"
 #include "framework/fields/VarFieldRef.h"
 #include "framework/fields/tests/FieldBlackboard.h"
-#include "framework/variables/floatCVK.h"
+#include "framework/variables/FloatCVK.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/testing/WorldFixture.h"
 

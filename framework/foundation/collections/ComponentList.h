@@ -5,7 +5,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/Ref.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
 

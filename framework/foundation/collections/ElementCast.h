@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "platform/core/Boxed.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/Ref.h"
 
 namespace varnel::detail {
 

@@ -19,7 +19,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/OrderedSet.h"
-#include "platform/core/Random.h"
+#include "platform/math/Random.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/SceneObject.h"
 

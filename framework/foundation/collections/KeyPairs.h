@@ -12,7 +12,7 @@
 #include "framework/foundation/serialization/VSerialization.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/OrderedSet.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/Ref.h"
 #include "platform/objects/SceneObject.h"
 
 namespace varnel {

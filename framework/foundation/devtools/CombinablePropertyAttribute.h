@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Type.h"
 #include "platform/math/Rect.h"
 #include "platform/metadata/Attribute.h"
-#include "platform/objects/Object.h"
-#include "platform/objects/Ref.h"
 
 namespace varnel {
 

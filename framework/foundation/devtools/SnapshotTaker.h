@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/Ref.h"
+#include "platform/core/RefMap.h"
 #include "platform/math/Color.h"
 #include "platform/objects/Cloneable.h"
-#include "platform/objects/Ref.h"
-#include "platform/objects/RefMap.h"
 #include "platform/objects/Template.h"
 #include "platform/objects/Transform.h"
 #include "platform/rendering/Renderer.h"

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "platform/core/Ref.h"
 #include "platform/objects/DataAsset.h"
-#include "platform/objects/Ref.h"
 
 namespace varnel {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/objects/Ref.h"
+#include "platform/core/Ref.h"
 
 namespace varnel {
 

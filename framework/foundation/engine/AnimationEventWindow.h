@@ -6,10 +6,10 @@
 
 #include "platform/core/EngineEvent.h"
 #include "platform/core/OrderedSet.h"
+#include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/objects/DataAsset.h"
-#include "platform/objects/Ref.h"
 
 namespace varnel {
 

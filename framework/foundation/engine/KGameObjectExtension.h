@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "framework/detection/IReferencePointer.h"
+#include "framework/foundation/engine/IReferencePointer.h"
 #include "framework/foundation/engine/VTransformExtension.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/Objects.h"

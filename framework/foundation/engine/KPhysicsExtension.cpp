@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "framework/foundation/math/VMath.h"
-#include "platform/core/Random.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
+#include "platform/math/Random.h"
 #include "platform/objects/Time.h"
 
 namespace varnel {

@@ -1,6 +1,6 @@
 #include "framework/foundation/engine/ParticleListener.h"
 
-#include "platform/objects/RefMap.h"
+#include "platform/core/RefMap.h"
 
 namespace varnel {
 

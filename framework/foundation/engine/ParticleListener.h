@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
-#include "platform/objects/Ref.h"
 #include "platform/particles/ParticleSystem.h"
 
 namespace varnel {

@@ -4,11 +4,11 @@
 
 #include "framework/mains/IMainBehaviour.h"
 #include "platform/core/Event.h"
+#include "platform/core/InterfaceRef.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
 #include "platform/objects/Cloneable.h"
-#include "platform/objects/InterfaceRef.h"
-#include "platform/objects/Ref.h"
 #include "platform/physics/Collider.h"
 
 namespace varnel {

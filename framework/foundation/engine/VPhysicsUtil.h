@@ -3,10 +3,10 @@
 #include <array>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
-#include "platform/objects/Ref.h"
 #include "platform/physics/Collider.h"
 
 namespace varnel {

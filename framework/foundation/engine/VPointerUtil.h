@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "framework/detection/IReferencePointer.h"
+#include "framework/foundation/engine/IReferencePointer.h"
 #include "platform/core/Log.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/SceneObject.h"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "platform/core/Errors.h"
+#include "platform/core/Ref.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/objects/Component.h"
-#include "platform/objects/Ref.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
 

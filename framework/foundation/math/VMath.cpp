@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/math/Mathf.h"
+#include "platform/math/Random.h"
 #include "platform/objects/Time.h"
 #include "platform/objects/Transform.h"
 #include "platform/physics/Physics.h"

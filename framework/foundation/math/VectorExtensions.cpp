@@ -1,6 +1,6 @@
 #include "framework/foundation/math/VectorExtensions.h"
 
-#include "platform/core/Random.h"
+#include "platform/math/Random.h"
 
 namespace varnel::VectorExtensions {
 

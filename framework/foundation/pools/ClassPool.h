@@ -9,8 +9,8 @@
 #include "framework/foundation/pools/PoolStore.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
+#include "platform/core/Object.h"
 #include "platform/core/StaticReset.h"
-#include "platform/objects/Object.h"
 
 namespace varnel {
 

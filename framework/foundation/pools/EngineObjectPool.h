@@ -6,8 +6,8 @@
 #include "framework/foundation/pools/PoolSides.h"
 #include "framework/foundation/timing/UsageCalculator.h"
 #include "platform/core/Event.h"
-#include "platform/objects/Object.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
 
 namespace platform {
 class SceneObject;

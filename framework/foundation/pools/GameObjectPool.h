@@ -5,7 +5,7 @@
 #include "framework/foundation/pools/IGameObjectPool.h"
 #include "framework/foundation/pools/PoolSides.h"
 #include "framework/foundation/timing/UsageCalculator.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/Ref.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
 

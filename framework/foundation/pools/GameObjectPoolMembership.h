@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/Ref.h"
 
 namespace platform {
 class SceneObject;

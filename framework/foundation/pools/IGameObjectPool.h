@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/objects/Ref.h"
+#include "platform/core/Ref.h"
 
 namespace platform {
 class SceneObject;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/foundation/pools/IGameObjectPool.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/Ref.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/objects/Ref.h"
+#include "platform/core/Ref.h"
 
 namespace varnel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "platform/objects/DataAsset.h"
-#include "platform/objects/Ref.h"
 
 namespace varnel {
 

@@ -17,8 +17,8 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Event.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Type.h"
-#include "platform/objects/Ref.h"
 
 // Deep copies of values, so that a value copied from one blackboard into another shares no inner
 // lists, dictionaries or plain objects with the source. Engine objects, delegates and events are

@@ -15,6 +15,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/OrderedSet.h"
+#include "platform/core/Ref.h"
 #include "platform/core/StaticReset.h"
 #include "platform/core/Type.h"
 #include "platform/io/JsonNumber.h"
@@ -24,7 +25,6 @@
 #include "platform/math/Vector2Int.h"
 #include "platform/math/Vector3.h"
 #include "platform/math/Vector4.h"
-#include "platform/objects/Ref.h"
 
 namespace varnel {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/foundation/singletons/ModelRegistry.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/Ref.h"
 #include "platform/objects/SceneObject.h"
 
 namespace varnel {

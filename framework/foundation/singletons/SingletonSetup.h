@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/objects/DataAsset.h"
-#include "platform/objects/Ref.h"
 #include "platform/objects/Template.h"
 
 namespace varnel {

@@ -4,9 +4,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"
-#include "platform/objects/Ref.h"
 
 namespace varnel {
 

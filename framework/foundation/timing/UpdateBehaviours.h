@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/mains/IMainBehaviour.h"
+#include "framework/foundation/engine/ICastableInterface.h"
 #include "platform/core/Delegate.h"
 
 namespace varnel {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
-#include "framework/variables/BehaviourKeys.h"
+#include "framework/fields/FieldKeys.h"
+#include "framework/states/StateKeys.h"
+#include "framework/variables/EngineKeys.h"
 #include "platform/objects/Objects.h"
 #include "platform/testing/WorldFixture.h"
 

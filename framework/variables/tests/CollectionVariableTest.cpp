@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/foundation/collections/IList.h"
-#include "framework/mains/SignalingList.h"
+#include "framework/foundation/collections/SignalingList.h"
 #include "framework/variables/ListVariable.h"
 #include "framework/variables/ListVariableKeys.h"
 #include "platform/physics/Collider.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/variables/ConcreteVariables.h"
-#include "platform/objects/Object.h"
+#include "platform/core/Object.h"
 
 namespace varnel {
 namespace {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
-#include "framework/character/CharacterBodyPartKeys.h"
+#include "framework/character/CharacterKeys.h"
+#include "framework/detection/DetectionKeys.h"
 #include "framework/detection/HitDetectionKeys.h"
-#include "framework/variables/DetectionListKeys.h"
-#include "framework/variables/EffectListKeys.h"
+#include "framework/states/StateKeys.h"
 #include "platform/core/Errors.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"

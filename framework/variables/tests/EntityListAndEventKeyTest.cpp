@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
-#include "framework/variables/EntityListKeys.h"
-#include "framework/variables/EventKeys.h"
+#include "framework/events/EventKeys.h"
+#include "framework/mains/keys/MainListKeys.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"

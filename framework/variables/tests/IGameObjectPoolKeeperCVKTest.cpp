@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/foundation/pools/PMDefaultHandledGameObjectPool.h"
-#include "framework/variables/IGameObjectPoolKeeperCVK.h"
+#include "framework/variables/FoundationKeys.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
-#include "framework/variables/TransformCVK.h"
+#include "framework/detection/DetectionKeys.h"
+#include "framework/variables/EngineKeys.h"
+#include "framework/variables/FloatCVK.h"
 #include "framework/variables/TransformKey.h"
-#include "framework/variables/floatCVK.h"
 #include "platform/objects/Objects.h"
 #include "platform/testing/WorldFixture.h"
 

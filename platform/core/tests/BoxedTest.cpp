@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/core/Boxed.h"
-#include "platform/objects/Ref.h"
+#include "platform/core/Ref.h"
 
 namespace boxedtest {
 

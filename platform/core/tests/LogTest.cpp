@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/Object.h"
 #include "platform/core/StaticReset.h"
-#include "platform/objects/Object.h"
 #include "platform/testing/LogCapture.h"
 
 namespace platform {

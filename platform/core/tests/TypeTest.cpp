@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
 #include "platform/core/StaticReset.h"
 #include "platform/core/Type.h"
-#include "platform/objects/Object.h"
-#include "platform/objects/Ref.h"
 
 namespace typetest {
 

@@ -87,17 +87,14 @@ struct SceneCase {
     unsigned seed;
     int colliders;
     float spread;  // objects lie in a cube of this half width
-    float cellSize;
 };
 
 TEST_F(RaycastIndexTest, RandomScenesAnswerAsTestingEveryCollider) {
     const SceneCase cases[] = {
-        {1, 40, 20.0f, 4.0f},   {2, 200, 60.0f, 4.0f},  {3, 200, 60.0f, 1.0f},
-        {4, 100, 10.0f, 16.0f}, {5, 300, 200.0f, 2.5f}, {6, 50, 5.0f, 0.25f},
+        {1, 40, 20.0f}, {2, 200, 60.0f}, {3, 200, 60.0f}, {4, 100, 10.0f}, {5, 300, 200.0f}, {6, 50, 5.0f},
     };
     for (const SceneCase& c : cases) {
         Clear();
-        physics().SetCellSize(c.cellSize);
         std::mt19937 random(c.seed);
         auto uniform = [&](float lo, float hi) {
             return std::uniform_real_distribution<float>(lo, hi)(random);
@@ -234,11 +231,6 @@ TEST_F(RaycastIndexTest, MovedCollidersAreFoundAtTheirNewPlace) {
          [](Collider& c) {
              static_cast<BoxCollider&>(c).SetSize({162, 1, 1});
          }},
-        {"cell size",
-         [this](Collider& c) {
-             c.GetTransform()->SetPosition({40, 0, 10});
-             world->Physics().SetCellSize(0.5f);
-         }},
     };
     for (const MoveCase& c : cases) {
         BoxCollider* box = MakeBox({0, 0, 10});
@@ -253,7 +245,6 @@ TEST_F(RaycastIndexTest, MovedCollidersAreFoundAtTheirNewPlace) {
         }
         DestroyImmediate(box->GetSceneObject());
         EXPECT_FALSE(Physics::Raycast({40, 0, 0}, Vector3::forward, hit)) << c.name;
-        physics().SetCellSize(ColliderIndex::kDefaultCellSize);
     }
 }
 
@@ -353,13 +344,6 @@ TEST_F(RaycastIndexTest, EqualDistancesGoToTheEarliestCollider) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(Vector3::zero, Vector3::forward, hit));
     EXPECT_EQ(first, hit.collider.Get());
-}
-
-TEST_F(RaycastIndexTest, CellSizeMustBePositiveAndFinite) {
-    EXPECT_EQ(4.0f, physics().CellSize());
-    for (float size : {0.0f, -1.0f, Mathf::Infinity, std::numeric_limits<float>::quiet_NaN()})
-        EXPECT_THROW(physics().SetCellSize(size), ArgumentError) << size;
-    EXPECT_EQ(4.0f, physics().CellSize());
 }
 
 TEST_F(RaycastIndexTest, SteadyStateAllocatesNothing) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "framework/foundation/math/VMath.h"
-#include "platform/core/Random.h"
 #include "platform/math/Mathf.h"
+#include "platform/math/Random.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
 #include "platform/objects/World.h"

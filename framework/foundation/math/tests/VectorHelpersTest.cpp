@@ -9,7 +9,7 @@
 #include "framework/foundation/math/KMatrixExtensions.h"
 #include "framework/foundation/math/Vector3Delta.h"
 #include "framework/foundation/math/VectorExtensions.h"
-#include "platform/core/Random.h"
+#include "platform/math/Random.h"
 #include "platform/math/Vector4.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/foundation/serialization/LazyCloner.h"
-#include "platform/objects/Object.h"
+#include "platform/core/Object.h"
 
 namespace varnel {
 namespace {

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "framework/foundation/pools/GOPoolMember.h"
+#include "platform/core/Ref.h"
+#include "platform/objects/Behaviour.h"
+
+namespace varnel {
+
+class IGameObjectPoolKeeper;
+class IScriptableObjectPool;
+
+// What the game-mode controller calls on a registered behaviour; the bool of a phase hook is true
+// for a replay to a late-comer and false for a live broadcast.
+class IVizizozGameModeBehaviour {
+  public:
+    virtual ~IVizizozGameModeBehaviour() = default;
+    virtual bool IsGameModeWin() const = 0;
+    virtual void SetIsGameModeWin(bool value) = 0;
+    virtual void Configure(IScriptableObjectPool* soPool, IGameObjectPoolKeeper* goPool) = 0;
+    virtual void OnGameModeInjected(bool wasInjected) = 0;
+    virtual void OnGameModeInitialize(bool wasInitialized) = 0;
+    virtual void OnGameModeGreet(bool wasGreet) = 0;
+    virtual void OnGameModeStart(bool wasRunning) = 0;
+    virtual void OnGameModeStopped(bool wasStopped) = 0;
+    virtual void OnGameModeContinue() = 0;
+    virtual void OnGameModeEnding(bool wasEnding) = 0;
+    virtual void OnGameModeEnd(bool wasEnded) = 0;
+    virtual void OnGameModeFinalize(bool wasFinalized) = 0;
+};
+
+// Base of the scripts that act at the game-mode phases.
+class VizizozGameModeBehaviour : public platform::Behaviour, public IVizizozGameModeBehaviour {
+  public:
+    bool IsGameModeWin() const override { return _isGameModeWin; }
+    void SetIsGameModeWin(bool value) override { _isGameModeWin = value; }
+    void Configure(IScriptableObjectPool* soPool, IGameObjectPoolKeeper* goPool) override {
+        SOPool = soPool;
+        GOPool = goPool;
+    }
+    void OnGameModeInjected(bool wasInjected) override { (void)wasInjected; }
+    void OnGameModeInitialize(bool wasInitialized) override { (void)wasInitialized; }
+    void OnGameModeGreet(bool wasGreet) override { (void)wasGreet; }
+    void OnGameModeStart(bool wasRunning) override {
+        (void)wasRunning;
+        _isGameModeRunning = true;
+    }
+    void OnGameModeStopped(bool wasStopped) override { (void)wasStopped; }
+    void OnGameModeContinue() override {}
+    void OnGameModeEnding(bool wasEnding) override { (void)wasEnding; }
+    void OnGameModeEnd(bool wasEnded) override {
+        (void)wasEnded;
+        _isGameModeRunning = false;
+    }
+    void OnGameModeFinalize(bool wasFinalized) override { (void)wasFinalized; }
+
+    GOPoolMember* PoolMember() const { return _poolMember.Get(); }
+    bool CanDebug() const { return _canDebug; }
+    bool IsGameModeRunning() const { return _isGameModeRunning; }
+
+    IGameObjectPoolKeeper* GOPool = nullptr;
+    IScriptableObjectPool* SOPool = nullptr;
+
+    // Authored.
+    bool _pooled = false;
+    platform::Ref<GOPoolMember> _poolMember;
+    bool _canDebug = false;
+
+  protected:
+    VizizozGameModeBehaviour() = default;
+    VizizozGameModeBehaviour(const VizizozGameModeBehaviour& other)
+        : platform::Behaviour(other),
+          _pooled(other._pooled),
+          _poolMember(other._poolMember),
+          _canDebug(other._canDebug) {}
+
+    virtual void OnStart() {}
+    virtual void OnEnabled() {}
+    virtual void OnDisabled() {}
+    virtual void OnValidDestroy() {}
+    virtual void OnRetrievedFromPool() {}
+    virtual void OnReturnPool() {}
+    // Never called by the framework.
+    virtual void OnBeforeLoad(bool wasFinalized) { (void)wasFinalized; }
+
+    bool _isGameModeRunning = false;
+    bool _isRegisteredToController = false;
+
+  private:
+    bool _isGameModeWin = false;
+};
+
+}  // namespace varnel

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "framework/mains/IMainBehaviour.h"
+#include "framework/mains/datasets/MBDataSetRegistry.h"
+#include "framework/variables/EditorDataSetAttribute.h"
+#include "platform/core/Type.h"
+#include "platform/metadata/Attribute.h"
+#include "platform/objects/Behaviour.h"
+
+namespace varnel {
+
+// One data-set field of a manifest as the reflective look-up sees it: the class that declares
+// the field (its annotations are registered under that class and the field's name) and its value.
+struct ManifestDataSetField {
+    platform::Type declaringType;
+    std::string name;
+    IMBDataSet* value = nullptr;
+};
+
+// A component that installs a main's data sets, held as its own authored fields.
+class MBDataSetManifest : public platform::Behaviour {
+  public:
+    // Installs again on every call; the flag only records that it happened.
+    void InstallManifestData(IMainBehaviour& main) {
+        OnInstallManifestData(main);
+        _isInstalled = true;
+    }
+    bool IsInstalled() const { return _isInstalled; }
+    void MarkInstalled() { _isInstalled = true; }
+    // With the first main on this object or above it.
+    void ConfigureEditorData();
+    virtual void OnInstallManifestData(IMainBehaviour& main) = 0;
+
+    template <class T>
+    static void InstallData(IMainBehaviour& main, T& data) {
+        MBDataSetRegistry<T>::AddData(main, data);
+    }
+    template <class T>
+    static void InstallDictionaryDataElement(IMainBehaviour& main, const std::string& key, T& element) {
+        using Registry = MBDataSetDictionaryRegistry<T>;
+        if (Registry::ContainsData(main)) {
+            Registry::AddDataElement(main, key, element);
+        } else {
+            typename Registry::Table table;
+            table.Add(key, &element);
+            Registry::AddData(main, table);
+        }
+    }
+    template <class T>
+    static void InstallArrayDataElement(IMainBehaviour& main, T& element) {
+        using Registry = MBDataSetArrayRegistry<T>;
+        if (Registry::ContainsData(main)) {
+            Registry::AddDataElement(main, element);
+        } else {
+            Registry::AddData(main, {&element});
+        }
+    }
+    template <class TFrom, class TTo>
+    static void BindData(IMainBehaviour& main, TFrom& instance) {
+        MBDataSetRegistry<TTo>::template BindTo<TFrom>(main, instance);
+    }
+
+    // Editor support: the first data-set field of type TDataSet (or derived) whose editor marker
+    // names editorID (an empty ID matches an empty name). Never fails outward.
+    template <class TDataSet>
+    bool TryGetDataSetReflective(const std::string& editorID, TDataSet*& foundValue) const {
+        foundValue = nullptr;
+        try {
+            std::vector<ManifestDataSetField> fields;
+            ReflectDataSetFields(fields);
+            for (const ManifestDataSetField& field : fields) {
+                auto* typed = dynamic_cast<TDataSet*>(field.value);
+                if (!typed) continue;
+                for (platform::Attribute* attribute :
+                     platform::Attributes::OfField(field.declaringType, field.name)) {
+                    auto* marker = dynamic_cast<EditorDataSetAttribute*>(attribute);
+                    if (!marker) continue;
+                    if (editorID.empty() ? marker->Name().empty() : marker->Name() == editorID) {
+                        foundValue = typed;
+                        return true;
+                    }
+                }
+            }
+        } catch (const std::exception& error) {
+            std::cout << "Exception : " << error.what() << " " << std::endl;
+        }
+        foundValue = nullptr;
+        return false;
+    }
+
+  protected:
+    MBDataSetManifest() = default;
+    MBDataSetManifest(const MBDataSetManifest& other) : platform::Behaviour(other) {}
+
+    virtual void OnConfigureEditorData(IMainBehaviour& main) { (void)main; }
+    // The manifest's data-set fields in declaration order.
+    virtual void ReflectDataSetFields(std::vector<ManifestDataSetField>& fields) const { (void)fields; }
+
+  private:
+    bool _isInstalled = false;
+};
+
+}  // namespace varnel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/states/AudioPlayerState.h"
+#include "framework/states/EffectState.h"
+#include "framework/states/IContinuousCondition.h"
+#include "framework/states/IEffectState.h"
+#include "framework/states/StateMachineComponent.h"
+#include "framework/variables/CustomVariableKey.h"
+#include "framework/variables/ListVariableKeys.h"
+#include "platform/core/InterfaceRef.h"
+#include "platform/core/Ref.h"
+
+namespace varnel {
+
+// Keys of the state components that others reach through blackboards. Components are held through
+// handles, the condition through an interface handle.
+class AudioPlayerStateCVK : public CustomVariableKey<platform::Ref<AudioPlayerState>> {};
+class IConditionCVK : public CustomVariableKey<platform::InterfaceRef<IContinuousCondition>> {};
+class StateMachineComponentCVK : public CustomVariableKey<platform::Ref<StateMachineComponent>> {};
+
+// Names a signalling list of running effects, seen through the effect interface and authored as
+// effect assets.
+class SignalingListIEffectStateCVK
+    : public SignalingListCustomVariableKey<platform::InterfaceRef<IEffectState>,
+                                            platform::Ref<EffectState>> {};
+
+}  // namespace varnel

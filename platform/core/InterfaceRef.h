@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <type_traits>
+
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+
+namespace platform {
+
+// Weak handle to an object seen through one of its interfaces. For an engine object it reads as
+// absent once the object is destroyed, like Ref<T>; an implementation that is not an engine object
+// is held as given, and its owner keeps it alive.
+template <class I>
+class InterfaceRef {
+    static_assert(std::is_polymorphic_v<I>, "InterfaceRef needs an interface with virtual members");
+
+  public:
+    InterfaceRef() = default;
+    InterfaceRef(std::nullptr_t) {}
+    InterfaceRef(I* item)
+        : _item(item), _object(dynamic_cast<Object*>(item)), _isObject(_object.Get() != nullptr) {}
+    // From a handle of an implementing class; a destroyed object gives an empty handle.
+    template <class U>
+    requires std::is_convertible_v<U*, I*> InterfaceRef(const Ref<U>& ref)
+        : InterfaceRef(static_cast<I*>(ref.Get())) {}
+
+    I* Get() const { return _isObject && !_object ? nullptr : _item; }
+    I* operator->() const { return Get(); }
+    explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const InterfaceRef& other) const { return Get() == other.Get(); }
+    bool operator==(const I* item) const { return Get() == item; }
+
+    // The same for every handle to one item, before and after its object is destroyed.
+    const void* Identity() const { return _isObject ? _object.Identity() : static_cast<const void*>(_item); }
+
+  private:
+    I* _item = nullptr;
+    Ref<Object> _object;
+    bool _isObject = false;
+};
+
+}  // namespace platform
+
+template <class I>
+struct std::hash<platform::InterfaceRef<I>> {
+    // By the stable identity, so an entry keeps its place in a hash set after its object is destroyed.
+    size_t operator()(const platform::InterfaceRef<I>& ref) const noexcept {
+        return std::hash<const void*>()(ref.Identity());
+    }
+};

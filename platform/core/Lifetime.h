@@ -1,0 +1,41 @@
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <utility>
+
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+
+namespace platform::detail {
+
+// Keeps the memory of destroyed engine objects until the outermost engine call has returned, so a
+// callback that destroys its own object, or one the engine is walking, never leaves a dangling frame.
+class EngineScope {
+  public:
+    EngineScope();
+    ~EngineScope();
+    EngineScope(const EngineScope&) = delete;
+    EngineScope& operator=(const EngineScope&) = delete;
+
+    static bool Active();
+    // Frees the object now when no engine call is running, otherwise when the outermost one ends.
+    static void Bury(std::unique_ptr<Object> object);
+    // Frees everything buried (process reset).
+    static void Flush();
+};
+
+// Runs one engine callback: an exception is logged with the object as context and goes no further.
+template <class F>
+void InvokeCallback(const Object* context, F&& callback) {
+    EngineScope scope;
+    try {
+        std::forward<F>(callback)();
+    } catch (const std::exception& error) {
+        Log::Exception(error, context);
+    } catch (...) {
+        Log::Error("Unknown exception in an engine callback", context);
+    }
+}
+
+}  // namespace platform::detail

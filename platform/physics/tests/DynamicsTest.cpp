@@ -1,0 +1,481 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include "platform/objects/Objects.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/objects/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/IgnoredCollisions.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/testing/LogCapture.h"
+#include "platform/testing/WorldFixture.h"
+
+namespace platform {
+namespace {
+
+void ExpectClosest(const Collider& collider, Vector3 point, Vector3 expected) {
+    const Vector3 closest = collider.ClosestPoint(point);
+    EXPECT_NEAR(expected.x, closest.x, 1e-4f) << collider.Name();
+    EXPECT_NEAR(expected.y, closest.y, 1e-4f) << collider.Name();
+    EXPECT_NEAR(expected.z, closest.z, 1e-4f) << collider.Name();
+}
+
+class DynamicsTest : public testing::WorldFixture {
+  protected:
+    PhysicsWorld& physics() { return world->Physics(); }
+
+    BoxCollider* MakeBox(Vector3 position, Vector3 size, const char* name = "Box") {
+        SceneObject* object = SceneObject::Create(name);
+        object->GetTransform().SetPosition(position);
+        BoxCollider* box = object->AddComponent<BoxCollider>();
+        box->SetSize(size);
+        return box;
+    }
+    Rigidbody* MakeBody(Vector3 position, Vector3 size = Vector3::one, const char* name = "Body") {
+        Rigidbody* body = MakeBox(position, size, name)->GetSceneObject()->AddComponent<Rigidbody>();
+        return body;
+    }
+    void Steps(int count) {
+        for (int i = 0; i < count; ++i) physics().Step(0.02f);
+    }
+    // The phases reported for the pair of the two colliders in the last step.
+    std::vector<ContactPhase> PhasesOf(const Collider* a, const Collider* b) {
+        std::vector<ContactPhase> phases;
+        for (const ContactPair& pair : physics().ContactPairs())
+            if ((pair.a.Get() == a && pair.b.Get() == b) || (pair.a.Get() == b && pair.b.Get() == a))
+                phases.push_back(pair.phase);
+        return phases;
+    }
+};
+
+TEST_F(DynamicsTest, ABodyFallingOntoABoxRestsOnItAndSleeps) {
+    MakeBox({0, 0, 0}, {10, 1, 10}, "Ground");
+    Rigidbody* body = MakeBody({0, 3, 0});
+    Steps(300);
+    EXPECT_NEAR(1.0f, body->Position().y, 0.05f) << "its bottom on the ground's top at 0.5";
+    EXPECT_NEAR(1.0f, body->GetTransform()->Position().y, 0.05f);
+    EXPECT_TRUE(body->IsSleeping());
+    EXPECT_LT(body->Velocity().Magnitude(), 0.01f);
+    body->WakeUp();
+    EXPECT_FALSE(body->IsSleeping());
+}
+
+TEST_F(DynamicsTest, AStackOfThreeBoxesStaysStacked) {
+    MakeBox({0, -0.5f, 0}, {20, 1, 20}, "Ground");
+    Rigidbody* boxes[] = {MakeBody({0, 0.5f, 0}), MakeBody({0, 1.5f, 0}), MakeBody({0, 2.5f, 0})};
+    Steps(500);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(0.5f + i, boxes[i]->Position().y, 0.05f) << i;
+        EXPECT_NEAR(0.0f, boxes[i]->Position().x, 0.05f) << i;
+        EXPECT_NEAR(0.0f, boxes[i]->Position().z, 0.05f) << i;
+    }
+}
+
+TEST_F(DynamicsTest, ATriggerReportsOneBeginAndOneEndForABodyPassingThrough) {
+    BoxCollider* trigger = MakeBox({0, 0, 5}, {2, 2, 2}, "Trigger");
+    trigger->SetIsTrigger(true);
+    Rigidbody* body = MakeBody({0, 0, 0});
+    body->SetUseGravity(false);
+    body->SetVelocity({0, 0, 5});
+    const Collider* bodyCollider = body->GetSceneObject()->GetComponent<BoxCollider>();
+    int began = 0, stayed = 0, ended = 0;
+    for (int i = 0; i < 150; ++i) {
+        physics().Step(0.02f);
+        for (const ContactPair& pair : physics().ContactPairs()) {
+            ASSERT_TRUE(pair.isTrigger);
+            EXPECT_EQ(0u, pair.pointCount);
+            began += pair.phase == ContactPhase::Began;
+            stayed += pair.phase == ContactPhase::Stayed;
+            ended += pair.phase == ContactPhase::Ended;
+        }
+        if (i == 50) {
+            EXPECT_EQ(std::vector<ContactPhase>{ContactPhase::Stayed}, PhasesOf(trigger, bodyCollider));
+        }
+    }
+    EXPECT_EQ(1, began);
+    EXPECT_EQ(1, ended);
+    EXPECT_GT(stayed, 10);
+    EXPECT_GT(body->Position().z, 10.0f) << "a trigger stops nothing";
+}
+
+TEST_F(DynamicsTest, IgnoredPairsPassThroughAndReportNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(PhysicsWorld&, Collider&, Collider&)> ignore;
+    };
+    const Case cases[] = {
+        {"pair", [](PhysicsWorld&, Collider& a, Collider& b) { IgnoredCollisions::Set(a, b); }},
+        {"layers",
+         [](PhysicsWorld& physics, Collider& a, Collider& b) {
+             a.GetSceneObject()->SetLayer(8);
+             b.GetSceneObject()->SetLayer(9);
+             physics.IgnoreLayerCollision(8, 9);
+         }},
+    };
+    for (const Case& c : cases) {
+        BoxCollider* wall = MakeBox({0, 0, 3}, {4, 4, 1}, "Wall");
+        Rigidbody* body = MakeBody({0, 0, 0});
+        body->SetUseGravity(false);
+        body->SetVelocity({0, 0, 5});
+        Collider* bodyCollider = body->GetSceneObject()->GetComponent<BoxCollider>();
+        c.ignore(physics(), *wall, *bodyCollider);
+        for (int i = 0; i < 60; ++i) {
+            physics().Step(0.02f);
+            EXPECT_TRUE(physics().ContactPairs().empty()) << c.name << " step " << i;
+        }
+        EXPECT_GT(body->Position().z, 5.0f) << c.name;
+        EXPECT_NEAR(5.0f, body->Velocity().z, 1e-4f) << c.name;
+        physics().IgnoreLayerCollision(8, 9, false);
+        DestroyImmediate(wall->GetSceneObject());
+        DestroyImmediate(body->GetSceneObject());
+    }
+    // Without the filter the wall stops the body and the pair reports.
+    MakeBox({0, 0, 3}, {4, 4, 1}, "Wall");
+    Rigidbody* body = MakeBody({0, 0, 0});
+    body->SetUseGravity(false);
+    body->SetVelocity({0, 0, 5});
+    bool reported = false;
+    for (int i = 0; i < 60; ++i) {
+        physics().Step(0.02f);
+        reported = reported || !physics().ContactPairs().empty();
+    }
+    EXPECT_TRUE(reported);
+    EXPECT_LT(body->Position().z, 2.6f);
+}
+
+TEST_F(DynamicsTest, ContactPairsCarryTheOtherSidePointsAndImpulse) {
+    BoxCollider* ground = MakeBox({0, -0.5f, 0}, {10, 1, 10}, "Ground");
+    Rigidbody* body = MakeBody({0, 0.6f, 0});
+    body->SetVelocity({0, -3, 0});
+    Collider* box = body->GetSceneObject()->GetComponent<BoxCollider>();
+    const ContactPair* first = nullptr;
+    for (int i = 0; i < 20 && !first; ++i) {
+        physics().Step(0.02f);
+        for (const ContactPair& pair : physics().ContactPairs())
+            if (pair.phase == ContactPhase::Began) first = &pair;
+    }
+    ASSERT_NE(nullptr, first);
+    EXPECT_FALSE(first->isTrigger);
+    EXPECT_EQ(ground, first->a.Get()) << "filed first";
+    EXPECT_EQ(box, first->b.Get());
+    EXPECT_FALSE(first->bodyA);
+    EXPECT_EQ(body, first->bodyB.Get());
+    ASSERT_GT(first->pointCount, 0u);
+    for (const ContactPoint& point : physics().ContactPoints(*first)) {
+        EXPECT_NEAR(-1.0f, point.normal.y, 1e-3f) << "from the body towards the ground";
+        EXPECT_NEAR(0.0f, point.point.y, 0.05f);
+        EXPECT_LE(point.separation, 0.0f);
+    }
+    EXPECT_LT(first->impulse.y, 0.0f) << "the ground is pushed down";
+    const Collision seen = physics().CollisionFor(*first, *box);
+    EXPECT_EQ(ground, seen.collider.Get());
+    EXPECT_FALSE(seen.rigidbody);
+    EXPECT_NEAR(1.0f, seen.contacts.front().normal.y, 1e-3f);
+}
+
+TEST_F(DynamicsTest, RemovedCollidersLeaveTheirPairsWithoutAnEnd) {
+    struct Case {
+        const char* name;
+        std::function<void(Collider&)> remove;
+    };
+    const Case cases[] = {
+        {"disabled", [](Collider& c) { c.SetEnabled(false); }},
+        {"deactivated", [](Collider& c) { c.GetSceneObject()->SetActive(false); }},
+        {"destroyed", [](Collider& c) { DestroyImmediate(c.GetSceneObject()); }},
+    };
+    for (const Case& c : cases) {
+        Ref<BoxCollider> ground = MakeBox({0, -0.5f, 0}, {10, 1, 10}, "Ground");
+        Rigidbody* body = MakeBody({0, 0.5f, 0});
+        Steps(5);
+        ASSERT_EQ(std::vector<ContactPhase>{ContactPhase::Stayed},
+                  PhasesOf(ground.Get(), body->GetSceneObject()->GetComponent<BoxCollider>()))
+            << c.name;
+        c.remove(*ground);
+        physics().Step(0.02f);
+        EXPECT_TRUE(physics().ContactPairs().empty()) << c.name;
+        if (std::string(c.name) == "disabled") {
+            // Back on, it reports a new begin at the next step.
+            body->SetPosition({0, 0.5f, 0});
+            ground->SetEnabled(true);
+            physics().Step(0.02f);
+            EXPECT_EQ(std::vector<ContactPhase>{ContactPhase::Began},
+                      PhasesOf(ground.Get(), body->GetSceneObject()->GetComponent<BoxCollider>()));
+        }
+        if (ground) DestroyImmediate(ground->GetSceneObject());
+        DestroyImmediate(body->GetSceneObject());
+        physics().Step(0.02f);
+    }
+}
+
+TEST_F(DynamicsTest, AnExplosionPushesBodiesWithinItsRadiusAndNoneOutside) {
+    Rigidbody* nearBody = MakeBody({2, 0, 0});
+    Rigidbody* farBody = MakeBody({0, 0, 12});
+    for (Rigidbody* body : {nearBody, farBody}) {
+        body->SetUseGravity(false);
+        body->AddExplosionForce(100.0f, Vector3::zero, 10.0f, 0.0f, ForceMode::Impulse);
+    }
+    physics().Step(0.02f);
+    EXPECT_NEAR(100.0f * (1.0f - 2.0f / 10.0f), nearBody->Velocity().x, 1e-3f) << "linear falloff";
+    EXPECT_NEAR(0.0f, nearBody->Velocity().y, 1e-5f);
+    EXPECT_EQ(Vector3::zero, farBody->Velocity());
+
+    // The upwards modifier lowers the centre, so the push turns upwards.
+    Rigidbody* lifted = MakeBody({20, 0, 0});
+    lifted->SetUseGravity(false);
+    lifted->AddExplosionForce(10.0f, {22, 0, 0}, 5.0f, 2.0f, ForceMode::VelocityChange);
+    physics().Step(0.02f);
+    EXPECT_LT(lifted->Velocity().x, 0.0f);
+    EXPECT_GT(lifted->Velocity().y, 0.0f);
+}
+
+TEST_F(DynamicsTest, AKinematicBodyMovedByMovePositionPushesADynamicOne) {
+    Rigidbody* pusher = MakeBody({0, 0, 0}, {1, 1, 1}, "Pusher");
+    pusher->SetIsKinematic(true);
+    Rigidbody* pushed = MakeBody({0, 0, 1.5f}, {1, 1, 1}, "Pushed");
+    pushed->SetUseGravity(false);
+    for (int i = 1; i <= 50; ++i) {
+        pusher->MovePosition({0, 0, i * 0.05f});
+        physics().Step(0.02f);
+    }
+    EXPECT_NEAR(2.5f, pusher->Position().z, 1e-5f);
+    EXPECT_GT(pushed->Position().z, 2.5f + 0.9f) << "kept ahead of the pusher";
+}
+
+TEST_F(DynamicsTest, ConstraintsFreezeAxes) {
+    Rigidbody* body = MakeBody({0, 5, 0});
+    body->SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
+    body->AddForce({1, 0, 0}, ForceMode::VelocityChange);
+    body->AddTorque({0, 0, 3}, ForceMode::VelocityChange);
+    Steps(10);
+    EXPECT_EQ(5.0f, body->Position().y);
+    EXPECT_GT(body->Position().x, 0.1f);
+    EXPECT_TRUE(body->Rotation() == Quaternion::identity);
+}
+
+TEST_F(DynamicsTest, DragSlowsABody) {
+    Rigidbody* body = MakeBody({0, 0, 0});
+    body->SetUseGravity(false);
+    body->SetDrag(5.0f);
+    body->SetVelocity({10, 0, 0});
+    physics().Step(0.02f);
+    EXPECT_NEAR(10.0f / 1.1f, body->Velocity().x, 1e-4f);
+}
+
+TEST_F(DynamicsTest, ATransformWriteTeleportsTheBody) {
+    MakeBox({0, -0.5f, 0}, {10, 1, 10}, "Ground");
+    Rigidbody* body = MakeBody({0, 0.5f, 0});
+    Steps(200);
+    ASSERT_TRUE(body->IsSleeping());
+    body->GetTransform()->SetPosition({30, 10, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(physics().Raycast({30, 20, 0}, Vector3::down, hit)) << "queries see it there at once";
+    EXPECT_EQ(body->GetSceneObject()->GetComponent<BoxCollider>(), hit.collider.Get());
+    physics().Step(0.02f);
+    EXPECT_NEAR(30.0f, body->Position().x, 1e-5f);
+    EXPECT_LT(body->Position().y, 10.0f) << "woken, it falls";
+}
+
+TEST_F(DynamicsTest, TheSameSceneRunTwiceGivesTheSamePoses) {
+    auto run = [this] {
+        // Each run in a world of its own, as a level loaded anew.
+        World fresh;
+        fresh.MakeCurrent();
+        fresh.SetPlaying(true);
+        std::vector<Vector3> poses;
+        std::vector<Ref<SceneObject>> made;
+        made.emplace_back(MakeBox({0, -0.5f, 0}, {30, 1, 30}, "Ground")->GetSceneObject());
+        std::vector<Rigidbody*> bodies;
+        for (int i = 0; i < 20; ++i) {
+            Rigidbody* body = MakeBody({(i % 5) * 0.7f, 1.0f + i * 1.1f, (i / 5) * 0.6f});
+            body->SetAngularVelocity({0.1f * i, 0, 0.2f});
+            bodies.push_back(body);
+            made.emplace_back(body->GetSceneObject());
+        }
+        for (int i = 0; i < 600; ++i) fresh.Physics().Step(0.02f);
+        for (Rigidbody* body : bodies) {
+            poses.push_back(body->Position());
+            const Quaternion q = body->Rotation();
+            poses.push_back({q.x, q.y, q.z});
+        }
+        for (const Ref<SceneObject>& object : made) DestroyImmediate(object.Get());
+        world->MakeCurrent();
+        return poses;
+    };
+    const std::vector<Vector3> first = run();
+    const std::vector<Vector3> second = run();
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_TRUE(first[i].ExactlyEquals(second[i])) << i;
+}
+
+TEST_F(DynamicsTest, CollidersOnAnObjectAndItsChildrenFormOneBody) {
+    MakeBox({0, -0.5f, 0}, {20, 1, 20}, "Ground");
+    Rigidbody* body = MakeBody({0, 2, 0});
+    SceneObject* child = SceneObject::Create("Child");
+    child->GetTransform().SetParent(body->GetTransform());
+    child->GetTransform().SetLocalPosition({0, -1, 0});
+    SphereCollider* foot = child->AddComponent<SphereCollider>();
+    EXPECT_EQ(body, foot->AttachedRigidbody());
+    Steps(200);
+    EXPECT_NEAR(1.5f, body->Position().y, 0.05f) << "it stands on the child's sphere";
+    EXPECT_NEAR(0.5f, child->GetTransform().Position().y, 0.05f);
+}
+
+TEST_F(DynamicsTest, QueriesOfEachKind) {
+    BoxCollider* box = MakeBox({0, 0, 10}, {2, 2, 2}, "Box");
+    SceneObject* ballObject = SceneObject::Create("Ball");
+    ballObject->GetTransform().SetPosition({0, 0, 20});
+    SphereCollider* ball = ballObject->AddComponent<SphereCollider>();
+    ball->SetRadius(1.0f);
+    SceneObject* capsuleObject = SceneObject::Create("Capsule");
+    capsuleObject->GetTransform().SetPosition({10, 0, 0});
+    CapsuleCollider* capsule = capsuleObject->AddComponent<CapsuleCollider>();
+    BoxCollider* trigger = MakeBox({0, 0, 5}, {2, 2, 0.5f}, "Trigger");
+    trigger->SetIsTrigger(true);
+
+    RaycastHit hits[8];
+    ASSERT_EQ(3, physics().RaycastNonAlloc(Vector3::zero, Vector3::forward, hits));
+    EXPECT_EQ(trigger, hits[0].collider.Get());
+    EXPECT_EQ(box, hits[1].collider.Get());
+    EXPECT_EQ(ball, hits[2].collider.Get());
+    EXPECT_EQ(1, physics().RaycastNonAlloc(Vector3::zero, Vector3::forward, std::span<RaycastHit>(hits, 1)))
+        << "as many as fit, nearest first";
+    EXPECT_EQ(2u, physics()
+                      .RaycastAll(Vector3::zero, Vector3::forward, Mathf::Infinity,
+                                  PhysicsWorld::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore)
+                      .size());
+    physics().SetQueriesHitTriggers(false);
+    RaycastHit hit;
+    ASSERT_TRUE(physics().Raycast(Vector3::zero, Vector3::forward, hit));
+    EXPECT_EQ(box, hit.collider.Get());
+    physics().SetQueriesHitTriggers(true);
+
+    ASSERT_TRUE(physics().Raycast({0, 0, 0}, Vector3::right, hit));
+    EXPECT_EQ(capsule, hit.collider.Get());
+    EXPECT_NEAR(9.5f, hit.distance, 1e-3f);
+
+    ASSERT_TRUE(physics().SphereCast({0, 0, 0}, 0.5f, Vector3::forward, hit, Mathf::Infinity,
+                                     PhysicsWorld::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(box, hit.collider.Get());
+    EXPECT_NEAR(8.5f, hit.distance, 0.05f);
+    EXPECT_EQ(2u, physics()
+                      .SphereCastAll({0, 0, 0}, 0.5f, Vector3::forward, Mathf::Infinity,
+                                     PhysicsWorld::kDefaultRaycastLayers, QueryTriggerInteraction::Ignore)
+                      .size());
+
+    EXPECT_EQ((std::vector<Collider*>{box, trigger}), physics().OverlapSphere({0, 0, 7}, 2.1f));
+    EXPECT_EQ(
+        (std::vector<Collider*>{box}),
+        physics().OverlapSphere({0, 0, 7}, 2.1f, PhysicsWorld::kAllLayers, QueryTriggerInteraction::Ignore));
+    EXPECT_EQ((std::vector<Collider*>{ball}), physics().OverlapBox({0, 0, 18.5f}, {0.6f, 0.6f, 0.6f}));
+    EXPECT_TRUE(physics().OverlapBox({0, 0, 15}, {1, 1, 1}).empty());
+    box->GetSceneObject()->SetLayer(3);
+    EXPECT_EQ((std::vector<Collider*>{trigger}), physics().OverlapSphere({0, 0, 7}, 2.1f, ~(1 << 3)));
+
+    ExpectClosest(*box, {0, 0, 0}, {0, 0, 9});
+    ExpectClosest(*box, {0, 0, 10}, {0, 0, 10});
+    ExpectClosest(*ball, {0, 5, 20}, {0, 1, 20});
+    ExpectClosest(*capsule, {10, 5, 0}, {10, 1, 0});
+    ExpectClosest(*capsule, {12, 0, 0}, {10.5f, 0, 0});
+}
+
+TEST_F(DynamicsTest, MeshCollidersAreHitAsHullsOrTriangles) {
+    SceneObject* object = SceneObject::Create("Ramp");
+    MeshCollider* mesh = object->AddComponent<MeshCollider>();
+    mesh->SetMesh({{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}}, {0, 2, 1, 0, 3, 2});
+    RaycastHit hit;
+    ASSERT_TRUE(physics().Raycast({1, 3, 1}, Vector3::down, hit));
+    EXPECT_EQ(mesh, hit.collider.Get());
+    EXPECT_NEAR(3.0f, hit.distance, 1e-3f);
+    Rigidbody* body = MakeBody({0, 2, 0});
+    Steps(150);
+    EXPECT_NEAR(0.5f, body->Position().y, 0.05f) << "rests on the triangles";
+
+    mesh->SetConvex(true);
+    mesh->SetMesh(
+        {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1}, {-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}},
+        {});
+    object->GetTransform().SetPosition({20, 0, 0});
+    ASSERT_TRUE(physics().Raycast({20, 5, 0}, Vector3::down, hit));
+    EXPECT_NEAR(4.0f, hit.distance, 0.05f);
+}
+
+struct BadInputCase {
+    const char* name;
+    std::function<void(Rigidbody&)> act;
+    const char* error;
+};
+
+TEST_F(DynamicsTest, BadInputIsLoggedAndChangesNothing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const BadInputCase cases[] = {
+        {"position",
+         [=](Rigidbody& b) {
+             b.SetPosition({nan, 0, 0});
+         },
+         "Rigidbody position must be finite"},
+        {"move",
+         [=](Rigidbody& b) {
+             b.MovePosition({0, inf, 0});
+         },
+         "Rigidbody position must be finite"},
+        {"rotation",
+         [=](Rigidbody& b) {
+             b.SetRotation({nan, 0, 0, 1});
+         },
+         "Rigidbody rotation must be finite"},
+        {"velocity",
+         [=](Rigidbody& b) {
+             b.SetVelocity({0, 0, inf});
+         },
+         "Rigidbody velocity must be finite"},
+        {"force",
+         [=](Rigidbody& b) {
+             b.AddForce({nan, 0, 0});
+         },
+         "Rigidbody force must be finite"},
+        {"torque",
+         [=](Rigidbody& b) {
+             b.AddTorque({0, inf, 0});
+         },
+         "Rigidbody torque must be finite"},
+        {"mass", [](Rigidbody& b) { b.SetMass(-1.0f); }, "Rigidbody mass must not be negative"},
+    };
+    for (const BadInputCase& c : cases) {
+        Rigidbody* body = MakeBody({1, 2, 3});
+        body->SetUseGravity(false);
+        testing::LogCapture log;
+        c.act(*body);
+        physics().Step(0.02f);
+        EXPECT_EQ(std::vector<std::string>{c.error}, log.Errors()) << c.name;
+        EXPECT_TRUE(body->Position().ExactlyEquals({1, 2, 3})) << c.name;
+        EXPECT_EQ(Vector3::zero, body->Velocity()) << c.name;
+        EXPECT_EQ(1.0f, body->Mass()) << c.name;
+        DestroyImmediate(body->GetSceneObject());
+    }
+    testing::LogCapture log;
+    BoxCollider* box = MakeBox({0, 0, 10}, Vector3::one);
+    box->SetSize({-1, 1, 1});
+    EXPECT_EQ(std::vector<std::string>{"Collider size must be finite and not negative"}, log.Errors());
+    EXPECT_EQ(Vector3::one, box->Size());
+}
+
+TEST_F(DynamicsTest, AZeroScaleTakesTheColliderOutUntilItIsValid) {
+    BoxCollider* box = MakeBox({0, 0, 10}, Vector3::one);
+    RaycastHit hit;
+    box->GetTransform()->SetLocalScale({1, 0, 1});
+    EXPECT_FALSE(physics().Raycast(Vector3::zero, Vector3::forward, hit));
+    EXPECT_EQ(0u, physics().ColliderCount());
+    box->GetTransform()->SetLocalScale({1, 2, 1});
+    EXPECT_TRUE(physics().Raycast(Vector3::zero, Vector3::forward, hit));
+    EXPECT_EQ(1u, physics().ColliderCount());
+}
+
+}  // namespace
+}  // namespace platform

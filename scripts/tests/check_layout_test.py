@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""check-layout passes on a sound tree and names the files of each planted violation."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "check-layout")
+
+
+def run(tree):
+    with tempfile.TemporaryDirectory() as root:
+        for path, text in tree.items():
+            full = os.path.join(root, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "w") as f:
+                f.write(text)
+        done = subprocess.run([sys.executable, SCRIPT, root], capture_output=True, text=True)
+        return done.returncode, done.stdout
+
+
+def inc(*paths):
+    return "".join(f'#include "{p}"\n' for p in paths)
+
+
+SOUND = {
+    "platform/core/Log.h": "",
+    "platform/objects/World.h": inc("platform/core/Log.h"),
+    "framework/variables/GenericKey.h": inc("platform/objects/World.h"),
+    "framework/mains/IMainBehaviour.h": inc("framework/variables/GenericKey.h"),
+    "framework/mains/tests/MainsTest.cpp": inc("framework/mains/IMainBehaviour.h", "platform/core/Log.h"),
+    "framework/states/State.h": inc("framework/variables/GenericKey.h"),
+    "game/shell/Game.h": inc("framework/mains/IMainBehaviour.h"),
+    "companion/Drop.h": inc("platform/core/Log.h"),
+    "companion/bridge/Bridge.h": inc("framework/variables/GenericKey.h"),
+}
+
+
+class CheckLayoutTest(unittest.TestCase):
+    def test_a_sound_tree_passes(self):
+        self.assertEqual(run(SOUND), (0, ""))
+
+    def test_violations_fail_naming_the_file(self):
+        cases = [
+            ("platform includes the framework", "platform/core/Bad.h", inc("framework/variables/GenericKey.h"),
+             "layer: platform/core/Bad.h includes framework/variables/GenericKey.h"),
+            ("the framework includes the game", "framework/mains/Bad.cpp", inc("game/shell/Game.h"),
+             "layer: framework/mains/Bad.cpp includes game/shell/Game.h"),
+            ("the companion outside its bridge uses the framework", "companion/Bad.h",
+             inc("framework/variables/GenericKey.h"), "layer: companion/Bad.h includes"),
+            ("a platform test includes the framework", "platform/core/tests/BadTest.cpp",
+             inc("framework/variables/GenericKey.h"), "layer: platform/core/tests/BadTest.cpp"),
+            ("a folder cycle", "framework/variables/Bad.h", inc("framework/states/State.h"),
+             "folders in a cycle: states, variables\n  states -> variables: framework/states/State.h includes"),
+            ("an allowed edge to a header it does not list", "framework/variables/Bad.h",
+             inc("framework/mains/MainBehaviour.h"),
+             "allowed edge variables -> mains takes IActor.h, IMainBehaviour.h only: framework/variables/Bad.h"),
+        ]
+        for name, path, text, expected in cases:
+            with self.subTest(name):
+                tree = dict(SOUND)
+                tree[path] = text
+                code, out = run(tree)
+                self.assertEqual(code, 1, out)
+                self.assertIn(expected, out)
+
+    def test_an_allowed_edge_through_its_listed_header_passes(self):
+        tree = dict(SOUND)
+        tree["framework/variables/Key.h"] = inc("framework/mains/IMainBehaviour.h")
+        self.assertEqual(run(tree), (0, ""))
+
+    def test_this_tree_passes(self):
+        done = subprocess.run([sys.executable, SCRIPT], capture_output=True, text=True)
+        self.assertEqual(done.returncode, 0, done.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main()
