@@ -38,7 +38,7 @@ std::filesystem::path DataFolder::DefaultPath() {
 }
 
 bool DataFolder::IsPlainFileName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
+    if (name.empty() || name == "." || name == ".." || name.size() > MaxFileNameLength) return false;
     return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 

@@ -15,8 +15,15 @@ class DataFolder {
     // QV_DATA_DIR when set, else "$HOME/.local/share/qv", else "qv" in the temporary folder.
     static std::filesystem::path DefaultPath();
 
+    // The suffix an atomic write adds to a file's name for its temporary file (each X a unique character).
+    static constexpr std::string_view TemporarySuffix = ".tmp-XXXXXX";
+    // The longest plain file name: the temporary name of a write must still fit the file system's
+    // limit of 255 bytes a name.
+    static constexpr size_t MaxFileNameLength = 255 - TemporarySuffix.size();
+
     // True for a name that stays a single file directly inside the folder: not empty, no path
-    // separator, not "." or "..", no NUL. Outside input must not choose where a file is written.
+    // separator, not "." or "..", no NUL, at most MaxFileNameLength bytes. Outside input must not
+    // choose where a file is written.
     static bool IsPlainFileName(std::string_view name);
     // The path of a plain file name inside the folder, or nothing for any other name.
     static std::optional<std::filesystem::path> FileIn(std::string_view name);

@@ -5,14 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <optional>
-#include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/io/DataFolder.h"
 
 namespace platform::JsonFile {
 
@@ -22,25 +22,55 @@ namespace fs = std::filesystem;
 
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
-// The file's whole text, or nothing with the reason in `reason`.
-std::optional<std::string> ReadText(const fs::path& path, std::string& reason) {
+enum class TextStatus { Read, Unopenable, Failed };
+
+// The file's whole text, or the reason it cannot be had. A folder or a read error is damage
+// (Failed); a file that cannot be opened or is no regular file of a sane size is not (Unopenable).
+TextStatus ReadText(const fs::path& path, std::string& text, std::string& reason) {
     std::error_code error;
     if (fs::is_directory(path, error)) {
         reason = "it is a folder";
-        return std::nullopt;
+        return TextStatus::Failed;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // Non-blocking, so that a FIFO does not hang the open; a regular file reads as always.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         reason = std::string("it cannot be opened: ") + std::strerror(errno);
-        return std::nullopt;
+        return TextStatus::Unopenable;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        reason = "reading it failed";
-        return std::nullopt;
+    struct FileCloser {
+        int fd;
+        ~FileCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        reason = std::string("it cannot be examined: ") + std::strerror(errno);
+        return TextStatus::Unopenable;
     }
-    return std::move(text).str();
+    if (!S_ISREG(info.st_mode)) {
+        reason = "it is not a regular file";
+        return TextStatus::Unopenable;
+    }
+    if (static_cast<uint64_t>(info.st_size) > MaxFileSize) {
+        reason = "it is larger than " + std::to_string(MaxFileSize) + " bytes";
+        return TextStatus::Unopenable;
+    }
+    text.clear();
+    char buffer[16384];
+    while (true) {
+        ssize_t got = ::read(fd, buffer, sizeof(buffer));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            reason = std::string("reading it failed: ") + std::strerror(errno);
+            return TextStatus::Failed;
+        }
+        if (got == 0) return TextStatus::Read;
+        text.append(buffer, static_cast<size_t>(got));
+        if (text.size() > MaxFileSize) {
+            reason = "it is larger than " + std::to_string(MaxFileSize) + " bytes";
+            return TextStatus::Unopenable;
+        }
+    }
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -69,15 +99,48 @@ fs::path CorruptName(const fs::path& path) {
     return candidate;
 }
 
+std::string_view ReadResult::WhyNotWritable() const {
+    if (status == ReadStatus::Unreadable) return "it could not be read and is left as it is";
+    if (status == ReadStatus::Stuck) return "it could not be read and could not be kept aside";
+    return {};
+}
+
+void RemoveStaleTemporaries(const fs::path& path) {
+    // Only this program names files "<name>.tmp-XXXXXX", and only while a write is under way.
+    const std::string prefix = path.filename().string() + ".tmp-";
+    const size_t uniqueLength = DataFolder::TemporarySuffix.size() - std::string_view(".tmp-").size();
+    fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    std::error_code error;
+    std::vector<fs::path> stale;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::string name = it->path().filename().string();
+        if (name.size() == prefix.size() + uniqueLength && name.starts_with(prefix))
+            stale.push_back(it->path());
+    }
+    for (const fs::path& each : stale) {
+        std::error_code ignored;
+        if (fs::is_regular_file(fs::symlink_status(each, ignored))) fs::remove(each, ignored);
+    }
+}
+
 ReadResult ReadObject(const fs::path& path, std::string_view what, Validator validate) {
     ReadResult result;
     std::error_code error;
+    RemoveStaleTemporaries(path);
     if (!fs::exists(fs::symlink_status(path, error))) return result;
 
     std::string reason;
-    if (auto text = ReadText(path, reason)) {
+    std::string text;
+    TextStatus read = ReadText(path, text, reason);
+    if (read == TextStatus::Unopenable) {
+        result.status = ReadStatus::Unreadable;
+        Log::Error(std::string(what) + " " + Quoted(path) +
+                   " could not be read and is left as it is: " + reason);
+        return result;
+    }
+    if (read == TextStatus::Read) {
         try {
-            auto document = nlohmann::json::parse(*text);
+            auto document = nlohmann::json::parse(text);
             if (!document.is_object()) {
                 reason = "it does not hold a JSON object";
             } else if (validate) {
@@ -90,11 +153,11 @@ ReadResult ReadObject(const fs::path& path, std::string_view what, Validator val
             }
         } catch (const nlohmann::json::exception& parseError) {
             // Drop the library's "[json.exception...] " tag; the rest says where and what.
-            std::string_view text = parseError.what();
-            if (auto tag = text.find("] "); text.starts_with('[') && tag != std::string_view::npos) {
-                text.remove_prefix(tag + 2);
+            std::string_view message = parseError.what();
+            if (auto tag = message.find("] "); message.starts_with('[') && tag != std::string_view::npos) {
+                message.remove_prefix(tag + 2);
             }
-            reason = text;
+            reason = message;
         }
     }
 
@@ -136,8 +199,9 @@ bool WriteAtomically(const fs::path& path, const nlohmann::json& document, std::
         if (error) return fail("its folder cannot be created: " + error.message());
     }
 
+    RemoveStaleTemporaries(path);
     // A fresh unique name, so the temporary file never replaces another file of the folder.
-    std::string tempName = path.string() + ".tmp-XXXXXX";
+    std::string tempName = path.string() + std::string(DataFolder::TemporarySuffix);
     int fd = ::mkstemp(tempName.data());
     if (fd < 0) return fail(std::string("the temporary file cannot be created: ") + std::strerror(errno));
     fs::path temp = tempName;

@@ -12,10 +12,12 @@ namespace platform {
 namespace JsonFile {
 
 enum class ReadStatus {
-    Missing,    // no file: reads as empty
-    Read,       // the document was read
-    KeptAside,  // the file was damaged, reported and renamed aside: reads as empty
-    Stuck,      // damaged and could not be renamed aside: reads as empty, must not be overwritten
+    Missing,     // no file: reads as empty
+    Read,        // the document was read
+    KeptAside,   // the file was damaged, reported and renamed aside: reads as empty
+    Stuck,       // damaged and could not be renamed aside: reads as empty, must not be overwritten
+    Unreadable,  // could not be opened, or is no regular file of a sane size: reported and left as it
+                 // is; reads as empty, must not be overwritten
 };
 
 struct ReadResult {
@@ -25,14 +27,22 @@ struct ReadResult {
     std::filesystem::path keptAs;
 
     // True when writing the file would not destroy anything unread.
-    bool Writable() const { return status != ReadStatus::Stuck; }
+    bool Writable() const { return status != ReadStatus::Stuck && status != ReadStatus::Unreadable; }
+    // Why the file must not be written, for a log line: "it could not be read and ...".
+    std::string_view WhyNotWritable() const;
 };
 
 // A validator returns an empty text for an acceptable document, else why it is not.
 using Validator = std::string (*)(const nlohmann::json& document);
 
-// Reads a JSON object. A file that cannot be read, parsed or validated is logged once as an error
-// naming it, renamed to "<path>.corrupt" (or ".corrupt.N" when that is taken), and reads as empty.
+// The largest file read; anything larger is no file this program wrote.
+inline constexpr size_t MaxFileSize = 16 * 1024 * 1024;
+
+// Reads a JSON object. A file that cannot be parsed or validated is logged once as an error naming
+// it, renamed to "<path>.corrupt" (or ".corrupt.N" when that is taken), and reads as empty. A file
+// that cannot be opened (no file descriptor left, no permission), that is no regular file (a FIFO,
+// a device) or that is larger than MaxFileSize is not damage: it is reported and left as it is.
+// Temporary files of an interrupted write of the same path are removed.
 ReadResult ReadObject(const std::filesystem::path& path, std::string_view what, Validator validate = nullptr);
 
 // Writes the document to a temporary file beside `path`, flushes it to disk, then renames it over
@@ -40,6 +50,9 @@ ReadResult ReadObject(const std::filesystem::path& path, std::string_view what, 
 // Logs an error naming the file and returns false on failure; the old file is then unchanged.
 bool WriteAtomically(const std::filesystem::path& path, const nlohmann::json& document,
                      std::string_view what);
+
+// Removes the temporary files that interrupted writes of `path` left beside it.
+void RemoveStaleTemporaries(const std::filesystem::path& path);
 
 // The first free name of "<path>.corrupt", "<path>.corrupt.1", "<path>.corrupt.2", ...
 std::filesystem::path CorruptName(const std::filesystem::path& path);

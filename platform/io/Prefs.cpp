@@ -1,7 +1,5 @@
 #include "platform/io/Prefs.h"
 
-#include <cmath>
-#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -11,6 +9,7 @@
 #include "platform/core/StaticReset.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/JsonFile.h"
+#include "platform/io/JsonNumber.h"
 
 namespace platform {
 
@@ -25,10 +24,7 @@ constexpr std::string_view What = "Preferences file";
 nlohmann::json ToJson(const Value& value) {
     if (const int* i = std::get_if<int>(&value)) return {{"int", *i}};
     if (const std::string* s = std::get_if<std::string>(&value)) return {{"string", *s}};
-    float f = std::get<float>(value);
-    if (std::isnan(f)) return {{"float", "NaN"}};
-    if (std::isinf(f)) return {{"float", f > 0 ? "Infinity" : "-Infinity"}};
-    return {{"float", f}};
+    return {{"float", JsonNumber::Write(std::get<float>(value))}};
 }
 
 std::optional<Value> FromJson(const nlohmann::json& entry) {
@@ -36,34 +32,20 @@ std::optional<Value> FromJson(const nlohmann::json& entry) {
     auto member = entry.begin();
     const std::string& type = member.key();
     const nlohmann::json& value = member.value();
-    if (type == "int" && value.is_number_integer()) {
-        auto i = value.get<int64_t>();
-        if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
-        return static_cast<int>(i);
+    if (type == "int") {
+        if (auto i = JsonNumber::Read<int>(value)) return *i;
+    } else if (type == "float") {
+        if (auto f = JsonNumber::Read<float>(value)) return *f;
+    } else if (type == "string" && value.is_string()) {
+        return value.get<std::string>();
     }
-    if (type == "float" && value.is_number()) return value.get<float>();
-    if (type == "float" && value.is_string()) {
-        const auto& text = value.get_ref<const std::string&>();
-        if (text == "NaN") return std::numeric_limits<float>::quiet_NaN();
-        if (text == "Infinity") return std::numeric_limits<float>::infinity();
-        if (text == "-Infinity") return -std::numeric_limits<float>::infinity();
-        return std::nullopt;
-    }
-    if (type == "string" && value.is_string()) return value.get<std::string>();
     return std::nullopt;
-}
-
-std::string Validate(const nlohmann::json& document) {
-    for (const auto& [key, entry] : document.items()) {
-        if (!FromJson(entry)) return "the value of '" + key + "' is not an int, float or string entry";
-    }
-    return {};
 }
 
 struct Store {
     bool loaded = false;
-    // False while a damaged file could not be moved aside: saving would destroy it.
-    bool writable = true;
+    // Why saving would destroy a file that could not be read; empty when it would not.
+    std::string unwritable;
     // Set by every change, cleared by a save.
     bool changed = false;
     std::filesystem::path path;
@@ -82,9 +64,17 @@ Store& Loaded() {
     if (store.loaded) return store;
     store.loaded = true;
     store.path = DataFolder::Path() / std::filesystem::path(Prefs::FileName);
-    auto read = JsonFile::ReadObject(store.path, What, Validate);
-    store.writable = read.Writable();
-    for (const auto& [key, entry] : read.value.items()) store.values.emplace(key, *FromJson(entry));
+    auto read = JsonFile::ReadObject(store.path, What);
+    store.unwritable = read.WhyNotWritable();
+    // A bad entry costs only itself; the file stays as it is until the next save.
+    for (const auto& [key, entry] : read.value.items()) {
+        if (auto value = FromJson(entry)) {
+            store.values.emplace(key, std::move(*value));
+        } else {
+            Log::Error(std::string(What) + " '" + store.path.string() + "': the value of '" + key +
+                       "' is not an int, float or string entry and is skipped");
+        }
+    }
     return store;
 }
 
@@ -137,9 +127,8 @@ void Prefs::DeleteAll() {
 
 bool Prefs::Save() {
     Store& store = Loaded();
-    if (!store.writable) {
-        Log::Error(std::string(What) + " '" + store.path.string() +
-                   "' is not written: it could not be read and could not be kept aside");
+    if (!store.unwritable.empty()) {
+        Log::Error(std::string(What) + " '" + store.path.string() + "' is not written: " + store.unwritable);
         return false;
     }
     nlohmann::json document = nlohmann::json::object();

@@ -26,7 +26,7 @@ std::string Quoted(const fs::path& path) {
 bool Write(const fs::path& path, const JsonFile::ReadResult& read, const nlohmann::json& document) {
     if (!read.Writable()) {
         Log::Error(std::string(What) + " " + Quoted(path) +
-                   " is not written: it could not be read and could not be kept aside");
+                   " is not written: " + std::string(read.WhyNotWritable()));
         return false;
     }
     return JsonFile::WriteAtomically(path, document, What);

@@ -11,6 +11,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Object.h"
+#include "platform/io/JsonNumber.h"
 
 namespace platform {
 
@@ -30,7 +31,11 @@ class SaveFiles {
 
     template <class T>
     static bool Save(std::string_view key, const T& value, std::string_view file) {
-        return SaveJson(key, nlohmann::json(value), file);
+        if constexpr (JsonNumber::kIsNumber<T>) {
+            return SaveJson(key, JsonNumber::Write(value), file);
+        } else {
+            return SaveJson(key, nlohmann::json(value), file);
+        }
     }
     // The value under the key, or `defaultValue` when the file or the key is absent.
     // Throws TypeMismatchError when the stored value is not a T.
@@ -38,11 +43,16 @@ class SaveFiles {
     static T Load(std::string_view key, std::string_view file, T defaultValue) {
         auto stored = LoadJson(key, file);
         if (!stored) return defaultValue;
-        try {
-            return stored->template get<T>();
-        } catch (const nlohmann::json::exception&) {
-            throw TypeMismatchError(MismatchText(key, file, ShortTypeName(typeid(T))));
+        if constexpr (JsonNumber::kIsNumber<T>) {
+            // Only a value the type holds exactly: no fraction into an int, nothing out of range.
+            if (auto number = JsonNumber::Read<T>(*stored)) return *number;
+        } else {
+            try {
+                return stored->template get<T>();
+            } catch (const nlohmann::json::exception&) {
+            }
         }
+        throw TypeMismatchError(MismatchText(key, file, ShortTypeName(typeid(T))));
     }
     // Text values, the form the blackboard save files use.
     static bool SaveText(std::string_view key, std::string_view text, std::string_view file) {

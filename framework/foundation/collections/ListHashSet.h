@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <ranges>
 #include <span>
 #include <utility>
@@ -298,21 +298,24 @@ class ListHashSet {
 
 namespace nlohmann {
 
-// Only the list and the three event flags are stored.
+// Only the list and the three event flags are stored. Generic in the JSON type, so that this header
+// needs only the JSON library's declarations; the full library is included where values are written.
 template <class T>
 struct adl_serializer<varnel::ListHashSet<T>> {
-    static void to_json(json& j, const varnel::ListHashSet<T>& set) {
-        j = json{{"_enableAddEvent", set._enableAddEvent},
+    template <class Json>
+    static void to_json(Json& j, const varnel::ListHashSet<T>& set) {
+        j = Json{{"_enableAddEvent", set._enableAddEvent},
                  {"_enableRemoveEvent", set._enableRemoveEvent},
                  {"_enableChangedEvent", set._enableChangedEvent},
                  {"List", set.List}};
     }
-    static void from_json(const json& j, varnel::ListHashSet<T>& set) {
+    template <class Json>
+    static void from_json(const Json& j, varnel::ListHashSet<T>& set) {
         varnel::ListHashSet<T> read;
         read._enableAddEvent = j.value("_enableAddEvent", false);
         read._enableRemoveEvent = j.value("_enableRemoveEvent", false);
         read._enableChangedEvent = j.value("_enableChangedEvent", false);
-        read.List = j.at("List").get<std::vector<T>>();
+        read.List = j.at("List").template get<std::vector<T>>();
         set = read;
     }
 };

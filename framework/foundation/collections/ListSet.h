@@ -1,7 +1,7 @@
 #pragma once
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <vector>
 
 #include "platform/core/OrderedSet.h"
@@ -78,12 +78,16 @@ class ListIndexed : public ListSet<T> {
 
 namespace nlohmann {
 
-// Only the list is stored.
+// Only the list is stored; generic in the JSON type, as the serializer of ListHashSet.
 template <class T>
 struct adl_serializer<varnel::ListSet<T>> {
-    static void to_json(json& j, const varnel::ListSet<T>& set) { j = json{{"_list", set.List()}}; }
-    static void from_json(const json& j, varnel::ListSet<T>& set) {
-        set.List() = j.at("_list").get<std::vector<T>>();
+    template <class Json>
+    static void to_json(Json& j, const varnel::ListSet<T>& set) {
+        j = Json{{"_list", set.List()}};
+    }
+    template <class Json>
+    static void from_json(const Json& j, varnel::ListSet<T>& set) {
+        set.List() = j.at("_list").template get<std::vector<T>>();
         set.Prepare();
     }
 };

@@ -7,7 +7,7 @@
 #include "framework/foundation/pools/PoolListeners.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
-#include "platform/objects/Lifetime.h"
+#include "platform/core/Lifetime.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"

@@ -2,7 +2,7 @@
 
 #include "framework/foundation/pools/GameObjectPool.h"
 #include "platform/core/Log.h"
-#include "platform/objects/Lifetime.h"
+#include "platform/core/Lifetime.h"
 #include "platform/objects/SceneObject.h"
 
 namespace varnel {

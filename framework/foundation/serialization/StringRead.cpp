@@ -5,6 +5,8 @@
 #include <limits>
 #include <system_error>
 
+#include "framework/foundation/serialization/ValueText.h"
+
 namespace varnel::StringRead {
 
 namespace {
@@ -52,28 +54,14 @@ std::string WithoutPrefix(std::string_view key, std::string_view prefix) {
     return name;
 }
 
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view kWhite = " \t\r\n\f\v";
-    size_t first = text.find_first_not_of(kWhite);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kWhite) - first + 1);
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
+// An entry belongs to a type when its key holds the type's prefix; what its value holds does not count.
 
 // The value text of the last entry of that prefix whose key is `name`.
 bool Find(std::string_view record, std::string_view prefix, std::string_view name,
           std::string_view& valueText) {
     bool found = false;
     for (std::string_view entry : Split(record, '|')) {
-        if (entry.find(prefix) == std::string_view::npos || KeyOf(entry) != name) continue;
+        if (KeyOf(entry).find(prefix) == std::string_view::npos || KeyOf(entry) != name) continue;
         valueText = ValueOf(entry);
         found = true;
     }
@@ -86,7 +74,7 @@ void GetAll(std::string_view record, std::string_view prefix, std::vector<std::s
     names.clear();
     values.clear();
     for (std::string_view entry : Split(record, '|')) {
-        if (entry.find(prefix) == std::string_view::npos) continue;
+        if (KeyOf(entry).find(prefix) == std::string_view::npos) continue;
         names.push_back(WithoutPrefix(KeyOf(entry), prefix));
         values.push_back(parse(ValueOf(entry)));
     }
@@ -111,6 +99,20 @@ platform::OrderedMap<std::string, V> AsDictionary(std::string_view record, Read 
 
 std::string Same(std::string_view text) { return std::string(text); }
 
+// The record has no escaping, so a name that holds a separator or a type marker would read back as
+// another entry: it is refused when written.
+std::string Entry(std::string_view prefix, std::string_view name, std::string_view value) {
+    if (name.find_first_of("|=*") != std::string_view::npos) {
+        throw platform::ArgumentError("StringRead: the name '" + std::string(name) +
+                                      "' holds '|', '=' or '*', which an entry name cannot hold");
+    }
+    std::string entry(prefix);
+    entry += name;
+    entry += '=';
+    entry += value;
+    return entry;
+}
+
 }  // namespace
 
 std::string FloatText(float value) {
@@ -124,63 +126,45 @@ std::string FloatText(float value) {
 std::string IntText(int32_t value) { return std::to_string(value); }
 
 float ParseFloat(std::string_view text) {
-    std::string_view trimmed = Trim(text);
-    if (!trimmed.empty() && trimmed.front() == '+') trimmed.remove_prefix(1);
-    if (EqualsIgnoringCase(trimmed, "NaN")) return std::numeric_limits<float>::quiet_NaN();
-    if (EqualsIgnoringCase(trimmed, "Infinity")) return std::numeric_limits<float>::infinity();
-    if (EqualsIgnoringCase(trimmed, "-Infinity")) return -std::numeric_limits<float>::infinity();
-    float value = 0;
-    auto result =
-        std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value, std::chars_format::general);
-    if (trimmed.empty() || result.ptr != trimmed.data() + trimmed.size() ||
-        (result.ec != std::errc() && result.ec != std::errc::result_out_of_range)) {
+    auto read = ValueText::ReadFloat(text);
+    if (!read.Ok())
         throw FormatError("Input string was not in a correct format: \"" + std::string(text) + "\"");
-    }
-    if (result.ec == std::errc::result_out_of_range) {
-        // Too large reads as infinity and too small as zero, keeping the sign.
-        bool negative = trimmed.front() == '-';
-        bool tiny =
-            trimmed.find("e-") != std::string_view::npos || trimmed.find("E-") != std::string_view::npos;
-        float magnitude = tiny ? 0.0f : std::numeric_limits<float>::infinity();
-        return negative ? -magnitude : magnitude;
-    }
-    return value;
+    return read.value;
 }
 
 int32_t ParseInt(std::string_view text) {
-    std::string_view trimmed = Trim(text);
-    if (!trimmed.empty() && trimmed.front() == '+') trimmed.remove_prefix(1);
-    int32_t value = 0;
-    auto result = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value);
-    if (trimmed.empty() || result.ptr != trimmed.data() + trimmed.size() ||
-        result.ec == std::errc::invalid_argument) {
-        throw FormatError("Input string was not in a correct format: \"" + std::string(text) + "\"");
-    }
-    if (result.ec == std::errc::result_out_of_range) {
+    auto read = ValueText::ReadInt(text);
+    if (read.status == ValueText::Status::OutOfRange) {
         throw FormatError("Value was either too large or too small for an Int32: \"" + std::string(text) +
                           "\"");
     }
-    return value;
+    if (!read.Ok())
+        throw FormatError("Input string was not in a correct format: \"" + std::string(text) + "\"");
+    return read.value;
 }
 
 bool ParseBool(std::string_view text) {
-    std::string_view trimmed = Trim(text);
-    if (EqualsIgnoringCase(trimmed, "True")) return true;
-    if (EqualsIgnoringCase(trimmed, "False")) return false;
-    throw FormatError("String '" + std::string(text) + "' was not recognized as a valid Boolean.");
+    auto read = ValueText::ReadBool(text);
+    if (!read.Ok())
+        throw FormatError("String '" + std::string(text) + "' was not recognized as a valid Boolean.");
+    return read.value;
 }
 
 std::string ConstructFloat(std::string_view name, float value) {
-    return std::string(kFloatPrefix) + std::string(name) + "=" + FloatText(value);
+    return Entry(kFloatPrefix, name, FloatText(value));
 }
 std::string ConstructBool(std::string_view name, bool value) {
-    return std::string(kBoolPrefix) + std::string(name) + "=" + (value ? "True" : "False");
+    return Entry(kBoolPrefix, name, value ? "True" : "False");
 }
 std::string ConstructInt(std::string_view name, int32_t value) {
-    return std::string(kIntPrefix) + std::string(name) + "=" + IntText(value);
+    return Entry(kIntPrefix, name, IntText(value));
 }
 std::string ConstructString(std::string_view name, std::string_view value) {
-    return std::string(kStringPrefix) + std::string(name) + "=" + std::string(value);
+    if (value.find_first_of("|=") != std::string_view::npos) {
+        throw platform::ArgumentError("StringRead: the text '" + std::string(value) +
+                                      "' holds '|' or '=', which an entry cannot hold");
+    }
+    return Entry(kStringPrefix, name, value);
 }
 
 std::vector<std::string> GetFlags(std::string_view record) {

@@ -20,6 +20,8 @@ class FormatError : public platform::UsageError {
 // Numbers are written and read in the invariant form ("1.5") whatever the machine's locale.
 namespace StringRead {
 
+// An entry of the record. The record has no escaping: a name holding "|", "=" or "*", or a text
+// holding "|" or "=", is an ArgumentError.
 std::string ConstructFloat(std::string_view name, float value);
 std::string ConstructBool(std::string_view name, bool value);
 std::string ConstructInt(std::string_view name, int32_t value);

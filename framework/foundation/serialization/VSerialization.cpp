@@ -115,13 +115,26 @@ const RootEntry* FindRootTypeFor(const platform::Boxed& value) {
 
 std::string RuntimeName(const std::type_info& type) { return platform::detail::DemangledName(type); }
 
+void FailToRead(const nlohmann::json& json, const std::string& type) {
+    std::string text = json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() > 80) text = text.substr(0, 77) + "...";
+    throw SerializationError("VSerialization: the value " + text + " cannot be read as a " + type);
+}
+
 void WithContext(Context& context, const std::function<void()>& body) {
     Context*& current = CurrentContext();
     Context* previous = current;
     current = &context;
     try {
         body();
+    } catch (const SerializationError&) {
+        current = previous;
+        throw;
     } catch (const nlohmann::json::exception& error) {
+        current = previous;
+        throw SerializationError(std::string("VSerialization: ") + error.what());
+    } catch (const platform::UsageError& error) {
+        // The values' own checks (a duplicate key, an argument out of range) fail the text as well.
         current = previous;
         throw SerializationError(std::string("VSerialization: ") + error.what());
     } catch (...) {
@@ -165,62 +178,5 @@ void adl_serializer<platform::Boxed>::from_json(const json& j, platform::Boxed& 
     }
     value = entry->read(j.at("value"));
 }
-
-#define VARNEL_JSON_FIELD(f) \
-    { #f, v.f }
-#define VARNEL_READ_FIELD(f) j.at(#f).get_to(v.f)
-
-void adl_serializer<platform::Vector2>::to_json(json& j, const platform::Vector2& v) {
-    j = json{VARNEL_JSON_FIELD(x), VARNEL_JSON_FIELD(y)};
-}
-void adl_serializer<platform::Vector2>::from_json(const json& j, platform::Vector2& v) {
-    VARNEL_READ_FIELD(x);
-    VARNEL_READ_FIELD(y);
-}
-void adl_serializer<platform::Vector3>::to_json(json& j, const platform::Vector3& v) {
-    j = json{VARNEL_JSON_FIELD(x), VARNEL_JSON_FIELD(y), VARNEL_JSON_FIELD(z)};
-}
-void adl_serializer<platform::Vector3>::from_json(const json& j, platform::Vector3& v) {
-    VARNEL_READ_FIELD(x);
-    VARNEL_READ_FIELD(y);
-    VARNEL_READ_FIELD(z);
-}
-void adl_serializer<platform::Vector4>::to_json(json& j, const platform::Vector4& v) {
-    j = json{VARNEL_JSON_FIELD(x), VARNEL_JSON_FIELD(y), VARNEL_JSON_FIELD(z), VARNEL_JSON_FIELD(w)};
-}
-void adl_serializer<platform::Vector4>::from_json(const json& j, platform::Vector4& v) {
-    VARNEL_READ_FIELD(x);
-    VARNEL_READ_FIELD(y);
-    VARNEL_READ_FIELD(z);
-    VARNEL_READ_FIELD(w);
-}
-void adl_serializer<platform::Vector2Int>::to_json(json& j, const platform::Vector2Int& v) {
-    j = json{VARNEL_JSON_FIELD(x), VARNEL_JSON_FIELD(y)};
-}
-void adl_serializer<platform::Vector2Int>::from_json(const json& j, platform::Vector2Int& v) {
-    VARNEL_READ_FIELD(x);
-    VARNEL_READ_FIELD(y);
-}
-void adl_serializer<platform::Quaternion>::to_json(json& j, const platform::Quaternion& v) {
-    j = json{VARNEL_JSON_FIELD(x), VARNEL_JSON_FIELD(y), VARNEL_JSON_FIELD(z), VARNEL_JSON_FIELD(w)};
-}
-void adl_serializer<platform::Quaternion>::from_json(const json& j, platform::Quaternion& v) {
-    VARNEL_READ_FIELD(x);
-    VARNEL_READ_FIELD(y);
-    VARNEL_READ_FIELD(z);
-    VARNEL_READ_FIELD(w);
-}
-void adl_serializer<platform::Color>::to_json(json& j, const platform::Color& v) {
-    j = json{VARNEL_JSON_FIELD(r), VARNEL_JSON_FIELD(g), VARNEL_JSON_FIELD(b), VARNEL_JSON_FIELD(a)};
-}
-void adl_serializer<platform::Color>::from_json(const json& j, platform::Color& v) {
-    VARNEL_READ_FIELD(r);
-    VARNEL_READ_FIELD(g);
-    VARNEL_READ_FIELD(b);
-    VARNEL_READ_FIELD(a);
-}
-
-#undef VARNEL_JSON_FIELD
-#undef VARNEL_READ_FIELD
 
 }  // namespace nlohmann

@@ -18,6 +18,7 @@
 #include "platform/core/OrderedSet.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Type.h"
+#include "platform/io/JsonNumber.h"
 #include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
@@ -180,6 +181,62 @@ std::string TypeName() {
     return detail::HandleName<T>::Get();
 }
 
+namespace detail {
+
+template <class T>
+constexpr bool kIsList = false;
+template <class T, class A>
+constexpr bool kIsList<std::vector<T, A>> = true;
+
+[[noreturn]] void FailToRead(const nlohmann::json& json, const std::string& type);
+
+// Numbers are read with a kind and range check (no fraction into an integer, nothing outside the
+// type's range, no truth value as a number) and floats that JSON cannot hold as numbers are written
+// as "NaN", "Infinity" and "-Infinity", lists of them too; every other value goes through its
+// to_json / from_json.
+template <class T>
+nlohmann::json Write(const T& value) {
+    if constexpr (platform::JsonNumber::kIsNumber<T>) {
+        return platform::JsonNumber::Write(value);
+    } else if constexpr (kIsList<T>) {
+        nlohmann::json list = nlohmann::json::array();
+        for (const auto& item : value) list.push_back(Write<typename T::value_type>(item));
+        return list;
+    } else {
+        return nlohmann::json(value);
+    }
+}
+
+template <class T>
+void Read(const nlohmann::json& json, T& value) {
+    if constexpr (platform::JsonNumber::kIsNumber<T>) {
+        auto number = platform::JsonNumber::Read<T>(json);
+        if (!number) FailToRead(json, TypeName<T>());
+        value = *number;
+    } else if constexpr (kIsList<T>) {
+        if (!json.is_array()) FailToRead(json, "list");
+        T list;
+        list.reserve(json.size());
+        for (const nlohmann::json& item : json) {
+            typename T::value_type element{};
+            Read(item, element);
+            list.push_back(std::move(element));
+        }
+        value = std::move(list);
+    } else {
+        json.get_to(value);
+    }
+}
+
+template <class T>
+T Read(const nlohmann::json& json) {
+    T value{};
+    Read(json, value);
+    return value;
+}
+
+}  // namespace detail
+
 // Makes T readable into an untyped (boxed) value, under its recorded name.
 template <class T>
 void RegisterType() {
@@ -188,8 +245,8 @@ void RegisterType() {
                             TypeName<T>(),
                             platform::TypeOf<T>(),
                             [](const platform::Boxed& boxed) { return boxed.TryGet<T>() != nullptr; },
-                            [](const platform::Boxed& boxed) { return nlohmann::json(*boxed.TryGet<T>()); },
-                            [](const nlohmann::json& json) { return platform::Boxed(json.get<T>()); },
+                            [](const platform::Boxed& boxed) { return detail::Write(*boxed.TryGet<T>()); },
+                            [](const nlohmann::json& json) { return platform::Boxed(detail::Read<T>(json)); },
                         });
 }
 
@@ -225,7 +282,7 @@ void SerializeValue(const T& value, ObjectList& objects, std::string& json) {
         if constexpr (std::is_same_v<T, platform::Boxed>) {
             result = nlohmann::json(value);
         } else {
-            result = detail::Envelope(TypeName<T>(), nlohmann::json(value));
+            result = detail::Envelope(TypeName<T>(), detail::Write(value));
         }
     });
     json = result.dump();
@@ -251,7 +308,7 @@ void DeserializeValue(T& value, const ObjectList& objects, const std::string& js
                                              TypeName<T>());
                 }
             }
-            parsed.at("value").get_to(result);
+            detail::Read(parsed.at("value"), result);
         }
     });
     value = std::move(result);
@@ -319,12 +376,22 @@ struct adl_serializer<platform::Boxed> {
 template <class K, class V, class H, class E>
 struct adl_serializer<platform::OrderedMap<K, V, H, E>> {
     static void to_json(json& j, const platform::OrderedMap<K, V, H, E>& map) {
+        namespace vs = varnel::VSerialization::detail;
         j = json::array();
-        for (const auto& [key, value] : map) j.push_back(json::array({json(key), json(value)}));
+        for (const auto& [key, value] : map) j.push_back(json::array({vs::Write(key), vs::Write(value)}));
     }
     static void from_json(const json& j, platform::OrderedMap<K, V, H, E>& map) {
-        map.Clear();
-        for (const json& entry : j) map.Add(entry.at(0).get<K>(), entry.at(1).get<V>());
+        namespace vs = varnel::VSerialization::detail;
+        if (!j.is_array()) vs::FailToRead(j, "dictionary");
+        platform::OrderedMap<K, V, H, E> read;
+        for (const json& entry : j) {
+            if (!entry.is_array() || entry.size() != 2) vs::FailToRead(entry, "dictionary entry");
+            if (!read.TryAdd(vs::Read<K>(entry[0]), vs::Read<V>(entry[1]))) {
+                throw varnel::SerializationError("VSerialization: the dictionary holds the key " +
+                                                 entry[0].dump() + " twice");
+            }
+        }
+        map = std::move(read);
     }
 };
 
@@ -332,26 +399,43 @@ template <class T, class H, class E>
 struct adl_serializer<platform::OrderedSet<T, H, E>> {
     static void to_json(json& j, const platform::OrderedSet<T, H, E>& set) {
         j = json::array();
-        for (const T& item : set) j.push_back(json(item));
+        for (const T& item : set) j.push_back(varnel::VSerialization::detail::Write(item));
     }
     static void from_json(const json& j, platform::OrderedSet<T, H, E>& set) {
-        set.Clear();
-        for (const json& item : j) set.Add(item.get<T>());
+        namespace vs = varnel::VSerialization::detail;
+        if (!j.is_array()) vs::FailToRead(j, "set");
+        platform::OrderedSet<T, H, E> read;
+        for (const json& item : j) {
+            if (!read.Add(vs::Read<T>(item))) {
+                throw varnel::SerializationError("VSerialization: the set holds " + item.dump() + " twice");
+            }
+        }
+        set = std::move(read);
     }
 };
 
-#define VARNEL_JSON_FIELDS(Type, ...)                  \
-    template <>                                        \
-    struct adl_serializer<Type> {                      \
-        static void to_json(json& j, const Type& v);   \
-        static void from_json(const json& j, Type& v); \
+// The math values as objects of their named fields, each read and written with the checks above.
+#define VARNEL_JSON_WRITE_FIELD(field) j[#field] = varnel::VSerialization::detail::Write(v.field);
+#define VARNEL_JSON_READ_FIELD(field) varnel::VSerialization::detail::Read(j.at(#field), v.field);
+#define VARNEL_JSON_FIELDS(Type, ...)                                                       \
+    template <>                                                                             \
+    struct adl_serializer<Type> {                                                           \
+        static void to_json(json& j, const Type& v) {                                       \
+            j = json::object();                                                             \
+            NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VARNEL_JSON_WRITE_FIELD, __VA_ARGS__)) \
+        }                                                                                   \
+        static void from_json(const json& j, Type& v) {                                     \
+            NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(VARNEL_JSON_READ_FIELD, __VA_ARGS__))  \
+        }                                                                                   \
     }
-VARNEL_JSON_FIELDS(platform::Vector2);
-VARNEL_JSON_FIELDS(platform::Vector3);
-VARNEL_JSON_FIELDS(platform::Vector4);
-VARNEL_JSON_FIELDS(platform::Vector2Int);
-VARNEL_JSON_FIELDS(platform::Quaternion);
-VARNEL_JSON_FIELDS(platform::Color);
+VARNEL_JSON_FIELDS(platform::Vector2, x, y);
+VARNEL_JSON_FIELDS(platform::Vector3, x, y, z);
+VARNEL_JSON_FIELDS(platform::Vector4, x, y, z, w);
+VARNEL_JSON_FIELDS(platform::Vector2Int, x, y);
+VARNEL_JSON_FIELDS(platform::Quaternion, x, y, z, w);
+VARNEL_JSON_FIELDS(platform::Color, r, g, b, a);
 #undef VARNEL_JSON_FIELDS
+#undef VARNEL_JSON_READ_FIELD
+#undef VARNEL_JSON_WRITE_FIELD
 
 }  // namespace nlohmann

@@ -169,11 +169,6 @@ TEST_F(PrefsTest, ADamagedFileIsReportedKeptAsideAndReadsAsEmpty) {
         {"not JSON", "{\"FirstTime\": {\"int\": 1", "parse error"},
         {"empty", "", "parse error"},
         {"an array", "[1, 2]", "it does not hold a JSON object"},
-        {"a bare value", R"({"FirstTime": 1})",
-         "the value of 'FirstTime' is not an int, float or string entry"},
-        {"a wrong type name", R"({"a": {"bool": true}})", "the value of 'a' is not"},
-        {"a fraction as int", R"({"a": {"int": 1.5}})", "the value of 'a' is not"},
-        {"an int out of range", R"({"a": {"int": 4294967296}})", "the value of 'a' is not"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,6 +205,77 @@ TEST_F(PrefsTest, ASecondDamagedFileDoesNotReplaceTheFirst) {
     EXPECT_EQ(TempDataFolder::Read(folder.data / "prefs.json.corrupt.1"), "second");
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_NE(log.Errors()[0].find("was kept as '" + File().string() + ".corrupt.1'"), std::string::npos);
+}
+
+TEST_F(PrefsTest, ABadEntryIsReportedAndSkippedAlone) {
+    struct Case {
+        const char* name;
+        std::string entry;
+    };
+    const Case cases[] = {
+        {"a bare value", "1"},
+        {"a wrong type name", R"({"bool": true})"},
+        {"a fraction as int", R"({"int": 1.5})"},
+        {"an int out of range", R"({"int": 4294967296})"},
+        {"the largest unsigned as int", R"({"int": 18446744073709551615})"},
+        {"a truth value as int", R"({"int": true})"},
+        {"a float out of range", R"({"float": 1e39})"},
+        {"an unknown float word", R"({"float": "inf"})"},
+        {"two members", R"({"int": 1, "float": 2})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        const std::string text =
+            R"({"good": {"int": 7}, "bad": )" + c.entry + R"(, "kept": {"string": "on"}})";
+        TempDataFolder::Write(File(), text);
+
+        testing::LogCapture log;
+        EXPECT_EQ(Prefs::GetInt("good"), 7);
+        EXPECT_EQ(Prefs::GetString("kept"), "on");
+        EXPECT_FALSE(Prefs::HasKey("bad"));
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_EQ(log.Errors()[0],
+                  "Preferences file '" + File().string() +
+                      "': the value of 'bad' is not an int, float or string entry and is skipped");
+        // Nothing is set aside or rewritten until a save.
+        EXPECT_EQ(TempDataFolder::Read(File()), text);
+        EXPECT_FALSE(std::filesystem::exists(folder.data / "prefs.json.corrupt"));
+
+        EXPECT_TRUE(Prefs::Save());
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("good"), 7);
+        EXPECT_FALSE(Prefs::HasKey("bad"));
+    }
+}
+
+TEST_F(PrefsTest, AFileThatCannotBeOpenedIsNotOverwrittenFromAPartialState) {
+    const std::string text = R"({"a": {"int": 1}, "b": {"int": 2}})";
+    TempDataFolder::Write(File(), text);
+    testing::LogCapture log;
+    // The sanitizer checks a sink's first call with a pipe of its own: make it before the descriptors run
+    // out.
+    Log::Message("warm-up");
+    log.Clear();
+    {
+        testing::NoFreeFileDescriptor full;
+        EXPECT_EQ(Prefs::GetInt("a", -1), -1);
+    }
+    Prefs::SetInt("c", 3);
+    EXPECT_FALSE(Prefs::Save());
+    ASSERT_EQ(log.Errors().size(), 2u);
+    EXPECT_EQ(log.Errors()[0].rfind("Preferences file '" + File().string() +
+                                        "' could not be read and is left as it is: it cannot be opened: ",
+                                    0),
+              0u)
+        << log.Errors()[0];
+    EXPECT_EQ(log.Errors()[1], "Preferences file '" + File().string() +
+                                   "' is not written: it could not be read and is left as it is");
+    EXPECT_EQ(TempDataFolder::Read(File()), text);
+    EXPECT_EQ(TempDataFolder::Names(folder.data), std::set<std::string>{"prefs.json"});
+
+    Restart();
+    EXPECT_EQ(Prefs::GetInt("b"), 2);
 }
 
 }  // namespace

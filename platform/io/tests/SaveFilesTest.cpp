@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -7,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Errors.h"
+#include "platform/io/JsonFile.h"
 #include "platform/io/SaveFiles.h"
 #include "platform/io/tests/TempDataFolder.h"
 #include "platform/testing/LogCapture.h"
@@ -213,6 +219,144 @@ TEST_F(SaveFilesTest, ThePreferencesFileIsNotASaveFile) {
     EXPECT_EQ(log.Errors(),
               std::vector<std::string>{"Save file name 'prefs.json' is taken by the preferences"});
     EXPECT_TRUE(TempDataFolder::Names(folder.data).empty());
+}
+
+TEST_F(SaveFilesTest, ANumberLoadsOnlyAsATypeThatHoldsItExactly) {
+    struct Case {
+        const char* text;
+        bool asInt;
+        bool asFloat;
+        bool asByte;
+        bool asBool;
+    };
+    const Case cases[] = {
+        {"3", true, true, true, false},
+        {"3.0", true, true, true, false},
+        {"3.7", false, true, false, false},
+        {"-0.5", false, true, false, false},
+        {"true", false, false, false, true},
+        {"1e20", false, true, false, false},
+        {"4294967296", false, true, false, false},
+        {"-9", true, true, false, false},
+        {"300", true, true, false, false},
+        {"1e39", false, false, false, false},
+        {"\"3\"", false, false, false, false},
+        {"null", false, false, false, false},
+        {"[3]", false, false, false, false},
+        {"18446744073709551615", false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempDataFolder::Write(File("N.save"), std::string(R"({"a": )") + c.text + "}");
+        auto loads = [](auto fallback) {
+            try {
+                SaveFiles::Load("a", "N.save", fallback);
+                return true;
+            } catch (const TypeMismatchError&) {
+                return false;
+            }
+        };
+        EXPECT_EQ(loads(0), c.asInt);
+        EXPECT_EQ(loads(0.0f), c.asFloat);
+        EXPECT_EQ(loads(uint8_t{0}), c.asByte);
+        EXPECT_EQ(loads(false), c.asBool);
+    }
+    TempDataFolder::Write(File("N.save"), R"({"a": 3.0, "b": -9})");
+    EXPECT_EQ(SaveFiles::Load("a", "N.save", 0), 3);
+    EXPECT_EQ(SaveFiles::Load("b", "N.save", int64_t{0}), -9);
+}
+
+TEST_F(SaveFilesTest, FloatsThatJsonCannotHoldReadBack) {
+    const float inf = std::numeric_limits<float>::infinity();
+    ASSERT_TRUE(SaveFiles::Save("far", inf, "F.save"));
+    ASSERT_TRUE(SaveFiles::Save("near", -inf, "F.save"));
+    ASSERT_TRUE(SaveFiles::Save("odd", std::numeric_limits<double>::quiet_NaN(), "F.save"));
+    EXPECT_EQ(SaveFiles::Load("far", "F.save", 0.0f), inf);
+    EXPECT_EQ(SaveFiles::Load("near", "F.save", 0.0f), -inf);
+    EXPECT_TRUE(std::isnan(SaveFiles::Load("odd", "F.save", 0.0)));
+}
+
+TEST_F(SaveFilesTest, AFileThatCannotBeOpenedIsReportedAndLeftAlone) {
+    const std::string text = R"({"Coins": 250, "Level": "three"})";
+    TempDataFolder::Write(File("Hero.save"), text);
+    testing::LogCapture log;
+    // The sanitizer checks a sink's first call with a pipe of its own: make it before the descriptors run
+    // out.
+    Log::Message("warm-up");
+    log.Clear();
+    {
+        testing::NoFreeFileDescriptor full;
+        EXPECT_EQ(SaveFiles::Load("Coins", "Hero.save", 0), 0);
+        EXPECT_FALSE(SaveFiles::Save("Coins", 1, "Hero.save"));
+    }
+    ASSERT_EQ(log.Errors().size(), 3u);
+    EXPECT_EQ(log.Errors()[0].rfind("Save file '" + File("Hero.save").string() +
+                                        "' could not be read and is left as it is: it cannot be opened: ",
+                                    0),
+              0u)
+        << log.Errors()[0];
+    EXPECT_EQ(log.Errors()[2], "Save file '" + File("Hero.save").string() +
+                                   "' is not written: it could not be read and is left as it is");
+    EXPECT_EQ(TempDataFolder::Read(File("Hero.save")), text);
+    EXPECT_EQ(TempDataFolder::Names(folder.data), std::set<std::string>{"Hero.save"});
+    EXPECT_EQ(SaveFiles::Load("Coins", "Hero.save", 0), 250);
+}
+
+TEST_F(SaveFilesTest, OnlyRegularFilesAreRead) {
+    ASSERT_EQ(::mkfifo(File("Pipe.save").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", File("Zero.save"));
+    for (const char* name : {"Pipe.save", "Zero.save"}) {
+        SCOPED_TRACE(name);
+        testing::LogCapture log;
+        EXPECT_EQ(SaveFiles::LoadText("k", name, "default"), "default");
+        EXPECT_FALSE(SaveFiles::SaveText("k", "v", name));
+        ASSERT_EQ(log.Errors().size(), 3u);
+        EXPECT_EQ(log.Errors()[0], "Save file '" + File(name).string() +
+                                       "' could not be read and is left as it is: it is not a regular file");
+    }
+    EXPECT_EQ(TempDataFolder::Names(folder.data), (std::set<std::string>{"Pipe.save", "Zero.save"}));
+    EXPECT_TRUE(std::filesystem::is_fifo(File("Pipe.save")));
+}
+
+TEST_F(SaveFilesTest, AnOversizedFileIsReportedAndLeftAlone) {
+    {
+        std::ofstream out(File("Big.save"), std::ios::binary);
+        out << "{\"k\": \"" << std::string(JsonFile::MaxFileSize, 'x') << "\"}";
+    }
+    testing::LogCapture log;
+    EXPECT_EQ(SaveFiles::LoadText("k", "Big.save", "default"), "default");
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("is left as it is: it is larger than"), std::string::npos)
+        << log.Errors()[0];
+    EXPECT_EQ(TempDataFolder::Names(folder.data), std::set<std::string>{"Big.save"});
+}
+
+TEST_F(SaveFilesTest, TemporariesOfAnInterruptedSaveGoAtTheNextSaveOrLoad) {
+    const std::set<std::string> others = {"B.save.tmp-abc123", "A.save.tmp-abc1234", "A.savex.tmp-abc123"};
+    for (const auto& name : others) TempDataFolder::Write(File(name), "{");
+    TempDataFolder::Write(File("A.save.tmp-abc123"), "{");
+    EXPECT_EQ(SaveFiles::LoadText("k", "A.save", "none"), "none");
+    EXPECT_EQ(TempDataFolder::Names(folder.data), others);
+
+    TempDataFolder::Write(File("A.save.tmp-Zz9_01"), "{\"k\"");
+    EXPECT_TRUE(SaveFiles::SaveText("k", "v", "A.save"));
+    auto expected = others;
+    expected.insert("A.save");
+    EXPECT_EQ(TempDataFolder::Names(folder.data), expected);
+}
+
+TEST_F(SaveFilesTest, ANameTooLongForTheTemporaryNameIsRefusedUpFront) {
+    const std::string longest(DataFolder::MaxFileNameLength, 'a');
+    EXPECT_TRUE(SaveFiles::SaveText("k", "v", longest));
+    EXPECT_EQ(SaveFiles::LoadText("k", longest, ""), "v");
+    for (size_t length : {DataFolder::MaxFileNameLength + 1, size_t{255}}) {
+        const std::string name(length, 'a');
+        testing::LogCapture log;
+        EXPECT_FALSE(SaveFiles::SaveText("k", "v", name));
+        EXPECT_EQ(log.Errors(),
+                  std::vector<std::string>{"Save file name '" + name +
+                                           "' is not a plain file name inside the data folder"});
+    }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -48,6 +52,26 @@ class TempDataFolder {
 
     std::filesystem::path root;
     std::filesystem::path data;
+};
+
+// While alive, the process cannot open another file: its descriptor limit is lowered to the
+// descriptors already open.
+class NoFreeFileDescriptor {
+  public:
+    NoFreeFileDescriptor() {
+        ::getrlimit(RLIMIT_NOFILE, &_saved);
+        int next = ::fcntl(0, F_DUPFD, 0);
+        if (next >= 0) ::close(next);
+        rlimit lowered = _saved;
+        lowered.rlim_cur = next >= 0 ? static_cast<rlim_t>(next) : 0;
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~NoFreeFileDescriptor() { ::setrlimit(RLIMIT_NOFILE, &_saved); }
+    NoFreeFileDescriptor(const NoFreeFileDescriptor&) = delete;
+    NoFreeFileDescriptor& operator=(const NoFreeFileDescriptor&) = delete;
+
+  private:
+    rlimit _saved{};
 };
 
 }  // namespace platform::testing

@@ -2,6 +2,8 @@
 
 #include <clocale>
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "framework/foundation/serialization/StringRead.h"
 #include "framework/foundation/serialization/tests/CommaDecimalLocale.h"
@@ -101,6 +103,73 @@ TEST(StringReadTest, GetAllReadsEveryEntryOfTheType) {
     EXPECT_EQ(keys, (std::vector<std::string>{"i*n", "i*m"}));
     EXPECT_EQ(texts, (std::vector<std::string>{"3", "4"}));
     EXPECT_THROW(StringRead::GetAllTyped("", keys, texts), platform::ArgumentOutOfRangeError);
+}
+
+TEST(StringReadTest, NumbersTakeOneSignAtMost) {
+    const char* refusedInts[] = {"+-01", "-+1", "--1", "++1", "+", "-", "1e3", "0x10"};
+    for (const char* text : refusedInts) EXPECT_THROW(StringRead::ParseInt(text), FormatError) << text;
+    EXPECT_EQ(StringRead::ParseInt(" +5 "), 5);
+    EXPECT_EQ(StringRead::ParseInt("-07"), -7);
+
+    const char* refusedFloats[] = {"+-Infinity", "-+1.5", "+-1", "inf", "nan",
+                                   "infinity",   "0x1p3", ".",   "1e",  "1e+"};
+    for (const char* text : refusedFloats) EXPECT_THROW(StringRead::ParseFloat(text), FormatError) << text;
+    EXPECT_EQ(StringRead::ParseFloat("+Infinity"), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(StringRead::ParseFloat("-Infinity"), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(StringRead::ParseFloat(".5"), 0.5f);
+    EXPECT_EQ(StringRead::ParseFloat("5."), 5.0f);
+}
+
+TEST(StringReadTest, FloatsOutsideTheRangeGoTheWayTheirMagnitudeSays) {
+    const std::string zeros(60, '0');
+    struct Case {
+        std::string text;
+        float value;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {"0." + zeros + "17", 0.0f},     // 1.7e-61 written out
+        {"-0." + zeros + "17", -0.0f},   //
+        {"1" + zeros + "e-1", inf},      // 1e59 with a small negative exponent
+        {"-1" + zeros + ".5e-2", -inf},  //
+        {"0.0001e-60", 0.0f},            //
+        {"1e60", inf},                   //
+        {"0." + zeros + "1e100", inf},   // 1e39
+        {"1e-60", 0.0f},                 //
+    };
+    for (const Case& c : cases) {
+        float value = StringRead::ParseFloat(c.text);
+        EXPECT_EQ(value, c.value) << c.text;
+        EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << c.text;
+    }
+}
+
+TEST(StringReadTest, EntriesThatWouldNotReadBackAreRefused) {
+    const char* names[] = {"a|b", "a=b", "b*f*i*f", "f*x"};
+    for (const char* name : names) {
+        EXPECT_THROW(StringRead::ConstructString(name, "x"), platform::ArgumentError) << name;
+        EXPECT_THROW(StringRead::ConstructInt(name, 1), platform::ArgumentError) << name;
+        EXPECT_THROW(StringRead::ConstructFloat(name, 1), platform::ArgumentError) << name;
+        EXPECT_THROW(StringRead::ConstructBool(name, true), platform::ArgumentError) << name;
+    }
+    const char* texts[] = {"a=b|c", "b*f*i*f=", "|"};
+    for (const char* text : texts)
+        EXPECT_THROW(StringRead::ConstructString("a", text), platform::ArgumentError) << text;
+
+    // What is accepted reads back as written.
+    std::string value;
+    EXPECT_TRUE(StringRead::GetString(StringRead::ConstructString("a", "b*f*i*f"), "s*a", value));
+    EXPECT_EQ(value, "b*f*i*f");
+}
+
+TEST(StringReadTest, ATypePrefixInAValueDoesNotMakeAnEntryOfThatType) {
+    std::string text;
+    EXPECT_FALSE(StringRead::GetString("i*n=s*x", "i*n", text));
+    EXPECT_TRUE(StringRead::GetAllFloats("s*a=f*x|i*n=3").IsEmpty());
+    EXPECT_EQ(StringRead::GetAllStrings("s*a=f*x|i*n=3").Get("a"), "f*x");
+    int32_t n = 0;
+    EXPECT_TRUE(StringRead::GetInt("s*a=i*x|i*n=3", "i*n", n));
+    EXPECT_EQ(StringRead::GetAllInts("s*a=i*x|i*n=3").Count(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
 #include "framework/foundation/serialization/VSerialization.h"
 #include "framework/foundation/serialization/tests/CommaDecimalLocale.h"
 #include "platform/core/StaticReset.h"
@@ -158,6 +163,85 @@ TEST_F(VSerializationTest, TextThatDoesNotFitIsAClearError) {
     EXPECT_THROW(VSerialization::DeserializeValue(marker, ObjectList{&plain}, json), SerializationError);
     VSerialization::DeserializeValue(marker, objects, json);
     EXPECT_EQ(marker.Get(), &m);
+}
+
+// The same value text read through the typed and the boxed path.
+template <class T>
+void ExpectRefusedBothWays(const std::string& type, const std::string& value) {
+    const std::string text = R"({"$type":")" + type + R"(","value":)" + value + "}";
+    T typed{};
+    EXPECT_THROW(VSerialization::DeserializeValue(typed, {}, text), SerializationError) << text;
+    Boxed boxed;
+    EXPECT_THROW(VSerialization::DeserializeValue(boxed, {}, text), SerializationError) << text;
+}
+
+TEST_F(VSerializationTest, NumbersReadOnlyAsATypeThatHoldsThem) {
+    const std::string int32 = VSerialization::TypeName<int32_t>();
+    const std::string byte = VSerialization::TypeName<uint8_t>();
+    const std::string single = VSerialization::TypeName<float>();
+    for (const char* value : {"1e39", "-0.5", "3.7", "true", "4294967296", "\"3\"", "null", "[1]"})
+        ExpectRefusedBothWays<int32_t>(int32, value);
+    for (const char* value : {"-9", "300", "1.5", "true"}) ExpectRefusedBothWays<uint8_t>(byte, value);
+    for (const char* value : {"true", "1e39", "-1e39", "\"inf\"", "null"})
+        ExpectRefusedBothWays<float>(single, value);
+    ExpectRefusedBothWays<platform::Vector2Int>(VSerialization::TypeName<platform::Vector2Int>(),
+                                                R"({"x":1e39,"y":0})");
+    ExpectRefusedBothWays<bool>(VSerialization::TypeName<bool>(), "1");
+
+    // The error names the value and the type.
+    int32_t typed = 0;
+    try {
+        VSerialization::DeserializeValue(typed, {}, R"({"$type":")" + int32 + R"(","value":3.7})");
+        FAIL();
+    } catch (const SerializationError& error) {
+        EXPECT_EQ(std::string(error.what()), "VSerialization: the value 3.7 cannot be read as a " + int32);
+    }
+    // Whole numbers still read whatever their written form.
+    VSerialization::DeserializeValue(typed, {}, R"({"$type":")" + int32 + R"(","value":-2147483648})");
+    EXPECT_EQ(typed, INT32_MIN);
+    float single_ = 0;
+    VSerialization::DeserializeValue(single_, {}, R"({"$type":")" + single + R"(","value":3})");
+    EXPECT_EQ(single_, 3.0f);
+}
+
+TEST_F(VSerializationTest, FloatsThatJsonCannotHoldReadBack) {
+    const float inf = std::numeric_limits<float>::infinity();
+    auto roundTrip = [](const auto& value) {
+        ObjectList objects;
+        std::string json;
+        VSerialization::SerializeValue(value, objects, json);
+        std::decay_t<decltype(value)> read{};
+        VSerialization::DeserializeValue(read, objects, json);
+        return read;
+    };
+    EXPECT_EQ(roundTrip(inf), inf);
+    EXPECT_EQ(roundTrip(-std::numeric_limits<double>::infinity()), -std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(roundTrip(std::numeric_limits<float>::quiet_NaN())));
+    EXPECT_EQ(roundTrip(std::vector<float>{1.5f, -inf}), (std::vector<float>{1.5f, -inf}));
+    const platform::Vector3 vector = roundTrip(platform::Vector3(inf, 0, -inf));
+    EXPECT_EQ(vector.x, inf);
+    EXPECT_EQ(vector.z, -inf);
+    const Boxed boxed = roundTrip(Boxed(inf));
+    EXPECT_EQ(boxed.Unbox<float>(), inf);
+}
+
+TEST_F(VSerializationTest, DictionariesAndSetsReadOnlyFromTheirOwnForm) {
+    using Table = platform::OrderedMap<int, std::string>;
+    using Names = platform::OrderedSet<std::string>;
+    const std::string table = VSerialization::TypeName<Table>();
+    const std::string names = VSerialization::TypeName<Names>();
+    for (const char* value :
+         {"null", R"({"a":[2,"x"]})", R"([[2,"a"],[2,"b"]])", R"([[2]])", R"([2,"a"])", R"([["2","a"]])"}) {
+        const std::string text = R"({"$type":")" + table + R"(","value":)" + value + "}";
+        Table read{{1, "kept"}};
+        EXPECT_THROW(VSerialization::DeserializeValue(read, {}, text), SerializationError) << text;
+        EXPECT_EQ(read.Get(1), "kept");
+    }
+    for (const char* value : {"null", R"({"a":"x"})", R"(["a","a"])", "[1]"}) {
+        const std::string text = R"({"$type":")" + names + R"(","value":)" + value + "}";
+        Names read;
+        EXPECT_THROW(VSerialization::DeserializeValue(read, {}, text), SerializationError) << text;
+    }
 }
 
 TEST_F(VSerializationTest, NumberTextIsInvariantUnderADecimalCommaLocale) {

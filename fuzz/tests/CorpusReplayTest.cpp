@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "fuzz/FuzzEntries.h"
+
+namespace qvfuzz {
+
+void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
+
+namespace {
+
+// Every seed and every input that once broke a reader goes through the entry of its target again,
+// so that a fault once found stays found.
+class CorpusReplayTest : public ::testing::TestWithParam<Target> {};
+
+std::vector<std::filesystem::path> CorpusOf(const Target& target) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(QV_FUZZ_CORPUS) / target.name)) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+TEST_P(CorpusReplayTest, OnlyTheProjectsOwnErrorsEscapeNoInput) {
+    const Target& target = GetParam();
+    const auto files = CorpusOf(target);
+    EXPECT_FALSE(files.empty()) << "no seeds for " << target.name;
+    for (const auto& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string input{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        try {
+            target.run(input);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << file.filename().string() << ": " << error.what();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, CorpusReplayTest, ::testing::ValuesIn(Targets().begin(), Targets().end()),
+                         [](const ::testing::TestParamInfo<Target>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace qvfuzz
