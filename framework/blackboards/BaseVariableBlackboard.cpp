@@ -29,7 +29,7 @@ void BaseVariableBlackboard::LoadBlackboardFromFile() { Read(); }
 void BaseVariableBlackboard::InitializeStandard() {
     if (!IsDictionaryCreated()) CreateInitialDictionary();
     if (!IsOverridesApplied()) ApplyOverrideBlackboards();
-    if (_handleReadAfterInitialize) Read();
+    if (_handleReadAfterInitialize && !_hasReadSaveFile) Read();
 }
 
 void BaseVariableBlackboard::EnsureGlobalCheck() {
@@ -53,23 +53,27 @@ void BaseVariableBlackboard::Start() { EnsureGlobalCheck(); }
 void BaseVariableBlackboard::OnDestroy() {
     if (_isRegisteredToGlobal && _isGlobal) {
         // The key asset may be gone already; then the keeper cannot hold it under that key either.
-        if (BlackboardKey* key = _blackboardKey.Get()) GlobalBlackboardKeeper::Remove(*key);
+        if (BlackboardKey* key = _blackboardKey.Get()) GlobalBlackboardKeeper::Remove(*key, *this);
     }
     OnExitViewShown().Remove<&BaseVariableBlackboard::OnExitViewShownFunction>(*this);
 }
 
 void BaseVariableBlackboard::OnApplicationQuit() {
     platform::Log::Message("qrb  OnApplicationQuit");
-    if (_handleSavesOnAppQuitAndPause) Save();
+    SaveOnLeave();
 }
 
 void BaseVariableBlackboard::OnApplicationPause(bool paused) {
     (void)paused;
-    if (_handleSavesOnAppQuitAndPause) Save();
+    SaveOnLeave();
 }
 
-void BaseVariableBlackboard::OnExitViewShownFunction() {
-    if (_handleSavesOnAppQuitAndPause) Save();
+void BaseVariableBlackboard::OnExitViewShownFunction() { SaveOnLeave(); }
+
+void BaseVariableBlackboard::SaveOnLeave() {
+    if (!_handleSavesOnAppQuitAndPause) return;
+    if (_handleReadAfterInitialize && !_hasReadSaveFile) return;
+    Save();
 }
 
 // Both act on the blackboard the keeper holds under the key, which is this one once registered.
@@ -78,7 +82,9 @@ void BaseVariableBlackboard::Save() {
     VSerialization::PrepareBlackboardSave(_blackboardKey.Get(), scratch);
 }
 
-void BaseVariableBlackboard::Read() { VSerialization::ReadBlackboardSave(_blackboardKey.Get()); }
+void BaseVariableBlackboard::Read() {
+    if (VSerialization::ReadBlackboardSave(_blackboardKey.Get())) _hasReadSaveFile = true;
+}
 
 std::shared_ptr<CustomVariable<>> BaseVariableBlackboard::CreateAssignedVariable(
     platform::Type valueType, const IVariableKeyProvider<>& key) {

@@ -38,7 +38,8 @@ class BaseVariableBlackboard : public platform::Behaviour, public virtual ICusto
     const std::string& Name() const override { return platform::Behaviour::Name(); }
 
     // Builds when not built, applies overrides when not applied, then reads the save file when
-    // the blackboard reads after initialising; only the read repeats on later calls.
+    // the blackboard reads after initialising. The file is read once, at the first call that
+    // finds the blackboard registered; later calls keep the values changed since.
     void InitializeStandard() final;
     // Registers in the keeper once, when global.
     void EnsureGlobalCheck();
@@ -76,10 +77,14 @@ class BaseVariableBlackboard : public platform::Behaviour, public virtual ICusto
 
   private:
     void Save();
+    // The quit, pause and exit-view save; a blackboard that reads after initialising saves only
+    // once it has read, so its defaults never overwrite the file.
+    void SaveOnLeave();
     void Read();
     void OnExitViewShownFunction();
 
     bool _isRegisteredToGlobal = false;
+    bool _hasReadSaveFile = false;
 };
 
 }  // namespace varnel

@@ -57,15 +57,15 @@ void PrepareBlackboardSave(const BlackboardKey* key, std::string& serializationS
     platform::SaveFiles::SaveTexts(entries, file);
 }
 
-void ReadBlackboardSave(const BlackboardKey* key) {
+bool ReadBlackboardSave(const BlackboardKey* key) {
     if (!key) throw platform::ArgumentError("A blackboard save is read without a key");
     const std::string id = key->BlackboardID();
     if (!GlobalBlackboardKeeper::Contains(*key)) {
         platform::Log::Message(id + " not contained, ignoring read...");
-        return;
+        return false;
     }
     IVariableBlackboard& blackboard = GlobalBlackboardKeeper::Get(*key);
-    if (key->DoNotPersist()) return;
+    if (key->DoNotPersist()) return false;
     platform::Log::Message("Reading Blackboard Data = " + id);
 
     const std::string file = FileOf(*key);
@@ -90,6 +90,7 @@ void ReadBlackboardSave(const BlackboardKey* key) {
                                  "' is not read back: " + error.what());
         }
     }
+    return true;
 }
 
 }  // namespace varnel::VSerialization

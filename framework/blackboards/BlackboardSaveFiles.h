@@ -15,8 +15,8 @@ void PrepareBlackboardSave(const BlackboardKey* key, std::string& serializationS
 // Reads the save file of the blackboard registered under `key` back into its variables, without
 // change events or lock tests. A variable without an entry keeps (a copy of) its own value; an
 // entry that cannot be read back is logged and its variable left as it was; the rest are read.
-// A missing key is an ArgumentError.
-void ReadBlackboardSave(const BlackboardKey* key);
+// A missing key is an ArgumentError. True when it read: the key is registered and persists.
+bool ReadBlackboardSave(const BlackboardKey* key);
 
 // Whether variables of the value type are saved: not abstract, not an interface, not an engine
 // object (engine objects are never stored as a whole).

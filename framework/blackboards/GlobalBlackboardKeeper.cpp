@@ -53,6 +53,16 @@ void GlobalBlackboardKeeper::Remove(BlackboardKey& key) {
     state.removed.Raise(key);
 }
 
+void GlobalBlackboardKeeper::Remove(BlackboardKey& key, const IVariableBlackboard& blackboard) {
+    Registry& state = State();
+    IVariableBlackboard* const* held = state.blackboards.Find(&key);
+    if (held && *held == &blackboard) state.blackboards.Remove(&key);
+    auto byId = state.stringKeyBlackboards.find(key.BlackboardID());
+    if (byId != state.stringKeyBlackboards.end() && byId->second == &blackboard)
+        state.stringKeyBlackboards.erase(byId);
+    state.removed.Raise(key);
+}
+
 IVariableBlackboard& GlobalBlackboardKeeper::Get(const BlackboardKey& key) {
     IVariableBlackboard* const* found = State().blackboards.Find(&key);
     if (!found)

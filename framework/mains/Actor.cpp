@@ -1,5 +1,6 @@
 #include "framework/mains/Actor.h"
 
+#include "framework/blackboards/ICustomVariableBlackboard.h"
 #include "framework/blackboards/IVariableBlackboard.h"
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/variables/EngineKeys.h"
@@ -15,13 +16,20 @@ IVariableBlackboard& Actor::VariableBlackboard() {
     return *blackboard;
 }
 
+void Actor::InitializeBlackboard() {
+    if (auto* blackboard = dynamic_cast<ICustomVariableBlackboard*>(_varnelVariableBlackboard.Get()))
+        blackboard->InitializeStandard();
+}
+
 void Actor::PreparePrefabData() {
     if (_isPrefabPrepared) return;
+    InitializeBlackboard();
     _isPrefabPrepared = true;
 }
 
 void Actor::PrepareDataIfNot() {
     if (_isDataPrepared) return;
+    InitializeBlackboard();
     if (!_movementTransform) {
         if (_movementTransformCVK) {
             auto* variable = _movementTransformCVK->Get(VariableBlackboard());

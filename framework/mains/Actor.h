@@ -112,6 +112,9 @@ class Actor : public MainBehaviour, public ActorAuthored, public virtual IActor 
     bool _isFinishing = false;
 
   private:
+    // The standard initialisation of the actor's own blackboard, when it is a framework one.
+    void InitializeBlackboard();
+
     std::unordered_set<std::string> _tags;
     bool _isBeingDestroyed = false;
     bool _isDataPrepared = false;

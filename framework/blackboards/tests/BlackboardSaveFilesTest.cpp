@@ -272,6 +272,49 @@ TEST_F(BlackboardSaveFilesTest, ReadAfterInitializeRestoresTheSavedValues) {
     board->_handleReadAfterInitialize = true;
     board->InitializeStandard();
     EXPECT_EQ(ValueOf<int>("Health"), 21);
+    // The file is read once: a later initialisation keeps the values changed in this run.
+    Set("Health", Boxed(30));
+    board->InitializeStandard();
+    EXPECT_EQ(ValueOf<int>("Health"), 30);
+    EXPECT_EQ(log.Messages(),
+              (std::vector<std::string>{"Writing Blackboard Data = Game", "Reading Blackboard Data = Game"}));
+}
+
+TEST_F(BlackboardSaveFilesTest, TheReaderTellsWhetherItRead) {
+    EXPECT_TRUE(VSerialization::ReadBlackboardSave(gameKey));
+    EXPECT_FALSE(VSerialization::ReadBlackboardSave(MakeBlackboardKey("Loose")));
+    gameKey->_doNotPersist = true;
+    EXPECT_FALSE(VSerialization::ReadBlackboardSave(gameKey));
+}
+
+// Initialised before it was registered, a blackboard holds its defaults, not the saved values.
+TEST_F(BlackboardSaveFilesTest, ABlackboardThatHasNotReadItsFileDoesNotOverwriteItAtPause) {
+    BlackboardKey* heroKey = MakeBlackboardKey("Hero");
+    auto* hero = platform::SceneObject::Create("Hero")->AddComponent<ConfigurableBlackboard>();
+    hero->_isGlobal = true;
+    hero->_blackboardKey = heroKey;
+    hero->_handleReadAfterInitialize = true;
+    hero->_handleSavesOnAppQuitAndPause = true;
+    hero->CreateAdd(*health);
+    std::string saved;
+    VSerialization::ObjectList objects;
+    VSerialization::SerializeValue(Boxed(21), objects, saved);
+    platform::SaveFiles::SaveText("Health", saved, "Hero.save");
+
+    hero->InitializeStandard();
+    hero->EnsureGlobalCheck();
+    world->NotifyPause(true);
+    BaseVariableBlackboard::OnExitViewShown().Raise();
+    EXPECT_EQ(platform::SaveFiles::LoadText("Health", "Hero.save", ""), saved);
+    EXPECT_EQ(log.Messages(), std::vector<std::string>{"Hero not contained, ignoring read..."});
+
+    // Once it has read, it saves as usual.
+    hero->InitializeStandard();
+    EXPECT_EQ(hero->GetBoxed(std::string("Health")).BoxedValue().Unbox<int>(), 21);
+    hero->GetBoxed(std::string("Health")).SetBoxedValue(Boxed(22));
+    world->NotifyPause(false);
+    VSerialization::SerializeValue(Boxed(22), objects, saved);
+    EXPECT_EQ(platform::SaveFiles::LoadText("Health", "Hero.save", ""), saved);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "platform/objects/DataAsset.h"
+#include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/testing/WorldFixture.h"
 
@@ -19,10 +21,12 @@ BlackboardKey* Key(const std::string& id) {
 class GlobalBlackboardKeeperTest : public platform::testing::WorldFixture {
   protected:
     void SetUp() override {
-        GlobalBlackboardKeeper::onBlackboardAdded().Add(
-            this, "a", [this](BlackboardKey& k) { events.push_back(std::string("+").append(k.BlackboardID())); });
-        GlobalBlackboardKeeper::onBlackboardRemoved().Add(
-            this, "r", [this](BlackboardKey& k) { events.push_back(std::string("-").append(k.BlackboardID())); });
+        GlobalBlackboardKeeper::onBlackboardAdded().Add(this, "a", [this](BlackboardKey& k) {
+            events.push_back(std::string("+").append(k.BlackboardID()));
+        });
+        GlobalBlackboardKeeper::onBlackboardRemoved().Add(this, "r", [this](BlackboardKey& k) {
+            events.push_back(std::string("-").append(k.BlackboardID()));
+        });
     }
     static ConfigurableBlackboard& Make(const std::string& name) {
         return *platform::SceneObject::Create(name)->AddComponent<ConfigurableBlackboard>();
@@ -65,6 +69,35 @@ TEST_F(GlobalBlackboardKeeperTest, ALaterRegistrationReplacesAndEveryCallIsAnnou
     GlobalBlackboardKeeper::Remove(*key);
     EXPECT_FALSE(GlobalBlackboardKeeper::Contains(*key));
     EXPECT_EQ(events, (std::vector<std::string>{"+Game", "+Game", "-Game", "-Game"}));
+}
+
+// A blackboard going away takes out only the entries that hold it.
+TEST_F(GlobalBlackboardKeeperTest, DestroyingADuplicateLeavesTheLiveOneFound) {
+    struct Case {
+        const char* name;
+        bool sameKeyAsset;
+    };
+    for (const Case& c : {Case{"one key asset", true}, Case{"two key assets with one ID", false}}) {
+        SCOPED_TRACE(c.name);
+        BlackboardKey* firstKey = Key("Game");
+        BlackboardKey* secondKey = c.sameKeyAsset ? firstKey : Key("Game");
+        ConfigurableBlackboard& older = Make("Older");
+        ConfigurableBlackboard& live = Make("Live");
+        for (auto [board, key] : {std::pair{&older, firstKey}, std::pair{&live, secondKey}}) {
+            board->_isGlobal = true;
+            board->_blackboardKey = key;
+            board->EnsureGlobalCheck();
+        }
+        events.clear();
+        platform::DestroyImmediate(older.GetSceneObject());
+        EXPECT_EQ(&GlobalBlackboardKeeper::Get(*secondKey), &live);
+        EXPECT_EQ(&GlobalBlackboardKeeper::Get("Game"), &live);
+        EXPECT_EQ(GlobalBlackboardKeeper::Contains(*firstKey), c.sameKeyAsset);
+        platform::DestroyImmediate(live.GetSceneObject());
+        EXPECT_FALSE(GlobalBlackboardKeeper::Contains(*secondKey));
+        EXPECT_FALSE(GlobalBlackboardKeeper::Contains(std::string("Game")));
+        EXPECT_EQ(events, (std::vector<std::string>{"-Game", "-Game"}));
+    }
 }
 
 }  // namespace

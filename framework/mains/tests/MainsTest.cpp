@@ -13,6 +13,7 @@
 #include "framework/mains/datasets/MBDataSet.h"
 #include "framework/mains/datasets/MBDataSetManifest.h"
 #include "platform/core/Errors.h"
+#include "platform/objects/DataAsset.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/WorldFixture.h"
 
@@ -168,6 +169,24 @@ TEST_F(MainsTest, ActorInitialisesOnceAndAgainAfterFinish) {
     actor->InitializeIfNot();
     EXPECT_EQ(initialized, 2);
     EXPECT_EQ(actor->initializedWhileFlagged, (std::vector<bool>{false, false}));
+}
+
+TEST_F(MainsTest, PreparingTheActorsDataInitialisesItsBlackboardOncePerStep) {
+    // Unregistered and reading after initialising, the blackboard logs each initialisation.
+    auto* key = platform::DataAsset::Create<BlackboardKey>(
+        "Hero", [](BlackboardKey& k) { k._blackboardId = "Hero"; });
+    board._blackboardKey = key;
+    board._handleReadAfterInitialize = true;
+    TestActor* actor = MakeActor("A");
+    const std::vector<std::string> once{"Hero not contained, ignoring read..."};
+    actor->PrepareDataIfNot();
+    actor->PrepareDataIfNot();
+    actor->InitializeIfNot();
+    EXPECT_EQ(log.Messages(), once);
+    log.Clear();
+    actor->PreparePrefabData();
+    actor->PreparePrefabData();
+    EXPECT_EQ(log.Messages(), once);
 }
 
 TEST_F(MainsTest, DestroyingAnUninitialisedActorRaisesTheDisposalEventsInOrder) {

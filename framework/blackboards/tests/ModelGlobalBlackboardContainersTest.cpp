@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/blackboards/ConfigurableBlackboard.h"
+#include "framework/blackboards/ModelGlobalBlackboardContainers.h"
+#include "framework/foundation/serialization/VSerialization.h"
+#include "framework/variables/CustomVariableKey.h"
+#include "platform/io/SaveFiles.h"
+#include "platform/io/tests/TempDataFolder.h"
+#include "platform/objects/DataAsset.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/testing/WorldFixture.h"
+
+namespace varnel {
+namespace {
+
+using platform::Boxed;
+using IntList = std::shared_ptr<std::vector<int>>;
+using Texts = std::vector<std::string>;
+const char* const kFile = "ModelPersistentBlackboard.save";
+
+class ModelGlobalBlackboardContainersTest : public platform::testing::WorldFixture {
+  protected:
+    ModelGlobalBlackboardContainersTest() { VSerialization::RegisterType<IntList>(); }
+
+    static BlackboardKey* BlackboardKeyOf(const std::string& id, bool doNotPersist = false) {
+        return platform::DataAsset::Create<BlackboardKey>(id, [&](BlackboardKey& k) {
+            k._blackboardId = id;
+            k._doNotPersist = doNotPersist;
+        });
+    }
+    // A blackboard holding Health (int) and Scores (a list).
+    ConfigurableBlackboard& Board(const std::string& name, int health) {
+        auto* board = platform::SceneObject::Create(name)->AddComponent<ConfigurableBlackboard>();
+        board->CreateAdd(*healthKey);
+        board->CreateAdd(*scoresKey);
+        SetHealth(*board, health);
+        return *board;
+    }
+    static int HealthOf(IVariableBlackboard& board) {
+        return board.GetBoxed(std::string("Health")).BoxedValue().Unbox<int>();
+    }
+    static void SetHealth(IVariableBlackboard& board, int value) {
+        board.GetBoxed(std::string("Health")).SetBoxedValue(Boxed(value));
+    }
+
+    platform::testing::TempDataFolder data;
+    CustomVariableKey<int>* healthKey =
+        platform::DataAsset::Create<CustomVariableKey<int>>("Health", [](auto& k) { k._id = "Health"; });
+    CustomVariableKey<IntList>* scoresKey =
+        platform::DataAsset::Create<CustomVariableKey<IntList>>("Scores", [](auto& k) { k._id = "Scores"; });
+    ModelGlobalPersistentBlackboardContainer persistent;
+    ModelGlobalRuntimeBlackboardContainer runtime;
+};
+
+TEST_F(ModelGlobalBlackboardContainersTest, TheSharedFileKeepsEveryBlackboardThatPersists) {
+    BlackboardKey* heroKey = BlackboardKeyOf("Hero");
+    BlackboardKey* shopKey = BlackboardKeyOf("Shop");
+    BlackboardKey* tempKey = BlackboardKeyOf("Temp", true);
+    ConfigurableBlackboard& hero = Board("Hero", 3);
+    ConfigurableBlackboard& shop = Board("Shop", 4);
+    ConfigurableBlackboard& temp = Board("Temp", 5);
+    EXPECT_TRUE(persistent.Register(*heroKey, hero));
+    EXPECT_TRUE(persistent.Register(*shopKey, shop));
+    EXPECT_TRUE(persistent.Register(*tempKey, temp));
+    persistent.WriteToFile();
+    EXPECT_EQ(platform::SaveFiles::GetKeys(kFile),
+              (Texts{"Hero_Health", "Hero_Scores", "Shop_Health", "Shop_Scores"}));
+    // The entry holds the boxed value in the facility's own form.
+    EXPECT_EQ(platform::SaveFiles::LoadJson("Shop_Health", kFile)->get<Boxed>().Unbox<int>(), 4);
+
+    for (ConfigurableBlackboard* board : {&hero, &shop, &temp}) SetHealth(*board, 0);
+    platform::SaveFiles::SaveJson("Temp_Health", nlohmann::json(Boxed(9)), kFile);
+    persistent.ReadFromFile();
+    EXPECT_EQ(HealthOf(hero), 3);
+    EXPECT_EQ(HealthOf(shop), 4);
+    EXPECT_EQ(HealthOf(temp), 0);
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(ModelGlobalBlackboardContainersTest, AVariableWithoutAnEntryKeepsTheSameObject) {
+    BlackboardKey* heroKey = BlackboardKeyOf("Hero");
+    ConfigurableBlackboard& hero = Board("Hero", 3);
+    persistent.Register(*heroKey, hero);
+    IntList before = hero.GetBoxed(std::string("Scores")).BoxedValue().Unbox<IntList>();
+    persistent.ReadSpecificFromFile(*heroKey);
+    EXPECT_EQ(hero.GetBoxed(std::string("Scores")).BoxedValue().Unbox<IntList>(), before);
+    EXPECT_EQ(HealthOf(hero), 3);
+}
+
+TEST_F(ModelGlobalBlackboardContainersTest, OneWriteFollowsTheKeyPassedInAndLeftEntriesStay) {
+    BlackboardKey* heroKey = BlackboardKeyOf("Hero");
+    BlackboardKey* sameIdNoPersist = BlackboardKeyOf("Hero", true);
+    ConfigurableBlackboard& hero = Board("Hero", 3);
+    persistent.Register(*heroKey, hero);
+    persistent.WriteSpecificToFile(*sameIdNoPersist);
+    EXPECT_FALSE(platform::SaveFiles::Exists(kFile));
+    persistent.WriteSpecificToFile(*heroKey);
+    EXPECT_TRUE(platform::SaveFiles::KeyExists("Hero_Health", kFile));
+
+    EXPECT_TRUE(persistent.Unregister(*heroKey));
+    SetHealth(hero, 8);
+    persistent.WriteToFile();
+    EXPECT_EQ(platform::SaveFiles::LoadJson("Hero_Health", kFile)->get<Boxed>().Unbox<int>(), 3);
+}
+
+TEST_F(ModelGlobalBlackboardContainersTest, RegistrationIsByIDAndTheFirstStays) {
+    BlackboardKey* first = BlackboardKeyOf("Hero");
+    BlackboardKey* second = BlackboardKeyOf("Hero");
+    ConfigurableBlackboard& hero = Board("Hero", 3);
+    ConfigurableBlackboard& other = Board("Other", 4);
+    IModelGlobalRuntimeBlackboardContainer* containers[] = {&persistent, &runtime};
+    for (IModelGlobalRuntimeBlackboardContainer* container : containers) {
+        log.Clear();
+        EXPECT_TRUE(container->Register(*first, hero));
+        EXPECT_FALSE(container->Register(*second, other));
+        EXPECT_EQ(container->GetBlackboard(*second), &hero);
+        EXPECT_EQ(container->GetVariable<int>(*second, *healthKey)->Value(), 3);
+        EXPECT_EQ(container->GetVariableBoxed(*first, *healthKey).BoxedValue().Unbox<int>(), 3);
+        EXPECT_TRUE(container->Unregister(*second));
+        EXPECT_FALSE(container->Unregister(*first));
+        EXPECT_EQ(log.Errors(), (Texts{"Blackboard with id -> Hero already exists!",
+                                       "Blackboard with id -> Hero doesn't exist!"}));
+        EXPECT_THROW(container->GetVariableBoxed(*first, *healthKey), platform::KeyNotFoundError);
+        EXPECT_THROW(container->GetVariable<int>(*first, *healthKey), platform::KeyNotFoundError);
+    }
+}
+
+TEST_F(ModelGlobalBlackboardContainersTest, AnUnregisteredIDIsLoggedByTheRuntimeContainerAndFailsTheOther) {
+    BlackboardKey* key = BlackboardKeyOf("Ghost");
+    EXPECT_EQ(runtime.GetBlackboard(*key), nullptr);
+    EXPECT_EQ(log.Errors(), Texts{"Key Ghost not found"});
+    log.Clear();
+    EXPECT_THROW(persistent.GetBlackboard(*key), platform::KeyNotFoundError);
+    EXPECT_THROW(persistent.WriteSpecificToFile(*key), platform::KeyNotFoundError);
+    EXPECT_THROW(persistent.ReadSpecificFromFile(*key), platform::KeyNotFoundError);
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(ModelGlobalBlackboardContainersTest, AStoredValueOfAnotherTypeEndsTheReadThere) {
+    BlackboardKey* heroKey = BlackboardKeyOf("Hero");
+    ConfigurableBlackboard& hero = Board("Hero", 3);
+    persistent.Register(*heroKey, hero);
+    platform::SaveFiles::SaveJson("Hero_Health", nlohmann::json(Boxed(std::string("tall"))), kFile);
+    EXPECT_ANY_THROW(persistent.ReadFromFile());
+    EXPECT_EQ(HealthOf(hero), 3);
+}
+
+}  // namespace
+}  // namespace varnel

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "framework/events/DelegationRun.h"
+#include "framework/events/EventSignal.h"
+#include "platform/core/Event.h"
+
+namespace varnel {
+
+class IBaseEventDelegation {
+  public:
+    virtual ~IBaseEventDelegation() = default;
+    virtual bool IsDelegating() const = 0;
+};
+
+// A participant of a delegation: told when a run begins, completes or is cancelled.
+class IEventDelegator {
+  public:
+    virtual ~IEventDelegator() = default;
+    virtual void OnDelegationBegin() = 0;
+    virtual void OnDelegationCompleted() = 0;
+    virtual void OnDelegationCancelled() = 0;
+};
+
+class IEventDelegation : public virtual IBaseEventDelegation {
+  public:
+    virtual void Register(IEventDelegator& delegator) = 0;
+    virtual void Unregister(IEventDelegator& delegator) = 0;
+    virtual void UpdateDelegation(IEventDelegator& delegator, bool isDelegatorFinished) = 0;
+    virtual bool Start() = 0;
+    virtual bool Cancel() = 0;
+    virtual void AddOnStart(const EventAction& action) = 0;
+    virtual void RemoveOnStart(const EventAction& action) = 0;
+    virtual void AddOnComplete(const EventAction& action) = 0;
+    virtual void RemoveOnComplete(const EventAction& action) = 0;
+    virtual void AddOnCanceled(const EventAction& action) = 0;
+    virtual void RemoveOnCanceled(const EventAction& action) = 0;
+    virtual void AddOnAnyFinalize(const EventAction& action) = 0;
+    virtual void RemoveOnAnyFinalize(const EventAction& action) = 0;
+};
+
+// Work that several independent participants must finish before the game goes on: a run begins
+// at Start and completes once every registered participant has reported done. Participants are not
+// owned; an engine-object participant destroyed without unregistering counts as gone.
+class EventDelegation : public IEventDelegation,
+                        private detail::DelegationRun<EventDelegation, IEventDelegator> {
+  public:
+    EventDelegation() = default;
+    EventDelegation(const EventDelegation&) = delete;
+    EventDelegation& operator=(const EventDelegation&) = delete;
+
+    // A participant registered already is a duplicate-key failure. One added during a run is not
+    // told of its begin, and the run waits for its report.
+    void Register(IEventDelegator& delegator) override { AddParticipant(delegator); }
+    // Completes the run under way when everyone left has reported done.
+    void Unregister(IEventDelegator& delegator) override { RemoveParticipant(delegator); }
+    // Refused outside a run (error) and from a non-participant (warning).
+    void UpdateDelegation(IEventDelegator& delegator, bool isDelegatorFinished) override {
+        Report(delegator, isDelegatorFinished);
+    }
+    // False with an error while a run is under way. A run that nobody holds up has completed when
+    // this returns. A begin callback's failure cancels the run and then passes to the caller.
+    bool Start() override {
+        return BeginRun([] {});
+    }
+    // False with an error when no run is under way.
+    bool Cancel() override { return CancelRun(); }
+
+    void AddOnStart(const EventAction& action) override { onStart.Add(action); }
+    void RemoveOnStart(const EventAction& action) override { onStart.Remove(action); }
+    void AddOnComplete(const EventAction& action) override { onComplete.Add(action); }
+    void RemoveOnComplete(const EventAction& action) override { onComplete.Remove(action); }
+    void AddOnCanceled(const EventAction& action) override { onCanceled.Add(action); }
+    void RemoveOnCanceled(const EventAction& action) override { onCanceled.Remove(action); }
+    void AddOnAnyFinalize(const EventAction& action) override { onAnyFinalize.Add(action); }
+    void RemoveOnAnyFinalize(const EventAction& action) override { onAnyFinalize.Remove(action); }
+
+    bool IsDelegating() const override { return Running(); }
+
+  private:
+    friend class detail::DelegationRun<EventDelegation, IEventDelegator>;
+    // Participants may report, register and unregister while told of the begin.
+    static constexpr bool kBeginOverCopy = true;
+
+    void NotifyBegin(IEventDelegator& delegator) { delegator.OnDelegationBegin(); }
+    void NotifyCompleted(IEventDelegator& delegator) { delegator.OnDelegationCompleted(); }
+    void NotifyCancelled(IEventDelegator& delegator) { delegator.OnDelegationCancelled(); }
+    void RaiseStart() { onStart.Raise(); }
+    void RaiseComplete() { onComplete.Raise(); }
+    void RaiseCanceled() { onCanceled.Raise(); }
+    void RaiseAnyFinalize() { onAnyFinalize.Raise(); }
+
+    platform::Event<> onStart;
+    platform::Event<> onComplete;
+    platform::Event<> onCanceled;
+    platform::Event<> onAnyFinalize;
+};
+
+}  // namespace varnel

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/events/DelegationRun.h"
+#include "framework/events/EventDelegation.h"
+#include "platform/core/Delegate.h"
+#include "platform/core/Event.h"
+
+namespace varnel {
+
+// The argument of one typed run, shared by everyone taking part: a participant that replaces
+// `value` changes what later participants and events see.
+template <class T1>
+class ArgVar {
+  public:
+    T1 value{};
+};
+
+template <class T1>
+class IEventDelegatorOf {
+  public:
+    virtual ~IEventDelegatorOf() = default;
+    virtual void OnDelegationBegin(ArgVar<T1>& arg) = 0;
+    virtual void OnDelegationCompleted(ArgVar<T1>& arg) = 0;
+    virtual void OnDelegationCancelled(ArgVar<T1>& arg) = 0;
+};
+
+template <class T1>
+class IEventDelegationOf : public virtual IBaseEventDelegation {
+  public:
+    using Action = platform::Delegate<void(T1)>;
+
+    virtual void Register(IEventDelegatorOf<T1>& delegator) = 0;
+    virtual void Unregister(IEventDelegatorOf<T1>& delegator) = 0;
+    virtual void UpdateDelegation(IEventDelegatorOf<T1>& delegator, bool isDelegatorFinished) = 0;
+    virtual bool Start(const T1& startValue) = 0;
+    virtual bool Cancel() = 0;
+    virtual void AddOnStart(const Action& action) = 0;
+    virtual void RemoveOnStart(const Action& action) = 0;
+    virtual void AddOnComplete(const Action& action) = 0;
+    virtual void RemoveOnComplete(const Action& action) = 0;
+    virtual void AddOnCanceled(const Action& action) = 0;
+    virtual void RemoveOnCanceled(const Action& action) = 0;
+    virtual void AddOnAnyFinalized(const Action& action) = 0;
+    virtual void RemoveOnAnyFinalized(const Action& action) = 0;
+};
+
+// The delegation whose runs carry one start argument, in a box every participant shares. The
+// begin notifications walk the live table: a participant reports after its begin callback.
+template <class T1>
+class EventDelegationOf : public IEventDelegationOf<T1>,
+                          private detail::DelegationRun<EventDelegationOf<T1>, IEventDelegatorOf<T1>> {
+    using Run = detail::DelegationRun<EventDelegationOf<T1>, IEventDelegatorOf<T1>>;
+
+  public:
+    using Action = typename IEventDelegationOf<T1>::Action;
+
+    EventDelegationOf() = default;
+    EventDelegationOf(const EventDelegationOf&) = delete;
+    EventDelegationOf& operator=(const EventDelegationOf&) = delete;
+
+    void Register(IEventDelegatorOf<T1>& delegator) override { Run::AddParticipant(delegator); }
+    void Unregister(IEventDelegatorOf<T1>& delegator) override { Run::RemoveParticipant(delegator); }
+    void UpdateDelegation(IEventDelegatorOf<T1>& delegator, bool isDelegatorFinished) override {
+        Run::Report(delegator, isDelegatorFinished);
+    }
+    // Each run gets a new box holding the start value.
+    bool Start(const T1& startValue) override {
+        return Run::BeginRun([&] {
+            _delegationArg1 = std::make_shared<ArgVar<T1>>();
+            _delegationArg1->value = startValue;
+        });
+    }
+    bool Cancel() override { return Run::CancelRun(); }
+
+    void AddOnStart(const Action& action) override { onStart.Add(action); }
+    void RemoveOnStart(const Action& action) override { onStart.Remove(action); }
+    void AddOnComplete(const Action& action) override { onComplete.Add(action); }
+    void RemoveOnComplete(const Action& action) override { onComplete.Remove(action); }
+    void AddOnCanceled(const Action& action) override { onCanceled.Add(action); }
+    void RemoveOnCanceled(const Action& action) override { onCanceled.Remove(action); }
+    void AddOnAnyFinalized(const Action& action) override { onAnyFinalized.Add(action); }
+    void RemoveOnAnyFinalized(const Action& action) override { onAnyFinalized.Remove(action); }
+
+    bool IsDelegating() const override { return Run::Running(); }
+    // The box of the latest run; none before the first Start.
+    ArgVar<T1>* DelegationArg() const { return _delegationArg1.get(); }
+
+  private:
+    friend Run;
+    static constexpr bool kBeginOverCopy = false;
+
+    // The box stays alive through callbacks that start a new run.
+    void Tell(IEventDelegatorOf<T1>& delegator, void (IEventDelegatorOf<T1>::*callback)(ArgVar<T1>&)) {
+        std::shared_ptr<ArgVar<T1>> arg = _delegationArg1;
+        (delegator.*callback)(*arg);
+    }
+    void NotifyBegin(IEventDelegatorOf<T1>& delegator) {
+        Tell(delegator, &IEventDelegatorOf<T1>::OnDelegationBegin);
+    }
+    void NotifyCompleted(IEventDelegatorOf<T1>& delegator) {
+        Tell(delegator, &IEventDelegatorOf<T1>::OnDelegationCompleted);
+    }
+    void NotifyCancelled(IEventDelegatorOf<T1>& delegator) {
+        Tell(delegator, &IEventDelegatorOf<T1>::OnDelegationCancelled);
+    }
+    // Events get the box's value as it is when they fire.
+    void RaiseStart() { onStart.Raise(T1(_delegationArg1->value)); }
+    void RaiseComplete() { onComplete.Raise(T1(_delegationArg1->value)); }
+    void RaiseCanceled() { onCanceled.Raise(T1(_delegationArg1->value)); }
+    void RaiseAnyFinalize() { onAnyFinalized.Raise(T1(_delegationArg1->value)); }
+
+    platform::Event<T1> onStart;
+    platform::Event<T1> onComplete;
+    platform::Event<T1> onCanceled;
+    platform::Event<T1> onAnyFinalized;
+    std::shared_ptr<ArgVar<T1>> _delegationArg1;
+};
+
+}  // namespace varnel
