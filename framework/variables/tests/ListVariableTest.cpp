@@ -17,7 +17,7 @@ using Ints = std::vector<int>;
 using IntList = std::shared_ptr<Ints>;
 
 // Counts the variable's own change events.
-struct Listener {
+struct Listener : platform::LifetimeToken {
     int calls = 0;
     void OnValue(const IntList&) { ++calls; }
 };

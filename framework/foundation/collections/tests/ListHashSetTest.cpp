@@ -11,7 +11,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 // Records every event of one ListHashSet<std::string> as "change", "+x" or "-x".
-struct Recorder {
+struct Recorder : platform::LifetimeToken {
     Strings seen;
     ListHashSet<std::string>* target = nullptr;
     Strings listAtEvent;

@@ -21,7 +21,7 @@ using varnel::AnimationEventWindowEvent;
 using varnel::AnimationEventWindowTracker;
 
 // Records the start and end events of windows, with the sample that caused them.
-struct WindowLog {
+struct WindowLog : platform::LifetimeToken {
     std::vector<std::string> events;
     float sample = 0.0f;
     void Started(AnimationEventWindow&) { events.push_back("start " + std::to_string(sample).substr(0, 3)); }
@@ -164,7 +164,7 @@ TEST(AnimationEventWindow, StateColourFollowsPlayAndTheWindow) {
 class StubMain final : public platform::Cloneable<StubMain>,
                        public varnel::testing::MainStub<varnel::IMainBehaviour, varnel::MainTypes::Unit> {};
 
-struct PositionLog {
+struct PositionLog : platform::LifetimeToken {
     std::vector<platform::Vector3> points;
     void Heard(varnel::PositionalEventRegistry&, const std::string&,
                const varnel::PositionalEventArgs& args) {
