@@ -37,7 +37,7 @@ std::string PooledCopyName(const std::string& name, int count) {
 
 void GameObjectPool::Initialize(platform::Transform* poolObjectParent, SceneObject* clonedObject,
                                 const SceneObjectList& alreadyInstantiatedObjects, int initialCloneCount) {
-    _objects = {};
+    _objects = PoolSides<platform::SceneObject>(clonedObject ? clonedObject->Name() : std::string());
     _poolObjectParent = poolObjectParent;
     _clonedGameObject = clonedObject;
     RegisterInstantiatedObjects(alreadyInstantiatedObjects);

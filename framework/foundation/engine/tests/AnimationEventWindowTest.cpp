@@ -73,6 +73,15 @@ TEST(AnimationEventWindow, AWrapClosesAnOpenWindow) {
     EXPECT_EQ((Events{"start 0.5", "end 0.1"}), log.events);
 }
 
+TEST(AnimationEventWindow, EveryPassOfALoopEndsWhenItLeavesTheWindow) {
+    AnimationEventWindow window = Window(0.5f, 0.9f);
+    WindowLog log;
+    log.Attach(window);
+    log.Feed(window, {0.6f, 0.2f, 0.6f, 0.95f, 0.99f});
+    EXPECT_EQ((Events{"start 0.6", "end 0.2", "start 0.6", "end 0.9"}), log.events);
+    EXPECT_FALSE(window.IsAtEvent());
+}
+
 TEST(AnimationEventWindow, AZeroWidthWindowStartsAndEndsInOneSample) {
     AnimationEventWindow window = Window(0.5f, 0.5f);
     WindowLog log;
