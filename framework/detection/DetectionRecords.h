@@ -36,7 +36,11 @@ struct CollisionEventArgs {
     IMainBehaviour* CollidedMain() const { return detail::InterfaceOf<IMainBehaviour>(collidedMain); }
     void SetCollidedMain(IMainBehaviour* main) { collidedMain = detail::HandleOf(main); }
 
-    bool operator==(const CollisionEventArgs&) const = default;
+    // Member by member and exact, as every record's change test is.
+    bool operator==(const CollisionEventArgs& o) const {
+        return Detector == o.Detector && Detectable == o.Detectable && Collision.ExactlyEquals(o.Collision) &&
+               collidedMain == o.collidedMain;
+    }
 };
 
 // An actor entering or leaving a detector, as actor filters see it.
@@ -58,7 +62,10 @@ struct GroundDetectionArg {
     platform::Ref<platform::Rigidbody> GroundRigidbody;
     platform::Vector3 GroundVelocity;
 
-    bool operator==(const GroundDetectionArg&) const = default;
+    bool operator==(const GroundDetectionArg& o) const {
+        return IsHittingGround == o.IsHittingGround && GroundTransform == o.GroundTransform &&
+               GroundRigidbody == o.GroundRigidbody && GroundVelocity.ExactlyEquals(o.GroundVelocity);
+    }
 };
 
 }  // namespace varnel

@@ -1,12 +1,10 @@
 #include "framework/mains/UpdateListener.h"
 
-#include "platform/core/Errors.h"
-
 namespace varnel {
 
 UpdateListener::UpdateListener(const UpdateListener& other)
-    : onInvoked(other.onInvoked),
-      _invokeStep(*this),
+    : SourceListener(other),
+      onInvoked(other.onInvoked),
       _defaultUpdateHandler(other._defaultUpdateHandler),
       _defaultUpdateName(other._defaultUpdateName),
       _defaultUpdateKey(other._defaultUpdateKey) {}
@@ -36,67 +34,19 @@ void UpdateListener::RegisterTry(IConfiguredUpdateBehaviour* updateHandler, cons
 
 void UpdateListener::RegisterTry(IUpdateBehaviour* behaviour) {
     if (_wasRegistered) return;
-    if (!behaviour) throw platform::ArgumentError("No update source to register with");
-    _behaviour = behaviour;
-    behaviour->AddOnUpdate(InvokeStep());
-    _wasRegistered = true;
+    SourceListener::RegisterTry(behaviour);
     _registeredWithUpdateHandler = false;
 }
 
 void UpdateListener::UnregisterTry() {
-    if (!_wasRegistered) return;
-    if (_registeredWithUpdateHandler) {
-        if (IConfiguredUpdateBehaviour* handler = _updateHandler.Get()) {
-            handler->UnregisterConfiguredUpdate(_registeredUpdateID, InvokeStep());
-        }
-    } else if (IUpdateBehaviour* behaviour = _behaviour.Get()) {
-        behaviour->RemoveOnUpdate(InvokeStep());
+    if (!_wasRegistered || !_registeredWithUpdateHandler) {
+        SourceListener::UnregisterTry();
+        return;
+    }
+    if (IConfiguredUpdateBehaviour* handler = _updateHandler.Get()) {
+        handler->UnregisterConfiguredUpdate(_registeredUpdateID, InvokeStep());
     }
     _wasRegistered = false;
-}
-
-void UpdateListener::Invoke() {
-    if (_wasRegistered && onInvoked) onInvoked.Invoke();
-}
-
-void FixedUpdateListener::RegisterTry(IFixedUpdateBehaviour* behaviour) {
-    if (_wasRegistered) return;
-    if (!behaviour) throw platform::ArgumentError("No update source to register with");
-    _behaviour = behaviour;
-    behaviour->AddOnFixedUpdate(_invokeStep.Action());
-    _wasRegistered = true;
-}
-
-void FixedUpdateListener::UnregisterTry() {
-    if (!_wasRegistered) return;
-    if (IFixedUpdateBehaviour* behaviour = _behaviour.Get()) {
-        behaviour->RemoveOnFixedUpdate(_invokeStep.Action());
-    }
-    _wasRegistered = false;
-}
-
-void FixedUpdateListener::Invoke() {
-    if (_wasRegistered) onInvoked.Raise();
-}
-
-void LateUpdateListener::RegisterTry(ILateUpdateBehaviour* behaviour) {
-    if (_wasRegistered) return;
-    if (!behaviour) throw platform::ArgumentError("No update source to register with");
-    _behaviour = behaviour;
-    behaviour->AddOnLateUpdate(_invokeStep.Action());
-    _wasRegistered = true;
-}
-
-void LateUpdateListener::UnregisterTry() {
-    if (!_wasRegistered) return;
-    if (ILateUpdateBehaviour* behaviour = _behaviour.Get()) {
-        behaviour->RemoveOnLateUpdate(_invokeStep.Action());
-    }
-    _wasRegistered = false;
-}
-
-void LateUpdateListener::Invoke() {
-    if (_wasRegistered && onInvoked) onInvoked.Invoke();
 }
 
 }  // namespace varnel

@@ -5,48 +5,71 @@
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/IConfiguredUpdateBehaviour.h"
 #include "framework/variables/GenericKey.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Event.h"
 #include "platform/core/InterfaceRef.h"
-#include "platform/core/Object.h"
+#include "platform/core/LifetimeToken.h"
 #include "platform/core/Ref.h"
 
 namespace varnel {
 
-// The invoke step a listener hands its source. It is an engine object of its own, so a broadcast
-// under way skips the step of a listener that an earlier subscriber deleted.
-template <class Listener>
-class ListenerInvokeStep : public platform::Object {
+// What the three update listeners share: the plain registration with one source of their kind,
+// remembered so the owner can register on entry and unregister on exit without double
+// subscriptions. The invoke step it hands the source watches the listener's lifetime, so a
+// broadcast under way skips a listener that an earlier subscriber deleted.
+template <class Derived, class Source, void (Source::*AddToSource)(const UpdateAction&),
+          void (Source::*RemoveFromSource)(const UpdateAction&)>
+class SourceListener : public platform::LifetimeToken {
   public:
-    explicit ListenerInvokeStep(Listener& listener) : _listener(listener) {}
-    ListenerInvokeStep(const ListenerInvokeStep&) = delete;
-    ListenerInvokeStep& operator=(const ListenerInvokeStep&) = delete;
+    bool IsRegistered() const { return _wasRegistered; }
+    // A second source while registered is ignored: the first keeps the listener.
+    void RegisterTry(Source* source) {
+        if (_wasRegistered) return;
+        if (!source) throw platform::ArgumentError("No update source to register with");
+        _behaviour = source;
+        (source->*AddToSource)(InvokeStep());
+        _wasRegistered = true;
+    }
+    void UnregisterTry() {
+        if (!_wasRegistered) return;
+        if (Source* source = _behaviour.Get()) (source->*RemoveFromSource)(InvokeStep());
+        _wasRegistered = false;
+    }
 
-    UpdateAction Action() { return UpdateAction::Bind<&ListenerInvokeStep::Invoke>(*this); }
+  protected:
+    SourceListener() = default;
+    // A copy starts unregistered.
+    SourceListener(const SourceListener&) : platform::LifetimeToken() {}
+    SourceListener& operator=(const SourceListener&) = delete;
+    // Leaves its source, so no source keeps a listener that is gone in its list.
+    ~SourceListener() { UnregisterTry(); }
+
+    UpdateAction InvokeStep() { return UpdateAction::Bind<&SourceListener::Invoke>(*this); }
+
+    bool _wasRegistered = false;
 
   private:
-    void Invoke() { _listener.Invoke(); }
+    void Invoke() {
+        if (_wasRegistered) static_cast<Derived&>(*this).InvokeHandler();
+    }
 
-    Listener& _listener;
+    platform::InterfaceRef<Source> _behaviour;
 };
 
 // Binds one handler of its owner to an update source, or to a configured update handler under an
-// update tag, and remembers whether it is registered so the owner can register on entry and
-// unregister on exit without double subscriptions.
-class UpdateListener {
+// update tag.
+class UpdateListener : public SourceListener<UpdateListener, IUpdateBehaviour, &IUpdateBehaviour::AddOnUpdate,
+                                             &IUpdateBehaviour::RemoveOnUpdate> {
   public:
-    UpdateListener() : _invokeStep(*this) {}
+    UpdateListener() = default;
     // A copy carries the handler and the defaults, unregistered.
     UpdateListener(const UpdateListener& other);
-    UpdateListener& operator=(const UpdateListener&) = delete;
-    // Leaves its source, so no source keeps calling a listener that is gone.
     ~UpdateListener() { UnregisterTry(); }
 
-    bool IsRegistered() const { return _wasRegistered; }
     void SetDefault(IConfiguredUpdateBehaviour* updateHandler, std::string updateName, GenericKey* key);
     void RegisterTryDefaults();
     void RegisterTry(IConfiguredUpdateBehaviour* updateHandler, const std::string& updateName,
                      GenericKey* key);
-    // A second source while registered is ignored: the first keeps the listener.
     void RegisterTry(IUpdateBehaviour* behaviour);
     void UnregisterTry();
 
@@ -54,13 +77,11 @@ class UpdateListener {
     UpdateAction onInvoked;
 
   private:
-    friend class ListenerInvokeStep<UpdateListener>;
-    void Invoke();
-    UpdateAction InvokeStep() { return _invokeStep.Action(); }
+    friend SourceListener;
+    void InvokeHandler() {
+        if (onInvoked) onInvoked.Invoke();
+    }
 
-    ListenerInvokeStep<UpdateListener> _invokeStep;
-    bool _wasRegistered = false;
-    platform::InterfaceRef<IUpdateBehaviour> _behaviour;
     platform::InterfaceRef<IConfiguredUpdateBehaviour> _updateHandler;
     bool _registeredWithUpdateHandler = false;
     std::string _registeredUpdateID;
@@ -69,48 +90,36 @@ class UpdateListener {
     platform::Ref<GenericKey> _defaultUpdateKey;
 };
 
-class FixedUpdateListener {
+class FixedUpdateListener : public SourceListener<FixedUpdateListener, IFixedUpdateBehaviour,
+                                                  &IFixedUpdateBehaviour::AddOnFixedUpdate,
+                                                  &IFixedUpdateBehaviour::RemoveOnFixedUpdate> {
   public:
-    FixedUpdateListener() : _invokeStep(*this) {}
-    FixedUpdateListener(const FixedUpdateListener&) : _invokeStep(*this) {}
-    FixedUpdateListener& operator=(const FixedUpdateListener&) = delete;
-    ~FixedUpdateListener() { UnregisterTry(); }
-
-    bool IsRegistered() const { return _wasRegistered; }
-    void RegisterTry(IFixedUpdateBehaviour* behaviour);
-    void UnregisterTry();
-
-    platform::Event<> onInvoked;
+    // The owner's handlers, called while registered.
+    platform::Event<>& onInvoked() { return _onInvoked; }
 
   private:
-    friend class ListenerInvokeStep<FixedUpdateListener>;
-    void Invoke();
+    friend SourceListener;
+    void InvokeHandler() { _onInvoked.Raise(); }
 
-    ListenerInvokeStep<FixedUpdateListener> _invokeStep;
-    bool _wasRegistered = false;
-    platform::InterfaceRef<IFixedUpdateBehaviour> _behaviour;
+    platform::Event<> _onInvoked;
 };
 
-class LateUpdateListener {
+class LateUpdateListener
+    : public SourceListener<LateUpdateListener, ILateUpdateBehaviour, &ILateUpdateBehaviour::AddOnLateUpdate,
+                            &ILateUpdateBehaviour::RemoveOnLateUpdate> {
   public:
-    LateUpdateListener() : _invokeStep(*this) {}
-    LateUpdateListener(const LateUpdateListener& other) : onInvoked(other.onInvoked), _invokeStep(*this) {}
-    LateUpdateListener& operator=(const LateUpdateListener&) = delete;
-    ~LateUpdateListener() { UnregisterTry(); }
+    LateUpdateListener() = default;
+    // A copy carries the handler, unregistered.
+    LateUpdateListener(const LateUpdateListener& other) : SourceListener(other), onInvoked(other.onInvoked) {}
 
-    bool IsRegistered() const { return _wasRegistered; }
-    void RegisterTry(ILateUpdateBehaviour* behaviour);
-    void UnregisterTry();
-
+    // The owner's handler; called only while registered.
     UpdateAction onInvoked;
 
   private:
-    friend class ListenerInvokeStep<LateUpdateListener>;
-    void Invoke();
-
-    ListenerInvokeStep<LateUpdateListener> _invokeStep;
-    bool _wasRegistered = false;
-    platform::InterfaceRef<ILateUpdateBehaviour> _behaviour;
+    friend SourceListener;
+    void InvokeHandler() {
+        if (onInvoked) onInvoked.Invoke();
+    }
 };
 
 }  // namespace varnel

@@ -1,5 +1,8 @@
 #include "framework/variables/CustomVariableKey.h"
 
+#include "platform/debug/BuildInfo.h"
+#include "platform/objects/Time.h"
+
 namespace varnel {
 
 std::string CustomVariableKey<void>::ID() const {
@@ -21,7 +24,10 @@ void CustomVariableKey<void>::UpdateKeywordString() {
     _prefixKeyword = prefix;
 }
 
-void CustomVariableKey<void>::SetIDEditor(const std::string&) {}
+void CustomVariableKey<void>::SetIDEditor(const std::string& id) {
+    // Authoring only: a running game never changes a key's ID.
+    if (platform::BuildInfo::IsEditor() && !platform::Time::IsPlaying()) _id = id;
+}
 
 std::string CustomVariableKey<void>::GlobalBlackboardID() const {
     return _blackboardCategory.empty() ? ValueType().Name() : _blackboardCategory;

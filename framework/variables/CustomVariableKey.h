@@ -187,20 +187,18 @@ class CustomVariableKey : public CustomVariableKey<>, public IVariableKeyProvide
     std::optional<platform::DebugOption> CreateDebugOption(IVariable<>& variable) const override {
         auto* typed = dynamic_cast<IVariable<T>*>(&variable);
         if (!typed) return std::nullopt;
-        // The option outlives nothing it reads: a shared variable is watched, not kept alive.
-        std::weak_ptr<IVariable<>> watch = variable.weak_from_this();
-        const bool watched = !watch.expired();
-        auto alive = [watch, watched] { return !watched || !watch.expired(); };
+        // The option may outlive the variable: it reads and writes through the variable's lifetime,
+        // and once the variable has gone it reads nothing and writes nowhere.
+        using Getter = platform::Delegate<platform::Boxed()>;
+        using Setter = platform::Delegate<void(const platform::Boxed&)>;
         platform::DebugOption option;
         option.Name = ID();
         option.Category = _blackboardCategory;
         option.SortOrder = 0;
-        option.Getter = [typed, alive]() -> platform::Boxed {
-            return alive() ? platform::Boxed(typed->GetValue()) : platform::Boxed();
-        };
-        option.Setter = [typed, alive](const platform::Boxed& value) {
-            if (alive()) typed->SetValue(value.Unbox<T>());
-        };
+        option.Getter =
+            Getter::FromLambda(&variable, "get", [typed] { return platform::Boxed(typed->GetValue()); });
+        option.Setter = Setter::FromLambda(
+            &variable, "set", [typed](const platform::Boxed& value) { typed->SetValue(value.Unbox<T>()); });
         return option;
     }
 

@@ -7,6 +7,7 @@
 #include "platform/core/Boxed.h"
 #include "platform/core/Delegate.h"
 #include "platform/core/Event.h"
+#include "platform/core/LifetimeToken.h"
 #include "platform/core/Type.h"
 
 namespace varnel {
@@ -17,9 +18,10 @@ template <class T = void>
 class IVariable;
 
 // Variables held by blackboards are shared (a blackboard can adopt another's variable), so a
-// variable found through one blackboard can be handed to another as the same object.
+// variable found through one blackboard can be handed to another as the same object. Its lifetime
+// token lets what is bound to it (a twin's equalise handler, a debug option) see that it has gone.
 template <>
-class IVariable<void> : public std::enable_shared_from_this<IVariable<void>> {
+class IVariable<void> : public std::enable_shared_from_this<IVariable<void>>, public platform::LifetimeToken {
   public:
     using ChangedEvent = platform::Event<IVariable<>&>;
 

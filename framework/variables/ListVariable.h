@@ -115,8 +115,10 @@ class CollectionVariable : public CustomVariable<TList>, public IListVariable<T,
     void RemoveRangeBoxed(const std::vector<platform::Boxed>& elements) override {
         for (const platform::Boxed& element : elements) this->Remove(UnboxElement<T>(element));
     }
+    // Walks a copy: the range may be the held collection itself, which each removal edits.
     void RemoveRange(const std::vector<T>& elements) override {
-        for (const T& element : elements) this->Remove(element);
+        const std::vector<T> snapshot = elements;
+        for (const T& element : snapshot) this->Remove(element);
     }
 
   protected:
@@ -147,14 +149,6 @@ class ListCustomVariable : public detail::CollectionVariable<T, std::shared_ptr<
         if (it != list.end()) list.erase(it);
     }
     void AddRange(const std::vector<T>& elements) override { detail::AppendRange(this->Held(), elements); }
-    // The held list given as its own range loses every element, without walking what it edits.
-    void RemoveRange(const std::vector<T>& elements) override {
-        if (&elements == &this->Held()) {
-            this->Held().clear();
-            return;
-        }
-        detail::CollectionVariable<T, std::shared_ptr<std::vector<T>>>::RemoveRange(elements);
-    }
 };
 
 // A variable holding a ListHashSet<T>: adds skip held elements and the set raises its own events.

@@ -11,6 +11,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/LifetimeToken.h"
 #include "platform/core/Object.h"
 
 namespace platform {
@@ -46,12 +47,12 @@ class DelegateKey {
 
 namespace detail {
 
-// Weak watch on an engine object: keeps its control block (not the object) alive, so a delegate
-// can tell that its owner has been destroyed. Costs nothing for owners that are not engine objects.
+// Weak watch on an owner's lifetime (an engine object's or a token's): keeps the watch block (not
+// the owner) alive, so a delegate can tell that its owner has gone. Empty for unwatched owners.
 class OwnerWatch {
   public:
     OwnerWatch() = default;
-    explicit OwnerWatch(const Object* object) : _control(object ? object->RefControlBlock() : nullptr) {
+    explicit OwnerWatch(RefControl* control) : _control(control) {
         if (_control) ++_control->handles;
     }
     OwnerWatch(const OwnerWatch& other) : _control(other._control) {
@@ -108,10 +109,15 @@ struct MemberPointerClass<R (C::*)(A...) const noexcept> {
 template <class Signature>
 class Delegate;
 
+class Subscription;
+
 // A callback bound to an owner. Two delegates are equal when they name the same owner and the
 // same method (or, for lambdas, the same caller-given key), so a fresh delegate for an owner and
-// method removes one registered earlier. A delegate whose owner is a destroyed engine object is
-// no longer alive and is skipped when invoked.
+// method removes one registered earlier. A delegate whose owner is a destroyed engine object or
+// whose owner's lifetime token has ended is no longer alive and is skipped when invoked.
+//
+// Members are bound only on owners whose death the delegate can see (engine objects, holders of
+// a LifetimeToken); an owner that provably outlives the callee is passed as OutlivesCallee(owner).
 template <class R, class... Args>
 class Delegate<R(Args...)> {
   public:
@@ -138,21 +144,19 @@ class Delegate<R(Args...)> {
     // A member function of `owner`: `Delegate<void(int)>::Bind<&Foo::OnHit>(foo)`.
     template <auto Method, class Owner>
     static Delegate Bind(Owner& owner) {
-        using Class = typename detail::MemberPointerClass<decltype(Method)>::type;
-        static_assert(std::is_convertible_v<Owner*, Class*>, "the owner must be of the method's class");
-        Delegate d;
-        Class* self = &owner;
-        d._owner = const_cast<void*>(static_cast<const void*>(self));
-        d._key = reinterpret_cast<uintptr_t>(&detail::MethodTag<Method>::id);
-        d._kind = Kind::Method;
-        d._invoke = &CallMethod<Method, Class>;
-        d.Watch(&owner);
-        return d;
+        static_assert(detail::WatchableOwner<Owner>,
+                      "the owner's death would go unseen: derive it from platform::LifetimeToken (or "
+                      "return one from Lifetime()), or bind platform::OutlivesCallee(owner)");
+        return BindWatching<Method>(owner, detail::WatchBlockOf(&owner));
     }
     template <auto Method, class Owner>
     static Delegate Bind(Owner* owner) {
         if (!owner) throw NullReferenceError("Cannot bind a delegate to a null owner");
         return Bind<Method>(*owner);
+    }
+    template <auto Method, class Owner>
+    static Delegate Bind(OutlivesCallee<Owner> owner) {
+        return BindWatching<Method>(*owner.owner, nullptr);
     }
 
     // A free (or static member) function.
@@ -165,7 +169,9 @@ class Delegate<R(Args...)> {
         return d;
     }
 
-    // A lambda or other callable on behalf of `owner`, compared by owner and `key`.
+    // A lambda or other callable on behalf of `owner`, compared by owner and `key`. An engine
+    // object or a token holder is watched like a bound member's owner; any other owner is an
+    // identity only, and the lambda must not reach it after it has gone.
     // Small callables are stored in place; larger ones are allocated once here.
     template <class Owner, class F>
     static Delegate FromLambda(Owner* owner, DelegateKey key, F&& callable) {
@@ -182,17 +188,14 @@ class Delegate<R(Args...)> {
     // so it can remove one. Invoking it does nothing.
     template <class Owner>
     static Delegate Key(Owner* owner, DelegateKey key) {
-        Delegate d;
-        d._owner = const_cast<void*>(static_cast<const void*>(owner));
-        d._key = key.Value();
-        d._kind = Kind::Lambda;
-        d.Watch(owner);
+        Delegate d = KeyWatching(owner, key, nullptr);
+        if constexpr (!std::is_void_v<Owner>) d.Watch(owner);
         return d;
     }
 
     explicit operator bool() const { return _kind != Kind::Empty; }
     bool IsEmpty() const { return _kind == Kind::Empty; }
-    // False when empty or when the owner is a destroyed engine object.
+    // False when empty or when the owner has gone (a destroyed engine object, an ended token).
     bool IsAlive() const { return _kind != Kind::Empty && _watch.Alive(); }
     const void* Owner() const { return _owner; }
 
@@ -209,7 +212,7 @@ class Delegate<R(Args...)> {
                 throw InvalidOperationError("Cannot invoke a delegate whose owner is destroyed");
             }
         }
-        if (_watch.Control()) {
+        if (_engineOwner) {
             // The callback may destroy its own owner; the memory stays until it has returned.
             detail::EngineScope scope;
             return _invoke(*this, std::forward<Args>(args)...);
@@ -239,11 +242,38 @@ class Delegate<R(Args...)> {
     static constexpr bool kStoredInline =
         sizeof(F) <= kInlineSize && alignof(F) <= alignof(void*) && std::is_nothrow_move_constructible_v<F>;
 
+    friend class Subscription;
+
+    template <auto Method, class Owner>
+    static Delegate BindWatching(Owner& owner, detail::RefControl* watch) {
+        using Class = typename detail::MemberPointerClass<decltype(Method)>::type;
+        static_assert(std::is_convertible_v<Owner*, Class*>, "the owner must be of the method's class");
+        Delegate d;
+        Class* self = &owner;
+        d._owner = const_cast<void*>(static_cast<const void*>(self));
+        d._key = reinterpret_cast<uintptr_t>(&detail::MethodTag<Method>::id);
+        d._kind = Kind::Method;
+        d._invoke = &CallMethod<Method, Class>;
+        d.WatchBlock(watch, std::is_base_of_v<Object, std::remove_cv_t<Owner>>);
+        return d;
+    }
+    template <class Owner>
+    static Delegate KeyWatching(Owner* owner, DelegateKey key, detail::RefControl* watch) {
+        Delegate d;
+        d._owner = const_cast<void*>(static_cast<const void*>(owner));
+        d._key = key.Value();
+        d._kind = Kind::Lambda;
+        d.WatchBlock(watch, false);
+        return d;
+    }
+
     template <class Owner>
     void Watch(Owner* owner) {
-        if constexpr (std::is_base_of_v<Object, std::remove_cv_t<Owner>>) {
-            _watch = detail::OwnerWatch(static_cast<const Object*>(owner));
-        }
+        WatchBlock(detail::WatchBlockOf(owner), std::is_base_of_v<Object, std::remove_cv_t<Owner>>);
+    }
+    void WatchBlock(detail::RefControl* watch, bool engineOwner) {
+        _watch = detail::OwnerWatch(watch);
+        _engineOwner = watch && engineOwner;
     }
 
     template <auto Method, class Class>
@@ -336,6 +366,7 @@ class Delegate<R(Args...)> {
         _kind = other._kind;
         _invoke = other._invoke;
         _watch = other._watch;
+        _engineOwner = other._engineOwner;
         if (other._ops) other._ops->copy(this, &other);
         _ops = other._ops;
     }
@@ -345,6 +376,7 @@ class Delegate<R(Args...)> {
         _kind = other._kind;
         _invoke = other._invoke;
         _watch = std::move(other._watch);
+        _engineOwner = other._engineOwner;
         if (other._ops) other._ops->move(this, &other);
         _ops = std::exchange(other._ops, nullptr);
         other._kind = Kind::Empty;
@@ -361,6 +393,7 @@ class Delegate<R(Args...)> {
         _kind = Kind::Empty;
         _invoke = nullptr;
         _watch = detail::OwnerWatch();
+        _engineOwner = false;
     }
 
     void* _owner = nullptr;
@@ -369,6 +402,7 @@ class Delegate<R(Args...)> {
     const CallableOps* _ops = nullptr;
     detail::OwnerWatch _watch;
     Kind _kind = Kind::Empty;
+    bool _engineOwner = false;
     alignas(void*) unsigned char _storage[kInlineSize] = {};
 };
 

@@ -47,17 +47,14 @@ class Event {
         if (!delegate) return;
         Writable().push_back(delegate);
     }
+    // The owner as Delegate::Bind and FromLambda take it: a reference, a pointer or OutlivesCallee.
     template <auto Method, class Owner>
-    void Add(Owner& owner) {
-        Add(DelegateType::template Bind<Method>(owner));
-    }
-    template <auto Method, class Owner>
-    void Add(Owner* owner) {
-        Add(DelegateType::template Bind<Method>(owner));
+    void Add(Owner&& owner) {
+        Add(DelegateType::template Bind<Method>(std::forward<Owner>(owner)));
     }
     template <class Owner, class F>
-    void Add(Owner* owner, DelegateKey key, F&& callable) {
-        Add(DelegateType::FromLambda(owner, key, std::forward<F>(callable)));
+    void Add(Owner&& owner, DelegateKey key, F&& callable) {
+        Add(DelegateType::FromLambda(std::forward<Owner>(owner), key, std::forward<F>(callable)));
     }
 
     // Removes the last registration equal to the delegate; false when there is none.
@@ -70,16 +67,12 @@ class Event {
         return true;
     }
     template <auto Method, class Owner>
-    bool Remove(Owner& owner) {
-        return Remove(DelegateType::template Bind<Method>(owner));
-    }
-    template <auto Method, class Owner>
-    bool Remove(Owner* owner) {
-        return Remove(DelegateType::template Bind<Method>(owner));
+    bool Remove(Owner&& owner) {
+        return Remove(DelegateType::template Bind<Method>(std::forward<Owner>(owner)));
     }
     template <class Owner>
-    bool Remove(Owner* owner, DelegateKey key) {
-        return Remove(DelegateType::Key(owner, key));
+    bool Remove(Owner&& owner, DelegateKey key) {
+        return Remove(DelegateType::Key(std::forward<Owner>(owner), key));
     }
 
     Event& operator+=(const DelegateType& delegate) {

@@ -2,8 +2,11 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <type_traits>
+#include <typeinfo>
 
+#include "platform/core/Errors.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 
@@ -27,7 +30,15 @@ class InterfaceRef {
         : InterfaceRef(static_cast<I*>(ref.Get())) {}
 
     I* Get() const { return _isObject && !_object ? nullptr : _item; }
-    I* operator->() const { return Get(); }
+    // Reaching through an absent or destroyed item is an error, as with Ref.
+    I* operator->() const {
+        I* item = Get();
+        if (!item) {
+            throw NullReferenceError("The object seen as " + ShortTypeName(typeid(I)) +
+                                     " has been destroyed or was never set");
+        }
+        return item;
+    }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const InterfaceRef& other) const { return Get() == other.Get(); }
     bool operator==(const I* item) const { return Get() == item; }

@@ -2,8 +2,11 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <type_traits>
+#include <typeinfo>
 
+#include "platform/core/Errors.h"
 #include "platform/core/Object.h"
 
 namespace platform {
@@ -54,8 +57,9 @@ class Ref {
 
     // The object, or nullptr when none was set or it has been destroyed.
     T* Get() const { return _control && _control->objectAlive ? _pointer : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    // Reaching through an absent or destroyed object is an error, as in the engine.
+    T* operator->() const { return &Deref(); }
+    T& operator*() const { return Deref(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool IsAlive() const { return Get() != nullptr; }
     void Reset() { Detach(); }
@@ -77,6 +81,14 @@ class Ref {
     }
 
   private:
+    T& Deref() const {
+        T* object = Get();
+        if (!object) {
+            throw NullReferenceError("The object of type " + ShortTypeName(typeid(T)) +
+                                     " has been destroyed or was never set");
+        }
+        return *object;
+    }
     void Attach(const Ref& other) {
         _control = other._control;
         _pointer = other._pointer;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -16,6 +17,10 @@ struct ContactPoint {
     float separation = 0.0f;
 
     bool operator==(const ContactPoint&) const = default;
+    // Without the vectors' tolerance: for change tests of records that carry contacts.
+    bool ExactlyEquals(const ContactPoint& o) const {
+        return point.ExactlyEquals(o.point) && normal.ExactlyEquals(o.normal) && separation == o.separation;
+    }
 };
 
 // What a contact callback reports about the other side of a collision.
@@ -26,6 +31,13 @@ struct Collision {
     std::vector<ContactPoint> contacts;
 
     bool operator==(const Collision&) const = default;
+    bool ExactlyEquals(const Collision& o) const {
+        return collider == o.collider && rigidbody == o.rigidbody &&
+               relativeVelocity.ExactlyEquals(o.relativeVelocity) &&
+               std::ranges::equal(contacts, o.contacts, [](const ContactPoint& a, const ContactPoint& b) {
+                   return a.ExactlyEquals(b);
+               });
+    }
 };
 
 }  // namespace platform

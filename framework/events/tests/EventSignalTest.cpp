@@ -11,7 +11,7 @@
 namespace varnel {
 namespace {
 
-struct Hearer {
+struct Hearer : platform::LifetimeToken {
     explicit Hearer(std::vector<std::string>& journal, std::string name = "a")
         : journal(journal), name(name) {}
     void Heard() { journal.push_back(name); }
@@ -145,7 +145,6 @@ TEST_F(EventSignalTest, ASetSignalReplacesAndEmptiesTheOldOne) {
 
 }  // namespace
 }  // namespace varnel
-
 
 namespace varnel {
 namespace {

@@ -19,7 +19,7 @@ namespace varnel {
 namespace {
 
 // Records what each callback received, tagged by which callback it was.
-struct Recorder {
+struct Recorder : platform::LifetimeToken {
     std::vector<std::string> calls;
     void First(PanelRequestArg arg) {
         calls.push_back("first:" + arg.ToString());

@@ -58,7 +58,7 @@ TEST(FloatContributionHandler, RepeatedDelegatedSetsKeepTheSumEqualToTheVariable
 
 TEST(FloatContributionHandler, AClampedDelegatedSetBooksWhatTheVariableTook) {
     CustomVariable<float> variable;
-    struct Clamp {
+    struct Clamp : platform::LifetimeToken {
         void Delegate(VariableDelegateResult<float>& r) { r.FinalValue = std::min(r.NewValue, 12.0f); }
     } clamp;
     variable.RegisterChangeDelegator(IVariable<float>::ChangeDelegator::Bind<&Clamp::Delegate>(clamp));
@@ -109,7 +109,7 @@ TEST(IntContributionHandler, PlainSetsLeaveTheVariableAndDelegatedSetsWriteIt) {
 // A refused delegated set changes nothing: the tag keeps its earlier part (none for a new tag),
 // also on an int variable whose plain contributions never reached its value.
 TEST(ContributionHandler, ARefusedDelegatedSetKeepsTheTagsEarlierPart) {
-    struct Refuse {
+    struct Refuse : platform::LifetimeToken {
         void Delegate(VariableDelegateResult<int>& r) { r.ShouldChange = false; }
     };
     struct Case {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/foundation/collections/SetOperations.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Event.h"
 #include "platform/core/OrderedSet.h"
@@ -37,8 +38,9 @@ struct ListHashSetChangeArgs {
 };
 
 // An ordered list kept in step with a hash set built from it on first use. Membership, counts and
-// enumeration go through the set (insertion order); positions go through the list. Only `List` and
-// the three event flags are stored.
+// enumeration go through the set (insertion order); positions go through the list. Only the list and
+// the three event flags are stored. The list changes only through members, so every read after a
+// write agrees with it.
 template <class T>
 class ListHashSet {
   public:
@@ -46,30 +48,40 @@ class ListHashSet {
     using const_iterator = typename std::vector<T>::const_iterator;
 
     ListHashSet() = default;
-    ListHashSet(std::initializer_list<T> items) : List(items) {}
+    ListHashSet(std::initializer_list<T> items) : _list(items) {}
     // A copy holds the same elements and flags, and none of the listeners.
     ListHashSet(const ListHashSet& other)
         : _enableAddEvent(other._enableAddEvent),
           _enableRemoveEvent(other._enableRemoveEvent),
           _enableChangedEvent(other._enableChangedEvent),
-          List(other.List) {}
+          _list(other._list) {}
     ListHashSet& operator=(const ListHashSet& other) {
         if (this != &other) {
             _enableAddEvent = other._enableAddEvent;
             _enableRemoveEvent = other._enableRemoveEvent;
             _enableChangedEvent = other._enableChangedEvent;
-            List = other.List;
-            _set.Clear();
-            _isSetCreated = false;
+            _list = other._list;
+            MarkSetStale();
         }
         return *this;
     }
 
+    // The list as stored, in list order.
+    const std::vector<T>& List() const { return _list; }
+    // Replaces the list as authored (a second copy of an element may be held); the set follows.
+    void SetList(std::vector<T> items) {
+        _list = std::move(items);
+        MarkSetStale();
+    }
+
     void EnsureSet() const {
-        if (_isSetCreated) return;
+        if (_isSetCreated) {
+            PLATFORM_DEBUG_ASSERT(SetInStep(), "a list-hash-set's set no longer matches its list");
+            return;
+        }
         _set.Clear();
-        _set.Reserve(List.size());
-        for (const T& item : List) _set.Add(item);
+        _set.Reserve(_list.size());
+        for (const T& item : _list) _set.Add(item);
         _isSetCreated = true;
     }
 
@@ -79,7 +91,7 @@ class ListHashSet {
     bool Add(const T& item) {
         EnsureSet();
         if (!_set.Add(item)) return false;
-        List.push_back(item);
+        _list.push_back(item);
         RaiseChanged();
         if (_enableAddEvent && onAdd.HasSubscribers()) onAdd.Raise(ListHashSetAddArgs<T>{this, item});
         return true;
@@ -161,11 +173,11 @@ class ListHashSet {
     void Clear() {
         EnsureSet();
         if (_enableRemoveEvent) {
-            for (size_t i = 0; i < List.size(); ++i) {
-                if (onRemove.HasSubscribers()) onRemove.Raise(ListHashSetRemoveArgs<T>{this, List[i]});
+            for (size_t i = 0; i < _list.size(); ++i) {
+                if (onRemove.HasSubscribers()) onRemove.Raise(ListHashSetRemoveArgs<T>{this, _list[i]});
             }
         }
-        List.clear();
+        _list.clear();
         _set.Clear();
         RaiseChanged();
     }
@@ -188,12 +200,14 @@ class ListHashSet {
     // Removes the element and its first list entry; false, with nothing raised, when not held.
     bool Remove(const T& item) {
         EnsureSet();
-        if (!_set.Remove(item)) return false;
-        auto it = std::ranges::find(List, item);
-        if (it != List.end()) List.erase(it);
+        // `item` may be an entry of the list itself, which the erase overwrites.
+        const T removed = item;
+        if (!_set.Remove(removed)) return false;
+        auto it = std::ranges::find(_list, removed);
+        if (it != _list.end()) _list.erase(it);
         RaiseChanged();
         if (_enableRemoveEvent && onRemove.HasSubscribers())
-            onRemove.Raise(ListHashSetRemoveArgs<T>{this, item});
+            onRemove.Raise(ListHashSetRemoveArgs<T>{this, removed});
         return true;
     }
 
@@ -208,23 +222,23 @@ class ListHashSet {
     const T& operator[](int index) const { return At(index); }
     const T& At(int index) const {
         EnsureSet();
-        CheckIndex(index, List.size());
-        return List[static_cast<size_t>(index)];
+        CheckIndex(index, _list.size());
+        return _list[static_cast<size_t>(index)];
     }
 
     // Stores `value` at the index unless it is already held (even at that very index).
     void SetAt(int index, const T& value) {
         EnsureSet();
-        CheckIndex(index, List.size());
+        CheckIndex(index, _list.size());
         if (_set.Contains(value)) return;
-        T old = List[static_cast<size_t>(index)];
+        T old = _list[static_cast<size_t>(index)];
         // Listeners still see the old content.
         if ((_enableAddEvent || _enableRemoveEvent) && !(old == value)) {
             if (_enableRemoveEvent && onRemove.HasSubscribers())
                 onRemove.Raise(ListHashSetRemoveArgs<T>{this, old});
             if (_enableAddEvent && onAdd.HasSubscribers()) onAdd.Raise(ListHashSetAddArgs<T>{this, value});
         }
-        List[static_cast<size_t>(index)] = value;
+        _list[static_cast<size_t>(index)] = value;
         _set.Remove(old);
         _set.Add(value);
         RaiseChanged();
@@ -232,24 +246,25 @@ class ListHashSet {
 
     int IndexOf(const T& item) const {
         EnsureSet();
-        auto it = std::ranges::find(List, item);
-        return it == List.end() ? -1 : static_cast<int>(it - List.begin());
+        auto it = std::ranges::find(_list, item);
+        return it == _list.end() ? -1 : static_cast<int>(it - _list.begin());
     }
 
     // Inserts without a membership test, so the list may come to hold a second copy.
     void Insert(int index, const T& item) {
         EnsureSet();
-        CheckIndex(index, List.size() + 1);
-        List.insert(List.begin() + index, item);
-        _set.Add(item);
+        CheckIndex(index, _list.size() + 1);
+        const T inserted = item;  // `item` may be an entry that the insert moves
+        _list.insert(_list.begin() + index, inserted);
+        _set.Add(inserted);
         RaiseChanged();
     }
 
     void RemoveAt(int index) {
         EnsureSet();
-        CheckIndex(index, List.size());
-        T item = List[static_cast<size_t>(index)];
-        List.erase(List.begin() + index);
+        CheckIndex(index, _list.size());
+        T item = _list[static_cast<size_t>(index)];
+        _list.erase(_list.begin() + index);
         _set.Remove(item);
         RaiseChanged();
         if (_enableRemoveEvent && onRemove.HasSubscribers())
@@ -269,7 +284,6 @@ class ListHashSet {
     bool _enableAddEvent = false;
     bool _enableRemoveEvent = false;
     bool _enableChangedEvent = false;
-    std::vector<T> List;
 
     platform::Event<const ListHashSetAddArgs<T>&> onAdd;
     platform::Event<const ListHashSetRemoveArgs<T>&> onRemove;
@@ -283,13 +297,20 @@ class ListHashSet {
         }
     }
 
-    void RebuildList() { List.assign(_set.begin(), _set.end()); }
+    void RebuildList() { _list.assign(_set.begin(), _set.end()); }
+    void MarkSetStale() {
+        _set.Clear();
+        _isSetCreated = false;
+    }
+    // The set holds listed elements only (a list entry may be a second copy that the set has let go).
+    bool SetInStep() const { return SetOperations::IsSubsetOf(_set, _list); }
 
     void RaiseChanged() {
         if (_enableChangedEvent && onChanged.HasSubscribers())
             onChanged.Raise(ListHashSetChangeArgs<T>{this});
     }
 
+    std::vector<T> _list;
     mutable platform::OrderedSet<T> _set;
     mutable bool _isSetCreated = false;
 };
@@ -307,7 +328,7 @@ struct adl_serializer<varnel::ListHashSet<T>> {
         j = Json{{"_enableAddEvent", set._enableAddEvent},
                  {"_enableRemoveEvent", set._enableRemoveEvent},
                  {"_enableChangedEvent", set._enableChangedEvent},
-                 {"List", set.List}};
+                 {"List", set.List()}};
     }
     template <class Json>
     static void from_json(const Json& j, varnel::ListHashSet<T>& set) {
@@ -315,7 +336,7 @@ struct adl_serializer<varnel::ListHashSet<T>> {
         read._enableAddEvent = j.value("_enableAddEvent", false);
         read._enableRemoveEvent = j.value("_enableRemoveEvent", false);
         read._enableChangedEvent = j.value("_enableChangedEvent", false);
-        read.List = j.at("List").template get<std::vector<T>>();
+        read.SetList(j.at("List").template get<std::vector<T>>());
         set = read;
     }
 };

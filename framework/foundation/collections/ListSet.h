@@ -4,6 +4,8 @@
 #include <nlohmann/json_fwd.hpp>
 #include <vector>
 
+#include "framework/foundation/collections/SetOperations.h"
+#include "platform/core/Assert.h"
 #include "platform/core/OrderedSet.h"
 
 namespace varnel {
@@ -27,26 +29,34 @@ class ListSet {
     }
     virtual ~ListSet() = default;
 
-    std::vector<T>& List() { return _list; }
     const std::vector<T>& List() const { return _list; }
+    // Editing access to the list: the view is rebuilt at its next read, so keep the reference for
+    // one edit only.
+    std::vector<T>& EditList() {
+        _created = false;
+        return _list;
+    }
     // The view, built from the list on first use.
     const platform::OrderedSet<T>& Set() const {
         if (!_created) Prepare();
+        PLATFORM_DEBUG_ASSERT(InStep(), "a list-set's view no longer matches its list");
         return _set;
     }
 
     // Appends without a membership test.
     void Add(const T& item) {
         Set();
-        _list.push_back(item);
-        _set.Add(item);
+        const T added = item;  // `item` may be an entry that the append moves
+        _list.push_back(added);
+        _set.Add(added);
     }
     // Removes the first list entry and the element from the view, so a second copy may stay listed.
     void Remove(const T& item) {
         Set();
-        auto it = std::ranges::find(_list, item);
+        const T removed = item;  // `item` may be the entry that the erase overwrites
+        auto it = std::ranges::find(_list, removed);
         if (it != _list.end()) _list.erase(it);
-        _set.Remove(item);
+        _set.Remove(removed);
     }
     bool Contains(const T& item) const { return Set().Contains(item); }
     void Clear() {
@@ -62,6 +72,9 @@ class ListSet {
     }
 
   protected:
+    // The view holds listed elements only (a list entry may be a second copy the view has let go).
+    bool InStep() const { return SetOperations::IsSubsetOf(_set, _list); }
+
     std::vector<T> _list;
     mutable platform::OrderedSet<T> _set;
     mutable bool _created = false;
@@ -87,7 +100,7 @@ struct adl_serializer<varnel::ListSet<T>> {
     }
     template <class Json>
     static void from_json(const Json& j, varnel::ListSet<T>& set) {
-        set.List() = j.at("_list").template get<std::vector<T>>();
+        set.EditList() = j.at("_list").template get<std::vector<T>>();
         set.Prepare();
     }
 };

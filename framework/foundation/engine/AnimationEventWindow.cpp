@@ -20,6 +20,8 @@ void Track(bool insideStart, bool pastEnd, bool& atEvent, bool& startFrame, bool
            Start notifyStart, End notifyEnd) {
     if (insideStart) {
         startFrame = false;
+        // Back inside after a wrap: the closing call of the last pass is over, so this pass ends anew.
+        if (!pastEnd) finishFrame = false;
         if (!atEvent) {
             atEvent = true;
             startFrame = true;

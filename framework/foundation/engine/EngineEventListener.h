@@ -3,24 +3,26 @@
 #include "platform/core/Delegate.h"
 #include "platform/core/EngineEvent.h"
 #include "platform/core/Event.h"
+#include "platform/core/LifetimeToken.h"
 
 namespace varnel {
 
 // Binds an owner's handlers (onInvoked) to an engine event, registering at most once:
 // EngineEventListener<> for an event without arguments (Register / Unregister), EngineEventListener<T>
 // for an event with one argument (RegisterTry / UnregisterTry). A copy starts unregistered and
-// without handlers; a registered listener unregisters when it goes away.
+// without handlers; a registered listener unregisters when it goes away, and its invoke step
+// watches its lifetime, so an invoke under way skips a listener that an earlier handler deleted.
 template <class... T>
-requires(sizeof...(T) <= 1) class EngineEventListener {
+requires(sizeof...(T) <= 1) class EngineEventListener : public platform::LifetimeToken {
   public:
     using EngineEventType = platform::EngineEvent<T...>;
 
     EngineEventListener() = default;
-    EngineEventListener(const EngineEventListener&) {}
+    EngineEventListener(const EngineEventListener&) : platform::LifetimeToken() {}
     EngineEventListener& operator=(const EngineEventListener&) = delete;
     ~EngineEventListener() { Detach(); }
 
-    platform::Event<T...> onInvoked;
+    platform::Event<T...>& onInvoked() { return _onInvoked; }
 
     bool WasRegistered() const { return _wasRegistered; }
 
@@ -34,7 +36,7 @@ requires(sizeof...(T) <= 1) class EngineEventListener {
 
     // Reaches the handlers subscribed at the time of each invoke.
     void Invoke(T... value) {
-        if (onInvoked.HasSubscribers()) onInvoked.Raise(value...);
+        if (_onInvoked.HasSubscribers()) _onInvoked.Raise(value...);
     }
     Step InvokeStep() { return Step::template Bind<&EngineEventListener::Invoke>(*this); }
 
@@ -51,6 +53,7 @@ requires(sizeof...(T) <= 1) class EngineEventListener {
         _wasRegistered = false;
     }
 
+    platform::Event<T...> _onInvoked;
     bool _wasRegistered = false;
     typename EngineEventType::Handle _engineEvent;
 };

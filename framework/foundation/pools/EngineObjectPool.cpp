@@ -14,7 +14,7 @@ using platform::Object;
 
 void EngineObjectPool::Initialize(Object* clonedObject, const EngineObjectList& alreadyInstantiatedObjects,
                                   int initialCloneCount, bool canCloneAtNeed) {
-    _objects = {};
+    _objects = PoolSides<platform::Object>(clonedObject ? clonedObject->Name() : std::string());
     _canCloneAtNeed = canCloneAtNeed;
     _clonedEngineObject = clonedObject;
     RegisterInstantiatedObjects(alreadyInstantiatedObjects);

@@ -6,8 +6,8 @@
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/foundation/pools/PoolListeners.h"
 #include "platform/core/Errors.h"
-#include "platform/core/Log.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Log.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
@@ -61,7 +61,7 @@ std::string PooledCopyName(const std::string& name, int count) {
 
 void GameObjectPool::Initialize(platform::Transform* poolObjectParent, SceneObject* clonedObject,
                                 const SceneObjectList& alreadyInstantiatedObjects, int initialCloneCount) {
-    _objects = {};
+    _objects = PoolSides<platform::SceneObject>(clonedObject ? clonedObject->Name() : std::string());
     _poolObjectParent = poolObjectParent;
     _clonedGameObject = clonedObject;
     RegisterInstantiatedObjects(alreadyInstantiatedObjects);

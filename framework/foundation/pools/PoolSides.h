@@ -7,16 +7,22 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/core/Assert.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Ref.h"
 
 namespace varnel {
 
 // The two sides of a pool of engine objects: handed out and available, each in order, with
 // constant-time membership tests. Moving an object between the sides splices its list node, so
-// handing out and giving back allocate nothing. An object is on at most one side.
+// handing out and giving back allocate nothing. An object is on at most one side. The sides carry
+// the pool's name (its template's) for the errors of a misuse.
 template <class T>
 class PoolSides {
   public:
+    PoolSides() = default;
+    explicit PoolSides(std::string poolName) : _poolName(std::move(poolName)) {}
+
     struct Entry {
         platform::Ref<T> object;
         int64_t id = 0;  // identity that outlives the object, so destroyed entries can be dropped
@@ -36,24 +42,34 @@ class PoolSides {
         return slot && !slot->active;
     }
 
+    // Adds an object that is not a member yet.
     void Add(T& object, bool active) {
+        PLATFORM_DEBUG_ASSERT(!_slots.contains(object.GetInstanceID()), "a pool member added a second time");
         EntryList& side = active ? _active : _inactive;
         side.push_back({&object, object.GetInstanceID()});
         _slots[object.GetInstanceID()] = {active, std::prev(side.end())};
+        CheckSides();
     }
-    // Moves a known object to the end of the given side.
+    // Moves a member to the end of the given side.
     void MoveToEnd(const T& object, bool active) {
-        Slot& slot = _slots.at(object.GetInstanceID());
+        auto found = _slots.find(object.GetInstanceID());
+        if (found == _slots.end()) {
+            throw platform::ArgumentError("The object " + object.Name() + " is not a member of the pool " +
+                                          PoolLabel());
+        }
+        Slot& slot = found->second;
         EntryList& from = slot.active ? _active : _inactive;
         EntryList& to = active ? _active : _inactive;
         to.splice(to.end(), from, slot.position);
         slot.active = active;
+        CheckSides();
     }
     // The front of the available side; none for a destroyed entry.
-    T* FrontInactive() const { return _inactive.front().object.Get(); }
+    T* FrontInactive() const { return FrontEntry().object.Get(); }
     void DropFrontInactive() {
-        _slots.erase(_inactive.front().id);
+        _slots.erase(FrontEntry().id);
         _inactive.pop_front();
+        CheckSides();
     }
     // Empties both sides and hands their entries over, handed-out ones first.
     std::pair<EntryList, EntryList> TakeAll() {
@@ -65,6 +81,19 @@ class PoolSides {
     }
 
   private:
+    const Entry& FrontEntry() const {
+        if (_inactive.empty()) {
+            throw platform::InvalidOperationError("The pool " + PoolLabel() + " has no available object");
+        }
+        return _inactive.front();
+    }
+    std::string PoolLabel() const { return "\"" + _poolName + "\""; }
+    // Every member sits on exactly one side, the one its slot names.
+    void CheckSides() const {
+        PLATFORM_DEBUG_ASSERT(_slots.size() == _active.size() + _inactive.size(),
+                              "a pool member is on both sides or on none");
+    }
+
     struct Slot {
         bool active = false;
         typename EntryList::iterator position;
@@ -78,6 +107,7 @@ class PoolSides {
     EntryList _active;
     EntryList _inactive;
     std::unordered_map<int64_t, Slot> _slots;
+    std::string _poolName;
 };
 
 // A pooled copy's name: every "(Clone)" the engine appended becomes " [Pooled_<count>]".

@@ -71,7 +71,7 @@ TEST_F(FloatContributionTest, SettingDefaultReplacesTheSeed) {
 }
 
 TEST_F(FloatContributionTest, ARefusedDelegatedContributionKeepsTheSumEqualToTheVariable) {
-    struct Refuse {
+    struct Refuse : platform::LifetimeToken {
         void Delegate(VariableDelegateResult<float>& r) { r.ShouldChange = false; }
     } refuse;
     variable.RegisterChangeDelegator(IVariable<float>::ChangeDelegator::Bind<&Refuse::Delegate>(refuse));

@@ -14,7 +14,7 @@ using Result = VariableDelegateResult<int>;
 using Delegator = IVariable<int>::ChangeDelegator;
 
 // Delegators as game code writes them: bound to an owner and a method.
-struct Delegators {
+struct Delegators : platform::LifetimeToken {
     int calls = 0;
     void Refuse(Result& r) {
         ++calls;
@@ -211,7 +211,7 @@ TEST_F(DelegationTest, AllMustBeDelegatedRoutesTracedWritesThroughDelegatorsWith
 }
 
 TEST_F(DelegationTest, ADelegatorsNestedWriteRefillsTheSharedRecord) {
-    struct Nested {
+    struct Nested : platform::LifetimeToken {
         IntVariable* variable;
         bool nested = false;
         void Delegate(Result& r) {
@@ -220,7 +220,7 @@ TEST_F(DelegationTest, ADelegatorsNestedWriteRefillsTheSharedRecord) {
             variable->SetValueDelegated(42, false, false, {});
             (void)r;
         }
-    } nested{&variable};
+    } nested{{}, &variable};
     variable.RegisterChangeDelegator(Delegator::Bind<&Nested::Delegate>(nested));
     Result& r = variable.SetValueDelegated(5, false, false, {});
     // The outer write continues with the record as the nested one left it.

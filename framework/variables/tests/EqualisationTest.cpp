@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ void Link(IntVariable& framework, Graph& graph) {
     graph.RegisterToVarnel(framework);
 }
 
-struct Clamp {
+struct Clamp : platform::LifetimeToken {
     void ToZeroTen(VariableDelegateResult<int>& r) { r.FinalValue = std::clamp(r.NewValue, 0, 10); }
     void Refuse(VariableDelegateResult<int>& r) { r.ShouldChange = false; }
 };
@@ -126,6 +127,25 @@ TEST(Equalisation, TwoFrameworkVariablesLinkOneWay) {
     EXPECT_EQ(a.Value(), 3);
     a.SetValue(4);
     EXPECT_EQ(b.Value(), 3);
+}
+
+TEST(Equalisation, ATwinDestroyedFirstIsNotReached) {
+    // Either side of a link may go first; the survivor's writes then reach nobody.
+    auto receiver = std::make_unique<IntVariable>();
+    IntVariable sender;
+    receiver->RegisterToVarnel(sender);
+    sender.SetCanSendEqualizeEvents(true);
+    receiver.reset();
+    sender.SetValue(3);
+    EXPECT_EQ(sender.Value(), 3);
+    EXPECT_FALSE(sender.onEqualizeVariableFromVarnel().IsAlive());
+
+    auto framework = std::make_unique<IntVariable>();
+    Graph graph;
+    framework->RegisterToGraph(graph);
+    framework.reset();
+    graph.onEqualizeVariableFromGraph()(5);
+    EXPECT_FALSE(graph.onEqualizeVariableFromGraph().IsAlive());
 }
 
 }  // namespace

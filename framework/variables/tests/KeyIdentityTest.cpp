@@ -3,8 +3,10 @@
 #include "framework/variables/ConcreteVariables.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "framework/variables/GenericKey.h"
+#include "platform/debug/BuildInfo.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"
+#include "platform/objects/World.h"
 
 namespace varnel {
 namespace {
@@ -74,6 +76,29 @@ TEST(KeyIdentity, ImportableIDsFromTheCategoryAsStored) {
     EXPECT_EQ(key.ImportableBlackboardIDs(), (std::vector<std::string>{"", "Game"}));
     key.SetIDEditor("changed");
     EXPECT_EQ(key._id, "");
+}
+
+TEST(KeyIdentity, AnEditedIDIsStoredOnlyInTheEditorOutsidePlay) {
+    struct Case {
+        const char* name;
+        bool editor;
+        bool playing;
+        std::string expected;
+    };
+    const Case cases[] = {{"editor, not playing", true, false, "changed"},
+                          {"editor, playing", true, true, "Health"},
+                          {"running game", false, false, "Health"}};
+    for (const Case& c : cases) {
+        platform::World world;
+        world.MakeCurrent();
+        world.SetPlaying(c.playing);
+        platform::BuildInfo::SetIsEditor(c.editor);
+        CustomVariableKey<int> key;
+        key._id = "Health";
+        key.SetIDEditor("changed");
+        EXPECT_EQ(key._id, c.expected) << c.name;
+    }
+    platform::BuildInfo::SetIsEditor(false);
 }
 
 TEST(KeyIdentity, GenericKeyCreationIsAnnounced) {

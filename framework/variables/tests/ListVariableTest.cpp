@@ -14,10 +14,11 @@ namespace varnel {
 namespace {
 
 using Ints = std::vector<int>;
+using Strings = std::vector<std::string>;
 using IntList = std::shared_ptr<Ints>;
 
 // Counts the variable's own change events.
-struct Listener {
+struct Listener : platform::LifetimeToken {
     int calls = 0;
     void OnValue(const IntList&) { ++calls; }
 };
@@ -97,6 +98,23 @@ TEST(ListVariableTest, TheHeldListGivenAsItsOwnRange) {
     EXPECT_EQ(plain->Vector(), (Ints{4, 5, 4, 5}));
 }
 
+TEST(ListVariableTest, EveryCollectionGivenItsOwnListAsTheRangeLosesItAll) {
+    const Strings held{"A", "B", "C"};
+    ListHashSetCustomVariable<std::string> hashed;
+    auto set = std::make_shared<ListHashSet<std::string>>();
+    set->SetList(held);
+    hashed.SetValue(set);
+    hashed.RemoveRange(set->List());
+    EXPECT_TRUE(set->List().empty());
+    EXPECT_EQ(set->Count(), 0);
+
+    IListCustomVariable<std::string> any;
+    auto plain = std::make_shared<VectorList<std::string>>(held);
+    any.SetValue(plain);
+    any.RemoveRange(plain->Vector());
+    EXPECT_TRUE(plain->Vector().empty());
+}
+
 TEST(ListVariableTest, BoxedElementsAreCheckedBeforeUse) {
     ListCustomVariable<platform::Vector3> values;
     values.SetValue(std::make_shared<std::vector<platform::Vector3>>());
@@ -128,10 +146,10 @@ TEST(ListVariableTest, ListHashSetVariableSkipsHeldElementsAndRaisesTheSetsEvent
     variable.SetValue(set);
     variable.AddRange({"a", "a", "b"});
     variable.Add("a");
-    EXPECT_EQ(set->List, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(set->List(), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(added, 2);
     variable.RemoveRange({"a", "a"});
-    EXPECT_EQ(set->List, std::vector<std::string>{"b"});
+    EXPECT_EQ(set->List(), std::vector<std::string>{"b"});
 }
 
 TEST(ListVariableTest, IsEngineObjectLooksAtTheElementType) {

@@ -219,5 +219,22 @@ TEST_F(TypedKeyTest, DebugOptionReadsAndWritesTheVariable) {
     EXPECT_FALSE(health->CreateDebugOption(floats));
 }
 
+TEST_F(TypedKeyTest, ADebugOptionOutlivingItsVariableReadsNothingAndWritesNowhere) {
+    // Held by a shared pointer or not, the option sees the variable go.
+    auto unique = std::make_unique<IntVariable>();
+    unique->SetValue(3);
+    std::optional<platform::DebugOption> fromUnique = health->CreateDebugOption(*unique);
+    std::shared_ptr<IVariable<int>> shared = health->CreateVariable(4);
+    std::optional<platform::DebugOption> fromShared = health->CreateDebugOption(*shared);
+    ASSERT_TRUE(fromUnique && fromShared);
+    EXPECT_EQ(fromUnique->Getter().Unbox<int>(), 3);
+    unique.reset();
+    shared.reset();
+    for (platform::DebugOption* option : {&*fromUnique, &*fromShared}) {
+        EXPECT_FALSE(option->Getter().HasValue());
+        option->Setter(platform::Boxed(8));
+    }
+}
+
 }  // namespace
 }  // namespace varnel

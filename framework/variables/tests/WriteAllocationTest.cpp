@@ -21,7 +21,7 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace varnel {
 namespace {
 
-struct Listener {
+struct Listener : platform::LifetimeToken {
     float sum = 0;
     void OnValue(const float& v) { sum += v; }
     void OnOldValue(const float&, const float& v) { sum += v; }

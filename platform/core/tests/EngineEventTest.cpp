@@ -9,7 +9,7 @@
 namespace platform {
 namespace {
 
-struct Recorder {
+struct Recorder : platform::LifetimeToken {
     std::vector<std::string> calls;
     void Authored(int v) { calls.push_back("authored " + std::to_string(v)); }
     void Runtime(int v) { calls.push_back("runtime " + std::to_string(v)); }

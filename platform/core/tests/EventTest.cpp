@@ -17,7 +17,7 @@ namespace {
 using platform::Delegate;
 using platform::Event;
 
-struct Listener {
+struct Listener : platform::LifetimeToken {
     std::vector<std::string>* log;
     std::string name;
     void OnHit(int value) { log->push_back(name + ":" + std::to_string(value)); }
@@ -35,8 +35,8 @@ int FreeTriple(int value) { return value * 3; }
 
 TEST(Delegate, EqualityByOwnerAndMethod) {
     std::vector<std::string> log;
-    Listener a{&log, "a"};
-    Listener b{&log, "b"};
+    Listener a{{}, &log, "a"};
+    Listener b{{}, &log, "b"};
     using D = Delegate<void(int)>;
     struct Case {
         const char* name;
@@ -64,7 +64,7 @@ TEST(Delegate, EqualityByOwnerAndMethod) {
 
 TEST(Delegate, InvokesMembersFunctionsAndLambdas) {
     std::vector<std::string> log;
-    Listener a{&log, "a"};
+    Listener a{{}, &log, "a"};
     Delegate<void(int)>::Bind<&Listener::OnHit>(a)(4);
     EXPECT_EQ(log, std::vector<std::string>{"a:4"});
 
@@ -100,7 +100,7 @@ TEST(Delegate, DestroyedEngineObjectOwnerIsNotAlive) {
 
 TEST(Delegate, MemberBindAllocatesNothing) {
     std::vector<std::string> log;
-    Listener a{&log, "a"};
+    Listener a{{}, &log, "a"};
     size_t before = AllocationCount();
     auto d = Delegate<int(int)>::Bind<&Listener::Twice>(a);
     auto copy = d;  // NOLINT(performance-unnecessary-copy-initialization): the copy is what is measured
@@ -113,8 +113,8 @@ TEST(Delegate, MemberBindAllocatesNothing) {
 class EventTest : public ::testing::Test {
   protected:
     std::vector<std::string> log;
-    Listener a{&log, "a"};
-    Listener b{&log, "b"};
+    Listener a{{}, &log, "a"};
+    Listener b{{}, &log, "b"};
     Event<int> event;
     using D = Delegate<void(int)>;
 };

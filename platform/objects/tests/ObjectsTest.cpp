@@ -3,6 +3,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/core/Errors.h"
+#include "platform/core/InterfaceRef.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/Template.h"
 #include "platform/objects/Time.h"
@@ -76,6 +78,29 @@ TEST_F(ObjectsTest, DestroyWhenNotPlayingIsImmediate) {
     EXPECT_EQ(object->GetComponent<Health>(), nullptr);
     Destroy(object);
     EXPECT_FALSE(ref);
+}
+
+TEST_F(ObjectsTest, ReachingThroughAnAbsentHandleIsANullReferenceNamingTheType) {
+    world->SetPlaying(false);
+    auto* health = SceneObject::Create("o")->AddComponent<Health>();
+    Ref<Health> destroyed(health);
+    InterfaceRef<IHealth> seen(health);
+    Destroy(health);
+    const Ref<Health> empty;
+    const Ref<Health>* absent[] = {&destroyed, &empty};
+    for (const Ref<Health>* ref : absent) {
+        EXPECT_EQ(ref->Get(), nullptr);
+        EXPECT_FALSE(*ref);
+        try {
+            (void)(*ref)->Value();
+            ADD_FAILURE() << "no error";
+        } catch (const NullReferenceError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "The object of type Health has been destroyed or was never set");
+        }
+        EXPECT_THROW((void)**ref, NullReferenceError);
+    }
+    EXPECT_THROW((void)seen->Value(), NullReferenceError);
 }
 
 TEST_F(ObjectsTest, DestroyImmediateTakesChildrenAndComponents) {

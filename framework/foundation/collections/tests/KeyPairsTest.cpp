@@ -114,7 +114,7 @@ TEST(KDictionaryExtensionTest, MultimapsKeepAKeyOnlyWhileItHasValues) {
     platform::OrderedMap<std::string, ListHashSet<int>> hashed;
     K::AddOrCreate(hashed, std::string("k"), 2);
     K::AddOrCreate(hashed, std::string("k"), 2);
-    EXPECT_EQ(hashed.Get("k").List, Ints{2});
+    EXPECT_EQ(hashed.Get("k").List(), Ints{2});
 }
 
 TEST(KDictionaryExtensionTest, RemoveWithValuesAndDoIfValue) {
@@ -207,7 +207,7 @@ TEST(SmallContainersTest, StoredFormsRoundTrip) {
     VSerialization::SerializeValue(hashed, objects, json);
     ListHashSet<int> readHashed;
     VSerialization::DeserializeValue(readHashed, objects, json);
-    EXPECT_EQ(readHashed.List, (Ints{3, 1}));
+    EXPECT_EQ(readHashed.List(), (Ints{3, 1}));
     EXPECT_TRUE(readHashed._enableAddEvent);
     EXPECT_FALSE(readHashed._enableChangedEvent);
 }

@@ -11,7 +11,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 // Records every event of one ListHashSet<std::string> as "change", "+x" or "-x".
-struct Recorder {
+struct Recorder : platform::LifetimeToken {
     Strings seen;
     ListHashSet<std::string>* target = nullptr;
     Strings listAtEvent;
@@ -19,12 +19,12 @@ struct Recorder {
     void OnAdd(const ListHashSetAddArgs<std::string>& args) {
         EXPECT_EQ(args.Sender, target);
         seen.push_back("+" + args.Added);
-        listAtEvent = target->List;
+        listAtEvent = target->List();
     }
     void OnRemove(const ListHashSetRemoveArgs<std::string>& args) {
         EXPECT_EQ(args.Sender, target);
         seen.push_back("-" + args.Removed);
-        listAtEvent = target->List;
+        listAtEvent = target->List();
     }
     void OnChanged(const ListHashSetChangeArgs<std::string>& args) {
         EXPECT_EQ(args.Sender, target);
@@ -40,7 +40,7 @@ struct Recorder {
 
 ListHashSet<std::string> WithEvents(Strings items = {}) {
     ListHashSet<std::string> set;
-    set.List = std::move(items);
+    set.SetList(std::move(items));
     set._enableAddEvent = set._enableRemoveEvent = set._enableChangedEvent = true;
     return set;
 }
@@ -52,7 +52,7 @@ TEST(ListHashSetTest, AddAppendsOnceAndRaisesChangedThenAdd) {
     EXPECT_TRUE(set.Add("a"));
     EXPECT_FALSE(set.Add("a"));
     set.AddItem("b");
-    EXPECT_EQ(set.List, (Strings{"a", "b"}));
+    EXPECT_EQ(set.List(), (Strings{"a", "b"}));
     EXPECT_EQ(recorder.seen, (Strings{"change", "+a", "change", "+b"}));
 }
 
@@ -63,7 +63,7 @@ TEST(ListHashSetTest, RemoveRaisesChangedThenRemoveAndIgnoresAbsent) {
     EXPECT_FALSE(set.Remove("x"));
     EXPECT_TRUE(recorder.seen.empty());
     EXPECT_TRUE(set.Remove("a"));
-    EXPECT_EQ(set.List, Strings{"b"});
+    EXPECT_EQ(set.List(), Strings{"b"});
     EXPECT_EQ(recorder.seen, (Strings{"change", "-a"}));
 }
 
@@ -86,7 +86,7 @@ TEST(ListHashSetTest, IndexerSetOfAHeldValueIsIgnored) {
     recorder.Listen(set);
     set.SetAt(0, "b");
     set.SetAt(1, "b");
-    EXPECT_EQ(set.List, (Strings{"a", "b"}));
+    EXPECT_EQ(set.List(), (Strings{"a", "b"}));
     EXPECT_TRUE(recorder.seen.empty());
 }
 
@@ -97,7 +97,7 @@ TEST(ListHashSetTest, IndexerSetRaisesRemoveAndAddBeforeStoring) {
     set.SetAt(0, "c");
     EXPECT_EQ(recorder.seen, (Strings{"-a", "+c", "change"}));
     EXPECT_EQ(recorder.listAtEvent, (Strings{"a", "b"}));
-    EXPECT_EQ(set.List, (Strings{"c", "b"}));
+    EXPECT_EQ(set.List(), (Strings{"c", "b"}));
     EXPECT_FALSE(set.Contains("a"));
     EXPECT_TRUE(set.Contains("c"));
 }
@@ -107,12 +107,12 @@ TEST(ListHashSetTest, InsertCanHoldASecondCopyCountedOnce) {
     Recorder recorder;
     recorder.Listen(set);
     set.Insert(0, "a");
-    EXPECT_EQ(set.List, (Strings{"a", "a"}));
+    EXPECT_EQ(set.List(), (Strings{"a", "a"}));
     EXPECT_EQ(set.Count(), 1);
     EXPECT_EQ(recorder.seen, Strings{"change"});
 
     ListHashSet<std::string> authored;
-    authored.List = {"x", "x", "y"};
+    authored.SetList({"x", "x", "y"});
     EXPECT_EQ(authored.Count(), 2);
     EXPECT_EQ(authored.IndexOf("y"), 2);
 }
@@ -142,7 +142,7 @@ TEST(ListHashSetTest, PositionalOperationsCheckTheIndexBeforeAnything) {
     EXPECT_THROW(set.Insert(2, "x"), platform::ArgumentOutOfRangeError);
     EXPECT_THROW(set.RemoveAt(1), platform::ArgumentOutOfRangeError);
     EXPECT_TRUE(recorder.seen.empty());
-    EXPECT_EQ(set.List, Strings{"a"});
+    EXPECT_EQ(set.List(), Strings{"a"});
 }
 
 TEST(ListHashSetTest, SetOperationsRebuildTheListInSetOrderSilently) {
@@ -169,7 +169,7 @@ TEST(ListHashSetTest, SetOperationsRebuildTheListInSetOrderSilently) {
         Recorder recorder;
         recorder.Listen(set);
         c.apply(set, c.other);
-        EXPECT_EQ(set.List, c.expected) << c.name;
+        EXPECT_EQ(set.List(), c.expected) << c.name;
         EXPECT_EQ(Strings(set.begin(), set.end()), c.expected) << c.name;
         EXPECT_TRUE(recorder.seen.empty()) << c.name;
     }
@@ -178,7 +178,7 @@ TEST(ListHashSetTest, SetOperationsRebuildTheListInSetOrderSilently) {
 TEST(ListHashSetTest, EnumerationFollowsTheSetNotTheList) {
     ListHashSet<std::string> set{"a", "b", "c"};
     set.SetAt(0, "z");
-    EXPECT_EQ(set.List, (Strings{"z", "b", "c"}));
+    EXPECT_EQ(set.List(), (Strings{"z", "b", "c"}));
     EXPECT_EQ(Strings(set.begin(), set.end()), (Strings{"b", "c", "z"}));
     std::vector<std::string> copy(4);
     set.CopyTo(copy, 1);
@@ -215,14 +215,41 @@ TEST(ListSetTest, AddKeepsCopiesAndRemoveDropsTheElementFromTheView) {
     EXPECT_TRUE(set.List().empty());
 }
 
-TEST(ListSetTest, ViewIsBuiltOnceUntilPrepared) {
+TEST(ListSetTest, AnEditedListIsSeenByTheView) {
     ListIndexed<int> set{1, 2};
     const auto& view = set.Set();
-    set.List().push_back(3);
-    EXPECT_FALSE(set.Contains(3));
+    set.EditList().push_back(3);
+    EXPECT_TRUE(set.Contains(3));
     EXPECT_EQ(&set.Set(), &view);
+    set.EditList().erase(set.EditList().begin());
+    EXPECT_FALSE(set.Contains(1));
     set.Prepare();
     EXPECT_TRUE(set.Contains(3));
+}
+
+TEST(ListHashSetTest, EveryReadAfterAWriteAgreesWithTheList) {
+    ListHashSet<int> set;
+    set.Add(1);
+    set.SetList({1, 2});
+    EXPECT_EQ(set.Count(), 2);
+    EXPECT_TRUE(set.Contains(2));
+    set.Insert(0, set.List()[1]);  // an entry of the list itself, moved by the insert
+    EXPECT_EQ(set.List(), (std::vector<int>{2, 1, 2}));
+    EXPECT_EQ(set.Count(), 2);
+}
+
+TEST(ListHashSetTest, RemovingAnEntryOfTheListReportsThatEntry) {
+    auto set = WithEvents({"alpha", "beta"});
+    Recorder recorder;
+    recorder.Listen(set);
+    EXPECT_TRUE(set.Remove(set.List()[0]));
+    EXPECT_EQ(recorder.seen, (Strings{"change", "-alpha"}));
+    EXPECT_EQ(set.List(), Strings{"beta"});
+
+    ListSet<std::string> listed{"alpha", "beta"};
+    listed.Remove(listed.List()[0]);
+    EXPECT_FALSE(listed.Contains("alpha"));
+    EXPECT_TRUE(listed.Contains("beta"));
 }
 
 }  // namespace

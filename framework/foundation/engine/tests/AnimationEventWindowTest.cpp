@@ -21,7 +21,7 @@ using varnel::AnimationEventWindowEvent;
 using varnel::AnimationEventWindowTracker;
 
 // Records the start and end events of windows, with the sample that caused them.
-struct WindowLog {
+struct WindowLog : platform::LifetimeToken {
     std::vector<std::string> events;
     float sample = 0.0f;
     void Started(AnimationEventWindow&) { events.push_back("start " + std::to_string(sample).substr(0, 3)); }
@@ -71,6 +71,15 @@ TEST(AnimationEventWindow, AWrapClosesAnOpenWindow) {
     log.Attach(window);
     log.Feed(window, {0.5f, 0.1f});
     EXPECT_EQ((Events{"start 0.5", "end 0.1"}), log.events);
+}
+
+TEST(AnimationEventWindow, EveryPassOfALoopEndsWhenItLeavesTheWindow) {
+    AnimationEventWindow window = Window(0.5f, 0.9f);
+    WindowLog log;
+    log.Attach(window);
+    log.Feed(window, {0.6f, 0.2f, 0.6f, 0.95f, 0.99f});
+    EXPECT_EQ((Events{"start 0.6", "end 0.2", "start 0.6", "end 0.9"}), log.events);
+    EXPECT_FALSE(window.IsAtEvent());
 }
 
 TEST(AnimationEventWindow, AZeroWidthWindowStartsAndEndsInOneSample) {
@@ -164,7 +173,7 @@ TEST(AnimationEventWindow, StateColourFollowsPlayAndTheWindow) {
 class StubMain final : public platform::Cloneable<StubMain>,
                        public varnel::testing::MainStub<varnel::IMainBehaviour, varnel::MainTypes::Unit> {};
 
-struct PositionLog {
+struct PositionLog : platform::LifetimeToken {
     std::vector<platform::Vector3> points;
     void Heard(varnel::PositionalEventRegistry&, const std::string&,
                const varnel::PositionalEventArgs& args) {

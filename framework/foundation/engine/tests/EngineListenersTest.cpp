@@ -12,7 +12,7 @@ namespace {
 
 using varnel::EngineEventListener;
 
-struct Counter {
+struct Counter : platform::LifetimeToken {
     int calls = 0;
     int last = 0;
     void Hit() { ++calls; }
@@ -27,7 +27,7 @@ TEST(EngineEventListener, RegistersOnceAndForwardsToItsHandlers) {
     platform::EngineEvent<> event;
     EngineEventListener<> listener;
     Counter counter;
-    listener.onInvoked.Add<&Counter::Hit>(counter);
+    listener.onInvoked().Add<&Counter::Hit>(counter);
     listener.Unregister();  // not registered: nothing
     listener.Register(event);
     listener.Register(event);
@@ -36,7 +36,7 @@ TEST(EngineEventListener, RegistersOnceAndForwardsToItsHandlers) {
     EXPECT_EQ(1, counter.calls);
 
     Counter late;
-    listener.onInvoked.Add<&Counter::Hit>(late);  // handlers added after registering are reached too
+    listener.onInvoked().Add<&Counter::Hit>(late);  // handlers added after registering are reached too
     event.Invoke();
     EXPECT_EQ(1, late.calls);
 
@@ -50,7 +50,7 @@ TEST(EngineEventListener, OneArgumentFormPassesTheValue) {
     platform::EngineEvent<int> event;
     EngineEventListener<int> listener;
     Counter counter;
-    listener.onInvoked.Add<&Counter::HitWith>(counter);
+    listener.onInvoked().Add<&Counter::HitWith>(counter);
     listener.RegisterTry(event);
     listener.RegisterTry(event);
     EXPECT_EQ(1, event.RuntimeListenerCount());
@@ -60,6 +60,28 @@ TEST(EngineEventListener, OneArgumentFormPassesTheValue) {
     listener.UnregisterTry();
     listener.UnregisterTry();
     EXPECT_FALSE(listener.WasRegistered());
+}
+
+TEST(EngineEventListener, AListenerDeletedByAnEarlierHandlerIsSkipped) {
+    // Both forms, each deleted by the handler that runs before it in the same invoke.
+    Counter counter;
+    platform::EngineEvent<> plain;
+    auto plainListener = std::make_unique<EngineEventListener<>>();
+    plainListener->onInvoked().Add<&Counter::Hit>(counter);
+    plain.AddListener(
+        platform::Delegate<void()>::FromLambda(nullptr, "deletes", [&] { plainListener.reset(); }));
+    plainListener->Register(plain);
+    plain.Invoke();
+
+    platform::EngineEvent<int> valued;
+    auto valuedListener = std::make_unique<EngineEventListener<int>>();
+    valuedListener->onInvoked().Add<&Counter::HitWith>(counter);
+    valued.AddPersistentListener(
+        platform::Delegate<void(int)>::FromLambda(nullptr, "deletes", [&](int) { valuedListener.reset(); }));
+    valuedListener->RegisterTry(valued);
+    valued.Invoke(3);
+
+    EXPECT_EQ(counter.calls, 0);
 }
 
 TEST(EngineEventListener, EitherSideMayGoFirst) {

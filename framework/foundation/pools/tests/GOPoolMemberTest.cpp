@@ -19,7 +19,7 @@ class GOPoolMemberTest : public PoolFixture {
     std::shared_ptr<GameObjectPool> pool;
 };
 
-struct Journal {
+struct Journal : platform::LifetimeToken {
     std::vector<std::string> lines;
     void MembershipReturned(SceneObject* member) { lines.push_back("membership " + member->Name()); }
     void MemberReturned() { lines.push_back("member"); }

@@ -13,7 +13,7 @@
 namespace varnel {
 namespace {
 
-struct Counter {
+struct Counter : platform::LifetimeToken {
     int calls = 0;
     void Tick() { ++calls; }
 };
@@ -179,7 +179,7 @@ TEST_F(UpdateListenerTest, AListenerDeletedEarlierInTheBroadcastIsSkipped) {
     auto fixed = std::make_unique<FixedUpdateListener>();
     auto late = std::make_unique<LateUpdateListener>();
     update->onInvoked = UpdateAction::Bind<&Counter::Tick>(handler);
-    fixed->onInvoked.Add<&Counter::Tick>(handler);
+    fixed->onInvoked().Add<&Counter::Tick>(handler);
     late->onInvoked = UpdateAction::Bind<&Counter::Tick>(handler);
     StaticUpdater::onUpdate.Add(UpdateAction::FromLambda(this, "deletes", [&] { update.reset(); }));
     StaticUpdater::onFixedUpdate.Add(UpdateAction::FromLambda(this, "deletes", [&] { fixed.reset(); }));
@@ -223,7 +223,7 @@ TEST_F(UpdateListenerTest, FixedAndLateListenersFollowTheSameRules) {
     Counter fixedTicks, lateTicks;
     FixedUpdateListener fixed;
     LateUpdateListener late;
-    fixed.onInvoked.Add<&Counter::Tick>(fixedTicks);
+    fixed.onInvoked().Add<&Counter::Tick>(fixedTicks);
     late.onInvoked = UpdateAction::Bind<&Counter::Tick>(lateTicks);
     fixed.RegisterTry(StaticUpdater::Instance());
     fixed.RegisterTry(StaticUpdater::Instance());

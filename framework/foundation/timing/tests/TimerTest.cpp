@@ -9,7 +9,7 @@ using varnel::Timer;
 using varnel::testing::FrameDriver;
 
 // Counts the finish events of one timer.
-struct FinishCounter {
+struct FinishCounter : platform::LifetimeToken {
     int count = 0;
     void OnFinish(Timer&) { ++count; }
 };

@@ -12,7 +12,7 @@ using varnel::UpdateTimer;
 using varnel::testing::FrameDriver;
 
 // Records every callback of a timer, in order.
-struct CallLog {
+struct CallLog : platform::LifetimeToken {
     std::vector<std::string> calls;
     void Forward(UpdateTimer&) { calls.push_back("forward"); }
     void Backward(UpdateTimer&) { calls.push_back("backward"); }
