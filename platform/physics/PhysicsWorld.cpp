@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
 #include <algorithm>
@@ -108,6 +109,8 @@ struct PhysicsWorld::Engine {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     // The shape of a body without colliders.
     btEmptyShape empty;
+    // Stand-ins carrying two colliders' materials to the engine's own combining rule.
+    btCollisionObject materialA, materialB;
 
     std::vector<ColliderEntry> entries;
     std::vector<int> freeEntries;
@@ -141,7 +144,10 @@ struct PhysicsWorld::Engine {
     void PlaceEntry(int slot);
     bool BuildShape(ColliderEntry& entry, Vector3 scale);
     btTransform ColliderPose(const Collider& collider) const;
+    static int BodyFor(const Collider& collider);
     void AttachEntry(int slot);
+    // Moves the collider to the body it belongs to now, or makes it static.
+    void Reattach(int slot);
     void DetachEntry(int slot);
     void AddOwnObject(ColliderEntry& entry, bool trigger);
     void RemoveOwnObject(ColliderEntry& entry);
@@ -165,7 +171,11 @@ struct PhysicsWorld::Engine {
     // Queries.
     bool Eligible(const ColliderEntry& entry, int layerMask, bool triggers) const;
     int EntryAt(const btCollisionObject* object, int child) const;
-    bool ShouldCollide(const btCollisionObject& a, const btCollisionObject& b) const;
+    enum class PairFilter { None, All, Some };
+    // Whether no, every or only some pairs of colliders between the two objects may meet.
+    PairFilter ShouldCollide(const btCollisionObject& a, const btCollisionObject& b) const;
+    bool SeveralChildren(const btCollisionObject& object) const;
+    void SortChildPoints(btBroadphasePair& pair);
     bool PairAllowed(const ColliderEntry& a, const ColliderEntry& b) const;
     template <class Visit>
     void ForEachEntry(const btCollisionObject* object, Visit&& visit) const;
@@ -242,7 +252,16 @@ void PhysicsWorld::Engine::SyncWatch(int slot) {
             PlaceTriggers(body);
         }
     }
-    for (int entry : watch.entries) PlaceEntry(entry);
+    for (size_t i = 0; i < watch.entries.size(); ++i) {
+        const int slot = watch.entries[i];
+        ColliderEntry& entry = entries[static_cast<size_t>(slot)];
+        // Moved under another body, or out of one.
+        if (entry.used && entry.raw && BodyFor(*entry.raw) != entry.body) {
+            Reattach(slot);
+        } else {
+            PlaceEntry(slot);
+        }
+    }
 }
 
 // ---- colliders
@@ -421,11 +440,18 @@ void PhysicsWorld::Engine::PlaceEntry(int slot) {
     }
 }
 
+int PhysicsWorld::Engine::BodyFor(const Collider& collider) {
+    // A body out of the simulation (disabled) leaves its colliders to one further up.
+    for (const Transform* t = collider.GetTransform(); t; t = t->Parent())
+        if (const Rigidbody* body = t->GetComponent<Rigidbody>(); body && body->_slot >= 0)
+            return body->_slot;
+    return -1;
+}
+
 // Joins the collider to the nearest enabled body above it, or leaves it static.
 void PhysicsWorld::Engine::AttachEntry(int slot) {
     ColliderEntry& entry = entries[static_cast<size_t>(slot)];
-    Rigidbody* body = entry.raw->GetComponentInParent<Rigidbody>();
-    entry.body = body && body->_slot >= 0 ? body->_slot : -1;
+    entry.body = BodyFor(*entry.raw);
     entry.shapeStale = true;
     if (entry.body >= 0) {
         BodyEntry& owner = bodies[static_cast<size_t>(entry.body)];
@@ -433,6 +459,13 @@ void PhysicsWorld::Engine::AttachEntry(int slot) {
         MarkStale(entry.body);
     }
     PlaceEntry(slot);
+}
+
+void PhysicsWorld::Engine::Reattach(int slot) {
+    DetachEntry(slot);
+    AttachEntry(slot);
+    ColliderEntry& entry = entries[static_cast<size_t>(slot)];
+    if (entry.object) entry.object->setUserIndex(slot);
 }
 
 void PhysicsWorld::Engine::DetachEntry(int slot) {
@@ -669,24 +702,62 @@ bool PhysicsWorld::Engine::PairAllowed(const ColliderEntry& a, const ColliderEnt
     return dynamic(a) || dynamic(b) || ca.IsTrigger() || cb.IsTrigger();
 }
 
-bool PhysicsWorld::Engine::ShouldCollide(const btCollisionObject& a, const btCollisionObject& b) const {
-    bool allowed = false;
+PhysicsWorld::Engine::PairFilter PhysicsWorld::Engine::ShouldCollide(const btCollisionObject& a,
+                                                                     const btCollisionObject& b) const {
+    int allowed = 0, denied = 0;
     ForEachEntry(&a, [&](int ea) {
-        if (allowed) return;
         ForEachEntry(&b, [&](int eb) {
-            if (!allowed)
-                allowed = PairAllowed(entries[static_cast<size_t>(ea)], entries[static_cast<size_t>(eb)]);
+            if (PairAllowed(entries[static_cast<size_t>(ea)], entries[static_cast<size_t>(eb)])) {
+                ++allowed;
+            } else {
+                ++denied;
+            }
         });
     });
-    return allowed;
+    return allowed == 0 ? PairFilter::None : denied == 0 ? PairFilter::All : PairFilter::Some;
+}
+
+bool PhysicsWorld::Engine::SeveralChildren(const btCollisionObject& object) const {
+    const int tag = object.getUserIndex();
+    return tag < -1 && bodies[static_cast<size_t>(BodyOfTag(tag))].compound->getNumChildShapes() > 1;
+}
+
+// The engine sees a body's colliders as one object: drop the points between colliders that are
+// ignored, and give the others the material of the two colliders that touch.
+void PhysicsWorld::Engine::SortChildPoints(btBroadphasePair& pair) {
+    static thread_local btManifoldArray manifolds;
+    manifolds.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int m = 0; m < manifolds.size(); ++m) {
+        btPersistentManifold& manifold = *manifolds[m];
+        for (int i = manifold.getNumContacts() - 1; i >= 0; --i) {
+            btManifoldPoint& point = manifold.getContactPoint(i);
+            const int ea = EntryAt(manifold.getBody0(), point.m_index0);
+            const int eb = EntryAt(manifold.getBody1(), point.m_index1);
+            if (ea < 0 || eb < 0) continue;
+            const ColliderEntry& a = entries[static_cast<size_t>(ea)];
+            const ColliderEntry& b = entries[static_cast<size_t>(eb)];
+            if (!PairAllowed(a, b)) {
+                manifold.removeContactPoint(i);
+                continue;
+            }
+            materialA.setFriction(a.raw->Friction());
+            materialA.setRestitution(a.raw->Bounciness());
+            materialB.setFriction(b.raw->Friction());
+            materialB.setRestitution(b.raw->Bounciness());
+            point.m_combinedFriction = gCalculateCombinedFrictionCallback(&materialA, &materialB);
+            point.m_combinedRestitution = gCalculateCombinedRestitutionCallback(&materialA, &materialB);
+        }
+    }
 }
 
 void PhysicsWorld::Engine::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                                         const btDispatcherInfo& info) {
     auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    const Engine& engine = *static_cast<const Engine*>(a->getUserPointer());
-    if (!engine.ShouldCollide(*a, *b)) {
+    Engine& engine = *static_cast<Engine*>(a->getUserPointer());
+    const PairFilter filter = engine.ShouldCollide(*a, *b);
+    if (filter == PairFilter::None) {
         // Ignored now: drop what the pair found before, so it neither pushes nor reports.
         if (pair.m_algorithm) {
             static thread_local btManifoldArray manifolds;
@@ -697,6 +768,9 @@ void PhysicsWorld::Engine::NearCallback(btBroadphasePair& pair, btCollisionDispa
         return;
     }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    if (pair.m_algorithm &&
+        (filter == PairFilter::Some || engine.SeveralChildren(*a) || engine.SeveralChildren(*b)))
+        engine.SortChildPoints(pair);
 }
 
 // ---- contacts
@@ -985,12 +1059,8 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     static thread_local std::vector<Collider*> below;
     below.clear();
     rigidbody.GetComponentsInChildren<Collider>(false, below);
-    for (Collider* collider : below) {
-        if (collider->_slot < 0) continue;
-        if (collider->GetComponentInParent<Rigidbody>() != &rigidbody) continue;
-        e.DetachEntry(collider->_slot);
-        e.AttachEntry(collider->_slot);
-    }
+    for (Collider* collider : below)
+        if (collider->_slot >= 0 && Engine::BodyFor(*collider) == slot) e.Reattach(collider->_slot);
 }
 
 void PhysicsWorld::Remove(Rigidbody& rigidbody) {
@@ -1051,6 +1121,25 @@ bool PhysicsWorld::RaycastShape(const Collider& collider, Vector3 origin, Vector
     _engine->Sync();
     return _engine->RayShape(_engine->entries[static_cast<size_t>(collider._slot)], origin, unit, maxDistance,
                              hit);
+}
+
+bool PhysicsWorld::ClosestPoint(const Rigidbody& body, Vector3 point, Vector3& nearest) {
+    if (body._slot < 0) return false;
+    _engine->Sync();
+    bool found = false;
+    float best = 0.0f;
+    for (int slot : _engine->bodies[static_cast<size_t>(body._slot)].children) {
+        const ColliderEntry& entry = _engine->entries[static_cast<size_t>(slot)];
+        if (!entry.inWorld || !entry.collider) continue;
+        const Vector3 candidate = entry.raw->ClosestPoint(point);
+        const float distance = (candidate - point).SqrMagnitude();
+        if (!found || distance < best) {
+            nearest = candidate;
+            best = distance;
+            found = true;
+        }
+    }
+    return found;
 }
 
 bool PhysicsWorld::IsSleeping(const Rigidbody& body) const {
