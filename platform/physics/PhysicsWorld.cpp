@@ -52,6 +52,7 @@ struct ColliderEntry {
     bool inWorld = false;    // its own object is in the engine, or it is a child of its body's shape
     bool shapeStale = true;  // rebuild the shape before use
     bool analytic = false;   // box and sphere answer rays themselves, exactly
+    bool trigger = false;    // the collider's, as last filed
 };
 
 struct BodyEntry {
@@ -65,6 +66,7 @@ struct BodyEntry {
     std::vector<int> triggers;
     bool used = false;
     bool shapeStale = true;
+    bool kinematic = false;  // the body's, as last applied
 };
 
 // A transform some collider or body follows.
@@ -77,11 +79,16 @@ struct Watch {
 };
 
 struct RawContact {
-    uint64_t key;
-    uint32_t sequence;
-    int a, b;
     ContactPoint point;
     Vector3 impulse;
+};
+
+// Points of one pair of colliders found in a row: raw[first, first + count).
+struct ContactRun {
+    uint64_t key;
+    uint32_t sequence;
+    uint32_t first, count;
+    int a, b;
 };
 
 struct PairState {
@@ -122,12 +129,14 @@ struct PhysicsWorld::Engine {
     std::vector<int> dirtyWatches;
     std::vector<int> staleBodies;
     uint32_t layerMasks[32];
+    bool layersIgnored = false;  // some pair of layers does not meet
     uint64_t nextOrder = 0;
     uint32_t stamp = 0;
     size_t colliderCount = 0;
     bool writingBack = false;
 
     std::vector<RawContact> raw;
+    std::vector<ContactRun> runs;
     std::vector<PairState> previous, current;
     std::vector<RaycastHit> hits;
     std::vector<uint64_t> hitOrder;
@@ -177,6 +186,8 @@ struct PhysicsWorld::Engine {
     bool SeveralChildren(const btCollisionObject& object) const;
     void SortChildPoints(btBroadphasePair& pair);
     bool PairAllowed(const ColliderEntry& a, const ColliderEntry& b) const;
+    // Two live colliders whose contacts count.
+    bool Reportable(int ea, int eb) const;
     template <class Visit>
     void ForEachEntry(const btCollisionObject* object, Visit&& visit) const;
     bool RayShape(const ColliderEntry& entry, Vector3 origin, Vector3 unit, float maxDistance,
@@ -241,6 +252,7 @@ void PhysicsWorld::Engine::SyncWatch(int slot) {
     if (watch.body >= 0) {
         // A body moved by hand teleports there.
         BodyEntry& body = bodies[static_cast<size_t>(watch.body)];
+        body.raw->ReadTransform();
         const Vector3 position = transform->Position();
         const Quaternion rotation = transform->Rotation();
         if (IsFinite(position) && IsFinite(rotation)) {
@@ -395,6 +407,7 @@ void PhysicsWorld::Engine::WakeAround(const btCollisionObject& object) {
 void PhysicsWorld::Engine::PlaceEntry(int slot) {
     ColliderEntry& entry = entries[static_cast<size_t>(slot)];
     if (!entry.used || !entry.raw || !entry.collider) return;
+    entry.trigger = entry.raw->IsTrigger();
     const Transform& transform = *entry.raw->GetTransform();
     const Vector3 scale = AbsScale(transform);
     const btTransform pose = ColliderPose(*entry.raw);
@@ -558,6 +571,7 @@ void PhysicsWorld::Engine::ApplySettings(BodyEntry& body) {
     btRigidBody& engineBody = *body.engineBody;
     const bool inWorld = engineBody.getBroadphaseHandle() != nullptr;
     const bool wasKinematic = engineBody.isKinematicObject();
+    body.kinematic = s.isKinematic;
     if (inWorld && wasKinematic != s.isKinematic) world.removeRigidBody(&engineBody);
     if (s.isKinematic) {
         engineBody.setCollisionFlags(engineBody.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -604,7 +618,6 @@ void PhysicsWorld::Engine::BeforeStep(float dt) {
         BodyEntry& body = bodies[static_cast<size_t>(slot)];
         Rigidbody& r = *body.raw;
         btRigidBody& engineBody = *body.engineBody;
-        r.ReadTransform();
         const bool kinematic = r._settings.isKinematic;
         if (r._hasMovePosition || r._hasMoveRotation) {
             const btTransform& now = engineBody.getWorldTransform();
@@ -657,7 +670,12 @@ void PhysicsWorld::Engine::AfterStep() {
             r._settings.velocity = FromBt(engineBody.getLinearVelocity());
             r._settings.angularVelocity = FromBt(engineBody.getAngularVelocity());
         }
+        // The body's own transform need not tell the physics of a write that comes from it.
+        Transform& transform = *r.GetTransform();
+        const int watch = transform._physicsSlot;
+        transform._physicsSlot = -1;
         r.WriteTransform();
+        transform._physicsSlot = watch;
         PlaceTriggers(body);
     }
     writingBack = false;
@@ -689,17 +707,24 @@ void PhysicsWorld::Engine::ForEachEntry(const btCollisionObject* object, Visit&&
 
 bool PhysicsWorld::Engine::PairAllowed(const ColliderEntry& a, const ColliderEntry& b) const {
     if (a.body >= 0 && a.body == b.body) return false;
-    const Collider& ca = *a.raw;
-    const Collider& cb = *b.raw;
-    const int la = ca.GetSceneObject()->Layer();
-    const int lb = cb.GetSceneObject()->Layer();
-    if (!(layerMasks[la & 31] & (1u << (lb & 31)))) return false;
-    if (IgnoredCollisions::Count() > 0 && IgnoredCollisions::IsIgnored(ca, cb)) return false;
     // Two bodies that are not dynamic only meet through triggers.
     auto dynamic = [this](const ColliderEntry& e) {
-        return e.body >= 0 && !bodies[static_cast<size_t>(e.body)].raw->_settings.isKinematic;
+        return e.body >= 0 && !bodies[static_cast<size_t>(e.body)].kinematic;
     };
-    return dynamic(a) || dynamic(b) || ca.IsTrigger() || cb.IsTrigger();
+    if (!(dynamic(a) || dynamic(b) || a.trigger || b.trigger)) return false;
+    if (layersIgnored) {
+        const int la = a.raw->GetSceneObject()->Layer();
+        const int lb = b.raw->GetSceneObject()->Layer();
+        if (!(layerMasks[la & 31] & (1u << (lb & 31)))) return false;
+    }
+    return IgnoredCollisions::Count() == 0 || !IgnoredCollisions::IsIgnored(*a.raw, *b.raw);
+}
+
+bool PhysicsWorld::Engine::Reportable(int ea, int eb) const {
+    if (ea < 0 || eb < 0 || ea == eb) return false;
+    const ColliderEntry& a = entries[static_cast<size_t>(ea)];
+    const ColliderEntry& b = entries[static_cast<size_t>(eb)];
+    return a.collider && b.collider && PairAllowed(a, b);
 }
 
 PhysicsWorld::Engine::PairFilter PhysicsWorld::Engine::ShouldCollide(const btCollisionObject& a,
@@ -776,35 +801,56 @@ void PhysicsWorld::Engine::NearCallback(btBroadphasePair& pair, btCollisionDispa
 // ---- contacts
 
 void PhysicsWorld::Engine::GatherContacts() {
+    // Points come in runs that share a pair of colliders (a manifold's, mostly), so only the runs are
+    // filtered and sorted, not every point.
+    runs.clear();
     raw.clear();
-    uint32_t sequence = 0;
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
         const int count = manifold.getNumContacts();
+        if (count == 0) continue;
+        const btCollisionObject* body0 = manifold.getBody0();
+        const btCollisionObject* body1 = manifold.getBody1();
+        // One collider on each side unless a body has several.
+        const bool perPoint = SeveralChildren(*body0) || SeveralChildren(*body1);
+        int ea = -1, eb = -1;
+        bool resolved = false, allowed = false, swapped = false;
         for (int i = 0; i < count; ++i) {
             const btManifoldPoint& p = manifold.getContactPoint(i);
             if (p.getDistance() > 0.0f) continue;  // near but not touching
-            int ea = EntryAt(manifold.getBody0(), p.m_index0);
-            int eb = EntryAt(manifold.getBody1(), p.m_index1);
-            if (ea < 0 || eb < 0 || ea == eb) continue;
-            const ColliderEntry& a = entries[static_cast<size_t>(ea)];
-            const ColliderEntry& b = entries[static_cast<size_t>(eb)];
-            if (!a.collider || !b.collider || !PairAllowed(a, b)) continue;
+            if (!resolved || perPoint) {
+                const int pa = EntryAt(body0, p.m_index0);
+                const int pb = EntryAt(body1, p.m_index1);
+                if (!resolved || pa != ea || pb != eb) {
+                    resolved = true;
+                    ea = pa;
+                    eb = pb;
+                    allowed = Reportable(ea, eb);
+                    if (allowed) {
+                        swapped =
+                            entries[static_cast<size_t>(eb)].order < entries[static_cast<size_t>(ea)].order;
+                        const uint32_t first = static_cast<uint32_t>(swapped ? eb : ea);
+                        const uint32_t second = static_cast<uint32_t>(swapped ? ea : eb);
+                        runs.push_back({(uint64_t{first} << 32) | second, static_cast<uint32_t>(runs.size()),
+                                        static_cast<uint32_t>(raw.size()), 0, static_cast<int>(first),
+                                        static_cast<int>(second)});
+                    }
+                }
+            }
+            if (!allowed) continue;
             Vector3 normal = FromBt(p.m_normalWorldOnB);
             Vector3 impulse = normal * static_cast<float>(p.getAppliedImpulse());
-            if (b.order < a.order) {
-                std::swap(ea, eb);
+            if (swapped) {
                 normal = -normal;
                 impulse = -impulse;
             }
             const Vector3 point = (FromBt(p.getPositionWorldOnA()) + FromBt(p.getPositionWorldOnB())) * 0.5f;
-            raw.push_back({(uint64_t{static_cast<uint32_t>(ea)} << 32) | static_cast<uint32_t>(eb),
-                           sequence++, ea, eb,
-                           ContactPoint{point, normal, static_cast<float>(p.getDistance())}, impulse});
+            raw.push_back({ContactPoint{point, normal, static_cast<float>(p.getDistance())}, impulse});
+            ++runs.back().count;
         }
     }
-    std::sort(raw.begin(), raw.end(), [](const RawContact& x, const RawContact& y) {
+    std::sort(runs.begin(), runs.end(), [](const ContactRun& x, const ContactRun& y) {
         return x.key != y.key ? x.key < y.key : x.sequence < y.sequence;
     });
 
@@ -821,33 +867,35 @@ void PhysicsWorld::Engine::GatherContacts() {
         ContactPair& pair = owner._pairs.emplace_back();
         pair.phase = phase;
         pair.isTrigger = trigger;
-        pair.a = a.raw;
-        pair.b = b.raw;
-        if (a.body >= 0) pair.bodyA = bodies[static_cast<size_t>(a.body)].raw;
-        if (b.body >= 0) pair.bodyB = bodies[static_cast<size_t>(b.body)].raw;
+        pair.a = a.collider;
+        pair.b = b.collider;
+        if (a.body >= 0) pair.bodyA = bodies[static_cast<size_t>(a.body)].body;
+        if (b.body >= 0) pair.bodyB = bodies[static_cast<size_t>(b.body)].body;
         pair.firstPoint = static_cast<uint32_t>(owner._points.size());
         if (!trigger && phase != ContactPhase::Ended) pair.relativeVelocity = velocityOf(a) - velocityOf(b);
     };
     size_t old = 0;
-    for (size_t i = 0; i < raw.size();) {
-        const uint64_t key = raw[i].key;
-        const int ea = raw[i].a;
-        const int eb = raw[i].b;
+    for (size_t i = 0; i < runs.size();) {
+        const uint64_t key = runs[i].key;
+        const int ea = runs[i].a;
+        const int eb = runs[i].b;
         while (old < previous.size() && previous[old].key < key) {
             report(ContactPhase::Ended, previous[old].a, previous[old].b, previous[old].trigger);
             ++old;
         }
         const bool stayed = old < previous.size() && previous[old].key == key;
         if (stayed) ++old;
-        const bool trigger = entries[static_cast<size_t>(ea)].raw->IsTrigger() ||
-                             entries[static_cast<size_t>(eb)].raw->IsTrigger();
+        const bool trigger =
+            entries[static_cast<size_t>(ea)].trigger || entries[static_cast<size_t>(eb)].trigger;
         report(stayed ? ContactPhase::Stayed : ContactPhase::Began, ea, eb, trigger);
         ContactPair& pair = owner._pairs.back();
-        for (; i < raw.size() && raw[i].key == key; ++i) {
+        for (; i < runs.size() && runs[i].key == key; ++i) {
             if (trigger) continue;
-            owner._points.push_back(raw[i].point);
-            pair.impulse += raw[i].impulse;
-            ++pair.pointCount;
+            for (uint32_t k = runs[i].first; k < runs[i].first + runs[i].count; ++k) {
+                owner._points.push_back(raw[k].point);
+                pair.impulse += raw[k].impulse;
+            }
+            pair.pointCount += runs[i].count;
         }
         current.push_back({key, ea, eb, trigger});
     }
@@ -950,6 +998,8 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     };
     set(layerA, layerB);
     set(layerB, layerA);
+    _engine->layersIgnored = std::any_of(std::begin(_engine->layerMasks), std::end(_engine->layerMasks),
+                                         [](uint32_t m) { return m != ~0u; });
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
