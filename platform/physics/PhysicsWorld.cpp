@@ -78,17 +78,13 @@ struct Watch {
     bool used = false;
 };
 
-struct RawContact {
-    ContactPoint point;
-    Vector3 impulse;
-};
-
-// Points of one pair of colliders found in a row: raw[first, first + count).
+// Points of one pair of colliders found in a row, at [first, first + count) of the world's points.
 struct ContactRun {
     uint64_t key;
     uint32_t sequence;
     uint32_t first, count;
     int a, b;
+    Vector3 impulse;
 };
 
 struct PairState {
@@ -135,7 +131,6 @@ struct PhysicsWorld::Engine {
     size_t colliderCount = 0;
     bool writingBack = false;
 
-    std::vector<RawContact> raw;
     std::vector<ContactRun> runs;
     std::vector<PairState> previous, current;
     std::vector<RaycastHit> hits;
@@ -665,7 +660,7 @@ void PhysicsWorld::Engine::AfterStep() {
         Rigidbody& r = *body.raw;
         const btTransform& pose = engineBody.getWorldTransform();
         r._position = FromBt(pose.getOrigin());
-        r._rotation = FromBt(pose.getRotation()).Normalized();
+        r._rotation = FromBt(pose.getRotation());  // the transform normalises it
         if (!r._settings.isKinematic) {
             r._settings.velocity = FromBt(engineBody.getLinearVelocity());
             r._settings.angularVelocity = FromBt(engineBody.getAngularVelocity());
@@ -675,6 +670,7 @@ void PhysicsWorld::Engine::AfterStep() {
         const int watch = transform._physicsSlot;
         transform._physicsSlot = -1;
         r.WriteTransform();
+        r._rotation = r._writtenRotation;
         transform._physicsSlot = watch;
         PlaceTriggers(body);
     }
@@ -804,7 +800,8 @@ void PhysicsWorld::Engine::GatherContacts() {
     // Points come in runs that share a pair of colliders (a manifold's, mostly), so only the runs are
     // filtered and sorted, not every point.
     runs.clear();
-    raw.clear();
+    std::vector<ContactPoint>& points = owner._points;
+    points.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
@@ -833,21 +830,19 @@ void PhysicsWorld::Engine::GatherContacts() {
                         const uint32_t first = static_cast<uint32_t>(swapped ? eb : ea);
                         const uint32_t second = static_cast<uint32_t>(swapped ? ea : eb);
                         runs.push_back({(uint64_t{first} << 32) | second, static_cast<uint32_t>(runs.size()),
-                                        static_cast<uint32_t>(raw.size()), 0, static_cast<int>(first),
-                                        static_cast<int>(second)});
+                                        static_cast<uint32_t>(points.size()), 0, static_cast<int>(first),
+                                        static_cast<int>(second), Vector3::zero});
                     }
                 }
             }
             if (!allowed) continue;
             Vector3 normal = FromBt(p.m_normalWorldOnB);
-            Vector3 impulse = normal * static_cast<float>(p.getAppliedImpulse());
-            if (swapped) {
-                normal = -normal;
-                impulse = -impulse;
-            }
+            if (swapped) normal = -normal;
             const Vector3 point = (FromBt(p.getPositionWorldOnA()) + FromBt(p.getPositionWorldOnB())) * 0.5f;
-            raw.push_back({ContactPoint{point, normal, static_cast<float>(p.getDistance())}, impulse});
-            ++runs.back().count;
+            points.push_back({point, normal, static_cast<float>(p.getDistance())});
+            ContactRun& run = runs.back();
+            run.impulse += normal * static_cast<float>(p.getAppliedImpulse());
+            ++run.count;
         }
     }
     std::sort(runs.begin(), runs.end(), [](const ContactRun& x, const ContactRun& y) {
@@ -855,7 +850,6 @@ void PhysicsWorld::Engine::GatherContacts() {
     });
 
     owner._pairs.clear();
-    owner._points.clear();
     current.clear();
     auto velocityOf = [this](const ColliderEntry& e) {
         return e.body >= 0 ? FromBt(bodies[static_cast<size_t>(e.body)].engineBody->getLinearVelocity())
@@ -871,7 +865,6 @@ void PhysicsWorld::Engine::GatherContacts() {
         pair.b = b.collider;
         if (a.body >= 0) pair.bodyA = bodies[static_cast<size_t>(a.body)].body;
         if (b.body >= 0) pair.bodyB = bodies[static_cast<size_t>(b.body)].body;
-        pair.firstPoint = static_cast<uint32_t>(owner._points.size());
         if (!trigger && phase != ContactPhase::Ended) pair.relativeVelocity = velocityOf(a) - velocityOf(b);
     };
     size_t old = 0;
@@ -889,14 +882,19 @@ void PhysicsWorld::Engine::GatherContacts() {
             entries[static_cast<size_t>(ea)].trigger || entries[static_cast<size_t>(eb)].trigger;
         report(stayed ? ContactPhase::Stayed : ContactPhase::Began, ea, eb, trigger);
         ContactPair& pair = owner._pairs.back();
+        // A pair found in one run keeps its points where they are; one found in several gets them
+        // copied together at the end.
+        const bool single = i + 1 == runs.size() || runs[i + 1].key != key;
+        pair.firstPoint = single ? runs[i].first : static_cast<uint32_t>(points.size());
         for (; i < runs.size() && runs[i].key == key; ++i) {
             if (trigger) continue;
-            for (uint32_t k = runs[i].first; k < runs[i].first + runs[i].count; ++k) {
-                owner._points.push_back(raw[k].point);
-                pair.impulse += raw[k].impulse;
-            }
+            if (!single)
+                for (uint32_t k = runs[i].first; k < runs[i].first + runs[i].count; ++k)
+                    points.push_back(points[k]);
+            pair.impulse += runs[i].impulse;
             pair.pointCount += runs[i].count;
         }
+        if (trigger) pair.firstPoint = 0;
         current.push_back({key, ea, eb, trigger});
     }
     for (; old < previous.size(); ++old)
