@@ -160,6 +160,9 @@ struct PhysicsWorld::Engine {
 
     // Bodies.
     void RebuildBody(int slot);
+    // The engine body carries its count of compound children (index 2) and, when it has just
+    // one, that collider (index 3), so contacts find their colliders without a look into the body.
+    void TagChildren(BodyEntry& body);
     void ApplySettings(BodyEntry& body);
     void MarkStale(int slot) {
         if (!bodies[static_cast<size_t>(slot)].shapeStale) {
@@ -547,6 +550,7 @@ void PhysicsWorld::Engine::RebuildBody(int slot) {
     // Keep child indices matching the compound: those without a shape go last.
     std::stable_partition(body.children.begin(), body.children.end(),
                           [&](int e) { return entries[static_cast<size_t>(e)].shape != nullptr; });
+    TagChildren(body);
     engineBody.setCollisionShape(body.compound->getNumChildShapes() > 0
                                      ? static_cast<btCollisionShape*>(body.compound.get())
                                      : static_cast<btCollisionShape*>(&empty));
@@ -679,10 +683,17 @@ void PhysicsWorld::Engine::AfterStep() {
 
 // ---- filtering
 
+void PhysicsWorld::Engine::TagChildren(BodyEntry& body) {
+    const int count = body.compound->getNumChildShapes();
+    body.engineBody->setUserIndex2(count);
+    body.engineBody->setUserIndex3(count == 1 ? body.children.front() : -1);
+}
+
 int PhysicsWorld::Engine::EntryAt(const btCollisionObject* object, int child) const {
     const int tag = object->getUserIndex();
     if (tag >= 0) return tag;
     if (tag == -1) return -1;
+    if (object->getUserIndex2() == 1) return object->getUserIndex3();
     const BodyEntry& body = bodies[static_cast<size_t>(BodyOfTag(tag))];
     if (body.children.empty()) return -1;
     if (child < 0 || child >= static_cast<int>(body.children.size())) child = 0;
@@ -695,8 +706,12 @@ void PhysicsWorld::Engine::ForEachEntry(const btCollisionObject* object, Visit&&
     if (tag >= 0) {
         visit(tag);
     } else if (tag < -1) {
+        const int count = object->getUserIndex2();
+        if (count == 1) {
+            visit(object->getUserIndex3());
+            return;
+        }
         const BodyEntry& body = bodies[static_cast<size_t>(BodyOfTag(tag))];
-        const int count = body.compound->getNumChildShapes();
         for (int i = 0; i < count; ++i) visit(body.children[static_cast<size_t>(i)]);
     }
 }
@@ -740,7 +755,7 @@ PhysicsWorld::Engine::PairFilter PhysicsWorld::Engine::ShouldCollide(const btCol
 
 bool PhysicsWorld::Engine::SeveralChildren(const btCollisionObject& object) const {
     const int tag = object.getUserIndex();
-    return tag < -1 && bodies[static_cast<size_t>(BodyOfTag(tag))].compound->getNumChildShapes() > 1;
+    return tag < -1 && object.getUserIndex2() > 1;
 }
 
 // The engine sees a body's colliders as one object: drop the points between colliders that are
@@ -1091,6 +1106,7 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     }
     body.engineBody->setUserPointer(&e);
     body.engineBody->setUserIndex(BodyTag(slot));
+    e.TagChildren(body);
     body.engineBody->setSleepingThresholds(0.8f, 1.0f);
     const btTransform pose = PoseOf(rigidbody._position, rigidbody._rotation);
     body.engineBody->setWorldTransform(pose);
@@ -1124,6 +1140,7 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     std::erase(e.staleBodies, slot);
     body.shapeStale = false;
     while (body.compound->getNumChildShapes() > 0) body.compound->removeChildShapeByIndex(0);
+    e.TagChildren(body);
     body.engineBody->setCollisionShape(&e.empty);
     // Its colliders become static, or join a body further up.
     static thread_local std::vector<int> members;
