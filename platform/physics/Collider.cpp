@@ -60,8 +60,10 @@ void Collider::SetBounciness(float bounciness) {
 
 Rigidbody* Collider::AttachedRigidbody() const {
     if (_slot < 0) return nullptr;
-    Rigidbody* body = GetComponentInParent<Rigidbody>();
-    return body && body->IsActiveAndEnabled() ? body : nullptr;
+    // The nearest body in the simulation: a disabled one leaves its colliders to the next above.
+    for (const Transform* t = GetTransform(); t; t = t->Parent())
+        if (Rigidbody* body = t->GetComponent<Rigidbody>(); body && body->IsActiveAndEnabled()) return body;
+    return nullptr;
 }
 
 void BoxCollider::SetSize(Vector3 size) {

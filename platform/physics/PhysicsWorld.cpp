@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
 #include <algorithm>
@@ -51,6 +52,7 @@ struct ColliderEntry {
     bool inWorld = false;    // its own object is in the engine, or it is a child of its body's shape
     bool shapeStale = true;  // rebuild the shape before use
     bool analytic = false;   // box and sphere answer rays themselves, exactly
+    bool trigger = false;    // the collider's, as last filed
 };
 
 struct BodyEntry {
@@ -64,6 +66,7 @@ struct BodyEntry {
     std::vector<int> triggers;
     bool used = false;
     bool shapeStale = true;
+    bool kinematic = false;  // the body's, as last applied
 };
 
 // A transform some collider or body follows.
@@ -75,11 +78,12 @@ struct Watch {
     bool used = false;
 };
 
-struct RawContact {
+// Points of one pair of colliders found in a row, at [first, first + count) of the world's points.
+struct ContactRun {
     uint64_t key;
     uint32_t sequence;
+    uint32_t first, count;
     int a, b;
-    ContactPoint point;
     Vector3 impulse;
 };
 
@@ -108,6 +112,8 @@ struct PhysicsWorld::Engine {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     // The shape of a body without colliders.
     btEmptyShape empty;
+    // Stand-ins carrying two colliders' materials to the engine's own combining rule.
+    btCollisionObject materialA, materialB;
 
     std::vector<ColliderEntry> entries;
     std::vector<int> freeEntries;
@@ -119,12 +125,13 @@ struct PhysicsWorld::Engine {
     std::vector<int> dirtyWatches;
     std::vector<int> staleBodies;
     uint32_t layerMasks[32];
+    bool layersIgnored = false;  // some pair of layers does not meet
     uint64_t nextOrder = 0;
     uint32_t stamp = 0;
     size_t colliderCount = 0;
     bool writingBack = false;
 
-    std::vector<RawContact> raw;
+    std::vector<ContactRun> runs;
     std::vector<PairState> previous, current;
     std::vector<RaycastHit> hits;
     std::vector<uint64_t> hitOrder;
@@ -141,7 +148,10 @@ struct PhysicsWorld::Engine {
     void PlaceEntry(int slot);
     bool BuildShape(ColliderEntry& entry, Vector3 scale);
     btTransform ColliderPose(const Collider& collider) const;
+    static int BodyFor(const Collider& collider);
     void AttachEntry(int slot);
+    // Moves the collider to the body it belongs to now, or makes it static.
+    void Reattach(int slot);
     void DetachEntry(int slot);
     void AddOwnObject(ColliderEntry& entry, bool trigger);
     void RemoveOwnObject(ColliderEntry& entry);
@@ -150,6 +160,9 @@ struct PhysicsWorld::Engine {
 
     // Bodies.
     void RebuildBody(int slot);
+    // The engine body carries its count of compound children (index 2) and, when it has just
+    // one, that collider (index 3), so contacts find their colliders without a look into the body.
+    void TagChildren(BodyEntry& body);
     void ApplySettings(BodyEntry& body);
     void MarkStale(int slot) {
         if (!bodies[static_cast<size_t>(slot)].shapeStale) {
@@ -165,8 +178,14 @@ struct PhysicsWorld::Engine {
     // Queries.
     bool Eligible(const ColliderEntry& entry, int layerMask, bool triggers) const;
     int EntryAt(const btCollisionObject* object, int child) const;
-    bool ShouldCollide(const btCollisionObject& a, const btCollisionObject& b) const;
+    enum class PairFilter { None, All, Some };
+    // Whether no, every or only some pairs of colliders between the two objects may meet.
+    PairFilter ShouldCollide(const btCollisionObject& a, const btCollisionObject& b) const;
+    bool SeveralChildren(const btCollisionObject& object) const;
+    void SortChildPoints(btBroadphasePair& pair);
     bool PairAllowed(const ColliderEntry& a, const ColliderEntry& b) const;
+    // Two live colliders whose contacts count.
+    bool Reportable(int ea, int eb) const;
     template <class Visit>
     void ForEachEntry(const btCollisionObject* object, Visit&& visit) const;
     bool RayShape(const ColliderEntry& entry, Vector3 origin, Vector3 unit, float maxDistance,
@@ -231,6 +250,7 @@ void PhysicsWorld::Engine::SyncWatch(int slot) {
     if (watch.body >= 0) {
         // A body moved by hand teleports there.
         BodyEntry& body = bodies[static_cast<size_t>(watch.body)];
+        body.raw->ReadTransform();
         const Vector3 position = transform->Position();
         const Quaternion rotation = transform->Rotation();
         if (IsFinite(position) && IsFinite(rotation)) {
@@ -242,7 +262,16 @@ void PhysicsWorld::Engine::SyncWatch(int slot) {
             PlaceTriggers(body);
         }
     }
-    for (int entry : watch.entries) PlaceEntry(entry);
+    for (size_t i = 0; i < watch.entries.size(); ++i) {
+        const int slot = watch.entries[i];
+        ColliderEntry& entry = entries[static_cast<size_t>(slot)];
+        // Moved under another body, or out of one.
+        if (entry.used && entry.raw && BodyFor(*entry.raw) != entry.body) {
+            Reattach(slot);
+        } else {
+            PlaceEntry(slot);
+        }
+    }
 }
 
 // ---- colliders
@@ -376,6 +405,7 @@ void PhysicsWorld::Engine::WakeAround(const btCollisionObject& object) {
 void PhysicsWorld::Engine::PlaceEntry(int slot) {
     ColliderEntry& entry = entries[static_cast<size_t>(slot)];
     if (!entry.used || !entry.raw || !entry.collider) return;
+    entry.trigger = entry.raw->IsTrigger();
     const Transform& transform = *entry.raw->GetTransform();
     const Vector3 scale = AbsScale(transform);
     const btTransform pose = ColliderPose(*entry.raw);
@@ -421,11 +451,18 @@ void PhysicsWorld::Engine::PlaceEntry(int slot) {
     }
 }
 
+int PhysicsWorld::Engine::BodyFor(const Collider& collider) {
+    // A body out of the simulation (disabled) leaves its colliders to one further up.
+    for (const Transform* t = collider.GetTransform(); t; t = t->Parent())
+        if (const Rigidbody* body = t->GetComponent<Rigidbody>(); body && body->_slot >= 0)
+            return body->_slot;
+    return -1;
+}
+
 // Joins the collider to the nearest enabled body above it, or leaves it static.
 void PhysicsWorld::Engine::AttachEntry(int slot) {
     ColliderEntry& entry = entries[static_cast<size_t>(slot)];
-    Rigidbody* body = entry.raw->GetComponentInParent<Rigidbody>();
-    entry.body = body && body->_slot >= 0 ? body->_slot : -1;
+    entry.body = BodyFor(*entry.raw);
     entry.shapeStale = true;
     if (entry.body >= 0) {
         BodyEntry& owner = bodies[static_cast<size_t>(entry.body)];
@@ -433,6 +470,13 @@ void PhysicsWorld::Engine::AttachEntry(int slot) {
         MarkStale(entry.body);
     }
     PlaceEntry(slot);
+}
+
+void PhysicsWorld::Engine::Reattach(int slot) {
+    DetachEntry(slot);
+    AttachEntry(slot);
+    ColliderEntry& entry = entries[static_cast<size_t>(slot)];
+    if (entry.object) entry.object->setUserIndex(slot);
 }
 
 void PhysicsWorld::Engine::DetachEntry(int slot) {
@@ -506,6 +550,7 @@ void PhysicsWorld::Engine::RebuildBody(int slot) {
     // Keep child indices matching the compound: those without a shape go last.
     std::stable_partition(body.children.begin(), body.children.end(),
                           [&](int e) { return entries[static_cast<size_t>(e)].shape != nullptr; });
+    TagChildren(body);
     engineBody.setCollisionShape(body.compound->getNumChildShapes() > 0
                                      ? static_cast<btCollisionShape*>(body.compound.get())
                                      : static_cast<btCollisionShape*>(&empty));
@@ -525,6 +570,7 @@ void PhysicsWorld::Engine::ApplySettings(BodyEntry& body) {
     btRigidBody& engineBody = *body.engineBody;
     const bool inWorld = engineBody.getBroadphaseHandle() != nullptr;
     const bool wasKinematic = engineBody.isKinematicObject();
+    body.kinematic = s.isKinematic;
     if (inWorld && wasKinematic != s.isKinematic) world.removeRigidBody(&engineBody);
     if (s.isKinematic) {
         engineBody.setCollisionFlags(engineBody.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -571,7 +617,6 @@ void PhysicsWorld::Engine::BeforeStep(float dt) {
         BodyEntry& body = bodies[static_cast<size_t>(slot)];
         Rigidbody& r = *body.raw;
         btRigidBody& engineBody = *body.engineBody;
-        r.ReadTransform();
         const bool kinematic = r._settings.isKinematic;
         if (r._hasMovePosition || r._hasMoveRotation) {
             const btTransform& now = engineBody.getWorldTransform();
@@ -619,12 +664,18 @@ void PhysicsWorld::Engine::AfterStep() {
         Rigidbody& r = *body.raw;
         const btTransform& pose = engineBody.getWorldTransform();
         r._position = FromBt(pose.getOrigin());
-        r._rotation = FromBt(pose.getRotation()).Normalized();
+        r._rotation = FromBt(pose.getRotation());  // the transform normalises it
         if (!r._settings.isKinematic) {
             r._settings.velocity = FromBt(engineBody.getLinearVelocity());
             r._settings.angularVelocity = FromBt(engineBody.getAngularVelocity());
         }
+        // The body's own transform need not tell the physics of a write that comes from it.
+        Transform& transform = *r.GetTransform();
+        const int watch = transform._physicsSlot;
+        transform._physicsSlot = -1;
         r.WriteTransform();
+        r._rotation = r._writtenRotation;
+        transform._physicsSlot = watch;
         PlaceTriggers(body);
     }
     writingBack = false;
@@ -632,10 +683,17 @@ void PhysicsWorld::Engine::AfterStep() {
 
 // ---- filtering
 
+void PhysicsWorld::Engine::TagChildren(BodyEntry& body) {
+    const int count = body.compound->getNumChildShapes();
+    body.engineBody->setUserIndex2(count);
+    body.engineBody->setUserIndex3(count == 1 ? body.children.front() : -1);
+}
+
 int PhysicsWorld::Engine::EntryAt(const btCollisionObject* object, int child) const {
     const int tag = object->getUserIndex();
     if (tag >= 0) return tag;
     if (tag == -1) return -1;
+    if (object->getUserIndex2() == 1) return object->getUserIndex3();
     const BodyEntry& body = bodies[static_cast<size_t>(BodyOfTag(tag))];
     if (body.children.empty()) return -1;
     if (child < 0 || child >= static_cast<int>(body.children.size())) child = 0;
@@ -648,45 +706,94 @@ void PhysicsWorld::Engine::ForEachEntry(const btCollisionObject* object, Visit&&
     if (tag >= 0) {
         visit(tag);
     } else if (tag < -1) {
+        const int count = object->getUserIndex2();
+        if (count == 1) {
+            visit(object->getUserIndex3());
+            return;
+        }
         const BodyEntry& body = bodies[static_cast<size_t>(BodyOfTag(tag))];
-        const int count = body.compound->getNumChildShapes();
         for (int i = 0; i < count; ++i) visit(body.children[static_cast<size_t>(i)]);
     }
 }
 
 bool PhysicsWorld::Engine::PairAllowed(const ColliderEntry& a, const ColliderEntry& b) const {
     if (a.body >= 0 && a.body == b.body) return false;
-    const Collider& ca = *a.raw;
-    const Collider& cb = *b.raw;
-    const int la = ca.GetSceneObject()->Layer();
-    const int lb = cb.GetSceneObject()->Layer();
-    if (!(layerMasks[la & 31] & (1u << (lb & 31)))) return false;
-    if (IgnoredCollisions::Count() > 0 && IgnoredCollisions::IsIgnored(ca, cb)) return false;
     // Two bodies that are not dynamic only meet through triggers.
     auto dynamic = [this](const ColliderEntry& e) {
-        return e.body >= 0 && !bodies[static_cast<size_t>(e.body)].raw->_settings.isKinematic;
+        return e.body >= 0 && !bodies[static_cast<size_t>(e.body)].kinematic;
     };
-    return dynamic(a) || dynamic(b) || ca.IsTrigger() || cb.IsTrigger();
+    if (!(dynamic(a) || dynamic(b) || a.trigger || b.trigger)) return false;
+    if (layersIgnored) {
+        const int la = a.raw->GetSceneObject()->Layer();
+        const int lb = b.raw->GetSceneObject()->Layer();
+        if (!(layerMasks[la & 31] & (1u << (lb & 31)))) return false;
+    }
+    return IgnoredCollisions::Count() == 0 || !IgnoredCollisions::IsIgnored(*a.raw, *b.raw);
 }
 
-bool PhysicsWorld::Engine::ShouldCollide(const btCollisionObject& a, const btCollisionObject& b) const {
-    bool allowed = false;
+bool PhysicsWorld::Engine::Reportable(int ea, int eb) const {
+    if (ea < 0 || eb < 0 || ea == eb) return false;
+    const ColliderEntry& a = entries[static_cast<size_t>(ea)];
+    const ColliderEntry& b = entries[static_cast<size_t>(eb)];
+    return a.collider && b.collider && PairAllowed(a, b);
+}
+
+PhysicsWorld::Engine::PairFilter PhysicsWorld::Engine::ShouldCollide(const btCollisionObject& a,
+                                                                     const btCollisionObject& b) const {
+    int allowed = 0, denied = 0;
     ForEachEntry(&a, [&](int ea) {
-        if (allowed) return;
         ForEachEntry(&b, [&](int eb) {
-            if (!allowed)
-                allowed = PairAllowed(entries[static_cast<size_t>(ea)], entries[static_cast<size_t>(eb)]);
+            if (PairAllowed(entries[static_cast<size_t>(ea)], entries[static_cast<size_t>(eb)])) {
+                ++allowed;
+            } else {
+                ++denied;
+            }
         });
     });
-    return allowed;
+    return allowed == 0 ? PairFilter::None : denied == 0 ? PairFilter::All : PairFilter::Some;
+}
+
+bool PhysicsWorld::Engine::SeveralChildren(const btCollisionObject& object) const {
+    const int tag = object.getUserIndex();
+    return tag < -1 && object.getUserIndex2() > 1;
+}
+
+// The engine sees a body's colliders as one object: drop the points between colliders that are
+// ignored, and give the others the material of the two colliders that touch.
+void PhysicsWorld::Engine::SortChildPoints(btBroadphasePair& pair) {
+    static thread_local btManifoldArray manifolds;
+    manifolds.resize(0);
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int m = 0; m < manifolds.size(); ++m) {
+        btPersistentManifold& manifold = *manifolds[m];
+        for (int i = manifold.getNumContacts() - 1; i >= 0; --i) {
+            btManifoldPoint& point = manifold.getContactPoint(i);
+            const int ea = EntryAt(manifold.getBody0(), point.m_index0);
+            const int eb = EntryAt(manifold.getBody1(), point.m_index1);
+            if (ea < 0 || eb < 0) continue;
+            const ColliderEntry& a = entries[static_cast<size_t>(ea)];
+            const ColliderEntry& b = entries[static_cast<size_t>(eb)];
+            if (!PairAllowed(a, b)) {
+                manifold.removeContactPoint(i);
+                continue;
+            }
+            materialA.setFriction(a.raw->Friction());
+            materialA.setRestitution(a.raw->Bounciness());
+            materialB.setFriction(b.raw->Friction());
+            materialB.setRestitution(b.raw->Bounciness());
+            point.m_combinedFriction = gCalculateCombinedFrictionCallback(&materialA, &materialB);
+            point.m_combinedRestitution = gCalculateCombinedRestitutionCallback(&materialA, &materialB);
+        }
+    }
 }
 
 void PhysicsWorld::Engine::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                                         const btDispatcherInfo& info) {
     auto* a = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     auto* b = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    const Engine& engine = *static_cast<const Engine*>(a->getUserPointer());
-    if (!engine.ShouldCollide(*a, *b)) {
+    Engine& engine = *static_cast<Engine*>(a->getUserPointer());
+    const PairFilter filter = engine.ShouldCollide(*a, *b);
+    if (filter == PairFilter::None) {
         // Ignored now: drop what the pair found before, so it neither pushes nor reports.
         if (pair.m_algorithm) {
             static thread_local btManifoldArray manifolds;
@@ -697,45 +804,67 @@ void PhysicsWorld::Engine::NearCallback(btBroadphasePair& pair, btCollisionDispa
         return;
     }
     btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    if (pair.m_algorithm &&
+        (filter == PairFilter::Some || engine.SeveralChildren(*a) || engine.SeveralChildren(*b)))
+        engine.SortChildPoints(pair);
 }
 
 // ---- contacts
 
 void PhysicsWorld::Engine::GatherContacts() {
-    raw.clear();
-    uint32_t sequence = 0;
+    // Points come in runs that share a pair of colliders (a manifold's, mostly), so only the runs are
+    // filtered and sorted, not every point.
+    runs.clear();
+    std::vector<ContactPoint>& points = owner._points;
+    points.clear();
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
         const int count = manifold.getNumContacts();
+        if (count == 0) continue;
+        const btCollisionObject* body0 = manifold.getBody0();
+        const btCollisionObject* body1 = manifold.getBody1();
+        // One collider on each side unless a body has several.
+        const bool perPoint = SeveralChildren(*body0) || SeveralChildren(*body1);
+        int ea = -1, eb = -1;
+        bool resolved = false, allowed = false, swapped = false;
         for (int i = 0; i < count; ++i) {
             const btManifoldPoint& p = manifold.getContactPoint(i);
             if (p.getDistance() > 0.0f) continue;  // near but not touching
-            int ea = EntryAt(manifold.getBody0(), p.m_index0);
-            int eb = EntryAt(manifold.getBody1(), p.m_index1);
-            if (ea < 0 || eb < 0 || ea == eb) continue;
-            const ColliderEntry& a = entries[static_cast<size_t>(ea)];
-            const ColliderEntry& b = entries[static_cast<size_t>(eb)];
-            if (!a.collider || !b.collider || !PairAllowed(a, b)) continue;
-            Vector3 normal = FromBt(p.m_normalWorldOnB);
-            Vector3 impulse = normal * static_cast<float>(p.getAppliedImpulse());
-            if (b.order < a.order) {
-                std::swap(ea, eb);
-                normal = -normal;
-                impulse = -impulse;
+            if (!resolved || perPoint) {
+                const int pa = EntryAt(body0, p.m_index0);
+                const int pb = EntryAt(body1, p.m_index1);
+                if (!resolved || pa != ea || pb != eb) {
+                    resolved = true;
+                    ea = pa;
+                    eb = pb;
+                    allowed = Reportable(ea, eb);
+                    if (allowed) {
+                        swapped =
+                            entries[static_cast<size_t>(eb)].order < entries[static_cast<size_t>(ea)].order;
+                        const uint32_t first = static_cast<uint32_t>(swapped ? eb : ea);
+                        const uint32_t second = static_cast<uint32_t>(swapped ? ea : eb);
+                        runs.push_back({(uint64_t{first} << 32) | second, static_cast<uint32_t>(runs.size()),
+                                        static_cast<uint32_t>(points.size()), 0, static_cast<int>(first),
+                                        static_cast<int>(second), Vector3::zero});
+                    }
+                }
             }
+            if (!allowed) continue;
+            Vector3 normal = FromBt(p.m_normalWorldOnB);
+            if (swapped) normal = -normal;
             const Vector3 point = (FromBt(p.getPositionWorldOnA()) + FromBt(p.getPositionWorldOnB())) * 0.5f;
-            raw.push_back({(uint64_t{static_cast<uint32_t>(ea)} << 32) | static_cast<uint32_t>(eb),
-                           sequence++, ea, eb,
-                           ContactPoint{point, normal, static_cast<float>(p.getDistance())}, impulse});
+            points.push_back({point, normal, static_cast<float>(p.getDistance())});
+            ContactRun& run = runs.back();
+            run.impulse += normal * static_cast<float>(p.getAppliedImpulse());
+            ++run.count;
         }
     }
-    std::sort(raw.begin(), raw.end(), [](const RawContact& x, const RawContact& y) {
+    std::sort(runs.begin(), runs.end(), [](const ContactRun& x, const ContactRun& y) {
         return x.key != y.key ? x.key < y.key : x.sequence < y.sequence;
     });
 
     owner._pairs.clear();
-    owner._points.clear();
     current.clear();
     auto velocityOf = [this](const ColliderEntry& e) {
         return e.body >= 0 ? FromBt(bodies[static_cast<size_t>(e.body)].engineBody->getLinearVelocity())
@@ -747,34 +876,40 @@ void PhysicsWorld::Engine::GatherContacts() {
         ContactPair& pair = owner._pairs.emplace_back();
         pair.phase = phase;
         pair.isTrigger = trigger;
-        pair.a = a.raw;
-        pair.b = b.raw;
-        if (a.body >= 0) pair.bodyA = bodies[static_cast<size_t>(a.body)].raw;
-        if (b.body >= 0) pair.bodyB = bodies[static_cast<size_t>(b.body)].raw;
-        pair.firstPoint = static_cast<uint32_t>(owner._points.size());
+        pair.a = a.collider;
+        pair.b = b.collider;
+        if (a.body >= 0) pair.bodyA = bodies[static_cast<size_t>(a.body)].body;
+        if (b.body >= 0) pair.bodyB = bodies[static_cast<size_t>(b.body)].body;
         if (!trigger && phase != ContactPhase::Ended) pair.relativeVelocity = velocityOf(a) - velocityOf(b);
     };
     size_t old = 0;
-    for (size_t i = 0; i < raw.size();) {
-        const uint64_t key = raw[i].key;
-        const int ea = raw[i].a;
-        const int eb = raw[i].b;
+    for (size_t i = 0; i < runs.size();) {
+        const uint64_t key = runs[i].key;
+        const int ea = runs[i].a;
+        const int eb = runs[i].b;
         while (old < previous.size() && previous[old].key < key) {
             report(ContactPhase::Ended, previous[old].a, previous[old].b, previous[old].trigger);
             ++old;
         }
         const bool stayed = old < previous.size() && previous[old].key == key;
         if (stayed) ++old;
-        const bool trigger = entries[static_cast<size_t>(ea)].raw->IsTrigger() ||
-                             entries[static_cast<size_t>(eb)].raw->IsTrigger();
+        const bool trigger =
+            entries[static_cast<size_t>(ea)].trigger || entries[static_cast<size_t>(eb)].trigger;
         report(stayed ? ContactPhase::Stayed : ContactPhase::Began, ea, eb, trigger);
         ContactPair& pair = owner._pairs.back();
-        for (; i < raw.size() && raw[i].key == key; ++i) {
+        // A pair found in one run keeps its points where they are; one found in several gets them
+        // copied together at the end.
+        const bool single = i + 1 == runs.size() || runs[i + 1].key != key;
+        pair.firstPoint = single ? runs[i].first : static_cast<uint32_t>(points.size());
+        for (; i < runs.size() && runs[i].key == key; ++i) {
             if (trigger) continue;
-            owner._points.push_back(raw[i].point);
-            pair.impulse += raw[i].impulse;
-            ++pair.pointCount;
+            if (!single)
+                for (uint32_t k = runs[i].first; k < runs[i].first + runs[i].count; ++k)
+                    points.push_back(points[k]);
+            pair.impulse += runs[i].impulse;
+            pair.pointCount += runs[i].count;
         }
+        if (trigger) pair.firstPoint = 0;
         current.push_back({key, ea, eb, trigger});
     }
     for (; old < previous.size(); ++old)
@@ -876,6 +1011,8 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     };
     set(layerA, layerB);
     set(layerB, layerA);
+    _engine->layersIgnored = std::any_of(std::begin(_engine->layerMasks), std::end(_engine->layerMasks),
+                                         [](uint32_t m) { return m != ~0u; });
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
@@ -969,6 +1106,7 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     }
     body.engineBody->setUserPointer(&e);
     body.engineBody->setUserIndex(BodyTag(slot));
+    e.TagChildren(body);
     body.engineBody->setSleepingThresholds(0.8f, 1.0f);
     const btTransform pose = PoseOf(rigidbody._position, rigidbody._rotation);
     body.engineBody->setWorldTransform(pose);
@@ -985,12 +1123,8 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     static thread_local std::vector<Collider*> below;
     below.clear();
     rigidbody.GetComponentsInChildren<Collider>(false, below);
-    for (Collider* collider : below) {
-        if (collider->_slot < 0) continue;
-        if (collider->GetComponentInParent<Rigidbody>() != &rigidbody) continue;
-        e.DetachEntry(collider->_slot);
-        e.AttachEntry(collider->_slot);
-    }
+    for (Collider* collider : below)
+        if (collider->_slot >= 0 && Engine::BodyFor(*collider) == slot) e.Reattach(collider->_slot);
 }
 
 void PhysicsWorld::Remove(Rigidbody& rigidbody) {
@@ -1006,6 +1140,7 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     std::erase(e.staleBodies, slot);
     body.shapeStale = false;
     while (body.compound->getNumChildShapes() > 0) body.compound->removeChildShapeByIndex(0);
+    e.TagChildren(body);
     body.engineBody->setCollisionShape(&e.empty);
     // Its colliders become static, or join a body further up.
     static thread_local std::vector<int> members;
@@ -1051,6 +1186,25 @@ bool PhysicsWorld::RaycastShape(const Collider& collider, Vector3 origin, Vector
     _engine->Sync();
     return _engine->RayShape(_engine->entries[static_cast<size_t>(collider._slot)], origin, unit, maxDistance,
                              hit);
+}
+
+bool PhysicsWorld::ClosestPoint(const Rigidbody& body, Vector3 point, Vector3& nearest) {
+    if (body._slot < 0) return false;
+    _engine->Sync();
+    bool found = false;
+    float best = 0.0f;
+    for (int slot : _engine->bodies[static_cast<size_t>(body._slot)].children) {
+        const ColliderEntry& entry = _engine->entries[static_cast<size_t>(slot)];
+        if (!entry.inWorld || !entry.collider) continue;
+        const Vector3 candidate = entry.raw->ClosestPoint(point);
+        const float distance = (candidate - point).SqrMagnitude();
+        if (!found || distance < best) {
+            nearest = candidate;
+            best = distance;
+            found = true;
+        }
+    }
+    return found;
 }
 
 bool PhysicsWorld::IsSleeping(const Rigidbody& body) const {

@@ -133,6 +133,8 @@ class PhysicsWorld {
     void TransformMoved(Transform& transform);
     bool RaycastShape(const Collider& collider, Vector3 origin, Vector3 unit, float maxDistance,
                       RaycastHit& hit);
+    // The point of the body's solid colliders nearest to `point`; false when it has none.
+    bool ClosestPoint(const Rigidbody& body, Vector3 point, Vector3& nearest);
     bool IsSleeping(const Rigidbody& body) const;
     void SetSleeping(Rigidbody& body, bool sleeping);
 

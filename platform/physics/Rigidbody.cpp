@@ -158,13 +158,21 @@ void Rigidbody::AddExplosionForce(float force, Vector3 center, float radius, flo
         Log::Error("Rigidbody explosion radius must not be negative", this);
         return;
     }
-    const Vector3 from = center - Vector3::up * upwardsModifier;
-    const Vector3 offset = _position - from;
-    const float distance = (_position - center).Magnitude();
+    ReadTransform();  // a move by hand since the last step counts
+    // Measured to the body's surface, so a large body is reached by its near side.
+    Vector3 nearest = _position;
+    if (PhysicsWorld* physics = Physics()) physics->ClosestPoint(*this, center, nearest);
+    const float distance = (nearest - center).Magnitude();
     if (radius > 0.0f && distance > radius) return;
     const float falloff = radius > 0.0f ? 1.0f - distance / radius : 1.0f;
+    const Vector3 from = center - Vector3::up * upwardsModifier;
+    Vector3 offset = nearest - from;
+    if (offset.SqrMagnitude() == 0.0f) offset = _position - from;  // the centre on the surface
     const Vector3 direction = offset.SqrMagnitude() > 0.0f ? offset.Normalized() : Vector3::up;
-    AddForce(direction * (force * falloff), mode);
+    // Pushed at that point: a body hit off its centre turns as well.
+    const Vector3 push = direction * (force * falloff);
+    AddForce(push, mode);
+    AddTorque(Vector3::Cross(nearest - _position, push), mode);
 }
 
 void Rigidbody::MovePosition(Vector3 position) {

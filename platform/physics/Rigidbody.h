@@ -78,8 +78,10 @@ class Rigidbody final : public Cloneable<Rigidbody> {
 
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
     void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
-    // A push away from `center` that falls off linearly to nothing at `radius` from the body's
-    // position; the upwards modifier lowers the centre by that much, so bodies are thrown upwards.
+    // A push away from `center` that falls off linearly to nothing at `radius`, both measured to the
+    // nearest point of the body's colliders (its position without any), and applied at that point, so
+    // a body hit off its centre turns too. The upwards modifier lowers the centre the push comes
+    // from by that much, so bodies are thrown upwards.
     void AddExplosionForce(float force, Vector3 center, float radius, float upwardsModifier = 0.0f,
                            ForceMode mode = ForceMode::Force);
     // Moves the body to the pose at the next physics step; a kinematic body sweeps there and pushes.

@@ -11,6 +11,7 @@
 #include "platform/objects/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/IgnoredCollisions.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/testing/LogCapture.h"
@@ -25,6 +26,21 @@ void ExpectClosest(const Collider& collider, Vector3 point, Vector3 expected) {
     EXPECT_NEAR(expected.y, closest.y, 1e-4f) << collider.Name();
     EXPECT_NEAR(expected.z, closest.z, 1e-4f) << collider.Name();
 }
+
+// The two ways to keep two colliders apart: the pair itself, or the layer matrix (layers 8 and 9).
+struct IgnoreCase {
+    const char* name;
+    void (*ignore)(PhysicsWorld&, Collider&, Collider&);
+};
+const IgnoreCase kIgnoreCases[] = {
+    {"pair", [](PhysicsWorld&, Collider& a, Collider& b) { IgnoredCollisions::Set(a, b); }},
+    {"layers",
+     [](PhysicsWorld& physics, Collider& a, Collider& b) {
+         a.GetSceneObject()->SetLayer(8);
+         b.GetSceneObject()->SetLayer(9);
+         physics.IgnoreLayerCollision(8, 9);
+     }},
+};
 
 class DynamicsTest : public testing::WorldFixture {
   protected:
@@ -105,20 +121,7 @@ TEST_F(DynamicsTest, ATriggerReportsOneBeginAndOneEndForABodyPassingThrough) {
 }
 
 TEST_F(DynamicsTest, IgnoredPairsPassThroughAndReportNothing) {
-    struct Case {
-        const char* name;
-        std::function<void(PhysicsWorld&, Collider&, Collider&)> ignore;
-    };
-    const Case cases[] = {
-        {"pair", [](PhysicsWorld&, Collider& a, Collider& b) { IgnoredCollisions::Set(a, b); }},
-        {"layers",
-         [](PhysicsWorld& physics, Collider& a, Collider& b) {
-             a.GetSceneObject()->SetLayer(8);
-             b.GetSceneObject()->SetLayer(9);
-             physics.IgnoreLayerCollision(8, 9);
-         }},
-    };
-    for (const Case& c : cases) {
+    for (const IgnoreCase& c : kIgnoreCases) {
         BoxCollider* wall = MakeBox({0, 0, 3}, {4, 4, 1}, "Wall");
         Rigidbody* body = MakeBody({0, 0, 0});
         body->SetUseGravity(false);
@@ -147,6 +150,83 @@ TEST_F(DynamicsTest, IgnoredPairsPassThroughAndReportNothing) {
     }
     EXPECT_TRUE(reported);
     EXPECT_LT(body->Position().z, 2.6f);
+}
+
+TEST_F(DynamicsTest, AnIgnoredColliderOfABodyPassesWhileItsOthersStillPush) {
+    for (const IgnoreCase& c : kIgnoreCases) {
+        // A body of two boxes side by side: the right one meets a near wall, the left one a far wall.
+        Rigidbody* body = MakeBody({-2, 0, 0}, Vector3::one, "Body");
+        body->SetUseGravity(false);
+        body->SetConstraints(RigidbodyConstraints::FreezeRotation);
+        SceneObject* right = SceneObject::Create("Right");
+        right->GetTransform().SetParent(body->GetTransform());
+        right->GetTransform().SetLocalPosition({4, 0, 0});
+        BoxCollider* rightBox = right->AddComponent<BoxCollider>();
+        BoxCollider* nearWall = MakeBox({2, 0, 3}, {2, 2, 1}, "NearWall");
+        BoxCollider* farWall = MakeBox({-2, 0, 8}, {2, 2, 1}, "FarWall");
+        c.ignore(physics(), *nearWall, *rightBox);
+        body->SetVelocity({0, 0, 5});
+        bool farReported = false;
+        for (int i = 0; i < 150; ++i) {
+            physics().Step(0.02f);
+            EXPECT_TRUE(PhasesOf(nearWall, rightBox).empty()) << c.name << " step " << i;
+            farReported = farReported ||
+                          !PhasesOf(farWall, body->GetSceneObject()->GetComponent<BoxCollider>()).empty();
+        }
+        EXPECT_GT(body->Position().z, 4.0f) << c.name << ": past the near wall";
+        EXPECT_LT(body->Position().z, 7.2f) << c.name << ": held by the far wall";
+        EXPECT_TRUE(farReported) << c.name;
+        physics().IgnoreLayerCollision(8, 9, false);
+        DestroyImmediate(body->GetSceneObject());
+        DestroyImmediate(nearWall->GetSceneObject());
+        DestroyImmediate(farWall->GetSceneObject());
+    }
+}
+
+TEST_F(DynamicsTest, EachContactTakesTheMaterialOfTheCollidersThatTouch) {
+    struct Case {
+        const char* name;
+        float upperFriction, footFriction, upperBounciness, footBounciness;
+        std::function<void(Rigidbody&)> check;
+    };
+    const Case cases[] = {
+        {"the foot grips", 0.0f, 1.0f, 0.0f, 0.0f,
+         [](Rigidbody& body) { EXPECT_LT(std::fabs(body.Velocity().x), 0.1f); }},
+        {"the foot slides", 1.0f, 0.0f, 0.0f, 0.0f,
+         [](Rigidbody& body) { EXPECT_NEAR(4.0f, body.Velocity().x, 0.01f); }},
+        {"the foot bounces", 0.0f, 0.0f, 0.0f, 1.0f,
+         [](Rigidbody& body) { EXPECT_GT(body.Position().y, 2.25f) << "thrown back up above its rest"; }},
+    };
+    for (const Case& c : cases) {
+        BoxCollider* ground = MakeBox({0, -0.5f, 0}, {100, 1, 100}, "Ground");
+        ground->SetFriction(1.0f);
+        ground->SetBounciness(1.0f);
+        // The body's first collider rides high; only the foot below it touches the ground.
+        Rigidbody* body = MakeBody({0, 2, 0}, Vector3::one, "Body");
+        body->SetConstraints(RigidbodyConstraints::FreezeRotation);
+        BoxCollider* upper = body->GetSceneObject()->GetComponent<BoxCollider>();
+        upper->SetFriction(c.upperFriction);
+        upper->SetBounciness(c.upperBounciness);
+        SceneObject* footObject = SceneObject::Create("Foot");
+        footObject->GetTransform().SetParent(body->GetTransform());
+        footObject->GetTransform().SetLocalPosition({0, -1.5f, 0});
+        BoxCollider* foot = footObject->AddComponent<BoxCollider>();
+        foot->SetSize({1, 0.5f, 1});
+        foot->SetFriction(c.footFriction);
+        foot->SetBounciness(c.footBounciness);
+        if (c.footBounciness > 0.0f) {
+            body->GetTransform()->SetPosition({0, 4, 0});
+            Steps(45);  // falls 2.25, lands and leaves again
+        } else {
+            body->GetTransform()->SetPosition({0, 1.75f, 0});  // the foot on the ground
+            Steps(2);
+            body->SetVelocity({4, 0, 0});
+            Steps(50);
+        }
+        c.check(*body);
+        DestroyImmediate(ground->GetSceneObject());
+        DestroyImmediate(body->GetSceneObject());
+    }
 }
 
 TEST_F(DynamicsTest, ContactPairsCarryTheOtherSidePointsAndImpulse) {
@@ -214,7 +294,7 @@ TEST_F(DynamicsTest, RemovedCollidersLeaveTheirPairsWithoutAnEnd) {
 }
 
 TEST_F(DynamicsTest, AnExplosionPushesBodiesWithinItsRadiusAndNoneOutside) {
-    Rigidbody* nearBody = MakeBody({2, 0, 0});
+    Rigidbody* nearBody = MakeBody({2.5f, 0, 0});  // its near face 2 from the centre
     Rigidbody* farBody = MakeBody({0, 0, 12});
     for (Rigidbody* body : {nearBody, farBody}) {
         body->SetUseGravity(false);
@@ -232,6 +312,23 @@ TEST_F(DynamicsTest, AnExplosionPushesBodiesWithinItsRadiusAndNoneOutside) {
     physics().Step(0.02f);
     EXPECT_LT(lifted->Velocity().x, 0.0f);
     EXPECT_GT(lifted->Velocity().y, 0.0f);
+}
+
+TEST_F(DynamicsTest, AnExplosionReachesABodyByItsNearestPointAndTurnsItOffCentre) {
+    // A long bar whose centre lies outside the radius but whose near end lies within it.
+    Rigidbody* bar = MakeBody({0, 0, 8}, {1, 1, 9}, "Bar");
+    // A plank across the blast, hit at one end.
+    Rigidbody* plank = MakeBody({22, 0, 3}, {4, 1, 1}, "Plank");
+    for (Rigidbody* body : {bar, plank}) body->SetUseGravity(false);
+    bar->AddExplosionForce(10.0f, Vector3::zero, 5.0f, 0.0f, ForceMode::VelocityChange);
+    plank->AddExplosionForce(10.0f, {20, 0, 0}, 5.0f, 0.0f, ForceMode::Impulse);
+    physics().Step(0.02f);
+    EXPECT_NEAR(10.0f * (1.0f - 3.5f / 5.0f), bar->Velocity().z, 1e-3f) << "falloff from the near end";
+    EXPECT_NEAR(0.0f, bar->AngularVelocity().Magnitude(), 1e-5f) << "pushed in line with its centre";
+    EXPECT_NEAR(10.0f * (1.0f - 2.5f / 5.0f), plank->Velocity().z, 1e-3f);
+    EXPECT_GT(plank->AngularVelocity().y, 0.1f) << "pushed at its near end, it turns";
+    EXPECT_NEAR(0.0f, plank->AngularVelocity().x, 1e-5f);
+    EXPECT_NEAR(0.0f, plank->AngularVelocity().z, 1e-5f);
 }
 
 TEST_F(DynamicsTest, AKinematicBodyMovedByMovePositionPushesADynamicOne) {
@@ -326,6 +423,84 @@ TEST_F(DynamicsTest, CollidersOnAnObjectAndItsChildrenFormOneBody) {
     EXPECT_NEAR(0.5f, child->GetTransform().Position().y, 0.05f);
 }
 
+TEST_F(DynamicsTest, AColliderMovedToAnotherPlaceInTheHierarchyChangesBody) {
+    struct Case {
+        const char* name;
+        // Where the sphere starts: under `other`, under `body`, or at the root (nullptr).
+        bool startUnderOther;
+        bool startUnderBody;
+        bool endUnderBody;
+    };
+    const Case cases[] = {
+        {"static joins a body", false, false, true},
+        {"moved from one body to another", true, false, true},
+        {"moved out of a body", false, true, false},
+    };
+    for (const Case& c : cases) {
+        BoxCollider* ground = MakeBox({0, -0.5f, 0}, {100, 1, 100}, "Ground");
+        Rigidbody* body = MakeBody({0, 2, 0}, Vector3::one, "Body");
+        Rigidbody* other = MakeBody({20, 2, 0}, Vector3::one, "Other");
+        other->SetIsKinematic(true);
+        Ref<SceneObject> foot = SceneObject::Create("Foot");
+        foot->AddComponent<SphereCollider>();
+        if (c.startUnderOther) foot->GetTransform().SetParent(other->GetTransform());
+        if (c.startUnderBody) foot->GetTransform().SetParent(body->GetTransform());
+        // Below the body's centre, or beside it when it is left behind.
+        foot->GetTransform().SetPosition(c.endUnderBody ? Vector3{0, 1, 0} : Vector3{3, 1, 0});
+        physics().Step(0.02f);
+        foot->GetTransform().SetParent(c.endUnderBody ? body->GetTransform() : nullptr);
+        Steps(200);
+        if (c.endUnderBody) {
+            EXPECT_NEAR(1.5f, body->Position().y, 0.05f) << c.name << ": it stands on the sphere";
+            EXPECT_NEAR(0.5f, foot->GetTransform().Position().y, 0.05f) << c.name;
+        } else {
+            EXPECT_NEAR(0.5f, body->Position().y, 0.05f) << c.name << ": it falls without the sphere";
+            RaycastHit hit;
+            ASSERT_TRUE(physics().Raycast({3, 10, 0}, Vector3::down, hit)) << c.name;
+            EXPECT_EQ(foot->GetComponent<SphereCollider>(), hit.collider.Get()) << c.name;
+            EXPECT_NEAR(8.5f, hit.distance, 0.02f) << c.name << ": left where it was, static";
+        }
+        for (Component* made : std::initializer_list<Component*>{ground, body, other})
+            DestroyImmediate(made->GetSceneObject());
+        if (foot) DestroyImmediate(foot.Get());
+    }
+}
+
+TEST_F(DynamicsTest, ABodyTakesInTheCollidersBelowItThatHaveNoNearerBody) {
+    struct Case {
+        const char* name;
+        // Puts a body above the static box on `object` (its root is `root`); returns the body.
+        std::function<Rigidbody*(SceneObject& root, SceneObject& object)> add;
+    };
+    const Case cases[] = {
+        {"on the collider's object",
+         [](SceneObject&, SceneObject& object) { return object.AddComponent<Rigidbody>(); }},
+        {"on its parent", [](SceneObject& root, SceneObject&) { return root.AddComponent<Rigidbody>(); }},
+        {"on its parent, past a disabled body between",
+         [](SceneObject& root, SceneObject& object) {
+             SceneObject* middle = SceneObject::Create("Middle");
+             middle->GetTransform().SetParent(&root.GetTransform());
+             object.GetTransform().SetParent(&middle->GetTransform());
+             middle->AddComponent<Rigidbody>()->SetEnabled(false);
+             return root.AddComponent<Rigidbody>();
+         }},
+    };
+    for (const Case& c : cases) {
+        BoxCollider* ground = MakeBox({0, -0.5f, 0}, {100, 1, 100}, "Ground");
+        SceneObject* root = SceneObject::Create("Root");
+        root->GetTransform().SetPosition({0, 3, 0});
+        BoxCollider* box = MakeBox({0, 3, 0}, Vector3::one, "Box");
+        box->GetTransform()->SetParent(&root->GetTransform());
+        physics().Step(0.02f);
+        Rigidbody* body = c.add(*root, *box->GetSceneObject());
+        Steps(150);
+        EXPECT_NEAR(0.5f, box->GetTransform()->Position().y, 0.05f) << c.name << ": it fell with the body";
+        EXPECT_EQ(body, box->AttachedRigidbody()) << c.name;
+        DestroyImmediate(root);
+        DestroyImmediate(ground->GetSceneObject());
+    }
+}
+
 TEST_F(DynamicsTest, QueriesOfEachKind) {
     BoxCollider* box = MakeBox({0, 0, 10}, {2, 2, 2}, "Box");
     SceneObject* ballObject = SceneObject::Create("Ball");
@@ -382,6 +557,94 @@ TEST_F(DynamicsTest, QueriesOfEachKind) {
     ExpectClosest(*ball, {0, 5, 20}, {0, 1, 20});
     ExpectClosest(*capsule, {10, 5, 0}, {10, 1, 0});
     ExpectClosest(*capsule, {12, 0, 0}, {10.5f, 0, 0});
+}
+
+TEST_F(DynamicsTest, PhysicsAnswersEachQueryFromTheCurrentWorld) {
+    BoxCollider* box = MakeBox({0, 0, 10}, {2, 2, 2}, "Box");
+    BoxCollider* trigger = MakeBox({0, 0, 5}, {2, 2, 0.5f}, "Trigger");
+    trigger->SetIsTrigger(true);
+    using Ignore = QueryTriggerInteraction;
+    const Ignore ignore = Ignore::Ignore;
+    const int layers = Physics::kDefaultRaycastLayers;
+    struct Case {
+        const char* name;
+        // The colliders found, first to last.
+        std::function<std::vector<Collider*>()> query;
+        std::vector<Collider*> expected;
+    };
+    auto colliders = [](std::span<const RaycastHit> hits) {
+        std::vector<Collider*> found;
+        for (const RaycastHit& hit : hits) found.push_back(hit.collider.Get());
+        return found;
+    };
+    RaycastHit buffer[4];
+    Collider* overlaps[4];
+    const Case cases[] = {
+        {"Raycast",
+         [&] {
+             RaycastHit hit;
+             return Physics::Raycast({}, Vector3::forward, hit, 20, layers, ignore)
+                        ? std::vector<Collider*>{hit.collider.Get()}
+                        : std::vector<Collider*>{};
+         },
+         {box}},
+        {"RaycastAll", [&] { return colliders(Physics::RaycastAll({}, Vector3::forward)); }, {trigger, box}},
+        {"RaycastNonAlloc",
+         [&] {
+             const int n = Physics::RaycastNonAlloc({}, Vector3::forward, buffer, 20, layers, ignore);
+             return colliders(std::span<const RaycastHit>(buffer, static_cast<size_t>(n)));
+         },
+         {box}},
+        {"SphereCast",
+         [&] {
+             RaycastHit hit;
+             return Physics::SphereCast({}, 0.5f, Vector3::forward, hit)
+                        ? std::vector<Collider*>{hit.collider.Get()}
+                        : std::vector<Collider*>{};
+         },
+         {trigger}},
+        {"SphereCastAll",
+         [&] { return colliders(Physics::SphereCastAll({}, 0.5f, Vector3::forward, 20, layers, ignore)); },
+         {box}},
+        {"SphereCastNonAlloc",
+         [&] {
+             const int n = Physics::SphereCastNonAlloc({}, 0.5f, Vector3::forward, buffer);
+             return colliders(std::span<const RaycastHit>(buffer, static_cast<size_t>(n)));
+         },
+         {trigger, box}},
+        {"OverlapSphere",
+         [&] {
+             return Physics::OverlapSphere({0, 0, 7}, 2.1f);
+         },
+         {box, trigger}},
+        {"OverlapSphereNonAlloc",
+         [&] {
+             const int n =
+                 Physics::OverlapSphereNonAlloc({0, 0, 7}, 2.1f, overlaps, Physics::kAllLayers, ignore);
+             return std::vector<Collider*>(overlaps, overlaps + n);
+         },
+         {box}},
+        {"OverlapBox",
+         [&] {
+             return Physics::OverlapBox({0, 0, 10}, {3, 3, 3});
+         },
+         {box}},
+        {"OverlapBoxNonAlloc",
+         [&] {
+             const int n = Physics::OverlapBoxNonAlloc({0, 0, 6}, {1, 1, 3}, overlaps);
+             return std::vector<Collider*>(overlaps, overlaps + n);
+         },
+         {box, trigger}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.expected, c.query()) << c.name;
+    // Without a current world nothing is hit: a world made current and gone leaves none.
+    {
+        World gone;
+        gone.MakeCurrent();
+    }
+    ASSERT_EQ(nullptr, World::Current());
+    for (const Case& c : cases) EXPECT_TRUE(c.query().empty()) << c.name;
+    world->MakeCurrent();
 }
 
 TEST_F(DynamicsTest, MeshCollidersAreHitAsHullsOrTriangles) {
