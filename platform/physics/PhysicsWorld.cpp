@@ -17,7 +17,6 @@ namespace platform {
 
 namespace {
 
-constexpr float kInfinity = std::numeric_limits<float>::infinity();
 // User index of an engine object that is a body's: -(slot + 2), so -1 stays "none".
 int BodyTag(int slot) { return -(slot + 2); }
 int BodyOfTag(int tag) { return -tag - 2; }

@@ -128,7 +128,7 @@ TEST(Subscription, MovesResetsAndOutlivesItsEvent) {
     Plain plain;  // a plain owner needs no token when the subscription is held beside it
     Subscription first = platform::Subscribe<&Plain::OnHit>(*event, plain);
     Subscription moved = std::move(first);
-    EXPECT_FALSE(first.IsActive());
+    EXPECT_FALSE(first.IsActive());  // NOLINT(bugprone-use-after-move): a moved-from handle is inactive
     event->Raise(1);
     EXPECT_EQ(plain.hits, 1);
 

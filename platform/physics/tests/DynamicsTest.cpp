@@ -389,7 +389,7 @@ TEST_F(DynamicsTest, TheSameSceneRunTwiceGivesTheSamePoses) {
         made.emplace_back(MakeBox({0, -0.5f, 0}, {30, 1, 30}, "Ground")->GetSceneObject());
         std::vector<Rigidbody*> bodies;
         for (int i = 0; i < 20; ++i) {
-            Rigidbody* body = MakeBody({(i % 5) * 0.7f, 1.0f + i * 1.1f, (i / 5) * 0.6f});
+            Rigidbody* body = MakeBody({(i % 5) * 0.7f, 1.0f + i * 1.1f, static_cast<float>(i / 5) * 0.6f});
             body->SetAngularVelocity({0.1f * i, 0, 0.2f});
             bodies.push_back(body);
             made.emplace_back(body->GetSceneObject());
