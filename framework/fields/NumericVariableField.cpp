@@ -2,7 +2,6 @@
 
 #include "framework/fields/FieldLines.h"
 #include "framework/mains/FieldRoutes.h"
-#include "framework/mains/RelationStackDefinition.h"
 #include "platform/objects/Time.h"
 
 namespace varnel {
