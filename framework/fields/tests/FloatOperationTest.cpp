@@ -16,7 +16,9 @@
 #include "framework/variables/FloatCVK.h"
 #include "platform/core/Errors.h"
 #include "platform/objects/DataAsset.h"
+#include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
+#include "platform/objects/Template.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace varnel {
@@ -428,6 +430,43 @@ TEST_F(FloatOperationTest, TheOverriderPublishesTheOperator) {
     FieldBlackboard board;
     overrider->_field.InstallVariableTo(board, false, nullptr);
     EXPECT_EQ(key->Get(board)->Value().Get(), floatOperator);
+}
+
+}  // namespace
+}  // namespace varnel
+
+namespace varnel {
+namespace {
+
+class Listener : public platform::Cloneable<Listener> {
+  public:
+    void Heard() { ++heard; }
+    int heard = 0;
+};
+
+// A copy carries the authored listeners and the pool size, none of the running operations.
+TEST_F(FloatOperationTest, ACloneOfATemplateCarriesTheAuthoredStateOnly) {
+    auto* asset = platform::DataAsset::Create<platform::Template>("Operated");
+    auto* authored = asset->Root()->AddComponent<FloatVariableOperatorComponent>();
+    auto* listener = asset->Root()->AddComponent<Listener>();
+    authored->onUpdateEvent().AddPersistentListener(
+        platform::EngineEvent<>::DelegateType::Bind<&Listener::Heard>(*listener));
+    auto* pool = asset->Root()->AddComponent<GeneralFloatOperationPool>();
+    pool->_initialCount = 3;
+    authored->InitializeIfNot();
+    authored->StartIfNot();
+    GeneralFloatOperationEffect* effect = Effect(Mode::Persistent, Type::Add, 1);
+    effect->ApplyEffect(applier, *authored, self, self);
+
+    platform::SceneObject* copy = platform::Instantiate(asset);
+    auto* copied = copy->GetComponent<FloatVariableOperatorComponent>();
+    EXPECT_EQ(copied->onUpdateEvent().PersistentListenerCount(), 1);
+    EXPECT_EQ(copied->onUpdateEvent().RuntimeListenerCount(), 0);
+    EXPECT_FALSE(copied->IsRunning());
+    EXPECT_FALSE(copied->IsInitialized());
+    EXPECT_FALSE(copied->HasFloatOperation(applier, effect));
+    EXPECT_TRUE(authored->HasFloatOperation(applier, effect));
+    EXPECT_EQ(copy->GetComponent<GeneralFloatOperationPool>()->_initialCount, 3);
 }
 
 }  // namespace

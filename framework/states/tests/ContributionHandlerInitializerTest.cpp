@@ -7,7 +7,9 @@
 #include "framework/mains/tests/StillActor.h"
 #include "framework/states/ContributionHandlerInitializer.h"
 #include "platform/objects/DataAsset.h"
+#include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
+#include "platform/objects/Template.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace varnel {
@@ -112,6 +114,31 @@ TEST_F(InitializerTest, EnteringARunningStateIsReported) {
     state->CheckoutExit();
     state->CheckoutExit();
     EXPECT_EQ(log.Entries().back().text, "You cannot exit a state that you haven't entered.Initializer");
+}
+
+}  // namespace
+}  // namespace varnel
+
+namespace varnel {
+namespace {
+
+TEST_F(InitializerTest, ACloneOfATemplateCarriesTheSetupsAndStartsOutOfRunning) {
+    auto* asset = platform::DataAsset::Create<platform::Template>("States");
+    auto* authored = asset->Root()->AddComponent<FloatContributionHandlerInitializer>();
+    FloatContributionHandlerInitializer::Setup setup;
+    setup.Variable.Key = speedKey;
+    setup.ContributionHandler.Key = speedHandlerKey;
+    authored->_setups.push_back(setup);
+    authored->CheckoutEnter(actor);
+    authored->_setups.push_back(setup);
+
+    auto* copy = platform::Instantiate(asset)->GetComponent<FloatContributionHandlerInitializer>();
+    ASSERT_EQ(copy->_setups.size(), 1u);
+    EXPECT_EQ(copy->_setups[0].Variable.Key.Get(), speedKey);
+    EXPECT_EQ(copy->_setups[0].ContributionHandler.Key.Get(), speedHandlerKey);
+    EXPECT_FALSE(copy->IsRunning());
+    EXPECT_FALSE(copy->IsFinished());
+    EXPECT_EQ(copy->Main(), nullptr);
 }
 
 }  // namespace
