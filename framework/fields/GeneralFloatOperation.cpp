@@ -2,6 +2,7 @@
 
 #include "framework/fields/GeneralFloatOperationPool.h"
 #include "framework/variables/IVariable.h"
+#include "platform/core/Errors.h"
 #include "platform/objects/Time.h"
 
 namespace varnel {
@@ -108,6 +109,7 @@ void GeneralFloatOperation::CheckoutExit() {
 }
 
 void GeneralFloatOperation::Return(std::unique_ptr<IFloatOperation> self) {
+    if (self.get() != this) throw platform::ArgumentError("An operation returns only itself to its pool");
     std::unique_ptr<GeneralFloatOperation> operation(static_cast<GeneralFloatOperation*>(self.release()));
     // The variables are let go so that a pooled operation keeps no blackboard's variable alive.
     for (HeldVariable<float>* held :
