@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
+#include "framework/fields/FloatContributionHandler.h"
 #include "framework/fields/FloatVariableOperatorComponent.h"
+#include "framework/fields/Vector3ContributionHandler.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "platform/core/Ref.h"
 
@@ -9,5 +13,9 @@ namespace varnel {
 // Names the variable that publishes a float operator component.
 class FloatVariableOperatorComponentCVK
     : public CustomVariableKey<platform::Ref<FloatVariableOperatorComponent>> {};
+// Name variables whose value is a contribution handler, shared by every blackboard it is installed in.
+class FloatContributionHandlerCVK : public CustomVariableKey<std::shared_ptr<FloatContributionHandler>> {};
+class Vector3ContributionHandlerCVK : public CustomVariableKey<std::shared_ptr<Vector3ContributionHandler>> {
+};
 
 }  // namespace varnel

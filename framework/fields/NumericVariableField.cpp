@@ -2,18 +2,9 @@
 
 #include "framework/fields/FieldLines.h"
 #include "framework/mains/FieldRoutes.h"
-#include "platform/core/Errors.h"
 #include "platform/objects/Time.h"
 
 namespace varnel {
-
-namespace {
-[[noreturn]] void ThrowRelativeRouteUnavailable() {
-    throw platform::NotSupportedError(
-        "This numeric field reaches its blackboard through an actor or a relation, which cannot be resolved "
-        "here");
-}
-}  // namespace
 
 INumericVariable* NumericVariableField::Get(IMainBehaviour* mainBehaviour,
                                             IRelationObject* overridingRelation, bool useOverridingRelation) {
@@ -22,20 +13,47 @@ INumericVariable* NumericVariableField::Get(IMainBehaviour* mainBehaviour,
                useOverridingRelation);
 }
 
+// The routes of the typed fields, with the untyped lookup at their end; a broken link throws
+// before anything is bound.
 INumericVariable* NumericVariableField::Get(IVariableBlackboard* localBlackboard,
                                             IRelationObject* overridingRelation, bool useOverridingRelation) {
-    (void)overridingRelation;
-    (void)useOverridingRelation;
     const CustomVariableKey<>* key = Key.Get();
     if (!key) return nullptr;
+    const RelationStackDefinition* definer = _relationStackDefiner.Get();
+    auto local = [&]() -> IVariableBlackboard& {
+        if (!localBlackboard) FieldRoutes::MissingLink(*key, "no local blackboard");
+        return *localBlackboard;
+    };
     if (IsGlobal) {
-        if (ByActorCVK) ThrowRelativeRouteUnavailable();
-        if (!BlackboardKey) throw platform::NullReferenceError("The field names no global blackboard");
-        return Bind(&key->GetGlobalBoxed(*BlackboardKey));
+        if (!ByActorCVK) {
+            if (!BlackboardKey) FieldRoutes::MissingLink(*key, "no global blackboard key");
+            return Bind(&key->GetGlobalBoxed(*BlackboardKey));
+        }
+        Actor& actor = FieldRoutes::GlobalActor(ActorCVK.Get(), BlackboardKey.Get(), *key);
+        return BindIn(_fromRelation ? FieldRoutes::ActorRelativeBlackboard(actor, definer, *key)
+                                    : FieldRoutes::OwnBlackboard(actor),
+                      *key);
     }
-    if (_fromRelation) ThrowRelativeRouteUnavailable();
-    if (!localBlackboard) throw platform::NullReferenceError("A local numeric field needs a blackboard");
-    return Bind(&key->GetCustomVariableBoxed(*localBlackboard));
+    if (!_fromRelation) return BindIn(local(), *key);
+    if (ByActorCVK) {
+        Actor& actor = FieldRoutes::HeldActor(ActorCVK.Get(), local(), *key);
+        return BindIn(FieldRoutes::ActorRelativeBlackboard(actor, definer, *key), *key);
+    }
+    if (!useOverridingRelation) return GetFromRelation();
+    return BindIn(FieldRoutes::OverridingRelativeBlackboard(overridingRelation, definer, *key), *key);
+}
+
+INumericVariable* NumericVariableField::GetFromRelation() {
+    const CustomVariableKey<>* key = Key.Get();
+    if (!key) return nullptr;
+    return BindIn(FieldRoutes::DefinerBlackboard(_relationStackDefiner.Get(), *key), *key);
+}
+
+INumericVariable* NumericVariableField::GetFromRelation(
+    IRelationObject* relationObject, std::span<const platform::Ref<RelationKey>> relationStack) {
+    const CustomVariableKey<>* key = Key.Get();
+    if (!key) return nullptr;
+    return BindIn(FieldRoutes::LinkedOwnerMainBlackboard(relationObject, relationStack, *key), *key);
 }
 
 INumericVariable* NumericVariableField::GetGlobal(const platform::Object* requestingObject) {
@@ -45,7 +63,7 @@ INumericVariable* NumericVariableField::GetGlobal(const platform::Object* reques
         return nullptr;
     }
     if (!key) return nullptr;
-    if (!BlackboardKey) throw platform::NullReferenceError("The field names no global blackboard");
+    if (!BlackboardKey) FieldRoutes::MissingLink(*key, "no global blackboard key");
     return Bind(&key->GetGlobalBoxed(*BlackboardKey));
 }
 
@@ -61,6 +79,11 @@ void NumericVariableField::SetValue(float value) {
     } else {
         _defaultValue = value;
     }
+}
+
+INumericVariable* NumericVariableField::BindIn(IVariableBlackboard& blackboard,
+                                               const CustomVariableKey<>& key) {
+    return Bind(&key.GetCustomVariableBoxed(blackboard));
 }
 
 INumericVariable* NumericVariableField::Bind(IVariable<>* variable) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <span>
+
 #include "framework/blackboards/IVariableBlackboard.h"
+#include "framework/mains/FieldRoutes.h"
 #include "framework/mains/IMainBehaviour.h"
 #include "framework/mains/IRelationObject.h"
 #include "framework/variables/BlackboardKey.h"
@@ -22,6 +26,13 @@ class NumericVariableField {
                           bool useOverridingRelation = false);
     INumericVariable* GetGlobal(const platform::Object* requestingObject = nullptr);
 
+    // In the blackboard of the owner actor of the definer's own relation.
+    INumericVariable* GetFromRelation();
+    // In the blackboard of the owner main of the relation reached from `relationObject`, that main
+    // being the blackboard owner itself.
+    INumericVariable* GetFromRelation(IRelationObject* relationObject,
+                                      std::span<const platform::Ref<RelationKey>> relationStack);
+
     // Outside play 0; otherwise the bound variable's value, else the default.
     float Value() const;
     // A traced write of the bound variable (an integer rounds to nearest), else the default.
@@ -41,13 +52,16 @@ class NumericVariableField {
     bool IntentionalNull = false;
     bool CanBeAddedAtRuntime = false;
     float _defaultValue = 0.0f;
+    platform::Ref<varnel::ActorCVK> ActorCVK;
     platform::Ref<varnel::BlackboardKey> BlackboardKey;
+    platform::Ref<RelationStackDefinition> _relationStackDefiner;
 
     // The bound variable; the blackboard owns it, the field keeps it alive.
     INumericVariable* Variable() const { return _variable; }
 
   private:
     INumericVariable* Bind(IVariable<>* variable);
+    INumericVariable* BindIn(IVariableBlackboard& blackboard, const CustomVariableKey<>& key);
 
     INumericVariable* _variable = nullptr;
     std::shared_ptr<IVariable<>> _keep;

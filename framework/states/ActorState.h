@@ -1,7 +1,9 @@
 #pragma once
 
 #include "framework/foundation/pools/PoolableScriptableObject.h"
+#include "framework/mains/IMainBehaviour.h"
 #include "platform/core/Event.h"
+#include "platform/core/InterfaceRef.h"
 
 namespace varnel {
 
@@ -9,6 +11,13 @@ namespace varnel {
 // asset serves any number of mains at once.
 class ActorState : public PoolableScriptableObject {
   public:
+    // Takes the main the state runs for and starts it unfinished.
+    void CheckoutEnter(IMainBehaviour* main) {
+        _main = main;
+        _isFinished = false;
+    }
+    // The main of the last entry; none before one, or once it is gone.
+    IMainBehaviour* Main() const { return _main.Get(); }
     bool IsFinished() const { return _isFinished; }
     // Does nothing when already finished.
     void Finish() {
@@ -30,6 +39,7 @@ class ActorState : public PoolableScriptableObject {
     }
 
   private:
+    platform::InterfaceRef<IMainBehaviour> _main;
     bool _isFinished = false;
 };
 

@@ -1,0 +1,81 @@
+#include "framework/fields/GeneralFloatOperationEffect.h"
+
+#include <memory>
+#include <string>
+
+#include "framework/fields/FloatVariableOperatorComponent.h"
+#include "framework/fields/GeneralFloatOperationPool.h"
+#include "framework/mains/IActor.h"
+#include "platform/core/Log.h"
+#include "platform/objects/SceneObject.h"
+
+namespace varnel {
+
+namespace {
+// The variable of `key` in the actor's blackboard; none for no key, no actor or a missing key.
+IVariable<float>* Lookup(const platform::Ref<floatCVK>& key, IActor* actor) {
+    IVariable<float>* variable = nullptr;
+    if (key && actor) key->TryGet(actor->VariableBlackboard(), variable);
+    return variable;
+}
+}  // namespace
+
+void GeneralFloatOperationEffect::ApplyEffect(platform::SceneObject* applier,
+                                              FloatVariableOperatorComponent& floatOperator,
+                                              IActor* fallbackApplierActor, IActor* fallbackAppliedActor,
+                                              std::span<IActor* const> actorParams) {
+    DurationActor = ModifierActor = TransferActor = fallbackApplierActor;
+    ModifiedActor = fallbackAppliedActor;
+    IActor** overridden[] = {&DurationActor, &ModifierActor, &ModifiedActor, &TransferActor};
+    for (size_t i = 0; i < actorParams.size() && i < std::size(overridden); ++i)
+        *overridden[i] = actorParams[i];
+    // The working actors are read during this call only; none is kept past it.
+    struct ClearActors {
+        GeneralFloatOperationEffect& effect;
+        ~ClearActors() {
+            effect.DurationActor = effect.ModifierActor = effect.ModifiedActor = effect.TransferActor =
+                nullptr;
+        }
+    } clear{*this};
+
+    if (floatOperator.HasFloatOperation(applier, this)) {
+        floatOperator.GetOperation(applier, this).OnReapply();
+        return;
+    }
+    IVariable<float>* modified = Lookup(ModifiedCVK, ModifiedActor);
+    if (!modified) return;
+
+    std::unique_ptr<GeneralFloatOperation> operation = GeneralFloatOperationPool::Retrieve();
+    operation->IsTransfer = IsTransfer && TransferActor;
+    operation->Mode = Mode;
+    operation->Type = Type;
+    operation->ReapplyResetsDuration = ReapplyResetsDuration;
+    operation->ClearOnRemove = ClearOnRemove;
+    operation->DurationVariable.Set(Lookup(DurationCVK, DurationActor));
+    operation->DefaultDuration = DefaultDuration;
+    operation->ModifierVariable.Set(Lookup(ModifierCVK, ModifierActor));
+    operation->DefaultModifier = DefaultModifier;
+    operation->AuxVariable.Set(Lookup(AuxCVK, ModifierActor));
+    operation->DefaultAux = DefaultAux;
+    operation->ModifiedVariable.Set(modified);
+    operation->TransferModifiedVariable.Set(operation->IsTransfer ? Lookup(TransferModifiedCVK, TransferActor)
+                                                                  : nullptr);
+    operation->Applier = applier;
+    operation->Effect = this;
+
+    if (ShowDebug) {
+        platform::SceneObject* modifiedObject = ModifiedActor->GetSceneObject();
+        platform::Log::Message("Applying effect, " + Name() + ", Modified Actor = " +
+                               (modifiedObject ? modifiedObject->Name() : std::string()) +
+                               ", Modified CVK = " + ModifiedCVK->ToString());
+    }
+    floatOperator.AddOperation(applier, this, std::move(operation));
+}
+
+void GeneralFloatOperationEffect::StopEffect(platform::SceneObject* applier,
+                                             FloatVariableOperatorComponent& floatVariableOperator) {
+    if (floatVariableOperator.HasFloatOperation(applier, this))
+        floatVariableOperator.RemoveOperation(applier, this);
+}
+
+}  // namespace varnel
