@@ -5,26 +5,15 @@
 #include <type_traits>
 
 #include "framework/events/KeyedEventTables.h"
+#include "framework/events/TypeListSplit.h"
 
 namespace varnel {
 
 namespace detail {
 
-// R(Args...) from a type list whose last type is the result.
-template <class Done, class... Rest>
-struct ReturnSignatureOf;
-template <class... Args, class R>
-struct ReturnSignatureOf<std::tuple<Args...>, R> {
-    static_assert(!std::is_void_v<R>, "a request answers a value; events without one use RodiEventRegistry");
-    using type = R(Args...);
-};
-template <class... Args, class Next, class... Rest>
-requires(sizeof...(Rest) > 0) struct ReturnSignatureOf<std::tuple<Args...>, Next, Rest...>
-    : ReturnSignatureOf<std::tuple<Args..., Next>, Rest...> {
-};
-
 template <class... Ts>
-using ReturnSignature = typename ReturnSignatureOf<std::tuple<>, Ts...>::type;
+requires(!std::is_void_v<std::tuple_element_t<sizeof...(Ts) - 1, std::tuple<Ts...>>>) using ReturnSignature =
+    LastAsResult<Ts...>;
 
 }  // namespace detail
 
