@@ -7,7 +7,6 @@
 
 #include "framework/events/EventSignalContainer.h"
 #include "framework/events/EventSignalContainerOf.h"
-#include "framework/events/NamedEventSignals.h"
 #include "platform/core/Delegate.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Event.h"
@@ -274,13 +273,6 @@ class LocalEventKeeperOf : public BaseLocalEventKeeper {
 
   private:
     detail::AssetEventTable<TContainer, TValue> _eventDictionary;
-};
-
-// Local events whose argument is a scene object.
-class GameObjectLocalEventKeeper
-    : public platform::Cloneable<
-          GameObjectLocalEventKeeper,
-          LocalEventKeeperOf<platform::SceneObject*, GameObjectEventSignal, GameObjectEventSignalContainer>> {
 };
 
 }  // namespace varnel

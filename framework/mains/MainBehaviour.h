@@ -31,6 +31,8 @@ struct MainBehaviourAuthored {
     std::vector<platform::Ref<GenericKey>> _groupTags;
     platform::Ref<GenericKey> _archetypeID;
     platform::Ref<varnel::ConfiguredUpdateHandler> _configuredUpdateHandler;
+    // The main's local events; none means they are ignored.
+    platform::Ref<varnel::LocalEventKeeper> _localEventKeeper;
 };
 
 // The main component of an entity: data-set access, tags, the configured update handler and the
@@ -80,6 +82,16 @@ class MainBehaviour : public platform::Behaviour,
     // Stores the value only when it is a ConfiguredUpdateHandler; the authored one is no longer read.
     virtual void SetConfiguredUpdateHandler(IConfiguredUpdateBehaviour* handler);
 
+    // Read and written without touching the cached presence.
+    varnel::LocalEventKeeper* GetLocalEventKeeper() const { return _localEventKeeper.Get(); }
+    void SetLocalEventKeeper(varnel::LocalEventKeeper* keeper) { _localEventKeeper = keeper; }
+    // Worked out at the first query and kept for the main's life, so a keeper assigned later is
+    // not used.
+    bool HasLocalEventKeeper();
+    varnel::LocalEventKeeper* LocalEventTarget() override {
+        return HasLocalEventKeeper() ? _localEventKeeper.Get() : nullptr;
+    }
+
     virtual platform::Vector3 MoveDirection() const { return _moveDirection; }
     virtual void SetMoveDirection(const platform::Vector3& value) { _moveDirection = value; }
     virtual platform::Vector3 FacingDirection() const { return _facingDirection; }
@@ -95,6 +107,9 @@ class MainBehaviour : public platform::Behaviour,
     void UpdateDataRecursively();
     // Installs the manifests of the manifest object (the main's own when none is set).
     void PrepareDataSets();
+
+    // A copy of a template uses the keeper of its own hierarchy.
+    void RemapRefs(const platform::RefMap& map) override;
 
     // A pooled copy is initialised when its pool registers it.
     void OnRegisteredToGameObjectPool(bool startsActive) override;
@@ -129,6 +144,8 @@ class MainBehaviour : public platform::Behaviour,
   private:
     std::vector<DataSetInfo> _dataSetInfos;
     bool _isUpdateHandlerReceiveTried = false;
+    bool _localEventKeeperChecked = false;
+    bool _hasLocalEventKeeper = false;
     platform::Ref<varnel::ConfiguredUpdateHandler> _instanceConfiguredUpdateHandler;
     platform::Vector3 _moveDirection;
     platform::Vector3 _facingDirection;

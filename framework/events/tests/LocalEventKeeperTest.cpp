@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/events/GameObjectLocalEventKeeper.h"
 #include "framework/events/LocalEventKeeper.h"
 #include "framework/events/NamedEventSignals.h"
 #include "platform/core/LifetimeToken.h"
