@@ -29,6 +29,11 @@ class IMainBehaviour : public virtual IComponentInterface {
     // Raised while the main is destroyed, after onDestroyMain: the data-set registries forget it.
     virtual MainEvent& requestRemoveData() = 0;
 
+    virtual bool IsBeingDestroyed() const { return false; }
+    // Switches on extra log lines.
+    virtual bool CanDebug() const { return false; }
+    virtual bool IsInitialized() const { return true; }
+
     // The keeper the local events go to; none when the main has none, and they are then ignored.
     virtual LocalEventKeeper* LocalEventTarget() { return nullptr; }
 
