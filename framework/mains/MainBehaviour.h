@@ -63,13 +63,13 @@ class MainBehaviour : public platform::Behaviour,
     platform::SceneObject* DataSetManifestGO() const { return _dataSetManifestGO.Get(); }
     bool UseDataSets() const { return _useDataSets; }
 
-    virtual bool IsBeingDestroyed() const = 0;
-    virtual bool CanDebug() const = 0;
+    bool IsBeingDestroyed() const override = 0;
+    bool CanDebug() const override = 0;
     virtual IScriptableObjectPool* SOPool() = 0;
     virtual IGameObjectPoolKeeper* GOPool() = 0;
     virtual void BeginIfNot() = 0;
     virtual void StopIfNot() = 0;
-    virtual bool IsInitialized() const = 0;
+    bool IsInitialized() const override = 0;
     virtual bool IsDataPrepared() const = 0;
     virtual bool IsRunning() const = 0;
     virtual std::unordered_set<std::string>& Tags() = 0;
