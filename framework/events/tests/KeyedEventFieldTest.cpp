@@ -156,6 +156,12 @@ TEST_F(KeyedEventFieldTest, TheRelationWalkFollowsTheFirstRelativeAsDeepAsItCan)
     EXPECT_EQ(Field(RodiEventAddressType::FromRelative).AddressMain(&self), &relative);
     relativeRelations.TryAddRelation(*other, userRelative);
     EXPECT_EQ(Field(RodiEventAddressType::FromRelative).AddressMain(&self), &userRelative);
+
+    // Every relative stepped through needs its own relation data set, the last one too.
+    Main bare;
+    relativeRelations.TryRemoveRelation(*other, userRelative);
+    relativeRelations.TryAddRelation(*other, bare);
+    EXPECT_THROW(Field(RodiEventAddressType::FromRelative).AddressMain(&self), platform::KeyNotFoundError);
 }
 
 TEST_F(KeyedEventFieldTest, AUserChangeMovesTheAddressBetweenCalls) {
