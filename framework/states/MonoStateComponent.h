@@ -73,7 +73,7 @@ class MonoStateComponent : public platform::Behaviour, public MonoStateComponent
     }
     IActorState* RealReference() override { return this; }
     StateEvent& onStateFinish() override { return _onStateFinish; }
-    // Serving templates from object pools is the state issue's; a component answers itself.
+    // A component answers itself; serving templates from object pools comes with the pools.
     IActorState* GetPluggableInstance(IScriptableObjectPool*, IGameObjectPoolKeeper*) override {
         return this;
     }
