@@ -5,18 +5,25 @@
 
 #include "framework/events/EventSignalContainer.h"
 #include "framework/events/EventSignalOf.h"
+#include "framework/events/TypeListSplit.h"
 
 namespace varnel {
 
-// A typed global event: a data asset that owns one signal of its own named signal class. Raise is
-// virtual so an event kind can act before raising; raising the signal object directly skips that.
-template <class T1, class TEventSignal>
-requires std::derived_from<TEventSignal, EventSignalOf<T1>> && std::default_initializable<TEventSignal>
-class EventSignalContainerOf : public BaseEventSignalContainer {
-  public:
-    using Action = typename EventSignalOf<T1>::Action;
+namespace detail {
 
-    EventSignalContainerOf() : _eventSignal(std::make_shared<TEventSignal>()) {}
+template <class Signature>
+class TypedEventSignalContainer;
+
+template <class TEventSignal, class... TArgs>
+class TypedEventSignalContainer<TEventSignal(TArgs...)> : public BaseEventSignalContainer {
+    static_assert(
+        std::derived_from<TEventSignal, EventSignalOf<TArgs...>> && std::default_initializable<TEventSignal>,
+        "the signal class derives from EventSignalOf of the same arguments and is made without any");
+
+  public:
+    using Action = typename EventSignalOf<TArgs...>::Action;
+
+    TypedEventSignalContainer() : _eventSignal(std::make_shared<TEventSignal>()) {}
 
     void Register(const Action& action) {
         if (_eventSignal) _eventSignal->Register(action);
@@ -40,8 +47,8 @@ class EventSignalContainerOf : public BaseEventSignalContainer {
     void Clear() {
         if (_eventSignal) _eventSignal->Clear();
     }
-    virtual void Raise(const T1& argument) {
-        if (_eventSignal) _eventSignal->Raise(argument);
+    virtual void Raise(const TArgs&... arguments) {
+        if (_eventSignal) _eventSignal->Raise(arguments...);
     }
 
     // Drops every callback of the held signal, then holds the given one.
@@ -53,6 +60,16 @@ class EventSignalContainerOf : public BaseEventSignalContainer {
 
   private:
     std::shared_ptr<TEventSignal> _eventSignal;
+};
+
+}  // namespace detail
+
+// A typed global event: a data asset that owns one signal of its own named signal class,
+// EventSignalContainerOf<T1, TEventSignal> or, with two arguments, <T1, T2, TEventSignal>. Raise is
+// virtual so an event kind can act before raising; raising the signal object directly skips that.
+template <class... Ts>
+requires(sizeof...(Ts) == 2 || sizeof...(Ts) == 3) class EventSignalContainerOf
+    : public detail::TypedEventSignalContainer<detail::LastAsResult<Ts...>> {
 };
 
 }  // namespace varnel

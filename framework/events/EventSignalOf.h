@@ -6,11 +6,12 @@
 
 namespace varnel {
 
-// A signal whose callbacks take one argument, passed by value: each callback gets its own copy.
-template <class T1>
-class IEventSignalOf {
+// A signal whose callbacks take one argument (or two), passed by value: each callback gets its own
+// copy. The two-argument forms are the same templates with two type arguments.
+template <class... Ts>
+requires(sizeof...(Ts) == 1 || sizeof...(Ts) == 2) class IEventSignalOf {
   public:
-    using Action = platform::Delegate<void(T1)>;
+    using Action = platform::Delegate<void(Ts...)>;
 
     virtual ~IEventSignalOf() = default;
     virtual void Register(const Action& action) = 0;
@@ -19,10 +20,10 @@ class IEventSignalOf {
 };
 
 // The registrations of one typed event and their raise; it keeps no listener objects.
-template <class T1>
-class EventSignalOf : public BaseEventSignal, public IEventSignalOf<T1> {
+template <class... Ts>
+class EventSignalOf : public BaseEventSignal, public IEventSignalOf<Ts...> {
   public:
-    using Action = typename IEventSignalOf<T1>::Action;
+    using Action = typename IEventSignalOf<Ts...>::Action;
 
     EventSignalOf() = default;
     EventSignalOf(const EventSignalOf&) = delete;
@@ -48,12 +49,12 @@ class EventSignalOf : public BaseEventSignal, public IEventSignalOf<T1> {
     }
 
     // Calls the callbacks as they stood when the raise began; a callback's failure ends it.
-    virtual void Raise(const T1& argument) { onRaised.Raise(argument); }
+    virtual void Raise(const Ts&... arguments) { onRaised.Raise(arguments...); }
 
     int CallbackCount() const { return onRaised.Count(); }
 
   private:
-    platform::Event<T1> onRaised;
+    platform::Event<Ts...> onRaised;
 };
 
 }  // namespace varnel

@@ -29,4 +29,8 @@ class PanelEventSignalContainer : public EventSignalContainerOf<PanelEventArg, P
     void Raise(const PanelEventArg& argument) override;
 };
 
+// A bare panel key; raising it logs nothing.
+class UIPanelEventSignal : public EventSignalOf<UIPanelKey*> {};
+class UIPanelEventSignalContainer : public EventSignalContainerOf<UIPanelKey*, UIPanelEventSignal> {};
+
 }  // namespace varnel

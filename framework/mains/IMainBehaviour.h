@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/events/LocalEventKeeper.h"
 #include "framework/mains/IComponentInterface.h"
 #include "framework/mains/datasets/IMBDataSet.h"
 #include "platform/core/Event.h"
@@ -27,6 +28,52 @@ class IMainBehaviour : public virtual IComponentInterface {
     virtual void PreparePrefabData() = 0;
     // Raised while the main is destroyed, after onDestroyMain: the data-set registries forget it.
     virtual MainEvent& requestRemoveData() = 0;
+
+    virtual bool IsBeingDestroyed() const { return false; }
+    // Switches on extra log lines.
+    virtual bool CanDebug() const { return false; }
+    virtual bool IsInitialized() const { return true; }
+
+    // The keeper the local events go to; none when the main has none, and they are then ignored.
+    virtual LocalEventKeeper* LocalEventTarget() { return nullptr; }
+
+    // Local events, forwarded to the keeper (neither RaiseAll nor the EasyArg forms).
+    void RegisterLocalEvent(EventSignalContainer* signal, const EventAction& action) {
+        if (LocalEventKeeper* keeper = LocalEventTarget()) keeper->Register(signal, action);
+    }
+    void UnregisterLocalEvent(EventSignalContainer* signal, const EventAction& action) {
+        if (LocalEventKeeper* keeper = LocalEventTarget()) keeper->Unregister(signal, action);
+    }
+    void RaiseLocalEvent(EventSignalContainer* signal) {
+        if (LocalEventKeeper* keeper = LocalEventTarget()) keeper->Raise(signal);
+    }
+    template <class TEventSignalContainer, class TEventSignal, class TArg>
+    void RegisterLocalEvent(TEventSignalContainer* signal, const platform::Delegate<void(TArg)>& action) {
+        if (LocalEventKeeper* keeper = LocalEventTarget())
+            keeper->Register<TEventSignalContainer, TEventSignal, TArg>(signal, action);
+    }
+    template <class TEventSignalContainer, class TEventSignal, class TArg>
+    void UnregisterLocalEvent(TEventSignalContainer* signal, const platform::Delegate<void(TArg)>& action) {
+        if (LocalEventKeeper* keeper = LocalEventTarget())
+            keeper->Unregister<TEventSignalContainer, TEventSignal, TArg>(signal, action);
+    }
+    template <class TEventSignalContainer, class TEventSignal, class TArg>
+    void RaiseLocalEvent(TEventSignalContainer* signal, const TArg& arg) {
+        if (LocalEventKeeper* keeper = LocalEventTarget())
+            keeper->Raise<TEventSignalContainer, TEventSignal, TArg>(signal, arg);
+    }
+    template <class TArg>
+    void RegisterStringLocalEvent(const std::string& id, const platform::Delegate<void(TArg)>& action) {
+        if (LocalEventKeeper* keeper = LocalEventTarget()) keeper->RegisterString<TArg>(id, action);
+    }
+    template <class TArg>
+    void UnregisterStringLocalEvent(const std::string& id, const platform::Delegate<void(TArg)>& action) {
+        if (LocalEventKeeper* keeper = LocalEventTarget()) keeper->UnregisterString<TArg>(id, action);
+    }
+    template <class TArg>
+    void RaiseStringLocalEvent(const std::string& id, const TArg& arg) {
+        if (LocalEventKeeper* keeper = LocalEventTarget()) keeper->RaiseString<TArg>(id, arg);
+    }
 
     // The main's data set of type T from the per-type registry; a template prepares its data first.
     // A main without one is a usage error (KeyNotFoundError), never an empty result.

@@ -3,6 +3,7 @@
 #include "framework/foundation/pools/InstancePrefabRegistry.h"
 #include "framework/mains/ConfiguredUpdateHandler.h"
 #include "platform/core/Log.h"
+#include "platform/core/RefMap.h"
 #include "platform/objects/SceneObject.h"
 
 namespace varnel {
@@ -80,6 +81,19 @@ void MainBehaviour::RaiseRemoval() {
     _onDestroyMain(*this);
     _requestRemoveData(*this);
     _requestRemoveEvents(*this);
+}
+
+bool MainBehaviour::HasLocalEventKeeper() {
+    if (!_localEventKeeperChecked) {
+        _hasLocalEventKeeper = _localEventKeeper.Get() != nullptr;
+        _localEventKeeperChecked = true;
+    }
+    return _hasLocalEventKeeper;
+}
+
+void MainBehaviour::RemapRefs(const platform::RefMap& map) {
+    platform::Behaviour::RemapRefs(map);
+    map.RemapInPlace(_localEventKeeper);
 }
 
 }  // namespace varnel

@@ -31,6 +31,8 @@ struct MainBehaviourAuthored {
     std::vector<platform::Ref<GenericKey>> _groupTags;
     platform::Ref<GenericKey> _archetypeID;
     platform::Ref<varnel::ConfiguredUpdateHandler> _configuredUpdateHandler;
+    // The main's local events; none means they are ignored.
+    platform::Ref<varnel::LocalEventKeeper> _localEventKeeper;
 };
 
 // The main component of an entity: data-set access, tags, the configured update handler and the
@@ -61,13 +63,13 @@ class MainBehaviour : public platform::Behaviour,
     platform::SceneObject* DataSetManifestGO() const { return _dataSetManifestGO.Get(); }
     bool UseDataSets() const { return _useDataSets; }
 
-    virtual bool IsBeingDestroyed() const = 0;
-    virtual bool CanDebug() const = 0;
+    bool IsBeingDestroyed() const override = 0;
+    bool CanDebug() const override = 0;
     virtual IScriptableObjectPool* SOPool() = 0;
     virtual IGameObjectPoolKeeper* GOPool() = 0;
     virtual void BeginIfNot() = 0;
     virtual void StopIfNot() = 0;
-    virtual bool IsInitialized() const = 0;
+    bool IsInitialized() const override = 0;
     virtual bool IsDataPrepared() const = 0;
     virtual bool IsRunning() const = 0;
     virtual std::unordered_set<std::string>& Tags() = 0;
@@ -79,6 +81,16 @@ class MainBehaviour : public platform::Behaviour,
     virtual IConfiguredUpdateBehaviour* ConfiguredUpdateHandler();
     // Stores the value only when it is a ConfiguredUpdateHandler; the authored one is no longer read.
     virtual void SetConfiguredUpdateHandler(IConfiguredUpdateBehaviour* handler);
+
+    // Read and written without touching the cached presence.
+    varnel::LocalEventKeeper* GetLocalEventKeeper() const { return _localEventKeeper.Get(); }
+    void SetLocalEventKeeper(varnel::LocalEventKeeper* keeper) { _localEventKeeper = keeper; }
+    // Worked out at the first query and kept for the main's life, so a keeper assigned later is
+    // not used.
+    bool HasLocalEventKeeper();
+    varnel::LocalEventKeeper* LocalEventTarget() override {
+        return HasLocalEventKeeper() ? _localEventKeeper.Get() : nullptr;
+    }
 
     virtual platform::Vector3 MoveDirection() const { return _moveDirection; }
     virtual void SetMoveDirection(const platform::Vector3& value) { _moveDirection = value; }
@@ -95,6 +107,9 @@ class MainBehaviour : public platform::Behaviour,
     void UpdateDataRecursively();
     // Installs the manifests of the manifest object (the main's own when none is set).
     void PrepareDataSets();
+
+    // A copy of a template uses the keeper of its own hierarchy.
+    void RemapRefs(const platform::RefMap& map) override;
 
     // A pooled copy is initialised when its pool registers it.
     void OnRegisteredToGameObjectPool(bool startsActive) override;
@@ -129,6 +144,8 @@ class MainBehaviour : public platform::Behaviour,
   private:
     std::vector<DataSetInfo> _dataSetInfos;
     bool _isUpdateHandlerReceiveTried = false;
+    bool _localEventKeeperChecked = false;
+    bool _hasLocalEventKeeper = false;
     platform::Ref<varnel::ConfiguredUpdateHandler> _instanceConfiguredUpdateHandler;
     platform::Vector3 _moveDirection;
     platform::Vector3 _facingDirection;

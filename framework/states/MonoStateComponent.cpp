@@ -1,45 +1,167 @@
 #include "framework/states/MonoStateComponent.h"
 
-#include "framework/foundation/engine/KGameObjectExtension.h"
+#include "framework/blackboards/BaseVariableBlackboard.h"
 #include "framework/mains/IVariableBlackboardOwner.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Log.h"
+#include "platform/core/Type.h"
 #include "platform/objects/SceneObject.h"
 
 namespace varnel {
+namespace {
+
+std::string ObjectName(const IMainBehaviour* main) {
+    const platform::SceneObject* object = main ? main->GetSceneObject() : nullptr;
+    return object ? object->Name() : std::string();
+}
+
+// The main as a blackboard owner: itself, else such a component on its object.
+IVariableBlackboardOwner* BlackboardOwnerOf(IMainBehaviour& main) {
+    if (auto* owner = dynamic_cast<IVariableBlackboardOwner*>(&main)) return owner;
+    return main.GetComponent<IVariableBlackboardOwner>();
+}
+
+// Its blackboard, or none when it has none yet.
+IVariableBlackboard* BlackboardOf(IVariableBlackboardOwner* owner) {
+    if (!owner) return nullptr;
+    try {
+        return &owner->VariableBlackboard();
+    } catch (const platform::NullReferenceError&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
 
 void MonoStateComponent::CheckoutEnter(IMainBehaviour* main) {
-    _main = main;
+    if (!_insertMainManually) InsertMain(main);
+    const std::string className = platform::ShortTypeName(typeid(*this));
     if (_isRunning) {
-        platform::SceneObject* mainObject = main ? main->GetSceneObject() : nullptr;
         platform::Log::Error("You cannot enter a state that you have already entered." + Name() + "-" +
-                             (mainObject ? mainObject->Name() : std::string()) + "-" + TypeName());
+                                 ObjectName(main) + "-" + className,
+                             this);
         return;
     }
+    if (CanDebug()) platform::Log::Message("Entered " + Name() + "-" + className, this);
     _isRunning = true;
     _isFinished = false;
+    if (IMainBehaviour* current = _main.Get()) {
+        if (_dontEnterOnBeingDestroyed && current->IsBeingDestroyed()) return;
+        if (_dontEnterBeforeInitialized && !current->IsInitialized()) return;
+    }
+    if (_hasBlackboardMain) OnBBMainEnter();
+    if (_hasActor) {
+        OnActorEnter();
+    } else if (_hasUnit) {
+        OnUnitEnter();
+    } else {
+        OnNonMainEnter();
+    }
+    if (_hasMain) OnAnyMainEnter();
     OnAnyEnter();
 }
 
 void MonoStateComponent::CheckoutExit() {
     if (!_isRunning) {
-        platform::Log::Error("You cannot exit a state that you haven't entered." + Name());
+        platform::Log::Error("You cannot exit a state that you haven't entered." + Name(), this);
         return;
     }
     _isRunning = false;
+    if (_hasBlackboardMain) OnBBMainExit();
+    if (_hasActor) {
+        OnActorExit();
+    } else if (_hasUnit) {
+        OnUnitExit();
+    } else {
+        OnNonMainExit();
+    }
+    if (_hasMain) OnAnyMainExit();
     OnAnyExit();
+}
+
+void MonoStateComponent::UpdateDataRecursively(IMainBehaviour* main) {
+    if (_isRunning) InsertMain(main);
+    OnRecursiveDataUpdate(main);
 }
 
 void MonoStateComponent::FinishIfNot() {
     if (_isFinished) return;
     _isFinished = true;
     _onStateFinish.Raise(this);
+    if (CanDebug()) platform::Log::Message(Name() + " Finished", this);
+}
+
+void MonoStateComponent::InsertMain(IMainBehaviour* main) {
+    if (_insertOnce && _insertedOnce) return;
+    _insertedOnce = true;
+    Insert(main);
+}
+
+void MonoStateComponent::Insert(IMainBehaviour* main) {
+    _main = main;
+    _hasMain = main != nullptr;
+    _mainTransform = GetTransform();
+    if (main) {
+        _mainTransform = main->GetTransform();
+        IActor* actor = dynamic_cast<IActor*>(main);
+        _actor = actor;
+        _hasActor = actor != nullptr;
+        _hasBlackboardMain = main->OwnsBlackboard();
+        if (_hasBlackboardMain) {
+            _variableBlackboard = BlackboardOf(BlackboardOwnerOf(*main));
+            if (actor) _mainTransform = actor->MovementTransform();
+            OnGetVariablesFromBlackboardOwner();
+            OnGetVariablesFromBBMain();
+        }
+        if (actor) {
+            _variableBlackboard = BlackboardOf(actor);
+            _mainTransform = actor->MovementTransform();
+            OnGetVariablesFromActor();
+        } else {
+            IUnit* unit = dynamic_cast<IUnit*>(main);
+            _unit = unit;
+            _hasUnit = unit != nullptr;
+            if (unit) OnGetVariablesFromUnit();
+        }
+    }
+    OnGetVariablesFromAny();
 }
 
 IVariableBlackboard* MonoStateComponent::VariableBlackboard() const {
-    IMainBehaviour* main = _main.Get();
-    if (!main || !main->OwnsBlackboard()) return nullptr;
-    auto* owner = KGameObjectExtension::ComponentInterfaceAs<IVariableBlackboardOwner>(main);
-    return owner ? &owner->VariableBlackboard() : nullptr;
+    if (_useSpecificBlackboard) return _specificBlackboard.Get();
+    return _hasBlackboardMain ? _variableBlackboard.Get() : nullptr;
+}
+
+bool MonoStateComponent::CanDebug() const {
+    const IMainBehaviour* main = _main.Get();
+    return main && main->CanDebug();
+}
+
+void MonoStateComponent::RegisterLocalEvent(EventSignalContainer* signal, const EventAction& action) {
+    if (!Usable(signal)) return;
+    if (IMainBehaviour* main = RoutedMain()) {
+        main->RegisterLocalEvent(signal, action);
+    } else if (LocalEventKeeper* keeper = _customLocalEventKeeper.Get()) {
+        keeper->Register(signal, action);
+    }
+}
+
+void MonoStateComponent::UnregisterLocalEvent(EventSignalContainer* signal, const EventAction& action) {
+    if (!Usable(signal)) return;
+    if (IMainBehaviour* main = RoutedMain()) {
+        main->UnregisterLocalEvent(signal, action);
+    } else if (LocalEventKeeper* keeper = _customLocalEventKeeper.Get()) {
+        keeper->Unregister(signal, action);
+    }
+}
+
+void MonoStateComponent::RaiseLocalEvent(EventSignalContainer* signal) {
+    if (!Usable(signal)) return;
+    if (IMainBehaviour* main = RoutedMain()) {
+        main->RaiseLocalEvent(signal);
+    } else if (LocalEventKeeper* keeper = _customLocalEventKeeper.Get()) {
+        keeper->Raise(signal);
+    }
 }
 
 }  // namespace varnel

@@ -1,47 +1,198 @@
 #pragma once
 
+#include <string>
+
+#include "framework/blackboards/IVariableBlackboard.h"
+#include "framework/events/EventSignalContainer.h"
+#include "framework/events/LocalEventKeeper.h"
+#include "framework/mains/IActor.h"
 #include "framework/mains/IMainBehaviour.h"
-#include "platform/core/Event.h"
+#include "framework/states/IActorState.h"
+#include "platform/core/Delegate.h"
 #include "platform/core/InterfaceRef.h"
+#include "platform/core/Ref.h"
 #include "platform/objects/Behaviour.h"
+
+namespace platform {
+class Transform;
+}
 
 namespace varnel {
 
-class IVariableBlackboard;
+class BaseVariableBlackboard;
+
+// What an author sets on a state component.
+struct MonoStateComponentAuthored {
+    // With a main not yet initialised, entering marks the state running but runs no enter hook.
+    bool _dontEnterBeforeInitialized = false;
+    // With a main being destroyed, likewise.
+    bool _dontEnterOnBeingDestroyed = false;
+    std::string _stateKey;
+    // The local events of a state entered without a main.
+    platform::Ref<LocalEventKeeper> _customLocalEventKeeper;
+    bool _useSpecificBlackboard = false;
+    platform::Ref<BaseVariableBlackboard> _specificBlackboard;
+    // Entering does not take the main; only InsertMain does.
+    bool _insertMainManually = false;
+    // The main is taken the first time only, until ResetInsertions.
+    bool _insertOnce = false;
+};
 
 // A state that lives as a component on a scene object; the state classes of every subsystem derive
-// from it and override its hooks.
-class MonoStateComponent : public platform::Behaviour {
+// from it and override its hooks. Entering takes the main and runs the hooks of its kind.
+class MonoStateComponent : public platform::Behaviour, public MonoStateComponentAuthored, public IActorState {
   public:
-    // Takes the main (and the blackboard it owns), starts the state unfinished and runs the enter
-    // hooks; a state already running is reported and left as it is.
-    void CheckoutEnter(IMainBehaviour* main);
-    // Runs the exit hooks; a state not running is reported.
-    void CheckoutExit();
-    // Declares the state finished once per entry; it stays running until its owner leaves it.
+    MonoStateComponent() = default;
+    MonoStateComponent(const MonoStateComponent& other)
+        : platform::Behaviour(other), MonoStateComponentAuthored(other) {}
+
+    const std::string& Name() const override { return platform::Behaviour::Name(); }
+    IMainBehaviour* Main() const override { return _main.Get(); }
+    IActor* Actor() const { return _actor.Get(); }
+    IUnit* Unit() const { return _unit.Get(); }
+    platform::Transform* MainTransform() const { return _mainTransform.Get(); }
+    bool HasMain() const { return _hasMain; }
+    bool HasActor() const { return _hasActor; }
+    bool HasUnit() const { return _hasUnit; }
+    bool IsRunning() const override { return _isRunning; }
+    bool IsFinished() const override { return _isFinished; }
+    bool IsPoolableScriptableObject() const override { return false; }
+    const std::string& StateKey() const { return _stateKey; }
+
+    void CheckoutEnter(IMainBehaviour* main) override;
+    void CheckoutExit() override;
+    void CheckoutInstant(IMainBehaviour* main) override {
+        CheckoutEnter(main);
+        CheckoutExit();
+    }
+    void CheckoutEnterIfNotRunning(IMainBehaviour* main) {
+        if (!_isRunning) CheckoutEnter(main);
+    }
+    void CheckoutExitIfRunning() {
+        if (_isRunning) CheckoutExit();
+    }
+    IActorState* RealReference() override { return this; }
+    StateEvent& onStateFinish() override { return _onStateFinish; }
+    // A component answers itself; serving templates from object pools comes with the pools.
+    IActorState* GetPluggableInstance(IScriptableObjectPool*, IGameObjectPoolKeeper*) override {
+        return this;
+    }
+    void UpdateDataRecursively(IMainBehaviour* main) override;
+    void HandleIfPluggableInstance() override {}
+
+    // Declares the state finished once per entry; it stays running.
     void FinishIfNot();
+    // Takes a main without entering (the manual way); once only with _insertOnce.
+    void InsertMain(IMainBehaviour* main);
+    virtual void ResetInsertions() { _insertedOnce = false; }
 
-    bool IsRunning() const { return _isRunning; }
-    bool IsFinished() const { return _isFinished; }
-    IMainBehaviour* Main() const { return _main.Get(); }
-    // The blackboard of the main taken at entry when the main owns one; none otherwise.
+    // The specific blackboard when so configured, else the main's when it owns one, else none.
     IVariableBlackboard* VariableBlackboard() const;
+    // False without a main.
+    bool CanDebug() const;
 
-    platform::Event<MonoStateComponent*>& onStateFinish() { return _onStateFinish; }
+    // Local events: with a main, through the main's; without one, the state's own keeper. A null
+    // or destroyed event asset is ignored; the string forms test nothing.
+    void RegisterLocalEvent(EventSignalContainer* signal, const EventAction& action);
+    void UnregisterLocalEvent(EventSignalContainer* signal, const EventAction& action);
+    void RaiseLocalEvent(EventSignalContainer* signal);
+    template <class TEventSignalContainer, class TEventSignal, class TArg>
+    void RegisterLocalEvent(TEventSignalContainer* signal, const platform::Delegate<void(TArg)>& action) {
+        if (!Usable(signal)) return;
+        if (IMainBehaviour* main = RoutedMain()) {
+            main->template RegisterLocalEvent<TEventSignalContainer, TEventSignal, TArg>(signal, action);
+        } else if (LocalEventKeeper* keeper = _customLocalEventKeeper.Get()) {
+            keeper->Register<TEventSignalContainer, TEventSignal, TArg>(signal, action);
+        }
+    }
+    template <class TEventSignalContainer, class TEventSignal, class TArg>
+    void UnregisterLocalEvent(TEventSignalContainer* signal, const platform::Delegate<void(TArg)>& action) {
+        if (!Usable(signal)) return;
+        if (IMainBehaviour* main = RoutedMain()) {
+            main->template UnregisterLocalEvent<TEventSignalContainer, TEventSignal, TArg>(signal, action);
+        } else if (LocalEventKeeper* keeper = _customLocalEventKeeper.Get()) {
+            keeper->Unregister<TEventSignalContainer, TEventSignal, TArg>(signal, action);
+        }
+    }
+    template <class TEventSignalContainer, class TEventSignal, class TArg>
+    void RaiseLocalEvent(TEventSignalContainer* signal, const TArg& arg) {
+        if (!Usable(signal)) return;
+        if (IMainBehaviour* main = RoutedMain()) {
+            main->template RaiseLocalEvent<TEventSignalContainer, TEventSignal, TArg>(signal, arg);
+        } else if (LocalEventKeeper* keeper = _customLocalEventKeeper.Get()) {
+            keeper->Raise<TEventSignalContainer, TEventSignal, TArg>(signal, arg);
+        }
+    }
+    template <class TArg>
+    void RegisterStringLocalEvent(const std::string& id, const platform::Delegate<void(TArg)>& action) {
+        if (IMainBehaviour* main = RoutedMain()) {
+            main->template RegisterStringLocalEvent<TArg>(id, action);
+        } else if (LocalEventKeeper* keeper = _customLocalEventKeeper.Get()) {
+            keeper->RegisterString<TArg>(id, action);
+        }
+    }
+    template <class TArg>
+    void UnregisterStringLocalEvent(const std::string& id, const platform::Delegate<void(TArg)>& action) {
+        if (IMainBehaviour* main = RoutedMain()) {
+            main->template UnregisterStringLocalEvent<TArg>(id, action);
+        } else if (LocalEventKeeper* keeper = _customLocalEventKeeper.Get()) {
+            keeper->UnregisterString<TArg>(id, action);
+        }
+    }
+    template <class TArg>
+    void RaiseStringLocalEvent(const std::string& id, const TArg& arg) {
+        if (IMainBehaviour* main = RoutedMain()) {
+            main->template RaiseStringLocalEvent<TArg>(id, arg);
+        } else if (LocalEventKeeper* keeper = _customLocalEventKeeper.Get()) {
+            keeper->RaiseString<TArg>(id, arg);
+        }
+    }
 
   protected:
-    MonoStateComponent() = default;
-    MonoStateComponent(const MonoStateComponent& other) : platform::Behaviour(other) {}
-
-    // The last step of entering and of leaving.
+    // Insertion hooks, run when a main is taken.
+    virtual void OnGetVariablesFromAny() {}
+    virtual void OnGetVariablesFromActor() {}
+    virtual void OnGetVariablesFromBlackboardOwner() {}
+    virtual void OnGetVariablesFromBBMain() {}
+    virtual void OnGetVariablesFromUnit() {}
+    virtual void OnRecursiveDataUpdate(IMainBehaviour* main) { (void)main; }
+    // Enter hooks: [OnBBMainEnter], one of OnActorEnter / OnUnitEnter / OnNonMainEnter,
+    // [OnAnyMainEnter], OnAnyEnter; the exit hooks mirror them.
+    virtual void OnActorEnter() {}
+    virtual void OnBBMainEnter() {}
+    virtual void OnUnitEnter() {}
+    virtual void OnNonMainEnter() {}
     virtual void OnAnyEnter() {}
+    virtual void OnAnyMainEnter() {}
+    virtual void OnActorExit() {}
+    virtual void OnBBMainExit() {}
+    virtual void OnUnitExit() {}
+    virtual void OnNonMainExit() {}
     virtual void OnAnyExit() {}
+    virtual void OnAnyMainExit() {}
 
   private:
+    template <class TAsset>
+    static bool Usable(const TAsset* signal) {
+        return signal && !signal->IsDestroyed();
+    }
+    IMainBehaviour* RoutedMain() const { return _main.Get(); }
+
+    void Insert(IMainBehaviour* main);
+
     platform::InterfaceRef<IMainBehaviour> _main;
+    platform::InterfaceRef<IActor> _actor;
+    platform::InterfaceRef<IUnit> _unit;
+    platform::Ref<platform::Transform> _mainTransform;
+    bool _hasMain = false;
+    bool _hasActor = false;
+    bool _hasBlackboardMain = false;
+    bool _hasUnit = false;
+    platform::InterfaceRef<IVariableBlackboard> _variableBlackboard;
+    bool _insertedOnce = false;
     bool _isRunning = false;
     bool _isFinished = false;
-    platform::Event<MonoStateComponent*> _onStateFinish;
+    StateEvent _onStateFinish;
 };
 
 }  // namespace varnel

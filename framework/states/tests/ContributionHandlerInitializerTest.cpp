@@ -58,7 +58,7 @@ class InitializerTest : public platform::testing::WorldFixture {
 TEST_F(InitializerTest, FloatInitializerBindsOnItsFirstEntryOnlyAndFinishesEachTime) {
     auto* state = Make<FloatContributionHandlerInitializer>(speedKey, speedHandlerKey);
     int finishes = 0;
-    state->onStateFinish().Add(state, 1, [&](MonoStateComponent*) { ++finishes; });
+    state->onStateFinish().Add(state, 1, [&](IActorState*) { ++finishes; });
     state->CheckoutEnter(actor);
     EXPECT_EQ(speedHandler->Variable, speedKey->Get(board));
     EXPECT_EQ(speedHandler->GetContribution("Default"), 5.0f);
