@@ -22,7 +22,7 @@ TEST_F(StateMachineAllocationTest, SwitchesBetweenPooledAssetStatesAndEvaluation
     auto* pool = platform::SceneObject::Create("Pools")->AddComponent<GeneralScriptableObjectPool>();
     auto* a = platform::DataAsset::Create<ProbeAsset>("A");
     auto* b = platform::DataAsset::Create<ProbeAsset>("B");
-    a->journal->reserve(64);
+    a->journal->reserve(512);
     b->journal = a->journal;
     std::vector<ActorStateBinding> bindings;
     for (int i = 0; i < 20; ++i) {
@@ -44,15 +44,16 @@ TEST_F(StateMachineAllocationTest, SwitchesBetweenPooledAssetStatesAndEvaluation
     }
     a->journal->clear();
 
+    // Long enough to cross the storage blocks of any queue in the pool.
     const size_t before = platform::testing::AllocationCount();
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 100; ++i) {
         machine.SetState(b);
         machine.SetState(a);
         machine.EvaluateTransitions();
     }
     EXPECT_EQ(platform::testing::AllocationCount(), before);
     // "enter A" and "enter B" fit the short-string buffer, so the journal costs nothing either.
-    EXPECT_EQ(a->journal->size(), 40u);
+    EXPECT_EQ(a->journal->size(), 400u);
     EXPECT_EQ(machine.CurrentState()->RealReference(), a);
 }
 
