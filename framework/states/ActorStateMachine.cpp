@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/mains/IMainBehaviour.h"
+#include "framework/states/StateInstances.h"
 #include "platform/core/Log.h"
 #include "platform/objects/Transform.h"
 
@@ -298,20 +299,11 @@ void ActorStateMachine::GiveBack(std::vector<TransitionInfo>& list) {
 }
 
 IActorState* ActorStateMachine::Instance(IActorState* state) {
-    if (!state || !state->IsPoolableScriptableObject()) return state;
-    auto* poolable = dynamic_cast<IPoolableScriptableObject*>(state);
-    IScriptableObjectPool* pool = _scriptableObjectPool.Get();
-    if (!poolable || !pool) return nullptr;
-    // A clone handed in stands for its asset.
-    if (poolable->IsClone()) poolable = poolable->Original();
-    return dynamic_cast<IActorState*>(pool->Retrieve(poolable));
+    return VStateExtensions::TakeInstance(state, _scriptableObjectPool.Get());
 }
 
 void ActorStateMachine::ReturnIfClone(IActorState* state) {
-    if (!state || !state->IsPoolableScriptableObject()) return;
-    auto* poolable = dynamic_cast<IPoolableScriptableObject*>(state);
-    IScriptableObjectPool* pool = _scriptableObjectPool.Get();
-    if (poolable && poolable->IsClone() && pool) pool->Return(poolable);
+    VStateExtensions::GiveBackInstance(state, _scriptableObjectPool.Get());
 }
 
 TriggerActorStateTransition* ActorStateMachine::ActiveTrigger(TriggerActorStateTransition* asset) const {
