@@ -32,6 +32,20 @@ void StopListening(IActorState* child, Owner& owner) {
     child->onStateFinish().Remove(IActorState::StateEvent::DelegateType::Bind<Handler>(owner));
 }
 
+// Enters a counted child and listens to its finish; 1 when it finished during its entry.
+template <auto Handler, class Owner>
+int EnterCounted(IActorState* child, IMainBehaviour* main, Owner& owner) {
+    child->CheckoutEnter(main);
+    Listen<Handler>(child, owner);
+    return child->IsFinished() ? 1 : 0;
+}
+
+template <auto Handler, class Owner>
+void LeaveCounted(IActorState* child, Owner& owner) {
+    if (child->IsRunning()) child->CheckoutExit();
+    StopListening<Handler>(child, owner);
+}
+
 void Recurse(const StateList& states, IMainBehaviour* main) {
     for (const auto& state : states) {
         if (IActorState* child = state.Get()) child->UpdateDataRecursively(main);
@@ -63,10 +77,8 @@ void MultiStateComponent::OnAnyEnter() {
     for (const auto& state : _states) {
         IActorState* child = VStateExtensions::TakeInstance(state.Get(), _scriptableObjectPool.Get());
         if (!child) continue;
-        child->CheckoutEnter(Main());
-        Listen<&MultiStateComponent::OnChildFinished>(child, *this);
+        _finishCount += EnterCounted<&MultiStateComponent::OnChildFinished>(child, Main(), *this);
         _instanceStates.emplace_back(child);
-        if (child->IsFinished()) ++_finishCount;
     }
     for (const auto& state : _afterParallel) {
         if (IActorState* child = state.Get()) child->CheckoutEnter(Main());
@@ -88,15 +100,13 @@ void MultiStateComponent::OnAnyExit() {
     for (const auto& state : _instanceStates) {
         IActorState* child = state.Get();
         if (!child) continue;
-        if (child->IsRunning()) child->CheckoutExit();
-        StopListening<&MultiStateComponent::OnChildFinished>(child, *this);
+        LeaveCounted<&MultiStateComponent::OnChildFinished>(child, *this);
         VStateExtensions::GiveBackInstance(child, _scriptableObjectPool.Get());
     }
-    for (const auto& state : _parallel) {
-        if (IActorState* child = state.Get(); child && child->IsRunning()) child->CheckoutExit();
-    }
-    for (const auto& state : _afterParallel) {
-        if (IActorState* child = state.Get(); child && child->IsRunning()) child->CheckoutExit();
+    for (const StateList* list : {&_parallel, &_afterParallel}) {
+        for (const auto& state : *list) {
+            if (IActorState* child = state.Get(); child && child->IsRunning()) child->CheckoutExit();
+        }
     }
     _instanceStates.clear();
 }
@@ -119,9 +129,7 @@ void GameObjectMultiState::OnAnyEnter() {
     for (const auto& state : _instanceStates) {
         IActorState* child = state.Get();
         if (!child) continue;
-        child->CheckoutEnter(Main());
-        Listen<&GameObjectMultiState::OnChildFinished>(child, *this);
-        if (child->IsFinished()) ++_finishCount;
+        _finishCount += EnterCounted<&GameObjectMultiState::OnChildFinished>(child, Main(), *this);
     }
     const int count = static_cast<int>(_instanceStates.size());
     if (count == 0 || _finishCount == count) FinishIfNot();
@@ -136,8 +144,7 @@ void GameObjectMultiState::OnAnyExit() {
     for (const auto& state : _instanceStates) {
         IActorState* child = state.Get();
         if (!child) continue;
-        if (child->IsRunning()) child->CheckoutExit();
-        StopListening<&GameObjectMultiState::OnChildFinished>(child, *this);
+        LeaveCounted<&GameObjectMultiState::OnChildFinished>(child, *this);
     }
 }
 
