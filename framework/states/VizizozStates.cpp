@@ -69,33 +69,4 @@ void VizizozSubStateMachineState::OnExit() {
     if (_stateMachine.IsRunning()) _stateMachine.Finish();
 }
 
-void VizizozCondition::Begin(IMainBehaviour* main) {
-    _main = main;
-    _hasMain = main != nullptr;
-    _isUnit = _isActor = false;
-    if (main) {
-        BeginForAnyMain();
-        auto* unit = dynamic_cast<IUnit*>(main);
-        auto* actor = dynamic_cast<IActor*>(main);
-        _isUnit = unit != nullptr;
-        _isActor = actor != nullptr;
-        if (unit) {
-            _unit = unit;
-            BeginForUnit();
-        }
-        if (actor) {
-            _actor = actor;
-            BeginForActor();
-        }
-    }
-    BeginForAny();
-}
-
-void VizizozCondition::End() {
-    if (_hasMain) EndForAnyMain();
-    if (_isUnit) EndForUnit();
-    if (_isActor) EndForActor();
-    EndForAny();
-}
-
 }  // namespace varnel

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/states/ActorStateMachine.h"
+#include "framework/states/ConditionCore.h"
 #include "framework/states/IActorState.h"
 #include "framework/states/IActorStateTransition.h"
 #include "framework/states/IContinuousCondition.h"
@@ -123,33 +124,9 @@ class VizizozTransition : public IActorStateTransition {
 };
 
 // The light base of conditions built in code.
-class VizizozCondition : public IContinuousCondition {
+class VizizozCondition : public ConditionCore {
   public:
-    void Begin(IMainBehaviour* main) override;
-    void End() override;
     bool Evaluate() override { return true; }
-
-    IUnit* Unit() const { return _unit; }
-    IActor* Actor() const { return _actor; }
-    IMainBehaviour* Main() const { return _main; }
-
-  protected:
-    virtual void EndForUnit() {}
-    virtual void EndForActor() {}
-    virtual void EndForAny() {}
-    virtual void EndForAnyMain() {}
-    virtual void BeginForAnyMain() {}
-    virtual void BeginForUnit() {}
-    virtual void BeginForActor() {}
-    virtual void BeginForAny() {}
-
-  private:
-    IUnit* _unit = nullptr;
-    IActor* _actor = nullptr;
-    IMainBehaviour* _main = nullptr;
-    bool _isUnit = false;
-    bool _isActor = false;
-    bool _hasMain = false;
 };
 
 }  // namespace varnel
