@@ -77,8 +77,7 @@ void ConditionEvaluateState::OnAnyExit() {
 }
 
 void ConditionEvaluateState::WriteResult() {
-    bool result = Combine(_mode, _monoConditions,
-                          [](const platform::Ref<MonoCondition>& c) { return c && c->Evaluate(); });
+    bool result = EvaluateConditions(_mode, _monoConditions);
     if (auto* variable = _boolean.Variable()) variable->SetValue(result);
 }
 

@@ -59,6 +59,13 @@ bool Combine(ConditionMode mode, const List& items, Test&& test) {
     return all;
 }
 
+// Component conditions combined by the mode, each evaluated with its own inversion.
+inline bool EvaluateConditions(ConditionMode mode,
+                               const std::vector<platform::Ref<MonoCondition>>& conditions) {
+    return Combine(mode, conditions,
+                   [](const platform::Ref<MonoCondition>& c) { return c && c->Evaluate(); });
+}
+
 struct MultiMonoConditionAuthored {
     ConditionMode _mode = ConditionMode::AND;
     std::vector<platform::Ref<MonoCondition>> _monoConditions;
@@ -77,10 +84,7 @@ class MultiMonoCondition : public platform::Cloneable<MultiMonoCondition, MonoCo
             if (condition) condition->Begin(Main());
         }
     }
-    bool OnEvaluate() override {
-        return Combine(_mode, _monoConditions,
-                       [](const platform::Ref<MonoCondition>& c) { return c && c->Evaluate(); });
-    }
+    bool OnEvaluate() override { return EvaluateConditions(_mode, _monoConditions); }
 };
 
 struct BoolSOConditionAuthored {
