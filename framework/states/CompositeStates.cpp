@@ -46,6 +46,39 @@ void LeaveCounted(IActorState* child, Owner& owner) {
     StopListening<Handler>(child, owner);
 }
 
+// Enters the main children (clones for asset states) and counts those finished during entry.
+template <auto Handler, class Owner>
+void EnterMainChildren(Owner& owner, const StateList& states, IScriptableObjectPool* pool,
+                       StateList& instances, int& finishCount) {
+    for (const auto& state : states) {
+        IActorState* child = VStateExtensions::TakeInstance(state.Get(), pool);
+        if (!child) continue;
+        finishCount += EnterCounted<Handler>(child, owner.Main(), owner);
+        instances.emplace_back(child);
+    }
+}
+
+template <auto Handler, class Owner>
+void LeaveMainChildren(Owner& owner, StateList& instances, IScriptableObjectPool* pool) {
+    for (const auto& state : instances) {
+        IActorState* child = state.Get();
+        if (!child) continue;
+        LeaveCounted<Handler>(child, owner);
+        VStateExtensions::GiveBackInstance(child, pool);
+    }
+    instances.clear();
+}
+
+// After entry: finished when a counted child finished and that is enough, or with no children.
+bool FinishesAtEntry(int finishCount, size_t count, bool any) {
+    return (finishCount > 0 && (any || finishCount == static_cast<int>(count))) || count == 0;
+}
+
+// A child's finish: true when the composite finishes now.
+bool CountFinish(int& finishCount, size_t count, bool any) {
+    return any || ++finishCount == static_cast<int>(count);
+}
+
 void Recurse(const StateList& states, IMainBehaviour* main) {
     for (const auto& state : states) {
         if (IActorState* child = state.Get()) child->UpdateDataRecursively(main);
@@ -74,44 +107,71 @@ void MultiStateComponent::OnAnyEnter() {
     for (const auto& state : _parallel) {
         if (IActorState* child = state.Get()) child->CheckoutEnter(Main());
     }
-    for (const auto& state : _states) {
-        IActorState* child = VStateExtensions::TakeInstance(state.Get(), _scriptableObjectPool.Get());
-        if (!child) continue;
-        _finishCount += EnterCounted<&MultiStateComponent::OnChildFinished>(child, Main(), *this);
-        _instanceStates.emplace_back(child);
-    }
+    EnterMainChildren<&MultiStateComponent::OnChildFinished>(*this, _states, _scriptableObjectPool.Get(),
+                                                             _instanceStates, _finishCount);
     for (const auto& state : _afterParallel) {
         if (IActorState* child = state.Get()) child->CheckoutEnter(Main());
     }
-    const int count = static_cast<int>(_states.size());
-    if ((_finishCount > 0 && (_finishIfAnyFinish || _finishCount == count)) || count == 0) FinishIfNot();
+    if (FinishesAtEntry(_finishCount, _states.size(), _finishIfAnyFinish)) FinishIfNot();
 }
 
 void MultiStateComponent::OnChildFinished(IActorState*) {
-    if (_finishIfAnyFinish) {
-        FinishIfNot();
-        return;
-    }
-    if (++_finishCount == static_cast<int>(_states.size())) FinishIfNot();
+    if (CountFinish(_finishCount, _states.size(), _finishIfAnyFinish)) FinishIfNot();
 }
 
 void MultiStateComponent::OnAnyExit() {
     MonoStateComponent::OnAnyExit();
-    for (const auto& state : _instanceStates) {
-        IActorState* child = state.Get();
-        if (!child) continue;
-        LeaveCounted<&MultiStateComponent::OnChildFinished>(child, *this);
-        VStateExtensions::GiveBackInstance(child, _scriptableObjectPool.Get());
-    }
+    LeaveMainChildren<&MultiStateComponent::OnChildFinished>(*this, _instanceStates,
+                                                             _scriptableObjectPool.Get());
     for (const StateList* list : {&_parallel, &_afterParallel}) {
         for (const auto& state : *list) {
             if (IActorState* child = state.Get(); child && child->IsRunning()) child->CheckoutExit();
         }
     }
-    _instanceStates.clear();
 }
 
 void MultiStateComponent::OnRecursiveDataUpdate(IMainBehaviour* main) {
+    MonoStateComponent::OnRecursiveDataUpdate(main);
+    if (IsRunning()) Recurse(_instanceStates, main);
+}
+
+void BoolDependentMultiState::Initialize(IScriptableObjectPool* pool) {
+    if (_isInitialized) return;
+    _scriptableObjectPool = pool;
+    for (BooleanStateField& field : _boolStateFields) field.StateField.InitializeIfNeedsInitialize(pool);
+    _isInitialized = true;
+}
+
+void BoolDependentMultiState::OnGetVariablesFromAny() {
+    MonoStateComponent::OnGetVariablesFromAny();
+    IVariableBlackboard* blackboard = VariableBlackboard();
+    if (!blackboard) return;
+    for (BooleanStateField& field : _boolStateFields) field.BoolVariable.Get(blackboard);
+}
+
+void BoolDependentMultiState::OnAnyEnter() {
+    MonoStateComponent::OnAnyEnter();
+    _finishCount = 0;
+    _states.clear();
+    for (BooleanStateField& field : _boolStateFields) {
+        if (field.ShouldBeInState()) _states.emplace_back(field.StateField.State());
+    }
+    EnterMainChildren<&BoolDependentMultiState::OnChildFinished>(*this, _states, _scriptableObjectPool.Get(),
+                                                                 _instanceStates, _finishCount);
+    if (FinishesAtEntry(_finishCount, _states.size(), _finishIfAnyFinish)) FinishIfNot();
+}
+
+void BoolDependentMultiState::OnChildFinished(IActorState*) {
+    if (CountFinish(_finishCount, _states.size(), _finishIfAnyFinish)) FinishIfNot();
+}
+
+void BoolDependentMultiState::OnAnyExit() {
+    MonoStateComponent::OnAnyExit();
+    LeaveMainChildren<&BoolDependentMultiState::OnChildFinished>(*this, _instanceStates,
+                                                                 _scriptableObjectPool.Get());
+}
+
+void BoolDependentMultiState::OnRecursiveDataUpdate(IMainBehaviour* main) {
     MonoStateComponent::OnRecursiveDataUpdate(main);
     if (IsRunning()) Recurse(_instanceStates, main);
 }
@@ -131,12 +191,11 @@ void GameObjectMultiState::OnAnyEnter() {
         if (!child) continue;
         _finishCount += EnterCounted<&GameObjectMultiState::OnChildFinished>(child, Main(), *this);
     }
-    const int count = static_cast<int>(_instanceStates.size());
-    if (count == 0 || _finishCount == count) FinishIfNot();
+    if (FinishesAtEntry(_finishCount, _instanceStates.size(), false)) FinishIfNot();
 }
 
 void GameObjectMultiState::OnChildFinished(IActorState*) {
-    if (++_finishCount == static_cast<int>(_instanceStates.size())) FinishIfNot();
+    if (CountFinish(_finishCount, _instanceStates.size(), false)) FinishIfNot();
 }
 
 void GameObjectMultiState::OnAnyExit() {

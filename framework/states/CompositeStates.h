@@ -58,6 +58,41 @@ class MultiStateComponent : public platform::Cloneable<MultiStateComponent, Mono
     bool _isInitialized = false;
 };
 
+struct BoolDependentMultiStateAuthored {
+    bool _finishIfAnyFinish = false;
+    // Each state is a child of an entry only while its bool is true then.
+    std::vector<BooleanStateField> _boolStateFields;
+};
+
+// A multi state whose children are chosen at each entry by bool variables.
+class BoolDependentMultiState : public platform::Cloneable<BoolDependentMultiState, MonoStateComponent>,
+                                public BoolDependentMultiStateAuthored,
+                                public IInitializedSubState {
+  public:
+    BoolDependentMultiState() = default;
+    BoolDependentMultiState(const BoolDependentMultiState& o)
+        : Cloneable(o), BoolDependentMultiStateAuthored(o) {}
+
+    bool IsInitialized() const override { return _isInitialized; }
+    void Initialize(IScriptableObjectPool* pool) override;
+    const StateList& States() const { return _states; }
+
+  protected:
+    void OnGetVariablesFromAny() override;
+    void OnAnyEnter() override;
+    void OnAnyExit() override;
+    void OnRecursiveDataUpdate(IMainBehaviour* main) override;
+
+  private:
+    void OnChildFinished(IActorState* child);
+
+    platform::InterfaceRef<IScriptableObjectPool> _scriptableObjectPool;
+    StateList _states;
+    StateList _instanceStates;
+    int _finishCount = 0;
+    bool _isInitialized = false;
+};
+
 // Enters every other state component on its object and finishes when all have finished.
 class GameObjectMultiState : public platform::Cloneable<GameObjectMultiState, MonoStateComponent>,
                              public IInitializedSubState {

@@ -90,13 +90,19 @@ TEST_F(CompositeStatesTest, CompositesWithoutChildrenFinishOnEntry) {
     auto* sequence = platform::SceneObject::Create("Sequence")->AddComponent<SequencedMultiState>();
     auto* redirected = platform::SceneObject::Create("Redirect")->AddComponent<RedirectedState>();
     auto* onObject = platform::SceneObject::Create("Object")->AddComponent<GameObjectMultiState>();
+    // Its only entry's bool is false (no variable resolved): nothing is entered.
+    auto* boolDependent = platform::SceneObject::Create("Bools")->AddComponent<BoolDependentMultiState>();
+    Child* skipped = AddChild(platform::SceneObject::Create("Skipped"), false);
+    boolDependent->_boolStateFields.resize(1);
+    boolDependent->_boolStateFields[0].StateField = FieldOf(skipped);
     for (MonoStateComponent* state :
-         std::vector<MonoStateComponent*>{multi, sequence, redirected, onObject}) {
+         std::vector<MonoStateComponent*>{multi, sequence, redirected, onObject, boolDependent}) {
         SCOPED_TRACE(state->Name());
         dynamic_cast<IInitializedSubState*>(state)->Initialize(pool);
         state->CheckoutEnter(nullptr);
         EXPECT_TRUE(state->IsFinished());
     }
+    EXPECT_EQ(skipped->enters, 0);
 }
 
 TEST_F(CompositeStatesTest, AGameObjectMultiStateRunsEveryOtherStateOnItsObject) {
