@@ -46,29 +46,6 @@ void LeaveCounted(IActorState* child, Owner& owner) {
     StopListening<Handler>(child, owner);
 }
 
-// Enters the main children (clones for asset states) and counts those finished during entry.
-template <auto Handler, class Owner>
-void EnterMainChildren(Owner& owner, const StateList& states, IScriptableObjectPool* pool,
-                       StateList& instances, int& finishCount) {
-    for (const auto& state : states) {
-        IActorState* child = VStateExtensions::TakeInstance(state.Get(), pool);
-        if (!child) continue;
-        finishCount += EnterCounted<Handler>(child, owner.Main(), owner);
-        instances.emplace_back(child);
-    }
-}
-
-template <auto Handler, class Owner>
-void LeaveMainChildren(Owner& owner, StateList& instances, IScriptableObjectPool* pool) {
-    for (const auto& state : instances) {
-        IActorState* child = state.Get();
-        if (!child) continue;
-        LeaveCounted<Handler>(child, owner);
-        VStateExtensions::GiveBackInstance(child, pool);
-    }
-    instances.clear();
-}
-
 // After entry: finished when a counted child finished and that is enough, or with no children.
 bool FinishesAtEntry(int finishCount, size_t count, bool any) {
     return (finishCount > 0 && (any || finishCount == static_cast<int>(count))) || count == 0;
@@ -86,6 +63,38 @@ void Recurse(const StateList& states, IMainBehaviour* main) {
 }
 
 }  // namespace
+
+void CountedMultiState::EnterMainChildren() {
+    for (const auto& state : _states) {
+        IActorState* child = VStateExtensions::TakeInstance(state.Get(), _scriptableObjectPool.Get());
+        if (!child) continue;
+        _finishCount += EnterCounted<&CountedMultiState::OnChildFinished>(child, Main(), *this);
+        _instanceStates.emplace_back(child);
+    }
+}
+
+void CountedMultiState::FinishIfDoneAtEntry() {
+    if (FinishesAtEntry(_finishCount, _states.size(), FinishIfAnyFinish())) FinishIfNot();
+}
+
+void CountedMultiState::OnChildFinished(IActorState*) {
+    if (CountFinish(_finishCount, _states.size(), FinishIfAnyFinish())) FinishIfNot();
+}
+
+void CountedMultiState::LeaveMainChildren() {
+    for (const auto& state : _instanceStates) {
+        IActorState* child = state.Get();
+        if (!child) continue;
+        LeaveCounted<&CountedMultiState::OnChildFinished>(child, *this);
+        VStateExtensions::GiveBackInstance(child, _scriptableObjectPool.Get());
+    }
+    _instanceStates.clear();
+}
+
+void CountedMultiState::OnRecursiveDataUpdate(IMainBehaviour* main) {
+    MonoStateComponent::OnRecursiveDataUpdate(main);
+    if (IsRunning()) Recurse(_instanceStates, main);
+}
 
 void MultiStateComponent::Initialize(IScriptableObjectPool* pool) {
     if (_isInitialized) return;
@@ -107,32 +116,21 @@ void MultiStateComponent::OnAnyEnter() {
     for (const auto& state : _parallel) {
         if (IActorState* child = state.Get()) child->CheckoutEnter(Main());
     }
-    EnterMainChildren<&MultiStateComponent::OnChildFinished>(*this, _states, _scriptableObjectPool.Get(),
-                                                             _instanceStates, _finishCount);
+    EnterMainChildren();
     for (const auto& state : _afterParallel) {
         if (IActorState* child = state.Get()) child->CheckoutEnter(Main());
     }
-    if (FinishesAtEntry(_finishCount, _states.size(), _finishIfAnyFinish)) FinishIfNot();
-}
-
-void MultiStateComponent::OnChildFinished(IActorState*) {
-    if (CountFinish(_finishCount, _states.size(), _finishIfAnyFinish)) FinishIfNot();
+    FinishIfDoneAtEntry();
 }
 
 void MultiStateComponent::OnAnyExit() {
     MonoStateComponent::OnAnyExit();
-    LeaveMainChildren<&MultiStateComponent::OnChildFinished>(*this, _instanceStates,
-                                                             _scriptableObjectPool.Get());
+    LeaveMainChildren();
     for (const StateList* list : {&_parallel, &_afterParallel}) {
         for (const auto& state : *list) {
             if (IActorState* child = state.Get(); child && child->IsRunning()) child->CheckoutExit();
         }
     }
-}
-
-void MultiStateComponent::OnRecursiveDataUpdate(IMainBehaviour* main) {
-    MonoStateComponent::OnRecursiveDataUpdate(main);
-    if (IsRunning()) Recurse(_instanceStates, main);
 }
 
 void BoolDependentMultiState::Initialize(IScriptableObjectPool* pool) {
@@ -156,24 +154,13 @@ void BoolDependentMultiState::OnAnyEnter() {
     for (BooleanStateField& field : _boolStateFields) {
         if (field.ShouldBeInState()) _states.emplace_back(field.StateField.State());
     }
-    EnterMainChildren<&BoolDependentMultiState::OnChildFinished>(*this, _states, _scriptableObjectPool.Get(),
-                                                                 _instanceStates, _finishCount);
-    if (FinishesAtEntry(_finishCount, _states.size(), _finishIfAnyFinish)) FinishIfNot();
-}
-
-void BoolDependentMultiState::OnChildFinished(IActorState*) {
-    if (CountFinish(_finishCount, _states.size(), _finishIfAnyFinish)) FinishIfNot();
+    EnterMainChildren();
+    FinishIfDoneAtEntry();
 }
 
 void BoolDependentMultiState::OnAnyExit() {
     MonoStateComponent::OnAnyExit();
-    LeaveMainChildren<&BoolDependentMultiState::OnChildFinished>(*this, _instanceStates,
-                                                                 _scriptableObjectPool.Get());
-}
-
-void BoolDependentMultiState::OnRecursiveDataUpdate(IMainBehaviour* main) {
-    MonoStateComponent::OnRecursiveDataUpdate(main);
-    if (IsRunning()) Recurse(_instanceStates, main);
+    LeaveMainChildren();
 }
 
 void GameObjectMultiState::Initialize(IScriptableObjectPool* pool) {

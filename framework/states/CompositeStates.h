@@ -15,6 +15,35 @@ namespace varnel {
 
 using StateList = std::vector<platform::InterfaceRef<IActorState>>;
 
+// What the multi states share: main children entered together (clones for asset states),
+// counted as they finish, and left together.
+class CountedMultiState : public MonoStateComponent, public IInitializedSubState {
+  public:
+    bool IsInitialized() const override { return _isInitialized; }
+    const StateList& States() const { return _states; }
+
+  protected:
+    CountedMultiState() = default;
+    CountedMultiState(const CountedMultiState& o) : MonoStateComponent(o), IInitializedSubState(o) {}
+
+    // Finish when one child finishes, else when all have.
+    virtual bool FinishIfAnyFinish() const = 0;
+    void EnterMainChildren();
+    // After the entry: finished when enough children finished during it, or with none.
+    void FinishIfDoneAtEntry();
+    void LeaveMainChildren();
+    void OnRecursiveDataUpdate(IMainBehaviour* main) override;
+
+    platform::InterfaceRef<IScriptableObjectPool> _scriptableObjectPool;
+    StateList _states;
+    StateList _instanceStates;
+    int _finishCount = 0;
+    bool _isInitialized = false;
+
+  private:
+    void OnChildFinished(IActorState* child);
+};
+
 struct MultiStateComponentAuthored {
     // Finish when one child finishes, else when all have.
     bool _finishIfAnyFinish = false;
@@ -30,32 +59,22 @@ struct MultiStateComponentAuthored {
 };
 
 // Enters several children at once and finishes when any or all of them have finished.
-class MultiStateComponent : public platform::Cloneable<MultiStateComponent, MonoStateComponent>,
-                            public MultiStateComponentAuthored,
-                            public IInitializedSubState {
+class MultiStateComponent : public platform::Cloneable<MultiStateComponent, CountedMultiState>,
+                            public MultiStateComponentAuthored {
   public:
     MultiStateComponent() = default;
     MultiStateComponent(const MultiStateComponent& o) : Cloneable(o), MultiStateComponentAuthored(o) {}
 
-    bool IsInitialized() const override { return _isInitialized; }
     void Initialize(IScriptableObjectPool* pool) override;
-    const StateList& States() const { return _states; }
 
   protected:
+    bool FinishIfAnyFinish() const override { return _finishIfAnyFinish; }
     void OnAnyEnter() override;
     void OnAnyExit() override;
-    void OnRecursiveDataUpdate(IMainBehaviour* main) override;
 
   private:
-    void OnChildFinished(IActorState* child);
-
-    platform::InterfaceRef<IScriptableObjectPool> _scriptableObjectPool;
-    StateList _states;
     StateList _parallel;
     StateList _afterParallel;
-    StateList _instanceStates;
-    int _finishCount = 0;
-    bool _isInitialized = false;
 };
 
 struct BoolDependentMultiStateAuthored {
@@ -65,32 +84,20 @@ struct BoolDependentMultiStateAuthored {
 };
 
 // A multi state whose children are chosen at each entry by bool variables.
-class BoolDependentMultiState : public platform::Cloneable<BoolDependentMultiState, MonoStateComponent>,
-                                public BoolDependentMultiStateAuthored,
-                                public IInitializedSubState {
+class BoolDependentMultiState : public platform::Cloneable<BoolDependentMultiState, CountedMultiState>,
+                                public BoolDependentMultiStateAuthored {
   public:
     BoolDependentMultiState() = default;
     BoolDependentMultiState(const BoolDependentMultiState& o)
         : Cloneable(o), BoolDependentMultiStateAuthored(o) {}
 
-    bool IsInitialized() const override { return _isInitialized; }
     void Initialize(IScriptableObjectPool* pool) override;
-    const StateList& States() const { return _states; }
 
   protected:
+    bool FinishIfAnyFinish() const override { return _finishIfAnyFinish; }
     void OnGetVariablesFromAny() override;
     void OnAnyEnter() override;
     void OnAnyExit() override;
-    void OnRecursiveDataUpdate(IMainBehaviour* main) override;
-
-  private:
-    void OnChildFinished(IActorState* child);
-
-    platform::InterfaceRef<IScriptableObjectPool> _scriptableObjectPool;
-    StateList _states;
-    StateList _instanceStates;
-    int _finishCount = 0;
-    bool _isInitialized = false;
 };
 
 // Enters every other state component on its object and finishes when all have finished.
