@@ -1,36 +1,71 @@
 #pragma once
 
+#include <string>
+
 #include "framework/foundation/pools/PoolableScriptableObject.h"
-#include "framework/mains/IMainBehaviour.h"
-#include "platform/core/Event.h"
-#include "platform/core/InterfaceRef.h"
+#include "framework/states/IActorState.h"
+#include "platform/core/Ref.h"
+#include "platform/objects/Cloneable.h"
 
 namespace varnel {
 
+class IActor;
+class IUnit;
+class IVariableBlackboard;
+class IVariableBlackboardOwner;
+
 // A state that lives in a data asset: every user enters its own pooled clone, so one authored
 // asset serves any number of mains at once.
-class ActorState : public PoolableScriptableObject {
+class ActorState : public PoolableScriptableObject, public IActorState {
   public:
-    // Takes the main the state runs for and starts it unfinished.
-    void CheckoutEnter(IMainBehaviour* main) {
-        _main = main;
-        _isFinished = false;
-    }
-    // The main of the last entry; none before one, or once it is gone.
-    IMainBehaviour* Main() const { return _main.Get(); }
-    bool IsFinished() const { return _isFinished; }
-    // Does nothing when already finished.
-    void Finish() {
-        if (_isFinished) return;
-        _isFinished = true;
-        onStateFinish.Raise(this);
-    }
+    const std::string& Name() const override { return platform::Object::Name(); }
+    IMainBehaviour* Main() const override { return _main; }
+    IActor* Actor() const { return _actor; }
+    IUnit* Unit() const { return _unit; }
+    bool HasMain() const { return _hasMain; }
+    IVariableBlackboard* VariableBlackboard() const { return _variableBlackboard; }
+    bool IsRunning() const override { return _isRunning; }
+    bool IsFinished() const override { return _isFinished; }
+    bool IsPoolableScriptableObject() const override { return true; }
+    bool HasActor() const;
+    bool HasUnit() const;
+    bool CanBeEntered() { return !_isRunning && EvaluateCanEnter(); }
+    bool CanBeExited() { return _isRunning && EvaluateCanExit(); }
 
-    platform::Event<ActorState*> onStateFinish;
+    void CheckoutEnter(IMainBehaviour* main) override;
+    void CheckoutExit() override;
+    void CheckoutInstant(IMainBehaviour* main) override {
+        CheckoutEnter(main);
+        CheckoutExit();
+    }
+    // Does nothing when already finished.
+    void Finish();
+
+    // The asset this object was cloned from; itself for a registered original.
+    ActorState* Asset() const { return dynamic_cast<ActorState*>(Original()); }
+    IActorState* RealReference() override { return Asset(); }
+    StateEvent& onStateFinish() override { return _onStateFinish; }
+    // A clone from `pool`, given back by HandleIfPluggableInstance.
+    IActorState* GetPluggableInstance(IScriptableObjectPool* pool, IGameObjectPoolKeeper* goPool) override;
+    void UpdateDataRecursively(IMainBehaviour*) override {}
+    void HandleIfPluggableInstance() override;
 
   protected:
     ActorState() = default;
-    ActorState(const ActorState& other) : PoolableScriptableObject(other) {}
+    ActorState(const ActorState& other) : PoolableScriptableObject(other), IActorState(other) {}
+
+    virtual bool EvaluateCanEnter() { return true; }
+    virtual bool EvaluateCanExit() { return true; }
+    virtual void OnBlackboardOwnerEnter() {}
+    virtual void OnAnyEnter() {}
+    virtual void OnSpecialEnter() {}
+    virtual void OnUnitEnter() {}
+    virtual void OnActorEnter() {}
+    virtual void OnAnyExit() {}
+    virtual void OnSpecialExit() {}
+    virtual void OnUnitExit() {}
+    virtual void OnActorExit() {}
+    virtual void OnBlackboardOwnerExit() {}
 
     // A clone given back to its pool is no longer finished.
     void OnCheckoutReturn() override {
@@ -39,8 +74,35 @@ class ActorState : public PoolableScriptableObject {
     }
 
   private:
-    platform::InterfaceRef<IMainBehaviour> _main;
+    IMainBehaviour* _main = nullptr;
+    IActor* _actor = nullptr;
+    IUnit* _unit = nullptr;
+    bool _hasMain = false;
+    IVariableBlackboardOwner* _bbOwner = nullptr;
+    IVariableBlackboard* _variableBlackboard = nullptr;
+    bool _isRunning = false;
     bool _isFinished = false;
+    StateEvent _onStateFinish;
+    // Held by handle: the pool is an engine object that can go first.
+    platform::Ref<platform::Object> _pluggableSOPool;
+    bool _isCurrentlyPluggableRetrieval = false;
+};
+
+struct EmptyActorStateAuthored {
+    bool _immediateFinish = false;
+};
+
+// The asset state that does nothing; with _immediateFinish an actor main finishes it at once.
+class EmptyActorState : public platform::Cloneable<EmptyActorState, ActorState>,
+                        public EmptyActorStateAuthored {
+  public:
+    EmptyActorState() = default;
+    EmptyActorState(const EmptyActorState& o) : Cloneable(o), EmptyActorStateAuthored(o) {}
+
+  protected:
+    void OnActorEnter() override {
+        if (_immediateFinish) Finish();
+    }
 };
 
 }  // namespace varnel

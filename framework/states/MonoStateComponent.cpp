@@ -1,6 +1,8 @@
 #include "framework/states/MonoStateComponent.h"
 
 #include "framework/blackboards/BaseVariableBlackboard.h"
+#include "framework/foundation/timing/StaticUpdater.h"
+#include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/IVariableBlackboardOwner.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
@@ -162,6 +164,21 @@ void MonoStateComponent::RaiseLocalEvent(EventSignalContainer* signal) {
     } else if (LocalEventKeeper* keeper = _customLocalEventKeeper.Get()) {
         keeper->Raise(signal);
     }
+}
+
+IUpdateBehaviour* MonoStateComponent::UpdateBehaviour() const {
+    if (!_main) return StaticUpdater::Instance();
+    return dynamic_cast<IUpdateBehaviour*>(_main.Get());
+}
+
+IFixedUpdateBehaviour* MonoStateComponent::FixedUpdateBehaviour() const {
+    if (!_main) return StaticUpdater::Instance();
+    return dynamic_cast<IFixedUpdateBehaviour*>(_main.Get());
+}
+
+ILateUpdateBehaviour* MonoStateComponent::LateUpdateBehaviour() const {
+    if (!_main) return StaticUpdater::Instance();
+    return dynamic_cast<ILateUpdateBehaviour*>(_main.Get());
 }
 
 }  // namespace varnel

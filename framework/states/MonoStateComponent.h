@@ -20,6 +20,9 @@ class Transform;
 namespace varnel {
 
 class BaseVariableBlackboard;
+class IUpdateBehaviour;
+class IFixedUpdateBehaviour;
+class ILateUpdateBehaviour;
 
 // What an author sets on a state component.
 struct MonoStateComponentAuthored {
@@ -88,6 +91,10 @@ class MonoStateComponent : public platform::Behaviour, public MonoStateComponent
 
     // The specific blackboard when so configured, else the main's when it owns one, else none.
     IVariableBlackboard* VariableBlackboard() const;
+    // The main's update sources, or the static updater without a main.
+    IUpdateBehaviour* UpdateBehaviour() const;
+    IFixedUpdateBehaviour* FixedUpdateBehaviour() const;
+    ILateUpdateBehaviour* LateUpdateBehaviour() const;
     // False without a main.
     bool CanDebug() const;
 

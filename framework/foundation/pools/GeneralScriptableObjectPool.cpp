@@ -73,10 +73,10 @@ IPoolableScriptableObject* GeneralScriptableObjectPool::Retrieve(IPoolableScript
     Registry& registry = RegistryFor(original);
     // Clones destroyed by other code read as none and are skipped.
     while (!registry.InActiveObjects.empty() && !registry.InActiveObjects.front())
-        registry.InActiveObjects.pop_front();
+        registry.InActiveObjects.erase(registry.InActiveObjects.begin());
     if (registry.InActiveObjects.empty()) CloneAndInsert(original);
     platform::Ref<PoolableScriptableObject> clone = registry.InActiveObjects.front();
-    registry.InActiveObjects.pop_front();
+    registry.InActiveObjects.erase(registry.InActiveObjects.begin());
     registry.ActiveObjects.push_back(clone);
     clone->CheckoutRetrieval();
     return clone.Get();

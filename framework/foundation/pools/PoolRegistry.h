@@ -1,17 +1,18 @@
 #pragma once
 
 #include <algorithm>
-#include <deque>
 #include <vector>
 
 namespace varnel {
 
 // The clones of one original: those handed out, and those available (the front goes out next).
+// Both sides are vectors: a queue that blocks its storage would allocate in the steady state of
+// one clone going out and coming back.
 template <class T>
 class PoolRegistry {
   public:
     std::vector<T> ActiveObjects;
-    std::deque<T> InActiveObjects;
+    std::vector<T> InActiveObjects;
 };
 
 // Removes the first occurrence; false when there is none.

@@ -1,0 +1,326 @@
+#include "framework/states/ActorStateMachine.h"
+
+#include <algorithm>
+#include <string>
+
+#include "framework/mains/IMainBehaviour.h"
+#include "framework/states/StateInstances.h"
+#include "platform/core/Log.h"
+#include "platform/objects/Transform.h"
+
+namespace varnel {
+
+namespace {
+
+// Clears a flag when the scope ends, also when a callback throws.
+struct FlagScope {
+    explicit FlagScope(bool& flag) : flag(flag) { flag = true; }
+    ~FlagScope() { flag = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+    bool& flag;
+};
+
+}  // namespace
+
+ActorStateMachine::~ActorStateMachine() = default;
+
+void ActorStateMachine::Initialize(const std::vector<ActorStateBinding>& bindings,
+                                   IScriptableObjectPool* pool) {
+    _scriptableObjectPool = pool;
+    for (const ActorStateBinding& binding : bindings) {
+        if (!binding.ToState) {
+            platform::Log::Error("ToState cannot be null!");
+            continue;
+        }
+        if (!binding.FromState) {
+            _anyStateBindings.push_back(binding);
+        } else {
+            _directStateBindings[binding.FromState.Get()].push_back(binding);
+        }
+    }
+    _isInitialized = true;
+}
+
+void ActorStateMachine::AddFinishTransition(IActorState* fromState, IActorState* toState) {
+    ActorStateBinding binding;
+    binding.FromState = fromState;
+    binding.ToState = toState;
+    binding.DisallowReenter = true;
+    binding.Transition.TransitionOnFinish = true;
+    binding.Transition.NextStateOnFinish = toState;
+    _directStateBindings[fromState].push_back(std::move(binding));
+}
+
+void ActorStateMachine::AddCallbackTransition(const CallbackTransitionInfo& info) {
+    if (IActorState* from = info.FromState()) {
+        _callbackDirectTransitions[from].push_back(info);
+    } else {
+        _anyCallbackTransitions.push_back(info);
+    }
+}
+
+void ActorStateMachine::RemoveCallbackTransition(const CallbackTransitionInfo& info) {
+    IActorState* from = info.FromState();
+    if (!from) {
+        auto found = std::find(_anyCallbackTransitions.begin(), _anyCallbackTransitions.end(), info);
+        if (found != _anyCallbackTransitions.end()) _anyCallbackTransitions.erase(found);
+        return;
+    }
+    auto entry = _callbackDirectTransitions.find(from);
+    if (entry == _callbackDirectTransitions.end()) return;
+    auto& list = entry->second;
+    auto found = std::find(list.begin(), list.end(), info);
+    if (found != list.end()) list.erase(found);
+    if (list.empty()) _callbackDirectTransitions.erase(entry);
+}
+
+void ActorStateMachine::Start(IMainBehaviour* actor, IActorState* initialState) {
+    if (!_isInitialized) {
+        platform::Log::Error("You have to initialize this state machine first!");
+        return;
+    }
+    if (_isRunning) {
+        platform::Log::Error(
+            "State machine is already running. You have to Finish it in order to start it again.");
+        return;
+    }
+    _actor = actor;
+    if (initialState && initialState->IsPoolableScriptableObject()) {
+        if (!_scriptableObjectPool) {
+            platform::Transform* transform = actor ? actor->GetTransform() : nullptr;
+            platform::Log::Error((transform ? transform->ToString() : std::string("null")) +
+                                 " failed to provide ScriptableObjectPool!");
+            return;
+        }
+        initialState = Instance(initialState);
+    }
+    _currentState = initialState;
+    for (const ActorStateBinding& binding : _anyStateBindings) {
+        ActorStateTransition* asset = binding.Transition.Transition.Get();
+        if (!asset) continue;
+        // The binding keeps the asset, so a later Start takes fresh clones.
+        ActorStateTransition* clone = StartClone(asset, binding.FromState.Get(), binding);
+        if (!clone) continue;
+        _anyStateTransitions.push_back(
+            {clone, binding.Transition.TransitionOnFinish, binding.Transition.NextStateOnFinish});
+    }
+    SetUpCurrentTransitions();
+    if (initialState) initialState->CheckoutEnter(actor);
+    _onStateTransition.Raise(nullptr, initialState, nullptr);
+    _isRunning = true;
+    EvaluateChain();
+}
+
+void ActorStateMachine::Finish() {
+    if (!_isInitialized) {
+        platform::Log::Error("You have to initialize this state machine first!");
+        return;
+    }
+    if (!_isRunning) {
+        platform::Log::Error(
+            "State machine is already NOT running. You have to Start it in order to finish it.");
+        return;
+    }
+    IActorState* current = CurrentState();
+    if (current) current->CheckoutExit();
+    GiveBack(_currentStateTransitions);
+    GiveBack(_anyStateTransitions);
+    ReturnIfClone(current);
+    _currentState = nullptr;
+    _isRunning = false;
+    ++_switchCount;
+}
+
+void ActorStateMachine::EvaluateTransitions() { EvaluateChain(); }
+
+void ActorStateMachine::EvaluateChain() {
+    // A switch made by a hook inside a running evaluation is picked up by its loop below.
+    if (_inChain) return;
+    FlagScope scope(_inChain);
+    uint64_t switches = 0;
+    while (true) {
+        uint64_t before = _switchCount;
+        EvaluateOnce();
+        if (_switchCount == before) return;
+        switches += _switchCount - before;
+        if (switches >= kMaxSwitchChain) {
+            IActorState* current = CurrentState();
+            platform::Log::Error(ActorName() + " state machine stopped evaluating after " +
+                                 std::to_string(switches) + " switches in one evaluation, in state " +
+                                 (current ? current->Name() : std::string("none")));
+            return;
+        }
+    }
+}
+
+void ActorStateMachine::EvaluateOnce() {
+    IActorState* current = CurrentState();
+    if (!current) return;
+    const uint64_t serial = _switchCount;
+    IActorState* currentRef = current->RealReference();
+
+    // Conditions are copied before they are asked: a condition may add to the list it sits in.
+    // Records added during the walk count from the next evaluation.
+    const size_t anyCount = _anyCallbackTransitions.size();
+    for (size_t i = 0; i < anyCount && i < _anyCallbackTransitions.size(); ++i) {
+        TransitionCondition condition = _anyCallbackTransitions[i].Callback;
+        bool fired = condition && condition();
+        if (_switchCount != serial) return;
+        if (!fired || i >= _anyCallbackTransitions.size()) continue;
+        const CallbackTransitionInfo& record = _anyCallbackTransitions[i];
+        if (record.ToState() == currentRef && record.disallowReenter) break;
+        _firedCallback = record;
+        StartState(_firedCallback.ToState(), &_firedCallback);
+        return;
+    }
+
+    auto direct = _callbackDirectTransitions.find(currentRef);
+    const size_t directCount = direct == _callbackDirectTransitions.end() ? 0 : direct->second.size();
+    for (size_t i = 0; i < directCount; ++i) {
+        direct = _callbackDirectTransitions.find(currentRef);
+        if (direct == _callbackDirectTransitions.end() || i >= direct->second.size()) break;
+        TransitionCondition condition = direct->second[i].Callback;
+        bool fired = condition && condition();
+        if (_switchCount != serial) return;
+        direct = _callbackDirectTransitions.find(currentRef);
+        if (!fired || direct == _callbackDirectTransitions.end() || i >= direct->second.size()) continue;
+        const CallbackTransitionInfo& record = direct->second[i];
+        if (record.ToState() == currentRef && record.disallowReenter) continue;
+        _firedCallback = record;
+        StartState(_firedCallback.ToState(), &_firedCallback);
+        return;
+    }
+
+    Found found;
+    if (!EvaluateList(_anyStateTransitions, found)) return;
+    if (found.state && found.transition && found.transition->SupersedeDirectEvaluation()) {
+        StartState(found.state, found.transition);
+        return;
+    }
+    if (!EvaluateList(_currentStateTransitions, found)) return;
+    if (found.state) StartState(found.state, found.transition);
+}
+
+bool ActorStateMachine::EvaluateList(std::vector<TransitionInfo>& list, Found& found) {
+    IActorState* current = CurrentState();
+    IActorState* currentRef = current->RealReference();
+    const uint64_t serial = _switchCount;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].TransitionOnFinish) {
+            // An unfinished state stops the list; what earlier steps found stays.
+            if (!current->IsFinished()) return true;
+            found.state = list[i].NextStateOnFinish.Get();
+            found.transition = nullptr;
+            continue;
+        }
+        ActorStateTransition* clone = list[i].Transition.Get();
+        if (!clone) continue;
+        bool fires = clone->Evaluate(_actor);
+        if (_switchCount != serial) return false;
+        if (!fires) continue;
+        if (clone->ToState() == currentRef && clone->DisallowReenter()) continue;
+        found.state = clone->ToState();
+        found.transition = clone;
+        return true;
+    }
+    return true;
+}
+
+void ActorStateMachine::SetState(IActorState* state) { StartState(state, nullptr); }
+
+void ActorStateMachine::SetImmediateTransition(TriggerActorStateTransition* trigger) {
+    TriggerActorStateTransition* clone = ActiveTrigger(trigger);
+    if (!clone) return;
+    StartState(clone->ToState(), clone);
+}
+
+void ActorStateMachine::StartState(IActorState* target, IActorStateTransition* transition) {
+    ++_switchCount;
+    IActorState* old = CurrentState();
+    if (old) old->CheckoutExit();
+    IActorState* next = Instance(target);
+    if (transition) transition->OnTransition(_actor, old, next);
+    _onStateTransition.Raise(old, next, transition);
+    ReturnIfClone(old);
+    GiveBack(_currentStateTransitions);
+    _currentState = next;
+    SetUpCurrentTransitions();
+    if (next) next->CheckoutEnter(_actor);
+    EvaluateChain();
+}
+
+void ActorStateMachine::SetUpCurrentTransitions() {
+    IActorState* current = CurrentState();
+    if (!current) return;
+    auto entry = _directStateBindings.find(current->RealReference());
+    if (entry == _directStateBindings.end()) return;
+    // By reference: the list stays put while a transition's start hook adds to the table.
+    std::vector<ActorStateBinding>& bindings = entry->second;
+    for (size_t i = 0; i < bindings.size(); ++i) {
+        const ActorStateBinding& binding = bindings[i];
+        if (binding.Transition.TransitionOnFinish) {
+            _currentStateTransitions.push_back({nullptr, true, binding.Transition.NextStateOnFinish});
+            continue;
+        }
+        ActorStateTransition* asset = binding.Transition.Transition.Get();
+        if (!asset) continue;
+        ActorStateTransition* clone = StartClone(asset, current, bindings[i]);
+        if (clone) _currentStateTransitions.push_back({clone, false, nullptr});
+    }
+}
+
+ActorStateTransition* ActorStateMachine::StartClone(ActorStateTransition* asset, IActorState* from,
+                                                    const ActorStateBinding& binding) {
+    IScriptableObjectPool* pool = _scriptableObjectPool.Get();
+    if (!pool) return nullptr;
+    auto* clone = dynamic_cast<ActorStateTransition*>(pool->Retrieve(asset));
+    if (!clone) return nullptr;
+    if (auto* trigger = dynamic_cast<TriggerActorStateTransition*>(clone)) {
+        _triggerTransitions.emplace_back(static_cast<TriggerActorStateTransition*>(asset), trigger);
+    }
+    clone->CheckoutStartEvaluate(_actor, from, binding.ToState.Get(), binding.DisallowReenter,
+                                 binding.SupersedeDirectEvaluation);
+    return clone;
+}
+
+void ActorStateMachine::GiveBack(std::vector<TransitionInfo>& list) {
+    IScriptableObjectPool* pool = _scriptableObjectPool.Get();
+    for (TransitionInfo& entry : list) {
+        ActorStateTransition* clone = entry.Transition.Get();
+        if (!clone) continue;
+        clone->CheckoutStopEvaluate();
+        auto trigger = std::find_if(_triggerTransitions.begin(), _triggerTransitions.end(),
+                                    [clone](const auto& pair) { return pair.second == clone; });
+        if (trigger != _triggerTransitions.end()) _triggerTransitions.erase(trigger);
+        if (pool) pool->Return(clone);
+    }
+    list.clear();
+}
+
+IActorState* ActorStateMachine::Instance(IActorState* state) {
+    return VStateExtensions::TakeInstance(state, _scriptableObjectPool.Get());
+}
+
+void ActorStateMachine::ReturnIfClone(IActorState* state) {
+    VStateExtensions::GiveBackInstance(state, _scriptableObjectPool.Get());
+}
+
+TriggerActorStateTransition* ActorStateMachine::ActiveTrigger(TriggerActorStateTransition* asset) const {
+    for (const auto& [original, clone] : _triggerTransitions) {
+        if (original == asset) return clone;
+    }
+    return nullptr;
+}
+
+void ActorStateMachine::PrimeTrigger(TriggerActorStateTransition* asset) {
+    if (TriggerActorStateTransition* clone = ActiveTrigger(asset)) clone->PrimeTrigger();
+}
+
+void ActorStateMachine::CancelTrigger(TriggerActorStateTransition* asset) {
+    if (TriggerActorStateTransition* clone = ActiveTrigger(asset)) clone->CancelTrigger();
+}
+
+std::string ActorStateMachine::ActorName() const { return _actor ? _actor->Name() : std::string(); }
+
+}  // namespace varnel

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "framework/foundation/pools/PoolableScriptableObject.h"
+#include "framework/states/ActorStateTransition.h"
+#include "framework/states/IActorState.h"
+#include "framework/states/IActorStateTransition.h"
+#include "platform/core/Delegate.h"
+#include "platform/core/Event.h"
+#include "platform/core/InterfaceRef.h"
+#include "platform/core/Ref.h"
+
+namespace varnel {
+
+using TransitionCondition = platform::Delegate<bool()>;
+using TransitionAction = platform::Delegate<void(IMainBehaviour*, IActorState*, IActorState*)>;
+
+// A transition built in code: a condition, a target and an optional action. States and
+// conditions given to it must outlive the machine that holds it.
+struct CallbackTransitionInfo final : public IActorStateTransition {
+    // Carried for its authors; the machine does not consult it.
+    bool WaitForFinish = false;
+    TransitionCondition Callback;
+    TransitionAction TransitionCallback;
+    // None: from any state.
+    platform::InterfaceRef<IActorState> fromState;
+    platform::InterfaceRef<IActorState> toState;
+    bool disallowReenter = false;
+    bool supersedeDirectEvaluation = false;
+
+    IActorState* FromState() const { return fromState.Get(); }
+    void OnTransition(IMainBehaviour* actor, IActorState* from, IActorState* to) override {
+        if (TransitionCallback) TransitionCallback(actor, from, to);
+    }
+    IActorState* ToState() const override { return toState.Get(); }
+    bool SupersedeDirectEvaluation() const override { return supersedeDirectEvaluation; }
+    IActorStateTransition* RealReference() override { return this; }
+    bool IsPooled() const override { return false; }
+    void CheckoutStartEvaluate(IMainBehaviour*, IActorState*, IActorState*, bool, bool) override {}
+    void CheckoutStopEvaluate() override {}
+
+    bool operator==(const CallbackTransitionInfo& o) const {
+        return WaitForFinish == o.WaitForFinish && Callback == o.Callback &&
+               TransitionCallback == o.TransitionCallback && fromState == o.fromState &&
+               toState == o.toState && disallowReenter == o.disallowReenter &&
+               supersedeDirectEvaluation == o.supersedeDirectEvaluation;
+    }
+};
+
+// One entry of a transition list: an asset transition (the authored asset in a binding, the
+// running clone in a machine), or a finish transition without an asset.
+struct TransitionInfo {
+    platform::Ref<ActorStateTransition> Transition;
+    bool TransitionOnFinish = false;
+    platform::InterfaceRef<IActorState> NextStateOnFinish;
+};
+
+// An authored transition between two states; without FromState it leaves any state.
+struct ActorStateBinding {
+    platform::InterfaceRef<IActorState> FromState;
+    platform::InterfaceRef<IActorState> ToState;
+    bool DisallowReenter = false;
+    bool SupersedeDirectEvaluation = false;
+    TransitionInfo Transition;
+};
+
+struct ActorStateMachineData {
+    std::vector<ActorStateBinding> Bindings;
+    platform::InterfaceRef<IActorState> InitialState;
+};
+
+// Runs one state at a time for one main and switches on transitions. It is evaluated from
+// outside; after every switch it evaluates again, so a chain of switches completes in one call.
+class ActorStateMachine {
+  public:
+    using TransitionEvent = platform::Event<IActorState*, IActorState*, IActorStateTransition*>;
+
+    // The longest chain of switches one evaluation follows before it gives up on a cycle.
+    static constexpr int kMaxSwitchChain = 64;
+
+    ActorStateMachine() = default;
+    ActorStateMachine(const ActorStateMachine&) = delete;
+    ActorStateMachine& operator=(const ActorStateMachine&) = delete;
+    ~ActorStateMachine();
+
+    void Initialize(const std::vector<ActorStateBinding>& bindings, IScriptableObjectPool* pool);
+    bool IsInitialized() const { return _isInitialized; }
+    void Start(IMainBehaviour* actor, IActorState* initialState);
+    void Finish();
+    bool IsRunning() const { return _isRunning; }
+    IActorState* CurrentState() const { return _currentState.Get(); }
+
+    void EvaluateTransitions();
+    // Switches at once with no transition, even into the current state.
+    void SetState(IActorState* state);
+    // Switches at once to the target of the trigger's active clone; nothing when it is inactive.
+    void SetImmediateTransition(TriggerActorStateTransition* trigger);
+
+    void AddCallbackTransition(const CallbackTransitionInfo& info);
+    void RemoveCallbackTransition(const CallbackTransitionInfo& info);
+    void AddFinishTransition(IActorState* fromState, IActorState* toState);
+
+    bool ContainsTrigger(TriggerActorStateTransition* asset) const { return ActiveTrigger(asset) != nullptr; }
+    void PrimeTrigger(TriggerActorStateTransition* asset);
+    void CancelTrigger(TriggerActorStateTransition* asset);
+
+    TransitionEvent& onStateTransition() { return _onStateTransition; }
+
+  private:
+    struct Found {
+        IActorState* state = nullptr;
+        IActorStateTransition* transition = nullptr;
+    };
+
+    // One pass of the four steps; a switch it makes asks for another pass.
+    void EvaluateOnce();
+    // Evaluates until a pass makes no switch; a switch made inside a pass asks the running loop.
+    void EvaluateChain();
+    // Walks one list; false when the machine switched while it was asked (the pass ends).
+    bool EvaluateList(std::vector<TransitionInfo>& list, Found& found);
+    void StartState(IActorState* state, IActorStateTransition* transition);
+    void SetUpCurrentTransitions();
+    void GiveBack(std::vector<TransitionInfo>& list);
+    ActorStateTransition* StartClone(ActorStateTransition* asset, IActorState* from,
+                                     const ActorStateBinding& binding);
+    IActorState* Instance(IActorState* state);
+    void ReturnIfClone(IActorState* state);
+    TriggerActorStateTransition* ActiveTrigger(TriggerActorStateTransition* asset) const;
+    std::string ActorName() const;
+
+    IMainBehaviour* _actor = nullptr;
+    platform::InterfaceRef<IScriptableObjectPool> _scriptableObjectPool;
+    bool _isInitialized = false;
+    bool _isRunning = false;
+    std::unordered_map<IActorState*, std::vector<ActorStateBinding>> _directStateBindings;
+    std::vector<ActorStateBinding> _anyStateBindings;
+    std::vector<std::pair<TriggerActorStateTransition*, TriggerActorStateTransition*>> _triggerTransitions;
+    std::vector<TransitionInfo> _anyStateTransitions;
+    std::vector<TransitionInfo> _currentStateTransitions;
+    std::unordered_map<IActorState*, std::vector<CallbackTransitionInfo>> _callbackDirectTransitions;
+    std::vector<CallbackTransitionInfo> _anyCallbackTransitions;
+    TransitionEvent _onStateTransition;
+    platform::InterfaceRef<IActorState> _currentState;
+    // The callback record that fired, copied so that its list may change during the switch.
+    CallbackTransitionInfo _firedCallback;
+    // Counts switches, so a walk over a list can tell that a hook switched under it.
+    uint64_t _switchCount = 0;
+    bool _inChain = false;
+    bool _switchedInChain = false;
+};
+
+}  // namespace varnel

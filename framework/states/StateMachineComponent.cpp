@@ -1,0 +1,111 @@
+#include "framework/states/StateMachineComponent.h"
+
+#include "framework/foundation/timing/UpdateBehaviours.h"
+#include "framework/mains/IMainBehaviour.h"
+#include "framework/mains/MainBehaviour.h"
+#include "platform/core/Log.h"
+#include "platform/objects/Time.h"
+
+namespace varnel {
+
+void StateMachineComponent::Initialize(IScriptableObjectPool* pool) {
+    if (_actorStateMachine.IsInitialized()) {
+        platform::Log::Error("This " + Name() + " is already initialized something is wrong!", this);
+        return;
+    }
+    _actorStateMachine.onInitializeWithData().Add(
+        this, 1, [this](ActorStateMachineData& data) { OnInitializeWithData(data); });
+    _actorStateMachine.Initialize(pool);
+    _isInitialized = true;
+}
+
+void StateMachineComponent::OnGetVariablesFromAny() {
+    MonoStateComponent::OnGetVariablesFromAny();
+    _currentActor = Main();
+    auto* owner = dynamic_cast<IVariableBlackboardOwner*>(Main());
+    _blackboard = owner ? &owner->VariableBlackboard() : nullptr;
+    OnVariableBlackboardReceivedAtEnter();
+}
+
+void StateMachineComponent::OnAnyMainEnter() {
+    MonoStateComponent::OnAnyMainEnter();
+    _actorStateMachine.Begin(Main());
+    if (IsManual()) return;
+    _subscribedUpdate = UpdateBehaviour();
+    if (_subscribedUpdate)
+        _subscribedUpdate->AddOnUpdate(UpdateAction::Bind<&StateMachineComponent::OnUpdate>(*this));
+}
+
+void StateMachineComponent::OnAnyMainExit() {
+    MonoStateComponent::OnAnyMainExit();
+    // The source subscribed at entry, so a change of mode while running leaves nothing behind.
+    if (_subscribedUpdate) {
+        _subscribedUpdate->RemoveOnUpdate(UpdateAction::Bind<&StateMachineComponent::OnUpdate>(*this));
+        _subscribedUpdate = nullptr;
+    }
+    if (_actorStateMachine.IsRunning()) _actorStateMachine.Finish();
+}
+
+void StateMachineComponent::OnUpdate() {
+    if (!_actorStateMachine.IsRunning()) return;
+    _elapsedWaitTime -= platform::Time::DeltaTime();
+    if (_elapsedWaitTime < 0.0f) {
+        Evaluate();
+        _elapsedWaitTime = _evaluateWaitTime;
+    }
+}
+
+void StateMachineComponent::Evaluate() {
+    OnBeforeEvaluate();
+    auto* debugged = dynamic_cast<MainBehaviour*>(_currentActor);
+    if (debugged && debugged->CanDebug()) {
+        platform::Log::Message(_currentActor->Name() + " Evaluates state machine " + ToString(), this);
+    }
+    _actorStateMachine.EvaluateTransitions();
+    OnAfterEvaluate();
+}
+
+void StateMachineComponent::OnRecursiveDataUpdate(IMainBehaviour* main) {
+    MonoStateComponent::OnRecursiveDataUpdate(main);
+    if (!IsRunning()) return;
+    if (IActorState* current = StateMachine().CurrentState()) current->UpdateDataRecursively(main);
+}
+
+void MoldedStateMachineComponent::Initialize(IScriptableObjectPool* pool) {
+    _initialSOPool = pool;
+    OnRequireAddTransitions();
+    StateMachineComponent::Initialize(pool);
+}
+
+void MoldedStateMachineComponent::AddCallbackTransition(StateField& from, StateField& to,
+                                                        const TransitionCondition& condition) {
+    from.InitializeIfNeedsInitialize(_initialSOPool.Get());
+    to.InitializeIfNeedsInitialize(_initialSOPool.Get());
+    _actorStateMachine.AddCallbackTransition(from.State(), to.State(), condition, {}, true);
+}
+
+void MoldedStateMachineComponent::AddAnyCallbackTransition(StateField& to,
+                                                           const TransitionCondition& condition) {
+    to.InitializeIfNeedsInitialize(_initialSOPool.Get());
+    _actorStateMachine.AddCallbackTransition(nullptr, to.State(), condition, {}, true);
+}
+
+void MoldedStateMachineComponent::OnInitializeWithData(ActorStateMachineData& data) {
+    InitialState().InitializeIfNeedsInitialize(_initialSOPool.Get());
+    data.Bindings.clear();
+    data.InitialState = InitialState().State();
+}
+
+void MoldedStateMachineComponent::OnAnyMainEnter() {
+    StateMachineComponent::OnAnyMainEnter();
+    auto* main = dynamic_cast<MainBehaviour*>(Main());
+    if (_addsTagWhileRunning && _runningTag && main) main->AddTag(_runningTag->ID());
+}
+
+void MoldedStateMachineComponent::OnAnyMainExit() {
+    StateMachineComponent::OnAnyMainExit();
+    auto* main = dynamic_cast<MainBehaviour*>(Main());
+    if (_addsTagWhileRunning && _runningTag && main) main->RemoveTag(_runningTag->ID());
+}
+
+}  // namespace varnel

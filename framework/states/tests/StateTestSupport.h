@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/foundation/pools/GeneralScriptableObjectPool.h"
+#include "framework/states/ActorState.h"
+#include "framework/states/ActorStateMachine.h"
+#include "framework/states/ActorStateTransition.h"
+#include "framework/states/VizizozStates.h"
+#include "platform/objects/Cloneable.h"
+#include "platform/objects/DataAsset.h"
+
+namespace varnel::testing {
+
+using Journal = std::shared_ptr<std::vector<std::string>>;
+
+// A code-built state that writes its entries and exits into a journal; it may finish on entry.
+class ProbeState : public VizizozActorState {
+  public:
+    ProbeState(std::string label, Journal journal, bool finishOnEnter = false)
+        : label(std::move(label)), journal(std::move(journal)), finishOnEnter(finishOnEnter) {}
+
+    std::string label;
+    Journal journal;
+    bool finishOnEnter;
+    int enters = 0;
+
+  protected:
+    void OnEnter() override {
+        ++enters;
+        journal->push_back("enter " + label);
+        if (finishOnEnter) Finish();
+    }
+    void OnExit() override { journal->push_back("exit " + label); }
+};
+
+// An asset state that writes into a journal shared with its clones.
+class ProbeAsset : public platform::Cloneable<ProbeAsset, ActorState> {
+  public:
+    Journal journal = std::make_shared<std::vector<std::string>>();
+    bool finishOnEnter = false;
+
+  protected:
+    void OnAnyEnter() override {
+        journal->push_back("enter " + Name());
+        if (finishOnEnter) Finish();
+    }
+    void OnAnyExit() override { journal->push_back("exit " + Name()); }
+};
+
+// Fires while the flag it shares with its clones is up.
+class FlagTransition : public platform::Cloneable<FlagTransition, ActorStateTransition> {
+  public:
+    std::shared_ptr<bool> flag = std::make_shared<bool>(false);
+    void SetNot(bool value) { _not = value; }
+
+  protected:
+    bool OnEvaluate(IMainBehaviour*) override { return *flag; }
+};
+
+// A callback transition whose condition answers what `fires` holds at each call.
+inline CallbackTransitionInfo Callback(IActorState* from, IActorState* to, const bool* fires,
+                                       bool disallowReenter, int key) {
+    CallbackTransitionInfo info;
+    info.Callback = TransitionCondition::FromLambda(nullptr, key, [fires] { return *fires; });
+    info.fromState = from;
+    info.toState = to;
+    info.disallowReenter = disallowReenter;
+    return info;
+}
+
+}  // namespace varnel::testing

@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/blackboards/ConfigurableBlackboard.h"
+#include "framework/foundation/pools/GeneralScriptableObjectPool.h"
+#include "framework/foundation/timing/UpdateBehaviours.h"
+#include "framework/mains/tests/MainStub.h"
+#include "framework/mains/tests/StillActor.h"
+#include "framework/states/ActorState.h"
+#include "framework/states/ConditionField.h"
+#include "framework/states/RunnableASM.h"
+#include "framework/states/StateReferences.h"
+#include "framework/states/VizizozStates.h"
+#include "framework/states/tests/StateTestSupport.h"
+#include "platform/core/Event.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/testing/WorldFixture.h"
+
+namespace varnel {
+namespace {
+
+using testing::Journal;
+using testing::ProbeState;
+using Strings = std::vector<std::string>;
+
+// An asset state that writes which hooks ran.
+class HookAsset : public platform::Cloneable<HookAsset, ActorState> {
+  public:
+    Journal journal = std::make_shared<Strings>();
+
+  protected:
+    void OnBlackboardOwnerEnter() override { journal->push_back("owner"); }
+    void OnAnyEnter() override { journal->push_back("any"); }
+    void OnSpecialEnter() override { journal->push_back("special"); }
+    void OnUnitEnter() override { journal->push_back("unit"); }
+    void OnActorEnter() override { journal->push_back("actor"); }
+    void OnAnyExit() override { journal->push_back("any exit"); }
+    void OnUnitExit() override { journal->push_back("unit exit"); }
+};
+
+using UnitStub = varnel::testing::MainStub<IUnit, MainTypes::Unit>;
+using CustomStub = varnel::testing::MainStub<IMainBehaviour, MainTypes::Custom>;
+
+// A main whose update the test runs by hand.
+class UpdatingMain : public varnel::testing::MainStub<IMainBehaviour, MainTypes::Custom>,
+                     public IUpdateBehaviour {
+  public:
+    void AddOnUpdate(const UpdateAction& callback) override { update.Add(callback); }
+    void RemoveOnUpdate(const UpdateAction& callback) override { update.Remove(callback); }
+    platform::Event<> update;
+};
+
+class StatesTest : public platform::testing::WorldFixture {
+  protected:
+    StatesTest() {
+        pool = platform::SceneObject::Create("Pools")->AddComponent<GeneralScriptableObjectPool>();
+    }
+    GeneralScriptableObjectPool* pool;
+    Journal journal = std::make_shared<Strings>();
+};
+
+TEST_F(StatesTest, AnAssetStateRunsTheHooksOfItsMainsKind) {
+    UnitStub unit;
+    CustomStub custom;
+    struct Case {
+        IMainBehaviour* main;
+        Strings hooks;
+    };
+    const Case cases[] = {
+        {nullptr, {"any", "any exit"}},
+        {&unit, {"unit", "any", "unit exit", "any exit"}},
+        {&custom, {"special", "any", "any exit"}},
+    };
+    for (const Case& tc : cases) {
+        auto* asset = platform::DataAsset::Create<HookAsset>("Hooks");
+        asset->CheckoutInstant(tc.main);
+        EXPECT_EQ(*asset->journal, tc.hooks);
+        EXPECT_EQ(asset->Main(), tc.main);
+        EXPECT_FALSE(asset->IsRunning());
+    }
+}
+
+TEST_F(StatesTest, AnAssetStateRefusesToEnterTwiceOrToExitWhenNotRunning) {
+    auto* asset = platform::DataAsset::Create<HookAsset>("Hooks");
+    asset->CheckoutExit();
+    asset->CheckoutEnter(nullptr);
+    asset->CheckoutEnter(nullptr);
+    EXPECT_TRUE(asset->IsRunning());
+    EXPECT_EQ(*asset->journal, (Strings{"any"}));
+    EXPECT_EQ(log.Errors(), (Strings{"You cannot exit a state that you haven't entered.Hooks",
+                                     "You cannot enter a state that you have already entered."}));
+}
+
+TEST_F(StatesTest, AnEmptyActorStateFinishesAtOnceOnlyForAnActor) {
+    auto* hero = platform::SceneObject::Create("Hero");
+    auto* actor = hero->AddComponent<varnel::testing::StillActor>();
+    actor->SetVariableBlackboard(hero->AddComponent<ConfigurableBlackboard>());
+    UnitStub unit;
+    auto* asset = platform::DataAsset::Create<EmptyActorState>("Empty");
+    asset->_immediateFinish = true;
+    auto* clone = pool->Retrieve(asset);
+    int finishes = 0;
+    clone->onStateFinish().Add(nullptr, 1, [&](IActorState* state) {
+        EXPECT_EQ(state, clone);
+        ++finishes;
+    });
+    clone->CheckoutEnter(&unit);
+    EXPECT_FALSE(clone->IsFinished());
+    clone->CheckoutExit();
+    clone->CheckoutEnter(actor);
+    EXPECT_TRUE(clone->IsFinished());
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(clone->RealReference(), asset);
+}
+
+TEST_F(StatesTest, APluggableAssetInstanceIsACloneGivenBackOnce) {
+    auto* asset = platform::DataAsset::Create<EmptyActorState>("Empty");
+    auto* instance = dynamic_cast<ActorState*>(asset->GetPluggableInstance(pool, nullptr));
+    ASSERT_NE(instance, nullptr);
+    EXPECT_TRUE(instance->IsActive());
+    instance->HandleIfPluggableInstance();
+    instance->HandleIfPluggableInstance();
+    EXPECT_FALSE(instance->IsActive());
+    EXPECT_EQ(pool->RegistryOf(asset).InActiveObjects.size(), 1u);
+}
+
+TEST_F(StatesTest, AVizizozEmptyStateThatFinishesItselfIsFinishedOnEntry) {
+    VizizozEmptyState empty(true, "Gone");
+    int finishes = 0;
+    empty.onStateFinish().Add(nullptr, 1, [&](IActorState*) { ++finishes; });
+    empty.CheckoutEnter(nullptr);
+    EXPECT_TRUE(empty.IsFinished());
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(empty.EmptyName, "Gone");
+    empty.CheckoutEnter(nullptr);
+    EXPECT_EQ(log.Errors(),
+              (Strings{"You cannot enter a state that you have already entered.(VizizozActorState)"}));
+}
+
+TEST_F(StatesTest, AVizizozCallbackStateRunsItsActionsAndKeepsTheMain) {
+    CustomStub main;
+    VizizozCallbackState state;
+    state.onEnter =
+        VizizozCallbackState::Action::FromLambda(nullptr, 1, [&] { journal->push_back("enter"); });
+    state.onExit = VizizozCallbackState::Action::FromLambda(nullptr, 2, [&] { journal->push_back("exit"); });
+    state.CheckoutInstant(&main);
+    EXPECT_EQ(*journal, (Strings{"enter", "exit"}));
+    EXPECT_EQ(state.Main(), &main);
+    EXPECT_EQ(state.Name(), "VizizozCallbackState");
+}
+
+TEST_F(StatesTest, ASubMachineStateEvaluatesOnItsMainsUpdateWithOneSubscriptionAfterReentry) {
+    UpdatingMain main;
+    ProbeState a{"A", journal};
+    ProbeState b{"B", journal};
+    ProbeState parallel{"P", journal};
+    VizizozSubStateMachineState sub;
+    bool go = false;
+    sub.Initialize(pool, {}, {&parallel});
+    sub.StateMachine().AddCallbackTransition(testing::Callback(&a, &b, &go, true, 1));
+    sub.InitialState = &a;
+    sub.CheckoutEnter(&main);
+    sub.CheckoutExit();
+    sub.CheckoutEnter(&main);
+    EXPECT_EQ(main.update.Count(), 1);
+    go = true;
+    main.update.Raise();
+    EXPECT_EQ(sub.StateMachine().CurrentState(), &b);
+    sub.CheckoutExit();
+    EXPECT_EQ(main.update.Count(), 0);
+    EXPECT_FALSE(sub.StateMachine().IsRunning());
+    EXPECT_FALSE(parallel.IsRunning());
+}
+
+// A condition that writes its hooks.
+class HookCondition : public VizizozCondition {
+  public:
+    explicit HookCondition(Journal journal) : journal(std::move(journal)) {}
+    Journal journal;
+
+  protected:
+    void BeginForAnyMain() override { journal->push_back("begin main"); }
+    void BeginForUnit() override { journal->push_back("begin unit"); }
+    void BeginForAny() override { journal->push_back("begin any"); }
+    void EndForAnyMain() override { journal->push_back("end main"); }
+    void EndForUnit() override { journal->push_back("end unit"); }
+    void EndForAny() override { journal->push_back("end any"); }
+};
+
+TEST_F(StatesTest, AVizizozConditionBeginsAndEndsByItsMainsKind) {
+    UnitStub unit;
+    HookCondition condition(journal);
+    condition.Begin(nullptr);
+    condition.End();
+    condition.Begin(&unit);
+    condition.End();
+    EXPECT_EQ(*journal, (Strings{"begin any", "end any", "begin main", "begin unit", "begin any", "end main",
+                                 "end unit", "end any"}));
+    EXPECT_TRUE(condition.Evaluate());
+}
+
+TEST_F(StatesTest, AConditionFieldWithoutAConditionIsTrue) {
+    ConditionField field;
+    field.Begin(nullptr);
+    EXPECT_FALSE(field.HasCondition());
+    EXPECT_TRUE(field.Evaluate());
+    field.End();
+    field.Mode = ConditionField::ConditionRetrieval::Variable;
+    field.Begin(nullptr);
+    EXPECT_TRUE(field.Evaluate());
+}
+
+TEST_F(StatesTest, StateReferencesAnswerTheirTargetOrOnePlaceholderSharedByCopies) {
+    StateField field;
+    field._isEmptyState = true;
+    field._isImmediate = true;
+    field._emptyName = "Nothing";
+    StateField copy = field;  // taken before the first request
+    IActorState* placeholder = field.State();
+    EXPECT_EQ(copy.State(), placeholder);
+    EXPECT_EQ(field.EmptyState()->EmptyName, "Nothing");
+    placeholder->CheckoutEnter(nullptr);
+    EXPECT_TRUE(placeholder->IsFinished());
+
+    auto* asset = platform::DataAsset::Create<EmptyActorState>("Asset");
+    StateField assetField;
+    assetField._stateType = StateType::AssetState;
+    assetField.SOState = asset;
+    EXPECT_EQ(assetField.State(), asset);
+
+    StateField onObject;
+    onObject._useTransform = true;
+    onObject._stateTransform = &platform::SceneObject::Create("Bare")->GetTransform();
+    EXPECT_EQ(onObject.State(), onObject.State()) << "an object without states answers one placeholder";
+    EXPECT_NE(dynamic_cast<VizizozEmptyState*>(onObject.State()), nullptr);
+
+    KespState kesp;
+    kesp._stateType = StateType::AssetState;
+    kesp._emptyStateType = EmptyStateType::FinishSelfImmediately;
+    EXPECT_EQ(kesp.State(), kesp.EmptyState());
+    kesp._assetState = asset;
+    EXPECT_EQ(kesp.State(), asset);
+
+    OptionalMonoStateField optional;
+    optional._isEmptyState = true;
+    EXPECT_EQ(optional.EmptyState()->EmptyName, "EMPTY");
+    EXPECT_EQ(optional.State(), optional.EmptyState());
+}
+
+TEST_F(StatesTest, ARunnableMachineShowsItsDataBeforeSortingTheBindings) {
+    ProbeState a{"A", journal};
+    ProbeState b{"B", journal};
+    RunnableASM runnable;
+    runnable.Data().InitialState = &a;
+    runnable.onInitializeWithData().Add(nullptr, 1, [&](ActorStateMachineData& data) {
+        ActorStateBinding binding;
+        binding.FromState = &a;
+        binding.ToState = &b;
+        binding.Transition.Transition = platform::DataAsset::Create<EmptyActorStateTransition>("Go");
+        data.Bindings.push_back(binding);
+    });
+    runnable.Initialize(pool);
+    runnable.Begin(nullptr);
+    EXPECT_EQ(runnable.StateMachine().CurrentState(), &b);
+    runnable.Finish();
+    EXPECT_FALSE(runnable.IsRunning());
+}
+
+TEST_F(StatesTest, BooleanStateFieldIsFalseBeforeItsVariableIsResolved) {
+    BooleanStateField field;
+    EXPECT_FALSE(field.ShouldBeInState());
+}
+
+}  // namespace
+}  // namespace varnel
