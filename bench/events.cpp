@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/core/LifetimeToken.h"
 
 namespace {
 
-struct Listener {
+// A plain subscriber: its token lets the event see it go.
+struct Listener : platform::LifetimeToken {
     int total = 0;
     void OnValue(int value) { total += value; }
 };

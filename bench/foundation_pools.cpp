@@ -10,6 +10,7 @@
 #include "framework/foundation/pools/PMDefaultHandledGameObjectPool.h"
 #include "framework/foundation/timing/StaticUpdater.h"
 #include "framework/mains/UpdateListener.h"
+#include "platform/core/LifetimeToken.h"
 #include "platform/core/StaticReset.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Objects.h"
@@ -43,7 +44,7 @@ void PooledRetrieveAndReturn(benchmark::State& state) {
     RetrieveAndReturn(state, made, state.range(0));
 }
 
-struct Ticker {
+struct Ticker : platform::LifetimeToken {
     int ticks = 0;
     void Tick() { ++ticks; }
 };
