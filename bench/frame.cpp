@@ -37,9 +37,10 @@ struct Updatable {
     virtual ~Updatable() = default;
     virtual void Update() = 0;
 };
+// Its own field follows the state a base class keeps, as a behaviour's fields follow the engine's.
 struct PlainMover : Updatable {
-    float distance = 0.0f;
     std::byte state[sizeof(Mover) - sizeof(Updatable) - sizeof(float)] = {};
+    float distance = 0.0f;
     void Update() override { distance += 1.0f; }
 };
 static_assert(sizeof(PlainMover) == sizeof(Mover));
