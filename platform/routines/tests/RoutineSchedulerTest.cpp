@@ -673,19 +673,12 @@ Routine HopPhases(Fixture* f, std::string label) {
     }
 }
 
-Routine EveryFrame(Fixture* f, std::string label) {
-    for (;;) {
-        co_await NextFrame();
-        f->Mark(label);
-    }
-}
-
 // Hops leave stale entries behind in the lists they left and stops leave them where the routine
 // waited: none of them resumes anything, and the live ones keep their start order.
 TEST_F(RoutineSchedulerTest, StaleEntriesOfHopsAndStopsNeverResume) {
     scheduler.Start(owner, HopPhases(this, "hop"));
-    RoutineHandle stopped = scheduler.Start(owner, EveryFrame(this, "gone"));
-    scheduler.Start(owner, EveryFrame(this, "stay"));
+    RoutineHandle stopped = scheduler.Start(owner, Labelled(this, "gone"));
+    scheduler.Start(owner, Labelled(this, "stay"));
     Frame();
     scheduler.Stop(stopped);
     Frames(2);
