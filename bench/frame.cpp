@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <coroutine>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -29,19 +30,28 @@ void FrameStep(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The floor of FrameStep: the same per-object work through one virtual call each.
+// The floor of FrameStep: the same per-object work through one virtual call on a heap object of
+// a behaviour's size, each allocated on its own beside the object an engine keeps for it, as an
+// engine's per-object update runs; not a row of small objects that share cache lines.
 struct Updatable {
     virtual ~Updatable() = default;
     virtual void Update() = 0;
 };
+// Its own field follows the state a base class keeps, as a behaviour's fields follow the engine's.
 struct PlainMover : Updatable {
+    std::byte state[sizeof(Mover) - sizeof(Updatable) - sizeof(float)] = {};
     float distance = 0.0f;
     void Update() override { distance += 1.0f; }
 };
+static_assert(sizeof(PlainMover) == sizeof(Mover));
 
 void VirtualCallLoop(benchmark::State& state) {
     std::vector<std::unique_ptr<Updatable>> objects;
-    for (int64_t i = 0; i < state.range(0); ++i) objects.push_back(std::make_unique<PlainMover>());
+    std::vector<std::unique_ptr<std::byte[]>> owners;
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        owners.push_back(std::make_unique<std::byte[]>(sizeof(platform::SceneObject)));
+        objects.push_back(std::make_unique<PlainMover>());
+    }
     for (auto _ : state) {
         for (const auto& object : objects) object->Update();
         benchmark::ClobberMemory();

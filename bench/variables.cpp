@@ -3,10 +3,11 @@
 #include <vector>
 
 #include "framework/variables/ConcreteVariables.h"
+#include "platform/core/LifetimeToken.h"
 
 namespace {
 
-struct Listener {
+struct Listener : platform::LifetimeToken {
     float sum = 0;
     void OnValue(const float& v) { sum += v; }
     void OnOldValue(const float& o, const float& v) { sum += v - o; }

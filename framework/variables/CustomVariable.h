@@ -28,18 +28,20 @@ class CustomVariable<void> : public virtual IVariable<> {
     CustomVariable& operator=(const CustomVariable&) = delete;
     ~CustomVariable() override;
 
-    bool AllMustBeDelegated() const override { return _allMustBeDelegated; }
+    // The flags every write reads are final, so the typed write path reads them without a call.
+
+    bool AllMustBeDelegated() const final { return _allMustBeDelegated; }
     void SetAllMustBeDelegated(bool value) override { _allMustBeDelegated = value; }
     bool IsSavedDynamically() const override { return _isSavedDynamically; }
     void SetIsSavedDynamically(bool value) override { _isSavedDynamically = value; }
     bool IsCustomVariable() const override { return true; }
-    bool CanSendEqualizeEvents() const override { return _canSendEqualizeEvents; }
+    bool CanSendEqualizeEvents() const final { return _canSendEqualizeEvents; }
     void SetCanSendEqualizeEvents(bool value) override { _canSendEqualizeEvents = value; }
     // A variable without a value type has no equalise handler to install.
     void RegisterToGraph(IVariable<>&) override {}
     void RegisterToVarnel(IVariable<>&) override {}
     ChangedEvent& onVariableLockChanged() override { return _onVariableLockChanged; }
-    bool IsLocked() const override { return _isLocked; }
+    bool IsLocked() const final { return _isLocked; }
     // Subscribers already read the new state; writing the flag it has raises nothing.
     void SetIsLocked(bool value) override;
 
@@ -53,16 +55,10 @@ class CustomVariable<void> : public virtual IVariable<> {
     // Records a key asset or a pseudo key; nullptr or any other kind of key changes nothing.
     void SetAssignedKey(const IVariableKeyProvider<>* value);
 
-    // Set by the creating blackboard.
-    VariablePseudo PseudoKey;
-    platform::Ref<CustomVariableKey<>> CustomKey;
-    // The blackboard that created the variable; not owned, never called.
-    IVariableBlackboard* AssignedBlackboard = nullptr;
-
   protected:
     CustomVariable();
 
-    // Authored fields.
+    // Authored fields. The flags a write reads come first, beside the object's table pointer.
     bool _isLocked = false;
     bool _injectFromGlobalBlackboard = false;
 
@@ -71,6 +67,13 @@ class CustomVariable<void> : public virtual IVariable<> {
     bool _canSendEqualizeEvents = false;
     bool _allMustBeDelegated = false;
     ChangedEvent _onVariableLockChanged;
+
+  public:
+    // Set by the creating blackboard.
+    VariablePseudo PseudoKey;
+    platform::Ref<CustomVariableKey<>> CustomKey;
+    // The blackboard that created the variable; not owned, never called.
+    IVariableBlackboard* AssignedBlackboard = nullptr;
 };
 
 template <class T>
@@ -234,6 +237,11 @@ class CustomVariable : public CustomVariable<>, public IVariable<T> {
     T _value{};
 
   private:
+    // What a write without listeners reads sits with the value, in one cache line.
+    ValueChangedEvent _onVariableValueChanged;
+    OldValueChangedEvent _onValueChangedOldValue;
+    ChangedEvent _onVariableChanged;
+
     void RaiseChangeEvents(const T& old) {
         if (!_onVariableValueChanged.HasSubscribers() && !_onValueChangedOldValue.HasSubscribers() &&
             !_onVariableChanged.HasSubscribers()) {
@@ -290,10 +298,7 @@ class CustomVariable : public CustomVariable<>, public IVariable<T> {
     ValueCallback _onEqualizeVariableFromGraph;
     ValueCallback _onEqualizeVariableFromVarnel;
     RequestEvent _onRequest;
-    ValueChangedEvent _onVariableValueChanged;
-    OldValueChangedEvent _onValueChangedOldValue;
     TaggedChangeEvent _onTaggedVariableChange;
-    ChangedEvent _onVariableChanged;
 };
 
 }  // namespace varnel

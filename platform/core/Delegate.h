@@ -220,6 +220,10 @@ class Delegate<R(Args...)> {
         return _invoke(*this, std::forward<Args>(args)...);
     }
     R operator()(Args... args) const { return Invoke(std::forward<Args>(args)...); }
+    // For a raise that has found the owner alive and holds an engine scope for all its calls.
+    void InvokeLive(Args... args) const {
+        if (_invoke) _invoke(*this, std::forward<Args>(args)...);
+    }
 
     bool operator==(const Delegate& other) const {
         return _kind == other._kind && _owner == other._owner && _key == other._key &&

@@ -91,9 +91,11 @@ class Event {
         if (_spare && _spare->refs == 1) _spare->items.clear();  // drop stale copies early
         ++list->refs;
         Hold hold{list};
-        // Only `list` is touched from here on: a callback may destroy this event.
+        // Only `list` is touched from here on: a callback may destroy this event. One engine scope
+        // for the raise keeps what a callback destroys, its own owner included, until it ends.
+        detail::EngineScope scope;
         for (const DelegateType& delegate : list->items) {
-            if (delegate.IsAlive()) delegate.Invoke(args...);
+            if (delegate.IsAlive()) delegate.InvokeLive(args...);
         }
     }
     template <class... A>

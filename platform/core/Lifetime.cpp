@@ -7,45 +7,32 @@
 namespace platform::detail {
 
 namespace {
-struct Graveyard {
-    int depth = 0;
-    std::vector<std::unique_ptr<Object>> buried;
-};
-
-Graveyard& TheGraveyard() {
-    static Graveyard graveyard;
+std::vector<std::unique_ptr<Object>>& Graveyard() {
+    static std::vector<std::unique_ptr<Object>> buried;
     static StaticReset::Registration reset([] { EngineScope::Flush(); });
-    return graveyard;
+    return buried;
 }
 }  // namespace
 
-EngineScope::EngineScope() { ++TheGraveyard().depth; }
-
-EngineScope::~EngineScope() {
-    Graveyard& graveyard = TheGraveyard();
-    if (--graveyard.depth == 0) Flush();
-}
-
-bool EngineScope::Active() { return TheGraveyard().depth > 0; }
-
 void EngineScope::Bury(std::unique_ptr<Object> object) {
     if (!object) return;
-    Graveyard& graveyard = TheGraveyard();
-    if (graveyard.depth == 0) {
+    if (_depth == 0) {
         object.reset();
         return;
     }
-    graveyard.buried.push_back(std::move(object));
+    Graveyard().push_back(std::move(object));
+    _anyBuried = true;
 }
 
 void EngineScope::Flush() {
-    Graveyard& graveyard = TheGraveyard();
+    auto& graveyard = Graveyard();
     // Freeing an object frees its children; none of them calls back into the engine.
-    while (!graveyard.buried.empty()) {
-        auto buried = std::move(graveyard.buried);
-        graveyard.buried.clear();
+    while (!graveyard.empty()) {
+        auto buried = std::move(graveyard);
+        graveyard.clear();
         buried.clear();
     }
+    _anyBuried = false;
 }
 
 }  // namespace platform::detail

@@ -13,16 +13,23 @@ namespace platform::detail {
 // callback that destroys its own object, or one the engine is walking, never leaves a dangling frame.
 class EngineScope {
   public:
-    EngineScope();
-    ~EngineScope();
+    EngineScope() noexcept { ++_depth; }
+    ~EngineScope() {
+        if (--_depth == 0 && _anyBuried) Flush();
+    }
     EngineScope(const EngineScope&) = delete;
     EngineScope& operator=(const EngineScope&) = delete;
 
-    static bool Active();
+    static bool Active() { return _depth > 0; }
     // Frees the object now when no engine call is running, otherwise when the outermost one ends.
     static void Bury(std::unique_ptr<Object> object);
     // Frees everything buried (process reset).
     static void Flush();
+
+  private:
+    // Every engine call and callback opens a scope, so entering and leaving one stays inline.
+    static inline int _depth = 0;
+    static inline bool _anyBuried = false;
 };
 
 // Runs one engine callback inside an engine call that is running already: an exception is logged

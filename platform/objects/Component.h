@@ -14,6 +14,9 @@ namespace platform {
 class SceneObject;
 class Transform;
 class World;
+namespace detail {
+struct ComponentDelete;
+}
 
 // A part of a scene object. Owned by its scene object; others hold it through Ref<T>.
 class Component : public Object {
@@ -72,11 +75,30 @@ class Component : public Object {
     friend class SceneObject;
     friend class World;
     friend struct ObjectOps;
+    friend struct detail::ComponentDelete;
 
     SceneObject* _sceneObject = nullptr;
     bool _destroying = false;
     bool _isBehaviour = false;  // spares the engine a dynamic_cast on every lifecycle walk
+    bool _inObject = false;     // lives inside its object's memory (the transform), not on its own
 };
+
+namespace detail {
+// How an object lets go of its components: the transform lives inside the object and is only
+// destroyed there; every other component was allocated on its own.
+struct ComponentDelete {
+    ComponentDelete() = default;
+    template <class U>
+    ComponentDelete(std::default_delete<U>) {}  // NOLINT(google-explicit-constructor): takes any owned one
+    void operator()(Component* component) const {
+        if (component->_inObject) {
+            component->~Component();
+        } else {
+            delete component;
+        }
+    }
+};
+}  // namespace detail
 
 }  // namespace platform
 

@@ -116,7 +116,8 @@ void ObjectOps::DestroyComponentNow(Component& component) {
     auto& components = object->_components;
     auto it = std::find_if(components.begin(), components.end(),
                            [&](const auto& c) { return c.get() == &component; });
-    std::unique_ptr<Component> owned = std::move(*it);
+    // Never the transform (refused above), so the component was allocated on its own.
+    std::unique_ptr<Component> owned(it->release());
     components.erase(it);
     detail::ObjectAccess::MarkDestroyed(*owned);
     detail::EngineScope::Bury(std::move(owned));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "platform/core/Errors.h"
@@ -13,12 +14,15 @@
 namespace platform {
 
 SceneObject::SceneObject(std::string name) : Object(std::move(name)) {
-    auto transform = std::unique_ptr<Transform>(new Transform());
+    static_assert(sizeof(Transform) <= kTransformBytes && alignof(Transform) <= kTransformAlign,
+                  "the transform no longer fits the room its object keeps for it");
+    auto* transform = new (_transformRoom) Transform();
+    transform->_inObject = true;
     transform->_sceneObject = this;
-    _transform = transform.get();
+    _transform = transform;
     // Room for the transform and one more component, the usual object.
     _components.reserve(2);
-    _components.push_back(std::move(transform));
+    _components.emplace_back(transform);
 }
 
 SceneObject::~SceneObject() {

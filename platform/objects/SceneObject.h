@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -135,7 +136,11 @@ class SceneObject final : public Object {
     std::vector<std::unique_ptr<SceneObject>>& SiblingList();
     void AdoptChild(std::unique_ptr<SceneObject> child, size_t index);
 
-    std::vector<std::unique_ptr<Component>> _components;
+    // The transform's memory: every object has one, so it comes with the object's allocation.
+    static constexpr size_t kTransformBytes = 192;
+    static constexpr size_t kTransformAlign = 16;
+    alignas(kTransformAlign) std::byte _transformRoom[kTransformBytes];
+    std::vector<std::unique_ptr<Component, detail::ComponentDelete>> _components;
     std::vector<std::unique_ptr<SceneObject>> _children;
     SceneObject* _parent = nullptr;
     Scene* _scene = nullptr;

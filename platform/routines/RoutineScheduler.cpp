@@ -175,52 +175,8 @@ void RoutineScheduler::ResumeFixedStep(const RoutineClock& clock) { Resume(Phase
 void RoutineScheduler::ResumeFrame(const RoutineClock& clock) { Resume(Phase::Frame, clock); }
 void RoutineScheduler::ResumeEndOfFrame(const RoutineClock& clock) { Resume(Phase::EndOfFrame, clock); }
 
-void RoutineScheduler::Resume(Phase phase, const RoutineClock& clock) {
-    _now = clock;
-    uint64_t pass = ++_pass;
-    PhaseList& list = _lists[static_cast<size_t>(phase)];
-    if (list.entries.empty()) return;
-    // Waiters of the phase resume in start order; a nested pass keeps the list as it is.
-    if (_passDepth == 0 && list.unsorted) Compact(list, true);
-    ++_passDepth;
-    // Routines that begin waiting during the pass are appended beyond `count`, and their waits
-    // began in this pass; either way they wait for a later pass.
-    const size_t count = list.entries.size();
-    for (size_t i = 0; i < count; ++i) {
-        Entry entry = list.entries[i];
-        if (!IsListed(entry)) continue;
-        Slot& slot = _slots[entry.index];
-        if (slot.resuming) continue;
-        if (!slot.owner) {
-            Free(entry.index);
-            continue;
-        }
-        uint32_t generation = slot.generation;
-        // A condition lives in the routine's frame: a stop from inside it waits until it returns.
-        slot.resuming = true;
-        bool due = false;
-        std::exception_ptr error;
-        try {
-            due = IsDue(slot.wait, phase, clock, pass);
-        } catch (...) {
-            error = std::current_exception();
-        }
-        Slot& checked = _slots[entry.index];
-        checked.resuming = false;
-        if (error) {
-            Ref<Object> owner = checked.owner;
-            LogRoutineError(error, owner.Get());
-            if (IsCurrent(entry.index, generation)) Free(entry.index);
-        } else if (checked.stopRequested || !checked.owner) {
-            Free(entry.index);
-        } else if (due) {
-            Step(entry.index);
-        }
-    }
-    if (--_passDepth == 0) Compact(list, false);
-}
-
-bool RoutineScheduler::IsDue(const Wait& wait, Phase phase, const RoutineClock& clock, uint64_t pass) const {
+inline bool RoutineScheduler::IsDue(const Wait& wait, Phase phase, const RoutineClock& clock,
+                                    uint64_t pass) const {
     using detail::WaitKind;
     if (wait.pass >= pass) return false;
     switch (wait.kind) {
@@ -250,12 +206,63 @@ bool RoutineScheduler::IsDue(const Wait& wait, Phase phase, const RoutineClock& 
     }
 }
 
+void RoutineScheduler::Resume(Phase phase, const RoutineClock& clock) {
+    _now = clock;
+    uint64_t pass = ++_pass;
+    PhaseList& list = _lists[static_cast<size_t>(phase)];
+    if (list.entries.empty()) return;
+    // Waiters of the phase resume in start order; a nested pass keeps the list as it is.
+    if (_passDepth == 0 && list.unsorted) Compact(list, true);
+    ++_passDepth;
+    // Routines that begin waiting during the pass are appended beyond `count`, and their waits
+    // began in this pass; either way they wait for a later pass.
+    const size_t count = list.entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        Entry entry = list.entries[i];
+        if (!IsListed(entry)) continue;
+        Slot& slot = _slots[entry.index];
+        if (slot.resuming) continue;
+        if (!slot.owner) {
+            Free(entry.index);
+            continue;
+        }
+        if (!HasCondition(slot.wait.kind)) {
+            // Time and frame waits run no routine code until the step: nothing can stop it meanwhile.
+            if (IsDue(slot.wait, phase, clock, pass)) Step(entry.index);
+            continue;
+        }
+        uint32_t generation = slot.generation;
+        // A condition lives in the routine's frame: a stop from inside it waits until it returns.
+        slot.resuming = true;
+        bool due = false;
+        std::exception_ptr error;
+        try {
+            due = IsDue(slot.wait, phase, clock, pass);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        Slot& checked = _slots[entry.index];
+        checked.resuming = false;
+        if (error) {
+            Ref<Object> owner = checked.owner;
+            LogRoutineError(error, owner.Get());
+            if (IsCurrent(entry.index, generation)) Free(entry.index);
+        } else if (checked.stopRequested || !checked.owner) {
+            Free(entry.index);
+        } else if (due) {
+            Step(entry.index);
+        }
+    }
+    if (--_passDepth == 0) Compact(list, false);
+}
+
 void RoutineScheduler::Step(uint32_t index) {
     detail::RoutineFrame leaf;
     {
         Slot& slot = _slots[index];
         slot.resuming = true;
-        slot.wait = {};
+        // Every wait the step ends at writes the whole wait anew.
+        slot.wait.kind = detail::WaitKind::None;
         leaf = slot.leaf;
     }
     leaf.resume();
@@ -291,6 +298,7 @@ void RoutineScheduler::Free(uint32_t index) {
         slot.leaf = {};
         slot.owner.Reset();
         slot.wait = {};
+        if (slot.listing != 0) --_lists[static_cast<size_t>(slot.listPhase)].listed;
         slot.listing = 0;
         slot.used = false;
         slot.resuming = false;
@@ -328,6 +336,8 @@ void RoutineScheduler::ListFor(uint32_t index, detail::WaitKind kind) {
     PhaseList& list = _lists[static_cast<size_t>(phase)];
     // Still listed in this phase: the routine keeps its place.
     if (slot.listing != 0 && slot.listPhase == phase) return;
+    if (slot.listing != 0) --_lists[static_cast<size_t>(slot.listPhase)].listed;
+    ++list.listed;
     slot.listing = _nextListing++;
     if (_nextListing == 0) _nextListing = 1;
     slot.listPhase = phase;
@@ -373,6 +383,7 @@ void RoutineScheduler::Compact() {
 
 void RoutineScheduler::Compact(PhaseList& list, bool sort) {
     auto& entries = list.entries;
+    if (entries.size() == list.listed && !sort) return;
     entries.erase(
         std::remove_if(entries.begin(), entries.end(), [this](const Entry& e) { return !IsListed(e); }),
         entries.end());

@@ -102,6 +102,7 @@ class RoutineScheduler {
     };
     struct PhaseList {
         std::vector<Entry> entries;
+        size_t listed = 0;  // entries that are current; the rest are stale
         bool unsorted = false;
     };
     // The first and last routine of one owner; its routines are linked through their slots.
@@ -111,6 +112,10 @@ class RoutineScheduler {
     };
 
     void Resume(Phase phase, const RoutineClock& clock);
+    // Only a condition runs routine code (and may throw or stop routines) while being checked.
+    static bool HasCondition(detail::WaitKind kind) {
+        return kind == detail::WaitKind::Until || kind == detail::WaitKind::While;
+    }
     bool IsDue(const Wait& wait, Phase phase, const RoutineClock& clock, uint64_t pass) const;
     void Step(uint32_t index);
     void Free(uint32_t index);

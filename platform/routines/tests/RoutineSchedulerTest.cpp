@@ -662,5 +662,30 @@ TEST_F(RoutineSchedulerTest, RoutinesResumeInStartOrderAfterMovingBetweenPhases)
                             "third@3:frame", "first@3:end", "third@3:end"}));
 }
 
+Routine HopPhases(Fixture* f, std::string label) {
+    for (;;) {
+        co_await NextFrame();
+        f->Mark(label);
+        co_await EndOfFrame();
+        f->Mark(label);
+        co_await FixedStep();
+        f->Mark(label);
+    }
+}
+
+// Hops leave stale entries behind in the lists they left and stops leave them where the routine
+// waited: none of them resumes anything, and the live ones keep their start order.
+TEST_F(RoutineSchedulerTest, StaleEntriesOfHopsAndStopsNeverResume) {
+    scheduler.Start(owner, HopPhases(this, "hop"));
+    RoutineHandle stopped = scheduler.Start(owner, Labelled(this, "gone"));
+    scheduler.Start(owner, Labelled(this, "stay"));
+    Frame();
+    scheduler.Stop(stopped);
+    Frames(2);
+    EXPECT_EQ(trace, (Trace{"hop@1:frame", "gone@1:frame", "stay@1:frame", "hop@1:end", "hop@2:fixed1",
+                            "stay@2:frame", "hop@3:frame", "stay@3:frame", "hop@3:end"}));
+    EXPECT_EQ(scheduler.Count(), 2u);
+}
+
 }  // namespace
 }  // namespace platform
