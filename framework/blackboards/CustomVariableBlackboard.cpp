@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/blackboards/LookupChain.h"
 #include "framework/blackboards/VariableBlackboardOverrider.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "platform/core/Log.h"
@@ -14,6 +15,12 @@ namespace {
 std::string KeyText(const IVariableKeyProvider<>& key) {
     if (const auto* asset = dynamic_cast<const CustomVariableKey<>*>(&key)) return asset->ToString();
     return key.VariableID();
+}
+
+// The blackboards applying their override blackboards, outermost first.
+LookupChain& OverrideApplications() {
+    static LookupChain chain;
+    return chain;
 }
 
 void RequireVariable(const IVariableBlackboard::VariablePtr& variable, const IVariableKeyProvider<>& key) {
@@ -51,12 +58,20 @@ void CustomVariableBlackboard::ApplyOverrideBlackboards() {
     EnsureDictionary();
     if (_isOverridesApplied || _isApplyingOverrides) return;
     _isApplyingOverrides = true;
+    LookupChain::Scope applying(OverrideApplications(), this, nullptr, Name());
     try {
         for (const platform::Ref<CustomVariableBlackboard>& reference : _overrideBlackboards) {
             CustomVariableBlackboard* other = reference.Get();
             if (!other) continue;
-            other->EnsureDictionary();
-            other->ApplyOverrideBlackboards();
+            // A loop back to a blackboard still applying is cut there: it pushes what it holds.
+            if (other->_isApplyingOverrides) {
+                platform::Log::Error(
+                    "Override blackboards loop: " + OverrideApplications().LoopText(other, nullptr),
+                    GetSceneObject());
+            } else {
+                other->EnsureDictionary();
+                other->ApplyOverrideBlackboards();
+            }
             ApplyValueOverrideFromOther(*other);
         }
         if (platform::Transform* location = _overriderLocation.Get()) {
@@ -139,13 +154,11 @@ void CustomVariableBlackboard::SetValueOrCreateNewAndSet(const IVariableKeyProvi
 IVariable<>* CustomVariableBlackboard::GetTyped(const IVariableKeyProvider<>& key, bool canBeAddedAtRuntime,
                                                 VariableMaker makeVariable) {
     EnsureDictionary();
-    if (!_isOverridesApplied) ApplyOverrideBlackboards();
+    // An overrider may read this blackboard while it applies its overrides.
+    if (!_isOverridesApplied && !_isApplyingOverrides) ApplyOverrideBlackboards();
     if (VariablePtr* held = FindHeld(key)) return held->get();
-    for (const platform::Ref<VariableFinder>& finder : _variableFinders) {
-        VariableFinder* live = finder.Get();
-        IVariable<>* found = nullptr;
-        if (live && live->FindVariableBoxed(*this, key, found)) return found;
-    }
+    if (IVariable<>* found = nullptr; VariableFinders::Find(*this, _variableFinders, key, found))
+        return found;
     if (canBeAddedAtRuntime && makeVariable) {
         if (VariablePtr made = makeVariable(key)) SetValueOrCreateNewAndSet(key, made);
     }
@@ -164,7 +177,8 @@ IVariable<>* CustomVariableBlackboard::GetTypedByID(const std::string& keyId, pl
     }
     // A copy: a rebuild below replaces the index, and the copy keeps a pseudo key alive.
     const DictionaryKey key = indexed->second;
-    if (key->ValueType() != valueType) {
+    // A pseudo key is never a typed key, whatever value type it names.
+    if (key.Pseudo() || key->ValueType() != valueType) {
         platform::Log::Error("Type mismatched key type = " + key->ValueType().FullName() +
                              " generic = " + valueType.FullName());
         return nullptr;
@@ -210,12 +224,7 @@ std::vector<VariablePseudo> CustomVariableBlackboard::VariablePseudos() {
 bool CustomVariableBlackboard::HasKey(const IVariableKeyProvider<>& key, bool withFinders) {
     EnsureDictionary();
     if (FindHeld(key)) return true;
-    if (!withFinders) return false;
-    for (const platform::Ref<VariableFinder>& finder : _variableFinders) {
-        VariableFinder* live = finder.Get();
-        if (live && live->CanFindVariable(*this, key)) return true;
-    }
-    return false;
+    return withFinders && VariableFinders::CanFind(*this, _variableFinders, key);
 }
 
 void CustomVariableBlackboard::OverrideBlackboard(IVariableBlackboard& blackboard) {
