@@ -17,12 +17,7 @@ BaseVariableBlackboard::ExitViewEvent& BaseVariableBlackboard::OnExitViewShown()
     return event;
 }
 
-IVariable<>& BaseVariableBlackboard::GetBoxed(const std::string& keyId) {
-    const platform::OrderedMap<std::string, VariablePtr> variables = StringKeyDictionary();
-    const VariablePtr& variable = variables.Get(keyId);
-    if (!variable) throw platform::KeyNotFoundError("No variable is held under the ID " + keyId);
-    return *variable;
-}
+IVariable<>& BaseVariableBlackboard::GetBoxed(const std::string& keyId) { return VariableByID(*this, keyId); }
 
 void BaseVariableBlackboard::SaveBlackboardToFile() { Save(); }
 void BaseVariableBlackboard::LoadBlackboardFromFile() { Read(); }

@@ -95,23 +95,13 @@ void CustomVariableBlackboard::SetValueOrCreateNewAndSet(const IVariableKeyProvi
                                                          const VariablePtr& variable) {
     RequireVariable(variable, key);
     EnsureDictionary();
-    if (VariablePtr* held = _store.FindOrIndexed(key)) {
-        VariableOf(held, key).SetBoxedValue(variable->BoxedValue());
-        return;
-    }
-    _store.Add(key, variable);
+    _store.SetOrAdopt(key, variable);
 }
 
 void CustomVariableBlackboard::SetValueOrCreateNewAndSet(const IVariableKeyProvider<>& key,
                                                          const platform::Boxed& value) {
     EnsureDictionary();
-    VariablePtr* held = _store.FindOrIndexed(key);
-    if (!held) {
-        CreateAdd(key);
-        held = _store.FindOrIndexed(key);
-    }
-    if (!held) throw platform::KeyNotFoundError("No variable is held under the key " + key.VariableID());
-    VariableOf(held, key).SetBoxedValue(value);
+    _store.SetOrCreate(*this, key, value);
 }
 
 IVariable<>* CustomVariableBlackboard::GetTyped(const IVariableKeyProvider<>& key, bool canBeAddedAtRuntime,
@@ -140,12 +130,7 @@ IVariable<>* CustomVariableBlackboard::GetTypedByID(const std::string& keyId, pl
 
 IVariable<>& CustomVariableBlackboard::GetBoxed(const IVariableKeyProvider<>& key) {
     EnsureDictionary();
-    VariablePtr* held = _store.Find(key);
-    if (!held) {
-        platform::Log::Error(key.VariableID(), this);
-        throw platform::KeyNotFoundError("No variable is held under the key " + key.VariableID());
-    }
-    return VariableOf(held, key);
+    return _store.Logged(key, *this);
 }
 
 platform::OrderedMap<std::string, IVariableBlackboard::VariablePtr>
@@ -178,36 +163,21 @@ void CustomVariableBlackboard::OverrideBlackboard(IVariableBlackboard& blackboar
 void CustomVariableBlackboard::ReplaceOrCreateAdd(const IVariableKeyProvider<>& key, VariablePtr variable) {
     RequireVariable(variable, key);
     EnsureDictionary();
-    if (VariablePtr* held = _store.FindOrIndexed(key)) {
-        *held = std::move(variable);
-        return;
-    }
-    _store.Add(key, std::move(variable));
+    _store.Replace(key, std::move(variable));
 }
 
 void CustomVariableBlackboard::InsertVariable(const IVariableKeyProvider<>& key, VariablePtr variable) {
     RequireVariable(variable, key);
     EnsureDictionary();
-    if (VariablePtr* held = _store.Find(key)) {
-        *held = std::move(variable);
-        return;
-    }
-    if (_store.HasID(key.VariableID())) {
+    if (!_store.Find(key) && _store.HasID(key.VariableID())) {
         throw platform::DuplicateKeyError("Another key is held under the ID " + key.VariableID());
     }
-    _store.Add(key, std::move(variable));
+    _store.Insert(key, std::move(variable));
 }
 
 void CustomVariableBlackboard::ApplyValueOverrideFromOther(IVariableBlackboard& other) {
     EnsureDictionary();
     other.OverrideBlackboard(*this);
-}
-
-IVariable<>& CustomVariableBlackboard::VariableOf(VariablePtr* entry,
-                                                  const IVariableKeyProvider<>& key) const {
-    if (!entry || !*entry)
-        throw platform::NullReferenceError("No variable is held under the key " + key.VariableID());
-    return **entry;
 }
 
 }  // namespace varnel

@@ -61,11 +61,7 @@ class CustomVariableBlackboard : public BaseVariableBlackboard {
     template <class T>
     void AddAndCreate(const IVariableKeyProvider<T>& key, const T& value) {
         EnsureDictionary();
-        if (_store.Find(key) || _store.HasID(key.VariableID())) {
-            throw platform::DuplicateKeyError("An item with the same key has already been added. Key: " +
-                                              key.VariableID());
-        }
-        _store.Add(key, key.CreateVariable(value));
+        _store.AddNew(key, key.CreateVariable(value));
         OnDictionaryUpdate();
     }
     // The other blackboard pushes its variables into this one.
@@ -91,8 +87,6 @@ class CustomVariableBlackboard : public BaseVariableBlackboard {
 
   private:
     void OnDictionaryUpdate() {}
-
-    IVariable<>& VariableOf(VariablePtr* entry, const IVariableKeyProvider<>& key) const;
 
     // The key dictionary and its ID index.
     VariableStore _store;

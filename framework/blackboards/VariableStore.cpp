@@ -29,6 +29,14 @@ std::shared_ptr<CustomVariable<>> CreateAssignedVariable(platform::Type valueTyp
     return variable;
 }
 
+IVariable<>& VariableByID(IVariableBlackboard& blackboard, const std::string& id) {
+    platform::OrderedMap<std::string, IVariableBlackboard::VariablePtr> variables =
+        blackboard.StringKeyDictionary();
+    const IVariableBlackboard::VariablePtr* variable = variables.Find(id);
+    if (!variable || !*variable) throw platform::KeyNotFoundError("No variable is held under the ID " + id);
+    return **variable;
+}
+
 std::string KeyText(const IVariableKeyProvider<>& key) {
     if (const auto* asset = dynamic_cast<const CustomVariableKey<>*>(&key)) return asset->ToString();
     return key.VariableID();
@@ -119,6 +127,66 @@ std::optional<DictionaryKey> VariableStore::TypedKeyByID(const std::string& id,
         return std::nullopt;
     }
     return key;
+}
+
+namespace {
+IVariable<>& HeldVariable(IVariableBlackboard::VariablePtr* entry, const IVariableKeyProvider<>& key) {
+    if (!entry || !*entry)
+        throw platform::NullReferenceError("No variable is held under the key " + key.VariableID());
+    return **entry;
+}
+}  // namespace
+
+void VariableStore::SetOrAdopt(const IVariableKeyProvider<>& key, const VariablePtr& variable) {
+    if (VariablePtr* held = FindOrIndexed(key)) {
+        HeldVariable(held, key).SetBoxedValue(variable->BoxedValue());
+        return;
+    }
+    Add(key, variable);
+}
+
+void VariableStore::SetOrCreate(IVariableBlackboard& owner, const IVariableKeyProvider<>& key,
+                                const platform::Boxed& value) {
+    VariablePtr* held = FindOrIndexed(key);
+    if (!held) {
+        CreateAdd(owner, key);
+        held = FindOrIndexed(key);
+    }
+    if (!held) throw platform::KeyNotFoundError("No variable is held under the key " + key.VariableID());
+    HeldVariable(held, key).SetBoxedValue(value);
+}
+
+void VariableStore::Replace(const IVariableKeyProvider<>& key, VariablePtr variable) {
+    if (VariablePtr* held = FindOrIndexed(key)) {
+        *held = std::move(variable);
+        return;
+    }
+    Add(key, std::move(variable));
+}
+
+void VariableStore::Insert(const IVariableKeyProvider<>& key, VariablePtr variable) {
+    if (VariablePtr* held = Find(key)) {
+        *held = std::move(variable);
+        return;
+    }
+    Add(key, std::move(variable));
+}
+
+IVariable<>& VariableStore::Logged(const IVariableKeyProvider<>& key, const platform::Object& context) {
+    VariablePtr* held = Find(key);
+    if (!held) {
+        platform::Log::Error(key.VariableID(), &context);
+        throw platform::KeyNotFoundError("No variable is held under the key " + key.VariableID());
+    }
+    return HeldVariable(held, key);
+}
+
+void VariableStore::AddNew(const IVariableKeyProvider<>& key, VariablePtr variable) {
+    if (Find(key) || HasID(key.VariableID())) {
+        throw platform::DuplicateKeyError("An item with the same key has already been added. Key: " +
+                                          key.VariableID());
+    }
+    Add(key, std::move(variable));
 }
 
 platform::OrderedMap<std::string, IVariableBlackboard::VariablePtr> VariableStore::StringKeyDictionary()

@@ -9,6 +9,7 @@
 #include "framework/blackboards/KeyDictionary.h"
 #include "framework/variables/CustomVariable.h"
 #include "platform/core/Boxed.h"
+#include "platform/core/Object.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Type.h"
 
@@ -55,6 +56,22 @@ class VariableStore {
     // failure. The copy keeps a pseudo key alive while the caller works on the store.
     std::optional<DictionaryKey> TypedKeyByID(const std::string& id, platform::Type valueType) const;
 
+    // The held variable (of the key, else of the key indexed under its ID) takes the given
+    // variable's value; a missing key adopts the variable object itself, which is then shared.
+    void SetOrAdopt(const IVariableKeyProvider<>& key, const VariablePtr& variable);
+    // The held variable takes the value; a missing key is created first through the key.
+    void SetOrCreate(IVariableBlackboard& owner, const IVariableKeyProvider<>& key,
+                     const platform::Boxed& value);
+    // Stores the variable under the key, or the key indexed under its ID, or adds it.
+    void Replace(const IVariableKeyProvider<>& key, VariablePtr variable);
+    // Stores the variable under the key object itself, or adds it.
+    void Insert(const IVariableKeyProvider<>& key, VariablePtr variable);
+    // The held variable; a missing key is logged by its ID (with `context`) and is a key-not-found
+    // failure, an empty entry a null-reference one.
+    IVariable<>& Logged(const IVariableKeyProvider<>& key, const platform::Object& context);
+    // Adds a new entry; a present key or ID is a duplicate-key failure.
+    void AddNew(const IVariableKeyProvider<>& key, VariablePtr variable);
+
     platform::OrderedMap<std::string, VariablePtr> StringKeyDictionary() const;
     std::vector<VariablePtr> Variables() const;
     std::vector<VariablePseudo> VariablePseudos() const;
@@ -68,6 +85,10 @@ class VariableStore {
     KeyDictionary _dictionary;
     KeyIDIndex _index;
 };
+
+// The variable under the ID in the blackboard's StringKeyDictionary; a missing ID (or an empty
+// entry) is a key-not-found failure.
+IVariable<>& VariableByID(IVariableBlackboard& blackboard, const std::string& id);
 
 // How a key is written in log lines: a key asset as the object it is, any other key by its ID.
 std::string KeyText(const IVariableKeyProvider<>& key);
