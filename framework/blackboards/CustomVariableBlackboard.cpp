@@ -45,16 +45,7 @@ void CustomVariableBlackboard::ApplyOverrideBlackboards() {
         for (const platform::Ref<CustomVariableBlackboard>& reference : _overrideBlackboards) {
             CustomVariableBlackboard* other = reference.Get();
             if (!other) continue;
-            // A loop back to a blackboard still applying is cut there: it pushes what it holds.
-            if (other->_isApplyingOverrides) {
-                platform::Log::Error(
-                    "Override blackboards loop: " + OverrideApplications().LoopText(other, nullptr),
-                    GetSceneObject());
-            } else {
-                other->EnsureDictionary();
-                other->ApplyOverrideBlackboards();
-            }
-            ApplyValueOverrideFromOther(*other);
+            other->PushOverridesInto(*this);
         }
         if (platform::Transform* location = _overriderLocation.Get()) {
             for (VariableBlackboardOverrider* overrider :
@@ -68,6 +59,18 @@ void CustomVariableBlackboard::ApplyOverrideBlackboards() {
     }
     _isApplyingOverrides = false;
     _isOverridesApplied = true;
+}
+
+void CustomVariableBlackboard::PushOverridesInto(IVariableBlackboard& blackboard) {
+    // A loop back to a blackboard still applying is cut there: it pushes what it holds.
+    if (_isApplyingOverrides) {
+        platform::Log::Error("Override blackboards loop: " + OverrideApplications().LoopText(this, nullptr),
+                             GetSceneObject());
+    } else {
+        EnsureDictionary();
+        ApplyOverrideBlackboards();
+    }
+    OverrideBlackboard(blackboard);
 }
 
 void CustomVariableBlackboard::CreateAdd(const IVariableKeyProvider<>& key) {

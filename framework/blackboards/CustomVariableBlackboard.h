@@ -64,6 +64,9 @@ class CustomVariableBlackboard : public BaseVariableBlackboard {
         _store.AddNew(key, key.CreateVariable(value));
         OnDictionaryUpdate();
     }
+    // As an override blackboard of `blackboard`: builds, applies its own overrides, then pushes its
+    // variables into it.
+    void PushOverridesInto(IVariableBlackboard& blackboard);
     // The other blackboard pushes its variables into this one.
     void ApplyValueOverrideFromOther(IVariableBlackboard& other);
     // Builds the blackboard when it is not built.

@@ -7,9 +7,7 @@ void ScriptableVariableBlackboard::ApplyOverrideBlackboards() {
     for (const platform::Ref<CustomVariableBlackboard>& reference : _overrideVariableBlackboards) {
         CustomVariableBlackboard* other = reference.Get();
         if (!other) continue;
-        other->EnsureDictionary();
-        other->ApplyOverrideBlackboards();
-        ApplyValueOverrideFromOther(*other);
+        other->PushOverridesInto(*this);
     }
     _isOverridesApplied = true;
 }

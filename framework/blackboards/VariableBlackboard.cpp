@@ -136,9 +136,7 @@ void VariableBlackboard::ApplyOverrideBlackboards() {
     for (const platform::Ref<CustomVariableBlackboard>& reference : _overrideVariableBlackboards) {
         CustomVariableBlackboard* other = reference.Get();
         if (!other) continue;
-        other->EnsureDictionary();
-        other->ApplyOverrideBlackboards();
-        other->OverrideBlackboard(*this);
+        other->PushOverridesInto(*this);
         ShowApplied(other->TypeName());
     }
     if (platform::Transform* location = _overriderLocation.Get()) {
