@@ -57,26 +57,39 @@ class ObjectListVariableOverrider
     std::vector<OVIListEntry> InstallList;
 };
 
-// Presets one variable per entry, each made by its key holding the entry's value.
+// A key-value entry of a list overrider.
 template <class TKey, class TValue>
-class VarListVBO : public platform::Cloneable<VarListVBO<TKey, TValue>, VariableBlackboardOverrider> {
+struct KeyValueInfo {
+    platform::Ref<TKey> Key;
+    TValue Value{};
+};
+
+// Presets one variable per entry, each made by its key holding the entry's value; a later entry
+// with the same key overwrites an earlier one's value. An entry may carry AllMustBeDelegated,
+// which takes effect where the blackboard adopts the new variable.
+template <class TInfo>
+class KeyValueListVBO : public VariableBlackboardOverrider {
   public:
-    struct Info {
-        platform::Ref<TKey> Key;
-        TValue Value{};
-    };
+    using Info = TInfo;
 
     // An entry without a key is skipped.
     void ApplyOverrides(BaseVariableBlackboard& blackboard) override {
         for (const Info& entry : _variables) {
-            if (const TKey* key = entry.Key.Get())
-                blackboard.SetValueOrCreateNewAndSet(
-                    *key, IVariableBlackboard::VariablePtr(key->CreateVariable(entry.Value)));
+            const auto* key = entry.Key.Get();
+            if (!key) continue;
+            auto variable = key->CreateVariable(entry.Value);
+            if constexpr (requires { entry.AllMustBeDelegated; })
+                variable->SetAllMustBeDelegated(entry.AllMustBeDelegated);
+            blackboard.SetValueOrCreateNewAndSet(*key, IVariableBlackboard::VariablePtr(std::move(variable)));
         }
     }
 
     // Authored.
     std::vector<Info> _variables;
 };
+
+template <class TKey, class TValue>
+class VarListVBO
+    : public platform::Cloneable<VarListVBO<TKey, TValue>, KeyValueListVBO<KeyValueInfo<TKey, TValue>>> {};
 
 }  // namespace varnel

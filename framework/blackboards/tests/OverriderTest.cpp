@@ -6,8 +6,10 @@
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/blackboards/ForwardingOverriders.h"
+#include "framework/blackboards/InheritedScriptableVariableBlackboard.h"
 #include "framework/blackboards/ListButtonVBO.h"
 #include "framework/blackboards/ObjectVariableOverriders.h"
+#include "framework/blackboards/TypedVBOLists.h"
 #include "framework/mains/Actor.h"
 #include "framework/mains/ActorListVBO.h"
 #include "framework/mains/IMainBehaviourVBO.h"
@@ -257,6 +259,40 @@ TEST_F(ForwardingOverriderTest, ObjectListOverriderMakesTypedListsAndSkipsNonLis
     ASSERT_EQ(points->Value()->size(), 1u);
     EXPECT_EQ((*points->Value())[0].Get(), &point->GetTransform());
     EXPECT_FALSE(board->HasKey(*singleKey, false));
+}
+
+TEST_F(ForwardingOverriderTest, FloatListTheLaterEntryWinsAndDelegationHoldsWhereTheVariableIsAdopted) {
+    auto* speed = MakeKey<floatCVK>("Speed");
+    auto* jump = MakeKey<floatCVK>("Jump");
+    auto* list = object->AddComponent<FloatVBOList>();
+    FloatVBOInfo slow, fast, delegated;
+    slow.Key = fast.Key = speed;
+    slow.Value = 1.0f;
+    fast.Value = 2.0f;
+    delegated.Key = jump;
+    delegated.AllMustBeDelegated = true;
+    list->_variables = {slow, fast, delegated};
+    board->SetValueOrCreateNewAndSet(*speed, platform::Boxed(0.0f));
+    list->ApplyOverrides(*board);
+    EXPECT_EQ(board->Get(*speed)->Value(), 2.0f);
+    EXPECT_FALSE(board->Get(*speed)->AllMustBeDelegated()) << "a held variable takes only the value";
+    EXPECT_TRUE(board->Get(*jump)->AllMustBeDelegated()) << "an adopted variable keeps the entry's flag";
+    EXPECT_EQ(slow.GetFieldColor(), platform::Color(0.8f, 0.9f, 1.0f, 1.0f));
+    slow.ShouldNotHaveInitialValue = true;
+    EXPECT_EQ(slow.GetFieldColor(), platform::Color(0.8f, 0.8f, 0.8f, 0.5f));
+}
+
+TEST_F(ForwardingOverriderTest, TheAssetBoolListSkipsEntriesWithoutAKey) {
+    auto* alive = MakeKey<boolCVK>("Alive");
+    auto* decoration = platform::DataAsset::Create<BoolSOVBOList>("Flags");
+    BoolSOVBOList::Info keyless, set;
+    set.Key = alive;
+    set.Value = true;
+    decoration->_variables = {keyless, set};
+    auto* asset = platform::DataAsset::Create<ScriptableConfigurableBlackboard>(
+        "Mission", [&](ScriptableConfigurableBlackboard& b) { b._decorationOverrides = {decoration}; });
+    ASSERT_NE(asset->Get(*alive), nullptr);
+    EXPECT_TRUE(asset->Get(*alive)->Value());
 }
 
 }  // namespace
