@@ -76,6 +76,18 @@ TEST_F(ObjectPushersTest, AValuePushIsClearedOnDestructionUnlessReplacedSince) {
     Step(1);
     EXPECT_EQ(game->Get(*exitKey)->Value().Get(), nullptr);
 
+    // A value another pusher wrote since stays when the first one goes.
+    SceneObject* gate = SceneObject::Create("Gate");
+    auto* first = gate->AddComponent<ObjectPusher>();
+    first->_blackboardKey = gameKey;
+    first->_variableCVK = exitKey;
+    first->_object = &gate->GetTransform();
+    first->TryPush();
+    SceneObject* later = SceneObject::Create("Later");
+    game->Get(*exitKey)->SetValue(&later->GetTransform());
+    first->TryRemove();
+    EXPECT_EQ(game->Get(*exitKey)->Value().Get(), &later->GetTransform());
+
     auto* keyless = SceneObject::Create("Keyless")->AddComponent<ObjectPusher>();
     keyless->_blackboardKey = gameKey;
     keyless->TryPush();
