@@ -2,6 +2,7 @@
 
 #include "framework/blackboards/BlackboardSaveFiles.h"
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
+#include "framework/blackboards/VariableStore.h"
 #include "framework/variables/ListVariable.h"
 #include "framework/variables/PreconfiguredVariableFactory.h"
 #include "platform/core/Errors.h"
@@ -16,12 +17,7 @@ BaseVariableBlackboard::ExitViewEvent& BaseVariableBlackboard::OnExitViewShown()
     return event;
 }
 
-IVariable<>& BaseVariableBlackboard::GetBoxed(const std::string& keyId) {
-    const platform::OrderedMap<std::string, VariablePtr> variables = StringKeyDictionary();
-    const VariablePtr& variable = variables.Get(keyId);
-    if (!variable) throw platform::KeyNotFoundError("No variable is held under the ID " + keyId);
-    return *variable;
-}
+IVariable<>& BaseVariableBlackboard::GetBoxed(const std::string& keyId) { return VariableByID(*this, keyId); }
 
 void BaseVariableBlackboard::SaveBlackboardToFile() { Save(); }
 void BaseVariableBlackboard::LoadBlackboardFromFile() { Read(); }
@@ -88,20 +84,7 @@ void BaseVariableBlackboard::Read() {
 
 std::shared_ptr<CustomVariable<>> BaseVariableBlackboard::CreateAssignedVariable(
     platform::Type valueType, const IVariableKeyProvider<>& key) {
-    using SceneObjectList = std::shared_ptr<std::vector<platform::Ref<platform::SceneObject>>>;
-    std::shared_ptr<CustomVariable<>> variable;
-    if (valueType == platform::TypeOf<SceneObjectList>()) {
-        variable = std::make_shared<GameObjectConcreteListVariable>();
-    } else {
-        variable = PreconfiguredVariableFactory::Create(valueType);
-    }
-    if (!variable) {
-        throw platform::NotSupportedError("No variable class is known for the value type " +
-                                          (valueType ? valueType.FullName() : std::string("(none)")));
-    }
-    variable->AssignedBlackboard = this;
-    variable->SetAssignedKey(&key);
-    return variable;
+    return varnel::CreateAssignedVariable(valueType, key, *this);
 }
 
 }  // namespace varnel

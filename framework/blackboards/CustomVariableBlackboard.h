@@ -5,6 +5,7 @@
 
 #include "framework/blackboards/BaseVariableBlackboard.h"
 #include "framework/blackboards/VariableFinder.h"
+#include "framework/blackboards/VariableStore.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Ref.h"
 
@@ -60,13 +61,12 @@ class CustomVariableBlackboard : public BaseVariableBlackboard {
     template <class T>
     void AddAndCreate(const IVariableKeyProvider<T>& key, const T& value) {
         EnsureDictionary();
-        if (FindHeld(key) || _idToProviderDictionary.contains(key.VariableID())) {
-            throw platform::DuplicateKeyError("An item with the same key has already been added. Key: " +
-                                              key.VariableID());
-        }
-        AddEntry(DictionaryKey::Store(key), key.CreateVariable(value));
+        _store.AddNew(key, key.CreateVariable(value));
         OnDictionaryUpdate();
     }
+    // As an override blackboard of `blackboard`: builds, applies its own overrides, then pushes its
+    // variables into it.
+    void PushOverridesInto(IVariableBlackboard& blackboard);
     // The other blackboard pushes its variables into this one.
     void ApplyValueOverrideFromOther(IVariableBlackboard& other);
     // Builds the blackboard when it is not built.
@@ -91,16 +91,8 @@ class CustomVariableBlackboard : public BaseVariableBlackboard {
   private:
     void OnDictionaryUpdate() {}
 
-    VariablePtr* FindHeld(const IVariableKeyProvider<>& key) {
-        return _dictionary.Find(DictionaryKey::Borrow(key));
-    }
-    // The held entry of the key object, else of the key indexed under its ID.
-    VariablePtr* FindHeldOrIndexed(const IVariableKeyProvider<>& key);
-    void AddEntry(const DictionaryKey& key, VariablePtr variable);
-    IVariable<>& VariableOf(VariablePtr* entry, const IVariableKeyProvider<>& key) const;
-
-    KeyDictionary _dictionary;
-    KeyIDIndex _idToProviderDictionary;
+    // The key dictionary and its ID index.
+    VariableStore _store;
     bool _isOverridesApplied = false;
     bool _isInitialized = false;
     // Override blackboards must not form a cycle; one that does is cut where it closes.

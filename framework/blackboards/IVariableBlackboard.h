@@ -53,6 +53,10 @@ class IVariableBlackboard {
         return dynamic_cast<IVariable<T>*>(GetTypedByID(keyId, platform::TypeOf<T>()));
     }
 
+    // What the typed Get answers, for a caller that holds the key untyped (a finder forwards a
+    // lookup of any value type); nothing is added at run time.
+    IVariable<>* GetUntyped(const IVariableKeyProvider<>& key) { return GetTyped(key, false, nullptr); }
+
     // The variable stored for the key or ID; a miss is a key-not-found failure.
     virtual IVariable<>& GetBoxed(const IVariableKeyProvider<>& key) = 0;
     virtual IVariable<>& GetBoxed(const std::string& keyId) = 0;

@@ -161,11 +161,15 @@ TEST_F(CustomVariableBlackboardTest, VariablesAddedByIDLiveUnderPseudoKeys) {
     // The same ID with another value type is another pseudo key.
     EXPECT_FALSE(board->HasKey(VariablePseudo("Ammo", TypeOf<float>()), false));
 
-    EXPECT_EQ(board->Get<int>("Ammo"), dynamic_cast<IVariable<int>*>(&variable));
     EXPECT_EQ(&board->GetBoxed(std::string("Shield")),
               &board->GetBoxed(VariablePseudo("Shield", TypeOf<float>())));
     EXPECT_EQ(board->VariablePseudos(),
               (std::vector<VariablePseudo>{ammo, VariablePseudo("Shield", TypeOf<float>())}));
+    // A pseudo key is never a typed key: by ID it is a mismatch even for its own value type.
+    EXPECT_EQ(board->Get<int>("Ammo"), nullptr);
+    EXPECT_EQ(log.Errors(),
+              std::vector<std::string>{"Type mismatched key type = " + TypeOf<int>().FullName() +
+                                       " generic = " + TypeOf<int>().FullName()});
 }
 
 TEST_F(CustomVariableBlackboardTest, LookupsByIDFailOrReportAMismatch) {
@@ -198,7 +202,7 @@ TEST_F(CustomVariableBlackboardTest, ADefaultOfAnotherValueTypeFailsAndAddsNothi
     board->CreateAdd("Ammo", TypeOf<int>(), Boxed(6));
     EXPECT_THROW(board->SetValueOrCreateNewAndSet("Ammo", TypeOf<int>(), Boxed(1.5f)),
                  platform::TypeMismatchError);
-    EXPECT_EQ(board->Get<int>("Ammo")->Value(), 6);
+    EXPECT_EQ(board->GetBoxed(std::string("Ammo")).BoxedValue().Unbox<int>(), 6);
 }
 
 TEST_F(CustomVariableBlackboardTest, SetOrCreateWritesWithoutEvents) {
@@ -222,7 +226,7 @@ TEST_F(CustomVariableBlackboardTest, SetOrCreateWritesWithoutEvents) {
     EXPECT_FALSE(board->HasKey(*twin, false));
     // A pseudo key the blackboard lacks is created by ID and takes the value.
     board->SetValueOrCreateNewAndSet(VariablePseudo("Ammo", TypeOf<int>()), Boxed(4));
-    EXPECT_EQ(board->Get<int>("Ammo")->Value(), 4);
+    EXPECT_EQ(board->GetBoxed(std::string("Ammo")).BoxedValue().Unbox<int>(), 4);
     EXPECT_TRUE(log.Entries().empty());
 }
 
@@ -421,6 +425,7 @@ TEST_F(CustomVariableBlackboardTest, OverrideBlackboardsThatReachEachOtherStop) 
     EXPECT_TRUE(first->IsOverridesApplied());
     EXPECT_TRUE(second->IsOverridesApplied());
     EXPECT_EQ(second->Get<int>(*health), first->Get<int>(*health));
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Override blackboards loop: First -> Second -> First"});
 }
 
 TEST_F(CustomVariableBlackboardTest, RemoveDoesNothing) {

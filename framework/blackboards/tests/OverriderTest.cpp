@@ -5,11 +5,18 @@
 #include <vector>
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
+#include "framework/blackboards/ForwardingOverriders.h"
+#include "framework/blackboards/InheritedScriptableVariableBlackboard.h"
 #include "framework/blackboards/ListButtonVBO.h"
+#include "framework/blackboards/ObjectVariableOverriders.h"
+#include "framework/blackboards/TypedVBOLists.h"
 #include "framework/mains/Actor.h"
 #include "framework/mains/ActorListVBO.h"
 #include "framework/mains/IMainBehaviourVBO.h"
 #include "framework/mains/tests/StillActor.h"
+#include "framework/variables/EngineKeys.h"
+#include "framework/variables/FloatCVK.h"
+#include "framework/variables/ListVariableKeys.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
@@ -154,6 +161,138 @@ TEST_F(OverriderTest, ACopiedSingularOverriderPointsAtTheCopiedMain) {
     SceneObject* copy = platform::Instantiate(prefab);
     EXPECT_EQ(copy->GetComponent<IMainBehaviourVBO>()->_field.InitialValue.Get(),
               static_cast<IMainBehaviour*>(copy->GetComponent<StillActor>()));
+}
+
+// Presets one int and notes the order in which it ran.
+class NotingVBO : public platform::Cloneable<NotingVBO, VarListVBO<intCVK, int>> {
+  public:
+    void ApplyOverrides(BaseVariableBlackboard& blackboard) override {
+        VarListVBO<intCVK, int>::ApplyOverrides(blackboard);
+        if (order) order->push_back(Name() + std::to_string(_variables.empty() ? 0 : _variables[0].Value));
+    }
+    std::vector<std::string>* order = nullptr;
+};
+
+class ForwardingOverriderTest : public OverriderTest {
+  protected:
+    NotingVBO* Noting(SceneObject* on, int value) {
+        auto* overrider = on->AddComponent<NotingVBO>();
+        overrider->_variables = {{health, value}};
+        overrider->order = &order;
+        return overrider;
+    }
+    int Health(IVariableBlackboard& board) { return board.GetBoxed(*health).BoxedValue().Unbox<int>(); }
+
+    intCVK* health = MakeKey<intCVK>("Health");
+    std::vector<std::string> order;
+    ConfigurableBlackboard* board = SceneObject::Create("Board")->AddComponent<ConfigurableBlackboard>();
+};
+
+TEST_F(ForwardingOverriderTest, AListAppliesItsOverridersInListOrderAndTheLaterValueStands) {
+    SceneObject* holder = SceneObject::Create("Holder");
+    auto* list = holder->AddComponent<VBOList>();
+    NotingVBO* second = Noting(SceneObject::Create("B"), 2);
+    NotingVBO* first = Noting(SceneObject::Create("A"), 1);
+    list->Overriders = {second, first};
+    list->ApplyOverrides(*board);
+    EXPECT_EQ(order, (std::vector<std::string>{"B2", "A1"}));
+    EXPECT_EQ(Health(*board), 1);
+}
+
+TEST_F(ForwardingOverriderTest, ARedirectionAppliesTheOtherObjectsOverridersInComponentOrder) {
+    SceneObject* target = SceneObject::Create("Target");
+    Noting(target, 3);
+    Noting(target, 4);
+    auto* redirect = object->AddComponent<RedirectedVariableBlackboardOverrider>();
+    redirect->ApplyOverrides(*board);
+    EXPECT_FALSE(board->HasKey(*health, false)) << "no redirection transform: nothing";
+    redirect->RedirectionTransform(&target->GetTransform());
+    redirect->ApplyOverrides(*board);
+    EXPECT_EQ(order, (std::vector<std::string>{"Target3", "Target4"}));
+    EXPECT_EQ(Health(*board), 4);
+}
+
+TEST_F(ForwardingOverriderTest, ListsAndRedirectionsThatLeadBackStopWithOneError) {
+    auto* list = SceneObject::Create("List")->AddComponent<VBOList>();
+    auto* redirect = object->AddComponent<RedirectedVariableBlackboardOverrider>();
+    redirect->RedirectionTransform(&list->GetSceneObject()->GetTransform());
+    list->Overriders = {Noting(SceneObject::Create("A"), 1), redirect};
+    list->ApplyOverrides(*board);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Overriders loop: List -> Entity -> List"});
+    EXPECT_EQ(order, std::vector<std::string>{"A1"}) << "the loop is cut, the rest applied once";
+}
+
+TEST_F(ForwardingOverriderTest, ObjectOverriderReplacesByKeyAndAppliesEachEntryOnceInPlay) {
+    auto* overrider = object->AddComponent<ObjectVariableOverrider>();
+    auto* moveKey = MakeKey<TransformCVK>("Move");
+    auto* aimKey = MakeKey<TransformCVK>("Aim");
+    SceneObject* first = SceneObject::Create("First");
+    SceneObject* second = SceneObject::Create("Second");
+    overrider->Add(*moveKey, &first->GetTransform());
+    overrider->Add(*aimKey, &first->GetTransform());
+    overrider->Add(*moveKey, &second->GetTransform());
+    ASSERT_EQ(overrider->InstallList.size(), 2u);
+    EXPECT_EQ(overrider->InstallList[1].Key.Get(), moveKey) << "a replaced key moves to the end";
+    EXPECT_EQ(overrider->Get(*moveKey), &second->GetTransform());
+    EXPECT_EQ(overrider->Get(*MakeKey<TransformCVK>("None")), nullptr);
+
+    overrider->ApplyOverrides(*board);
+    EXPECT_EQ(board->Get(*moveKey)->Value().Get(), &second->GetTransform());
+    EXPECT_TRUE(overrider->InstallList.empty());
+    board->Get(*moveKey)->SetValue(&first->GetTransform());
+    overrider->ApplyOverrides(*board);
+    EXPECT_EQ(board->Get(*moveKey)->Value().Get(), &first->GetTransform())
+        << "nothing written the second time";
+}
+
+TEST_F(ForwardingOverriderTest, ObjectListOverriderMakesTypedListsAndSkipsNonListKeys) {
+    auto* overrider = object->AddComponent<ObjectListVariableOverrider>();
+    auto* pointsKey = MakeKey<ListTransformCVK>("Points");
+    auto* singleKey = MakeKey<TransformCVK>("Single");
+    SceneObject* point = SceneObject::Create("Point");
+    overrider->AddOrReplace(*pointsKey, {&point->GetTransform()});
+    overrider->AddOrReplace(*singleKey, {&point->GetTransform()});
+    EXPECT_TRUE(overrider->Get(*MakeKey<ListTransformCVK>("None")).empty());
+    overrider->ApplyOverrides(*board);
+    auto* points = board->Get(*pointsKey);
+    ASSERT_NE(points, nullptr);
+    ASSERT_EQ(points->Value()->size(), 1u);
+    EXPECT_EQ((*points->Value())[0].Get(), &point->GetTransform());
+    EXPECT_FALSE(board->HasKey(*singleKey, false));
+}
+
+TEST_F(ForwardingOverriderTest, FloatListTheLaterEntryWinsAndDelegationHoldsWhereTheVariableIsAdopted) {
+    auto* speed = MakeKey<floatCVK>("Speed");
+    auto* jump = MakeKey<floatCVK>("Jump");
+    auto* list = object->AddComponent<FloatVBOList>();
+    FloatVBOInfo slow, fast, delegated;
+    slow.Key = fast.Key = speed;
+    slow.Value = 1.0f;
+    fast.Value = 2.0f;
+    delegated.Key = jump;
+    delegated.AllMustBeDelegated = true;
+    list->_variables = {slow, fast, delegated};
+    board->SetValueOrCreateNewAndSet(*speed, platform::Boxed(0.0f));
+    list->ApplyOverrides(*board);
+    EXPECT_EQ(board->Get(*speed)->Value(), 2.0f);
+    EXPECT_FALSE(board->Get(*speed)->AllMustBeDelegated()) << "a held variable takes only the value";
+    EXPECT_TRUE(board->Get(*jump)->AllMustBeDelegated()) << "an adopted variable keeps the entry's flag";
+    EXPECT_EQ(slow.GetFieldColor(), platform::Color(0.8f, 0.9f, 1.0f, 1.0f));
+    slow.ShouldNotHaveInitialValue = true;
+    EXPECT_EQ(slow.GetFieldColor(), platform::Color(0.8f, 0.8f, 0.8f, 0.5f));
+}
+
+TEST_F(ForwardingOverriderTest, TheAssetBoolListSkipsEntriesWithoutAKey) {
+    auto* alive = MakeKey<boolCVK>("Alive");
+    auto* decoration = platform::DataAsset::Create<BoolSOVBOList>("Flags");
+    BoolSOVBOList::Info keyless, set;
+    set.Key = alive;
+    set.Value = true;
+    decoration->_variables = {keyless, set};
+    auto* asset = platform::DataAsset::Create<ScriptableConfigurableBlackboard>(
+        "Mission", [&](ScriptableConfigurableBlackboard& b) { b._decorationOverrides = {decoration}; });
+    ASSERT_NE(asset->Get(*alive), nullptr);
+    EXPECT_TRUE(asset->Get(*alive)->Value());
 }
 
 }  // namespace

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/variables/BlackboardKey.h"
+#include "framework/variables/CustomVariableKey.h"
+#include "framework/variables/ListVariableKeys.h"
+#include "platform/core/Boxed.h"
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "platform/objects/Behaviour.h"
+#include "platform/objects/SceneObject.h"
+
+namespace varnel {
+
+// One push into a global blackboard: a value, or objects added to a list variable. It takes back
+// exactly what it pushed.
+struct ObjectPushInfo {
+    // Pushes once; the variable is created when the blackboard lacks it.
+    void TryPush();
+    // Undoes the push while the blackboard is registered and holds the variable.
+    void TryRemove();
+    bool IsPushed() const { return _isPushed; }
+
+    // Authored.
+    bool IsUniqueBlackboardKey = false;
+    platform::Ref<varnel::BlackboardKey> BlackboardKey;
+    bool IsListPush = false;
+    platform::Ref<CustomVariableKey<>> _variableCVK;
+    platform::Ref<platform::Object> ObjectValue;
+    std::vector<platform::Ref<platform::Object>> ObjectList;
+
+    // Run time: what was pushed.
+    bool _isPushed = false;
+    platform::Boxed _pushedValue;
+    std::vector<platform::Boxed> _pushedList;
+};
+
+// What an author sets on an object pusher.
+struct ObjectPusherAuthored {
+    bool _sendMultiple = false;
+    platform::Ref<BlackboardKey> _blackboardKey;
+    std::vector<ObjectPushInfo> _pushList;
+    bool _isListPush = false;
+    platform::Ref<CustomVariableKey<>> _variableCVK;
+    platform::Ref<platform::Object> _object;
+    std::vector<platform::Ref<platform::Object>> _objectList;
+};
+
+// Announces an object, or objects in a list, through a global blackboard from its start to its
+// destruction.
+class ObjectPusher : public platform::Behaviour, public ObjectPusherAuthored {
+  public:
+    ObjectPusher() = default;
+    ObjectPusher(const ObjectPusher& other) : platform::Behaviour(other), ObjectPusherAuthored(other) {
+        for (ObjectPushInfo& record : _pushList) record = Fresh(record);
+    }
+
+    void TryPush();
+    void TryRemove();
+    bool IsPushed() const { return _single._isPushed; }
+
+    void Start() override { TryPush(); }
+    void OnDestroy() override { TryRemove(); }
+
+  private:
+    // A record as authored, without the run-time state of a push.
+    static ObjectPushInfo Fresh(const ObjectPushInfo& record);
+    // The single push as a record over the pusher's own fields.
+    void SyncSingle();
+
+    ObjectPushInfo _single;
+};
+
+// What an author sets on a scene-object pusher.
+struct GameObjectPusherAuthored {
+    platform::Ref<BlackboardKey> _blackboardKey;
+    platform::Ref<platform::SceneObject> _gameObject;
+    platform::Ref<IListGameObjectCVK> _gameObjectListCVK;
+};
+
+// Lists its scene object in a global list of scene objects from its start to its destruction.
+class GameObjectPusher : public platform::Behaviour, public GameObjectPusherAuthored {
+  public:
+    GameObjectPusher() = default;
+    GameObjectPusher(const GameObjectPusher& other)
+        : platform::Behaviour(other), GameObjectPusherAuthored(other) {}
+
+    void TryPush();
+    void TryRemove();
+    bool IsPushed() const { return _isPushed; }
+
+    void Start() override { TryPush(); }
+    void OnDestroy() override { TryRemove(); }
+
+  private:
+    bool _isPushed = false;
+    // The object listed, kept so that its entry goes even when the object is already destroyed.
+    const void* _pushedIdentity = nullptr;
+};
+
+// What an author sets on a list-element pusher.
+struct ListElementPusherAuthored {
+    bool _removeOnDestroy = false;
+    platform::Ref<BlackboardKey> _blackboardKey;
+    platform::Ref<CustomVariableKey<>> _variableCVK;
+    platform::Ref<platform::Object> _object;
+};
+
+// Adds one element to a global list variable when it starts.
+class ListElementPusher : public platform::Behaviour, public ListElementPusherAuthored {
+  public:
+    ListElementPusher() = default;
+    ListElementPusher(const ListElementPusher& other)
+        : platform::Behaviour(other), ListElementPusherAuthored(other) {}
+
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    bool _isPushed = false;
+    platform::Boxed _pushed;
+};
+
+}  // namespace varnel
