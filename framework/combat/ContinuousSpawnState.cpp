@@ -27,6 +27,20 @@ void ContinuousSpawnState::EnterWith(IVariableBlackboard& stateBlackboard) {
     _spawnEvaluateWaitTimer.Reset();
 }
 
+void ContinuousSpawnState::OnActorEnter() {
+    MonoStateComponent::OnActorEnter();
+    if (IVariableBlackboard* stateBlackboard = VariableBlackboard()) EnterWith(*stateBlackboard);
+    if (IUpdateBehaviour* source = UpdateBehaviour())
+        source->AddOnUpdate(UpdateAction::Bind<&ContinuousSpawnState::OnUpdate>(*this));
+}
+
+void ContinuousSpawnState::OnActorExit() {
+    MonoStateComponent::OnActorExit();
+    if (IUpdateBehaviour* source = UpdateBehaviour())
+        source->RemoveOnUpdate(UpdateAction::Bind<&ContinuousSpawnState::OnUpdate>(*this));
+    Exit();
+}
+
 void ContinuousSpawnState::OnUpdate() {
     if (!_stateBlackboard) return;
     _spawnWaitTimer.Tick(1.0f);
@@ -57,7 +71,7 @@ void ContinuousSpawnState::SpawnWave() {
     for (const platform::Ref<ActorSpawnHandler>& handler : _spawnHandlers) {
         ActorSpawnHandler* live = handler.Get();
         if (!live) continue;
-        for (Actor* actor : live->ProbabilitySpawn(*_stateBlackboard)) {
+        for (varnel::Actor* actor : live->ProbabilitySpawn(*_stateBlackboard)) {
             if (!actor) continue;
             if (group) group->AddActor(*actor);
             actor->GetSceneObject()->SetActive(true);

@@ -35,48 +35,34 @@ struct MainBehaviourAuthored {
 
 // The main component of an entity: data-set access, tags, the configured update handler and the
 // move and facing directions. The families (actors, units, custom mains) supply the lifecycle.
-class MainBehaviour : public platform::Behaviour,
+class MainBehaviour : public ComponentInterfaceBehaviour,
                       public MainBehaviourAuthored,
                       public virtual IMainBehaviour,
                       public IGameObjectPoolRegisterListener {
   public:
     using TagEvent = platform::Event<MainBehaviour&, const std::string&>;
 
-    // The component's own members, not the interface's defaults.
-    const std::string& Name() const override { return platform::Behaviour::Name(); }
-    platform::SceneObject* GetSceneObject() const override { return platform::Behaviour::GetSceneObject(); }
-    platform::Transform* GetTransform() const override { return platform::Behaviour::GetTransform(); }
-    bool Enabled() const override { return platform::Behaviour::Enabled(); }
-    void SetEnabled(bool enabled) override { platform::Behaviour::SetEnabled(enabled); }
-    using platform::Component::GetComponent;
-    using platform::Component::GetComponentInChildren;
-    using platform::Component::GetComponentInParent;
-    using platform::Component::GetComponents;
-    using platform::Component::GetComponentsInChildren;
-    using platform::Component::GetComponentsInParent;
-    using platform::Component::TryGetComponent;
-
     std::vector<DataSetInfo>& DataSetInfos() override { return _dataSetInfos; }
     std::string ArchetypeID() const;
     platform::SceneObject* DataSetManifestGO() const { return _dataSetManifestGO.Get(); }
     bool UseDataSets() const { return _useDataSets; }
 
-    virtual bool IsBeingDestroyed() const = 0;
-    virtual bool CanDebug() const = 0;
-    virtual IScriptableObjectPool* SOPool() = 0;
-    virtual IGameObjectPoolKeeper* GOPool() = 0;
+    bool IsBeingDestroyed() const override = 0;
+    bool CanDebug() const override = 0;
+    IScriptableObjectPool* SOPool() override = 0;
+    IGameObjectPoolKeeper* GOPool() override = 0;
     virtual void BeginIfNot() = 0;
     virtual void StopIfNot() = 0;
-    virtual bool IsInitialized() const = 0;
+    bool IsInitialized() const override = 0;
     virtual bool IsDataPrepared() const = 0;
     virtual bool IsRunning() const = 0;
     virtual std::unordered_set<std::string>& Tags() = 0;
-    virtual platform::Transform* MovementTransform() const = 0;
+    platform::Transform* MovementTransform() const override = 0;
     virtual void SetMovementTransform(platform::Transform* transform) = 0;
 
     // The authored handler, or for a handler on a template the one of its shared instance;
     // resolved once.
-    virtual IConfiguredUpdateBehaviour* ConfiguredUpdateHandler();
+    IConfiguredUpdateBehaviour* ConfiguredUpdateHandler() override;
     // Stores the value only when it is a ConfiguredUpdateHandler; the authored one is no longer read.
     virtual void SetConfiguredUpdateHandler(IConfiguredUpdateBehaviour* handler);
 
@@ -104,6 +90,8 @@ class MainBehaviour : public platform::Behaviour,
     static TDataSet* GetDataSetReflective(platform::SceneObject& manifestGO, const std::string& editorID,
                                           MBDataSetManifest*& manifestOfDataSet);
 
+    LocalEventKeeper* LocalEvents() override { return &_localEvents; }
+
     MainEvent& requestRemoveData() override { return _requestRemoveData; }
     MainEvent& onAllowAdditionalDataOnInitialize() { return _onAllowAdditionalDataOnInitialize; }
     MainEvent& onMainDataReady() { return _onMainDataReady; }
@@ -117,7 +105,8 @@ class MainBehaviour : public platform::Behaviour,
 
   protected:
     MainBehaviour() = default;
-    MainBehaviour(const MainBehaviour& other) : platform::Behaviour(other), MainBehaviourAuthored(other) {}
+    MainBehaviour(const MainBehaviour& other)
+        : ComponentInterfaceBehaviour(other), MainBehaviourAuthored(other) {}
 
     virtual void OnUpdateDataRecursively() {}
     // Raises onDestroyMain, requestRemoveData and requestRemoveEvents, in this order.
@@ -128,6 +117,7 @@ class MainBehaviour : public platform::Behaviour,
 
   private:
     std::vector<DataSetInfo> _dataSetInfos;
+    LocalEventKeeper _localEvents;
     bool _isUpdateHandlerReceiveTried = false;
     platform::Ref<varnel::ConfiguredUpdateHandler> _instanceConfiguredUpdateHandler;
     platform::Vector3 _moveDirection;
