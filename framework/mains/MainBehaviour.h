@@ -23,6 +23,7 @@ class ConfiguredUpdateHandler;
 class IGameObjectPoolKeeper;
 class IScriptableObjectPool;
 class MBDataSetManifest;
+class UniqueMainListDataSet;
 
 // What an author sets on a main; a copy carries all of it and none of the main's run-time state.
 struct MainBehaviourAuthored {
@@ -78,6 +79,9 @@ class MainBehaviour : public ComponentInterfaceBehaviour,
     void RemoveTag(const std::string& tag);
     void ModifyFlagTag(const std::string& tag, bool flagValue);
 
+    // The global group of mains named by the key, made on first request; groups live for the process.
+    static UniqueMainListDataSet& GetOrCreateMainGroupList(const std::string& key);
+
     void UpdateDataRecursively();
     // Installs the manifests of the manifest object (the main's own when none is set).
     void PrepareDataSets();
@@ -109,6 +113,10 @@ class MainBehaviour : public ComponentInterfaceBehaviour,
         : ComponentInterfaceBehaviour(other), MainBehaviourAuthored(other) {}
 
     virtual void OnUpdateDataRecursively() {}
+    // Joins "Existing", renaming the object after its place there, then the groups of _groupTags.
+    void TryAddToExistingGroup();
+    // Leaves "Existing" when it joined it, then the groups of _groupTags.
+    void TryRemoveFromExistingGroup();
     // Raises onDestroyMain, requestRemoveData and requestRemoveEvents, in this order.
     void RaiseRemoval();
 
@@ -119,6 +127,7 @@ class MainBehaviour : public ComponentInterfaceBehaviour,
     std::vector<DataSetInfo> _dataSetInfos;
     LocalEventKeeper _localEvents;
     bool _isUpdateHandlerReceiveTried = false;
+    bool _addedToExistingMains = false;
     platform::Ref<varnel::ConfiguredUpdateHandler> _instanceConfiguredUpdateHandler;
     platform::Vector3 _moveDirection;
     platform::Vector3 _facingDirection;
