@@ -7,6 +7,7 @@
 #include "framework/mains/IActor.h"
 #include "framework/mains/IConfiguredUpdateBehaviour.h"
 #include "framework/mains/IVariableBlackboardOwner.h"
+#include "framework/mains/application/DefaultPoolProvider.h"
 #include "platform/core/Log.h"
 #include "platform/core/Type.h"
 #include "platform/objects/SceneObject.h"
@@ -177,7 +178,7 @@ IFixedUpdateBehaviour* MonoStateComponent::FixedUpdateBehaviour() const {
 
 IGameObjectPoolKeeper* MonoStateComponent::GOPool() const {
     IMainBehaviour* main = Main();
-    return main ? main->GOPool() : nullptr;
+    return main ? main->GOPool() : DefaultPoolProvider::GetGOPool();
 }
 
 bool MonoStateComponent::CanDebug() const {
