@@ -139,6 +139,12 @@ IGameObjectPoolKeeper* Actor::GOPool() {
     return _overridePools ? _goPool.Get() : DefaultPoolProvider::GetGOPool();
 }
 
+void Actor::RemapRefs(const platform::RefMap& map) {
+    MainBehaviour::RemapRefs(map);
+    map.RemapInPlace(_poolMember);
+    map.RemapInPlace(_movementTransform);
+}
+
 void Actor::OnDestroy() {
     _isBeingDestroyed = true;
     Finish();

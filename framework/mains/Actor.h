@@ -86,6 +86,9 @@ class Actor : public MainBehaviour, public ActorAuthored, public virtual IActor 
     IRelationObject* RelationObject() const;
 
     void OnDestroy() override;
+    // A copy's pool member and movement transform point into the copy when they pointed into the
+    // original's hierarchy.
+    void RemapRefs(const platform::RefMap& map) override;
 
     platform::Event<> onActorInitializedBlackboardBeforeInitializeAction;
     platform::Event<> onInitialized;

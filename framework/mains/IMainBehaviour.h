@@ -37,6 +37,8 @@ class IMainBehaviour : public virtual IComponentInterface {
     virtual bool IsBeingDestroyed() const { return false; }
     virtual bool CanDebug() const { return false; }
     virtual bool IsInitialized() const { return false; }
+    // Between begin and stop.
+    virtual bool IsRunning() const { return false; }
     virtual IScriptableObjectPool* SOPool() { return nullptr; }
     virtual IGameObjectPoolKeeper* GOPool() { return nullptr; }
     virtual platform::Transform* MovementTransform() const { return GetTransform(); }

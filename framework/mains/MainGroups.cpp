@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "framework/foundation/pools/GOPoolMember.h"
+#include "framework/foundation/pools/GameObjectPoolMembership.h"
 #include "framework/mains/Actor.h"
+#include "framework/states/IInitializedSubState.h"
+#include "framework/states/MonoStateComponent.h"
 #include "platform/core/Log.h"
 
 namespace varnel {
@@ -55,6 +59,7 @@ void ActorGroup::AddActor(IActor& actor) {
     Insert(actor);
     onActorAdded.Raise(actor);
     onActorCountChanged.Raise();
+    WatchPoolReturn(actor, true);
     Track(actor);
 }
 
@@ -70,7 +75,55 @@ void ActorGroup::RemoveActor(IActor& actor) {
                   [id](const platform::InterfaceRef<IActor>& member) { return member.Identity() == id; });
     onActorRemoved.Raise(actor);
     onActorCountChanged.Raise();
+    WatchPoolReturn(actor, false);
     Untrack(actor);
+}
+
+bool ActorGroup::ContainsActor(IActor& actor) {
+    EnsureInitialized();
+    Prune();
+    return _memberIds.contains(platform::InterfaceRef<IActor>(&actor).Identity());
+}
+
+void ActorGroup::InitializeActors() {
+    for (IActor* actor : Actors()) actor->InitializeIfNot();
+}
+
+void ActorGroup::StopActors() {
+    for (IActor* actor : Actors())
+        if (auto* main = dynamic_cast<MainBehaviour*>(actor)) main->StopIfNot();
+}
+
+void ActorGroup::BeginActors() {
+    const std::vector<IActor*> members = Actors();
+    if (MonoStateComponent* operation = _beginOperation.Get()) {
+        auto* needsPool = dynamic_cast<IInitializedSubState*>(operation);
+        if (needsPool && !needsPool->IsInitialized()) {
+            _soPool.GetGlobal(this);
+            needsPool->Initialize(_soPool.Value().Get());
+        }
+        for (IActor* actor : members) operation->CheckoutInstant(actor);
+    }
+    for (IActor* actor : members)
+        if (auto* main = dynamic_cast<MainBehaviour*>(actor)) main->BeginIfNot();
+}
+
+void ActorGroup::WatchPoolReturn(IActor& actor, bool watch) {
+    if (!_returnToPoolMeansRemoval) return;
+    auto* component = dynamic_cast<Actor*>(&actor);
+    GOPoolMember* member = component ? component->PoolMember() : nullptr;
+    if (!member) return;
+    auto handler = SceneObjectDelegate::Bind<&ActorGroup::OnMemberReturned>(*this);
+    if (watch) {
+        member->PoolMembership().AddOnReturnPool(handler);
+    } else {
+        member->PoolMembership().RemoveOnReturnPool(handler);
+    }
+}
+
+void ActorGroup::OnMemberReturned(platform::SceneObject* object) {
+    IActor* actor = object ? object->GetComponent<IActor>() : nullptr;
+    if (actor) RemoveActor(*actor);
 }
 
 void ActorGroup::OnDestroy() {

@@ -3,7 +3,9 @@
 #include <unordered_set>
 #include <vector>
 
+#include "framework/fields/VarField.h"
 #include "framework/mains/DirectionalInput.h"
+#include "framework/variables/FoundationKeys.h"
 #include "platform/core/Event.h"
 #include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"
@@ -16,10 +18,11 @@ namespace varnel {
 
 class Actor;
 class IActor;
+class MonoStateComponent;
 
 // A group of actors with added, removed and count-changed events. It holds references only; a
-// destroyed member leaves it. Its start-up operation, pool-return removal and filling from the
-// hierarchy come with the rest of the entity model.
+// destroyed member leaves it, and with _returnToPoolMeansRemoval so does a run-time member given
+// back to its pool.
 class ActorGroup : public platform::Behaviour {
   public:
     // Members taken in so far; 0 before the group first takes its initial members.
@@ -32,6 +35,12 @@ class ActorGroup : public platform::Behaviour {
     void AddActor(IActor& actor);
     // An absent member is an error: "Actor doesn't exists!".
     void RemoveActor(IActor& actor);
+    bool ContainsActor(IActor& actor);
+    bool HasOperation() const { return static_cast<bool>(_beginOperation); }
+    void InitializeActors();
+    void StopActors();
+    // The start-up state runs instantly on every member, then every member begins.
+    void BeginActors();
 
     void OnDestroy() override;
 
@@ -39,13 +48,20 @@ class ActorGroup : public platform::Behaviour {
     platform::Event<IActor&> onActorRemoved;
     platform::Event<> onActorCountChanged;
 
-    // Authored: the initial members.
+    // Authored.
     std::vector<platform::Ref<Actor>> _actorList;
+    platform::Ref<MonoStateComponent> _beginOperation;
+    // The global state-asset pool that initialises a start-up state needing it.
+    VarField<IScriptableObjectPoolCVK, platform::InterfaceRef<IScriptableObjectPool>> _soPool;
+    bool _returnToPoolMeansRemoval = false;
 
   private:
     void Track(IActor& actor);
     void Untrack(IActor& actor);
     void OnActorDestroyed(IActor& actor);
+    void OnMemberReturned(platform::SceneObject* object);
+    // Follows or stops following the return of a run-time member's pooled object.
+    void WatchPoolReturn(IActor& actor, bool watch);
     void Insert(IActor& actor);
     // Members that died without telling the group (actors that are not Actor components) leave it.
     void Prune();
