@@ -29,7 +29,7 @@ void ActorGroup::EnsureInitialized() {
     _isInitialized = true;
     for (const platform::Ref<Actor>& initial : _actorList) {
         Actor* actor = initial.Get();
-        if (!actor || _memberIds.contains(platform::InterfaceRef<IActor>(actor).Identity())) continue;
+        if (!actor || HasMember(platform::InterfaceRef<IActor>(actor).Identity())) continue;
         Track(*actor);
         Insert(*actor);
     }
@@ -37,14 +37,24 @@ void ActorGroup::EnsureInitialized() {
 
 void ActorGroup::Insert(IActor& actor) {
     platform::InterfaceRef<IActor> member(&actor);
-    _memberIds.insert(member.Identity());
+    _memberIds.insert(std::lower_bound(_memberIds.begin(), _memberIds.end(), member.Identity()),
+                      member.Identity());
     _members.push_back(member);
+}
+
+bool ActorGroup::HasMember(const void* id) const {
+    return std::binary_search(_memberIds.begin(), _memberIds.end(), id);
+}
+
+void ActorGroup::EraseMember(const void* id) {
+    auto found = std::lower_bound(_memberIds.begin(), _memberIds.end(), id);
+    if (found != _memberIds.end() && *found == id) _memberIds.erase(found);
 }
 
 void ActorGroup::Prune() {
     std::erase_if(_members, [this](const platform::InterfaceRef<IActor>& member) {
         if (member) return false;
-        _memberIds.erase(member.Identity());
+        EraseMember(member.Identity());
         return true;
     });
 }
@@ -52,7 +62,7 @@ void ActorGroup::Prune() {
 void ActorGroup::AddActor(IActor& actor) {
     EnsureInitialized();
     Prune();
-    if (_memberIds.contains(platform::InterfaceRef<IActor>(&actor).Identity())) {
+    if (HasMember(platform::InterfaceRef<IActor>(&actor).Identity())) {
         platform::Log::Error("Actor already exists!");
         return;
     }
@@ -66,11 +76,11 @@ void ActorGroup::AddActor(IActor& actor) {
 void ActorGroup::RemoveActor(IActor& actor) {
     EnsureInitialized();
     const void* id = platform::InterfaceRef<IActor>(&actor).Identity();
-    if (!_memberIds.contains(id)) {
+    if (!HasMember(id)) {
         platform::Log::Error("Actor doesn't exists!");
         return;
     }
-    _memberIds.erase(id);
+    EraseMember(id);
     std::erase_if(_members,
                   [id](const platform::InterfaceRef<IActor>& member) { return member.Identity() == id; });
     onActorRemoved.Raise(actor);
@@ -82,7 +92,7 @@ void ActorGroup::RemoveActor(IActor& actor) {
 bool ActorGroup::ContainsActor(IActor& actor) {
     EnsureInitialized();
     Prune();
-    return _memberIds.contains(platform::InterfaceRef<IActor>(&actor).Identity());
+    return HasMember(platform::InterfaceRef<IActor>(&actor).Identity());
 }
 
 void ActorGroup::InitializeActors() {

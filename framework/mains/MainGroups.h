@@ -1,6 +1,5 @@
 #pragma once
 
-#include <unordered_set>
 #include <vector>
 
 #include "framework/fields/VarField.h"
@@ -63,12 +62,16 @@ class ActorGroup : public platform::Behaviour {
     // Follows or stops following the return of a run-time member's pooled object.
     void WatchPoolReturn(IActor& actor, bool watch);
     void Insert(IActor& actor);
+    bool HasMember(const void* id) const;
+    void EraseMember(const void* id);
     // Members that died without telling the group (actors that are not Actor components) leave it.
     void Prune();
 
     // Weak, so a member destroyed behind the group's back never dangles here.
     std::vector<platform::InterfaceRef<IActor>> _members;
-    std::unordered_set<const void*> _memberIds;
+    // Sorted member identities: look-ups without hashing, and changes that allocate nothing once
+    // the group has held as many members.
+    std::vector<const void*> _memberIds;
     std::vector<IActor*> _actorsView;
     bool _isInitialized = false;
 };
