@@ -11,17 +11,31 @@
 
 namespace varnel {
 
-int ActorGroup::Count() {
-    Prune();
-    return static_cast<int>(_members.size());
+namespace {
+// The start-up state, initialised once with the group's pool when it needs it, runs instantly on
+// every member; then every member begins.
+template <class I>
+void BeginMembers(MonoStateComponent* operation,
+                  VarField<IScriptableObjectPoolCVK, platform::InterfaceRef<IScriptableObjectPool>>& soPool,
+                  const platform::Object* group, const std::vector<I*>& members) {
+    if (operation) {
+        auto* needsPool = dynamic_cast<IInitializedSubState*>(operation);
+        if (needsPool && !needsPool->IsInitialized()) {
+            soPool.GetGlobal(group);
+            needsPool->Initialize(soPool.Value().Get());
+        }
+        for (I* member : members) operation->CheckoutInstant(member);
+    }
+    for (I* member : members)
+        if (auto* main = dynamic_cast<MainBehaviour*>(member)) main->BeginIfNot();
 }
+}  // namespace
+
+int ActorGroup::Count() { return _members.Count(); }
 
 const std::vector<IActor*>& ActorGroup::Actors() {
     EnsureInitialized();
-    Prune();
-    _actorsView.clear();
-    for (const platform::InterfaceRef<IActor>& member : _members) _actorsView.push_back(member.Get());
-    return _actorsView;
+    return _members.View();
 }
 
 void ActorGroup::EnsureInitialized() {
@@ -29,44 +43,17 @@ void ActorGroup::EnsureInitialized() {
     _isInitialized = true;
     for (const platform::Ref<Actor>& initial : _actorList) {
         Actor* actor = initial.Get();
-        if (!actor || HasMember(platform::InterfaceRef<IActor>(actor).Identity())) continue;
-        Track(*actor);
-        Insert(*actor);
+        if (actor && _members.Insert(*actor)) Track(*actor);
     }
-}
-
-void ActorGroup::Insert(IActor& actor) {
-    platform::InterfaceRef<IActor> member(&actor);
-    _memberIds.insert(std::lower_bound(_memberIds.begin(), _memberIds.end(), member.Identity()),
-                      member.Identity());
-    _members.push_back(member);
-}
-
-bool ActorGroup::HasMember(const void* id) const {
-    return std::binary_search(_memberIds.begin(), _memberIds.end(), id);
-}
-
-void ActorGroup::EraseMember(const void* id) {
-    auto found = std::lower_bound(_memberIds.begin(), _memberIds.end(), id);
-    if (found != _memberIds.end() && *found == id) _memberIds.erase(found);
-}
-
-void ActorGroup::Prune() {
-    std::erase_if(_members, [this](const platform::InterfaceRef<IActor>& member) {
-        if (member) return false;
-        EraseMember(member.Identity());
-        return true;
-    });
 }
 
 void ActorGroup::AddActor(IActor& actor) {
     EnsureInitialized();
-    Prune();
-    if (HasMember(platform::InterfaceRef<IActor>(&actor).Identity())) {
+    _members.Prune();
+    if (!_members.Insert(actor)) {
         platform::Log::Error("Actor already exists!");
         return;
     }
-    Insert(actor);
     onActorAdded.Raise(actor);
     onActorCountChanged.Raise();
     WatchPoolReturn(actor, true);
@@ -75,14 +62,10 @@ void ActorGroup::AddActor(IActor& actor) {
 
 void ActorGroup::RemoveActor(IActor& actor) {
     EnsureInitialized();
-    const void* id = platform::InterfaceRef<IActor>(&actor).Identity();
-    if (!HasMember(id)) {
+    if (!_members.Erase(actor)) {
         platform::Log::Error("Actor doesn't exists!");
         return;
     }
-    EraseMember(id);
-    std::erase_if(_members,
-                  [id](const platform::InterfaceRef<IActor>& member) { return member.Identity() == id; });
     onActorRemoved.Raise(actor);
     onActorCountChanged.Raise();
     WatchPoolReturn(actor, false);
@@ -91,8 +74,8 @@ void ActorGroup::RemoveActor(IActor& actor) {
 
 bool ActorGroup::ContainsActor(IActor& actor) {
     EnsureInitialized();
-    Prune();
-    return HasMember(platform::InterfaceRef<IActor>(&actor).Identity());
+    _members.Prune();
+    return _members.Contains(actor);
 }
 
 void ActorGroup::InitializeActors() {
@@ -106,16 +89,7 @@ void ActorGroup::StopActors() {
 
 void ActorGroup::BeginActors() {
     const std::vector<IActor*> members = Actors();
-    if (MonoStateComponent* operation = _beginOperation.Get()) {
-        auto* needsPool = dynamic_cast<IInitializedSubState*>(operation);
-        if (needsPool && !needsPool->IsInitialized()) {
-            _soPool.GetGlobal(this);
-            needsPool->Initialize(_soPool.Value().Get());
-        }
-        for (IActor* actor : members) operation->CheckoutInstant(actor);
-    }
-    for (IActor* actor : members)
-        if (auto* main = dynamic_cast<MainBehaviour*>(actor)) main->BeginIfNot();
+    BeginMembers(_beginOperation.Get(), _soPool, this, members);
 }
 
 void ActorGroup::WatchPoolReturn(IActor& actor, bool watch) {
@@ -137,7 +111,7 @@ void ActorGroup::OnMemberReturned(platform::SceneObject* object) {
 }
 
 void ActorGroup::OnDestroy() {
-    for (const platform::InterfaceRef<IActor>& member : _members)
+    for (const platform::InterfaceRef<IActor>& member : _members.Members())
         if (IActor* actor = member.Get()) Untrack(*actor);
     platform::Behaviour::OnDestroy();
 }
@@ -153,5 +127,80 @@ void ActorGroup::Untrack(IActor& actor) {
 }
 
 void ActorGroup::OnActorDestroyed(IActor& actor) { RemoveActor(actor); }
+
+const std::vector<IMainBehaviour*>& MainBehaviourGroup::Mains() {
+    EnsureInitialized();
+    return _members.View();
+}
+
+void MainBehaviourGroup::EnsureInitialized() {
+    if (_isInitialized) return;
+    _isInitialized = true;
+    for (const platform::Ref<MainBehaviour>& initial : _actorList) {
+        MainBehaviour* main = initial.Get();
+        if (main && _members.Insert(*main)) Track(*main, true);
+    }
+}
+
+void MainBehaviourGroup::AddMain(IMainBehaviour& main) {
+    EnsureInitialized();
+    _members.Prune();
+    if (!_members.Insert(main)) {
+        platform::Log::Error("Actor already exists!");
+        return;
+    }
+    onMainAdded.Raise(main);
+    onMainCountChanged.Raise();
+    Track(main, true);
+}
+
+void MainBehaviourGroup::RemoveMain(IMainBehaviour& main) {
+    EnsureInitialized();
+    if (!_members.Erase(main)) {
+        platform::Log::Error("Actor doesn't exists!");
+        return;
+    }
+    onMainRemoved.Raise(main);
+    onMainCountChanged.Raise();
+    Track(main, false);
+}
+
+bool MainBehaviourGroup::ContainsMain(IMainBehaviour& main) {
+    EnsureInitialized();
+    _members.Prune();
+    return _members.Contains(main);
+}
+
+void MainBehaviourGroup::InitializeMains() {
+    for (IMainBehaviour* main : Mains()) main->InitializeIfNot();
+}
+
+void MainBehaviourGroup::BeginMains() {
+    const std::vector<IMainBehaviour*> members = Mains();
+    BeginMembers(_beginOperation.Get(), _soPool, this, members);
+}
+
+void MainBehaviourGroup::StopMains() {
+    for (IMainBehaviour* member : Mains())
+        if (auto* main = dynamic_cast<MainBehaviour*>(member)) main->StopIfNot();
+}
+
+void MainBehaviourGroup::OnDestroy() {
+    for (const platform::InterfaceRef<IMainBehaviour>& member : _members.Members())
+        if (IMainBehaviour* main = member.Get()) Track(*main, false);
+    platform::Behaviour::OnDestroy();
+}
+
+void MainBehaviourGroup::Track(IMainBehaviour& member, bool track) {
+    auto* main = dynamic_cast<MainBehaviour*>(&member);
+    if (!main) return;
+    if (track) {
+        main->onDestroyMain().Add<&MainBehaviourGroup::OnMainDestroyed>(*this);
+    } else {
+        main->onDestroyMain().Remove<&MainBehaviourGroup::OnMainDestroyed>(*this);
+    }
+}
+
+void MainBehaviourGroup::OnMainDestroyed(IMainBehaviour& main) { RemoveMain(main); }
 
 }  // namespace varnel

@@ -4,6 +4,7 @@
 
 #include "framework/fields/VarField.h"
 #include "framework/mains/DirectionalInput.h"
+#include "framework/mains/MemberGroupCore.h"
 #include "framework/variables/FoundationKeys.h"
 #include "platform/core/Event.h"
 #include "platform/core/InterfaceRef.h"
@@ -17,6 +18,8 @@ namespace varnel {
 
 class Actor;
 class IActor;
+class IMainBehaviour;
+class MainBehaviour;
 class MonoStateComponent;
 
 // A group of actors with added, removed and count-changed events. It holds references only; a
@@ -61,22 +64,47 @@ class ActorGroup : public platform::Behaviour {
     void OnMemberReturned(platform::SceneObject* object);
     // Follows or stops following the return of a run-time member's pooled object.
     void WatchPoolReturn(IActor& actor, bool watch);
-    void Insert(IActor& actor);
-    bool HasMember(const void* id) const;
-    void EraseMember(const void* id);
-    // Members that died without telling the group (actors that are not Actor components) leave it.
-    void Prune();
 
-    // Weak, so a member destroyed behind the group's back never dangles here.
-    std::vector<platform::InterfaceRef<IActor>> _members;
-    // Sorted member identities: look-ups without hashing, and changes that allocate nothing once
-    // the group has held as many members.
-    std::vector<const void*> _memberIds;
-    std::vector<IActor*> _actorsView;
+    // Weak, so a member destroyed behind the group's back (an actor that is no Actor component)
+    // never dangles here.
+    MemberGroupCore<IActor> _members;
     bool _isInitialized = false;
 };
-// A group of mains.
-class MainBehaviourGroup : public platform::Behaviour {};
+
+// The twin of ActorGroup for any main: a member leaves when it raises onDestroyMain.
+class MainBehaviourGroup : public platform::Behaviour {
+  public:
+    int Count() { return _members.Count(); }
+    const std::vector<IMainBehaviour*>& Mains();
+    void EnsureInitialized();
+    // A member already present is an error: "Actor already exists!".
+    void AddMain(IMainBehaviour& main);
+    // An absent member is an error: "Actor doesn't exists!".
+    void RemoveMain(IMainBehaviour& main);
+    bool ContainsMain(IMainBehaviour& main);
+    bool HasOperation() const { return static_cast<bool>(_beginOperation); }
+    void InitializeMains();
+    void BeginMains();
+    void StopMains();
+
+    void OnDestroy() override;
+
+    platform::Event<IMainBehaviour&> onMainAdded;
+    platform::Event<IMainBehaviour&> onMainRemoved;
+    platform::Event<> onMainCountChanged;
+
+    // Authored.
+    std::vector<platform::Ref<MainBehaviour>> _actorList;
+    platform::Ref<MonoStateComponent> _beginOperation;
+    VarField<IScriptableObjectPoolCVK, platform::InterfaceRef<IScriptableObjectPool>> _soPool;
+
+  private:
+    void Track(IMainBehaviour& main, bool track);
+    void OnMainDestroyed(IMainBehaviour& main);
+
+    MemberGroupCore<IMainBehaviour> _members;
+    bool _isInitialized = false;
+};
 // A group of scene objects.
 class GameObjectGroup : public platform::Behaviour {};
 // A motion an animator plays.

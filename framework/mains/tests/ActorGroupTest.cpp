@@ -155,5 +155,29 @@ TEST_F(ActorGroupTest, ARunTimeMemberReturnedToItsPoolLeavesWhenAsked) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
+TEST_F(ActorGroupTest, AMainGroupRaisesOnlyForRunTimeChangesAndDropsADestroyedMain) {
+    auto* group = SceneObject::Create("Mains")->AddComponent<MainBehaviourGroup>();
+    auto* initial = SceneObject::Create("Initial")->AddComponent<StillActor>();
+    auto* late = SceneObject::Create("Late")->AddComponent<StillActor>();
+    group->_actorList = {initial};
+    std::vector<std::string> events;
+    group->onMainAdded.Add(this, "added", [&](IMainBehaviour& m) { events.push_back("added " + m.Name()); });
+    group->onMainRemoved.Add(this, "removed",
+                             [&](IMainBehaviour& m) { events.push_back("removed " + m.Name()); });
+    group->onMainCountChanged.Add(this, "count", [&] { events.push_back("count"); });
+    EXPECT_EQ(group->Count(), 0);
+    group->AddMain(*late);
+    group->AddMain(*late);
+    EXPECT_EQ(group->Mains(), (std::vector<IMainBehaviour*>{initial, late}));
+    EXPECT_TRUE(group->ContainsMain(*initial));
+    platform::DestroyImmediate(initial->GetSceneObject());
+    group->RemoveMain(*late);
+    group->RemoveMain(*late);
+    EXPECT_EQ(events, (std::vector<std::string>{"added Late", "count", "removed Initial", "count",
+                                                "removed Late", "count"}));
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Actor already exists!", "Actor doesn't exists!"}));
+    EXPECT_EQ(group->Count(), 0);
+}
+
 }  // namespace
 }  // namespace varnel
