@@ -6,6 +6,7 @@
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/mains/datasets/KespDataSetFields.h"
 #include "framework/mains/datasets/MBDataSet.h"
+#include "framework/mains/datasets/RodiVariableDataSet.h"
 #include "framework/mains/tests/StillActor.h"
 #include "platform/core/Errors.h"
 #include "platform/objects/DataAsset.h"
@@ -116,6 +117,26 @@ TEST_F(DataSetFieldsTest, AGetterThatCannotResolveLogsAndKeepsItsLastFind) {
     KespDataSetGetter<Power> copy(getter);
     EXPECT_EQ(copy._userDepth, 2);
     EXPECT_EQ(copy.Data(), nullptr);
+    DestroyMains();
+}
+
+TEST_F(DataSetFieldsTest, AVariableDataSetIsHeardOnlyWhenItsObjectChanges) {
+    testing::StillActor* main = Main("Body");
+    auto* upper = platform::SceneObject::Create("Upper");
+    auto* lower = platform::SceneObject::Create("Lower");
+    RodiVariableDataSet<platform::Ref<platform::SceneObject>> body;
+    body._value = upper;
+    body.InstallToMain(*main);
+    std::vector<std::string> heard;
+    body.onValueChanged().Add(this, "changed",
+                              [&](IMainBehaviour* owner, const platform::Ref<platform::SceneObject>& old,
+                                  const platform::Ref<platform::SceneObject>& now) {
+                                  heard.push_back(owner->Name() + ":" + old->Name() + ">" + now->Name());
+                              });
+    body.SetValue(upper);
+    body.SetValue(lower);
+    EXPECT_EQ(heard, std::vector<std::string>{"Body:Upper>Lower"});
+    EXPECT_EQ(&main->GetDataSet<RodiVariableDataSet<platform::Ref<platform::SceneObject>>>(), &body);
     DestroyMains();
 }
 
