@@ -203,4 +203,72 @@ void MainBehaviourGroup::Track(IMainBehaviour& member, bool track) {
 
 void MainBehaviourGroup::OnMainDestroyed(IMainBehaviour& main) { RemoveMain(main); }
 
+const std::vector<platform::SceneObject*>& GameObjectGroup::GameObjectList() {
+    EnsureInitialized();
+    return _gameObjectList;
+}
+
+void GameObjectGroup::EnsureInitialized() {
+    if (_isInitialized) return;
+    _isInitialized = true;
+    for (const platform::Ref<platform::SceneObject>& initial : _initialGameObjects) {
+        platform::SceneObject* object = initial.Get();
+        IGameObjectBeing* being = object ? object->GetComponent<IGameObjectBeing>() : nullptr;
+        if (!being || !_gameObjectDictionary.emplace(object, being).second) continue;
+        Watch(*being, true);
+        _gameObjectList.push_back(object);
+    }
+}
+
+bool GameObjectGroup::ContainsGameObject(platform::SceneObject* gameObject) {
+    EnsureInitialized();
+    return _gameObjectDictionary.contains(gameObject);
+}
+
+void GameObjectGroup::AddActor(IGameObjectBeing& being) {
+    EnsureInitialized();
+    platform::SceneObject* object = being.GetSceneObject();
+    if (!_gameObjectDictionary.emplace(object, &being).second) {
+        platform::Log::Error("GameObject already exists!");
+        return;
+    }
+    _gameObjectList.push_back(object);
+    Watch(being, true);
+    onGameObjectAdded.Raise(being);
+    onGameObjectCountChanged.Raise();
+}
+
+void GameObjectGroup::RemoveActor(IGameObjectBeing& being) {
+    EnsureInitialized();
+    platform::SceneObject* object = being.GetSceneObject();
+    if (_gameObjectDictionary.erase(object) == 0) {
+        platform::Log::Error("GameObject doesn't exists!");
+        return;
+    }
+    std::erase(_gameObjectList, object);
+    onGameObjectRemoved.Raise(being);
+    onGameObjectCountChanged.Raise();
+    Watch(being, false);
+}
+
+void GameObjectGroup::RemoveAll() {
+    EnsureInitialized();
+    while (!_gameObjectList.empty()) RemoveActor(*_gameObjectDictionary.at(_gameObjectList.front()));
+}
+
+void GameObjectGroup::OnDestroy() {
+    for (const auto& [object, being] : _gameObjectDictionary) Watch(*being, false);
+    platform::Behaviour::OnDestroy();
+}
+
+void GameObjectGroup::Watch(IGameObjectBeing& being, bool watch) {
+    if (watch) {
+        being.onAnyDispose().Add<&GameObjectGroup::OnDisposed>(*this);
+    } else {
+        being.onAnyDispose().Remove<&GameObjectGroup::OnDisposed>(*this);
+    }
+}
+
+void GameObjectGroup::OnDisposed(IGameObjectBeing& being) { RemoveActor(being); }
+
 }  // namespace varnel

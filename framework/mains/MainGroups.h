@@ -1,9 +1,11 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "framework/fields/VarField.h"
 #include "framework/mains/DirectionalInput.h"
+#include "framework/mains/GameObjectBeing.h"
 #include "framework/mains/MemberGroupCore.h"
 #include "framework/variables/FoundationKeys.h"
 #include "platform/core/Event.h"
@@ -105,8 +107,39 @@ class MainBehaviourGroup : public platform::Behaviour {
     MemberGroupCore<IMainBehaviour> _members;
     bool _isInitialized = false;
 };
-// A group of scene objects.
-class GameObjectGroup : public platform::Behaviour {};
+// A group of scene objects, each carrying an IGameObjectBeing through which the group learns of
+// its disposal.
+class GameObjectGroup : public platform::Behaviour {
+  public:
+    int Count() const { return static_cast<int>(_gameObjectList.size()); }
+    const std::vector<platform::SceneObject*>& GameObjectList();
+    // Takes the initial objects in once, without events.
+    void EnsureInitialized();
+    bool ContainsGameObject(platform::SceneObject* gameObject);
+    // An object already present is an error: "GameObject already exists!".
+    void AddActor(IGameObjectBeing& being);
+    // An absent object is an error: "GameObject doesn't exists!".
+    void RemoveActor(IGameObjectBeing& being);
+    // Removes the first member until none is left, each with its events.
+    void RemoveAll();
+
+    void OnDestroy() override;
+
+    platform::Event<IGameObjectBeing&> onGameObjectAdded;
+    platform::Event<IGameObjectBeing&> onGameObjectRemoved;
+    platform::Event<> onGameObjectCountChanged;
+
+    // Authored.
+    std::vector<platform::Ref<platform::SceneObject>> _initialGameObjects;
+
+  private:
+    void OnDisposed(IGameObjectBeing& being);
+    void Watch(IGameObjectBeing& being, bool watch);
+
+    std::vector<platform::SceneObject*> _gameObjectList;
+    std::unordered_map<const platform::SceneObject*, IGameObjectBeing*> _gameObjectDictionary;
+    bool _isInitialized = false;
+};
 // A motion an animator plays.
 class AnimatorMotion : public platform::Behaviour {};
 // The on-screen joystick.
