@@ -1,6 +1,7 @@
 #include "framework/combat/ContinuousSpawnState.h"
 
 #include "framework/blackboards/IVariableBlackboard.h"
+#include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/Actor.h"
 #include "framework/mains/MainGroups.h"
 
@@ -25,6 +26,20 @@ void ContinuousSpawnState::EnterWith(IVariableBlackboard& stateBlackboard) {
     _spawnEvaluateWaitTimer.SetDuration(evaluateWait ? evaluateWait->Value() : 0.0f);
     _spawnWaitTimer.Reset();
     _spawnEvaluateWaitTimer.Reset();
+}
+
+void ContinuousSpawnState::OnActorEnter() {
+    MonoStateComponent::OnActorEnter();
+    if (IVariableBlackboard* stateBlackboard = VariableBlackboard()) EnterWith(*stateBlackboard);
+    if (IUpdateBehaviour* source = UpdateBehaviour())
+        source->AddOnUpdate(UpdateAction::Bind<&ContinuousSpawnState::OnUpdate>(*this));
+}
+
+void ContinuousSpawnState::OnActorExit() {
+    MonoStateComponent::OnActorExit();
+    if (IUpdateBehaviour* source = UpdateBehaviour())
+        source->RemoveOnUpdate(UpdateAction::Bind<&ContinuousSpawnState::OnUpdate>(*this));
+    Exit();
 }
 
 void ContinuousSpawnState::OnUpdate() {
@@ -57,7 +72,7 @@ void ContinuousSpawnState::SpawnWave() {
     for (const platform::Ref<ActorSpawnHandler>& handler : _spawnHandlers) {
         ActorSpawnHandler* live = handler.Get();
         if (!live) continue;
-        for (Actor* actor : live->ProbabilitySpawn(*_stateBlackboard)) {
+        for (varnel::Actor* actor : live->ProbabilitySpawn(*_stateBlackboard)) {
             if (!actor) continue;
             if (group) group->AddActor(*actor);
             actor->GetSceneObject()->SetActive(true);

@@ -5,6 +5,7 @@
 #include "framework/foundation/engine/SmallComponents.h"
 #include "framework/foundation/timing/Timer.h"
 #include "framework/mains/keys/MainKeys.h"
+#include "framework/states/MonoStateComponent.h"
 #include "framework/variables/FloatCVK.h"
 #include "platform/core/Ref.h"
 #include "platform/math/AnimationCurve.h"
@@ -16,15 +17,13 @@ class IVariableBlackboard;
 
 // Keeps an actor group filled through spawn handlers and publishes a spawn probability that falls
 // along a curve as the group fills. The handlers decide what to spawn; every wave asks them all.
-// The state hooks (entering with a main's blackboard, the main's update) come with the state
-// model; until then its owner enters it with the state blackboard and ticks it each frame.
-class ContinuousSpawnState : public platform::Cloneable<ContinuousSpawnState> {
+// Entered with an actor, it reads the state blackboard and ticks from the main's update.
+class ContinuousSpawnState : public platform::Cloneable<ContinuousSpawnState, MonoStateComponent> {
   public:
     // Resolves the group, the limit, the probability and the two waits (read once here) in the
     // state blackboard and restarts both timers.
     void EnterWith(IVariableBlackboard& stateBlackboard);
     void Exit() { _stateBlackboard = nullptr; }
-    bool IsRunning() const { return _stateBlackboard != nullptr; }
     // One frame: ticks both timers, publishes the probability when the evaluation wait is over and
     // runs a wave when the spawn wait is over.
     void OnUpdate();
@@ -40,6 +39,10 @@ class ContinuousSpawnState : public platform::Cloneable<ContinuousSpawnState> {
     platform::Ref<floatCVK> _spawnEvaluateWaitDurationCVK;
     platform::Ref<floatCVK> _spawnWaitDurationCVK;
     std::vector<platform::Ref<ActorSpawnHandler>> _spawnHandlers;
+
+  protected:
+    void OnActorEnter() override;
+    void OnActorExit() override;
 
   private:
     void PublishProbability();

@@ -3,6 +3,7 @@
 #include "framework/blackboards/ICustomVariableBlackboard.h"
 #include "framework/blackboards/IVariableBlackboard.h"
 #include "framework/foundation/pools/GOPoolMember.h"
+#include "framework/mains/application/DefaultPoolProvider.h"
 #include "framework/variables/EngineKeys.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
@@ -128,6 +129,20 @@ IActor* Actor::OwnerActor() const {
 IRelationObject& Actor::GetLinkedRelation(std::span<const platform::Ref<RelationKey>> keys) {
     IRelationObject* relations = RelationObject();
     return relations ? relations->GetLinkedRelation(keys) : IRelationObject::GetLinkedRelation(keys);
+}
+
+IScriptableObjectPool* Actor::SOPool() {
+    return _overridePools ? _soPool.Get() : DefaultPoolProvider::GetSOPool();
+}
+
+IGameObjectPoolKeeper* Actor::GOPool() {
+    return _overridePools ? _goPool.Get() : DefaultPoolProvider::GetGOPool();
+}
+
+void Actor::RemapRefs(const platform::RefMap& map) {
+    MainBehaviour::RemapRefs(map);
+    map.RemapInPlace(_poolMember);
+    map.RemapInPlace(_movementTransform);
 }
 
 void Actor::OnDestroy() {

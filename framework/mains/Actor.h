@@ -62,8 +62,8 @@ class Actor : public MainBehaviour, public ActorAuthored, public virtual IActor 
     void SetVariableBlackboard(IVariableBlackboard* blackboard) { _varnelVariableBlackboard = blackboard; }
 
     // The override pools when set to override; the default pool provider answers otherwise.
-    IScriptableObjectPool* SOPool() override { return _soPool.Get(); }
-    IGameObjectPoolKeeper* GOPool() override { return _goPool.Get(); }
+    IScriptableObjectPool* SOPool() override;
+    IGameObjectPoolKeeper* GOPool() override;
 
     void PreparePrefabData() override;
     void PrepareDataIfNot() override;
@@ -86,6 +86,9 @@ class Actor : public MainBehaviour, public ActorAuthored, public virtual IActor 
     IRelationObject* RelationObject() const;
 
     void OnDestroy() override;
+    // A copy's pool member and movement transform point into the copy when they pointed into the
+    // original's hierarchy.
+    void RemapRefs(const platform::RefMap& map) override;
 
     platform::Event<> onActorInitializedBlackboardBeforeInitializeAction;
     platform::Event<> onInitialized;

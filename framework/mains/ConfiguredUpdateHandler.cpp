@@ -77,4 +77,16 @@ void ConfiguredUpdateHandler::LateUpdate() {
     Run(_lateUpdateDictionary);
 }
 
+void ConfiguredUpdateHandler::ApplyFromConfig(const UpdateHandlerConfig& config) {
+    _updateConfiguration = config.UpdateConfiguration();
+    _fixedUpdateConfiguration = config.FixedUpdateConfiguration();
+    _lateUpdateConfiguration = config.LateUpdateConfiguration();
+}
+
+void ConfiguredUpdateHandler::SaveToConfig(UpdateHandlerConfig& config) const {
+    config.SetUpdateConfiguration(_updateConfiguration);
+    config.SetFixedUpdateConfiguration(_fixedUpdateConfiguration);
+    config.SetLateUpdateConfiguration(_lateUpdateConfiguration);
+}
+
 }  // namespace varnel

@@ -9,8 +9,27 @@
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
+#include "platform/objects/DataAsset.h"
 
 namespace varnel {
+
+// A reusable copy of a handler's slot configuration.
+class UpdateHandlerConfig : public platform::DataAsset {
+  public:
+    using Keys = std::vector<platform::Ref<GenericKey>>;
+
+    const Keys& UpdateConfiguration() const { return _updateConfiguration; }
+    void SetUpdateConfiguration(const Keys& keys) { _updateConfiguration = keys; }
+    const Keys& FixedUpdateConfiguration() const { return _fixedUpdateConfiguration; }
+    void SetFixedUpdateConfiguration(const Keys& keys) { _fixedUpdateConfiguration = keys; }
+    const Keys& LateUpdateConfiguration() const { return _lateUpdateConfiguration; }
+    void SetLateUpdateConfiguration(const Keys& keys) { _lateUpdateConfiguration = keys; }
+
+  private:
+    Keys _updateConfiguration;
+    Keys _fixedUpdateConfiguration;
+    Keys _lateUpdateConfiguration;
+};
 
 // Named update slots of a main, run in their configured order each frame, physics step and
 // after each frame; within a slot, callbacks run in registration order.
@@ -29,6 +48,11 @@ class ConfiguredUpdateHandler : public platform::Cloneable<ConfiguredUpdateHandl
     void RegisterConfiguredUpdate(const std::string& updateTag, const std::string& updateName,
                                   const Callback& callback) override;
     void UnregisterConfiguredUpdate(const std::string& updateTag, const Callback& callback) override;
+
+    // Copy the three slot lists from or into a config; the slots change only at a later
+    // InitializeIfNot.
+    void ApplyFromConfig(const UpdateHandlerConfig& config);
+    void SaveToConfig(UpdateHandlerConfig& config) const;
 
     void Awake() override;
     void FixedUpdate() override;

@@ -77,4 +77,25 @@ class IComponentInterface : public virtual ICastableInterface {
     const platform::Component* AsComponent() const { return dynamic_cast<const platform::Component*>(this); }
 };
 
+// A behaviour seen as a component interface: every member is the behaviour's own.
+class ComponentInterfaceBehaviour : public platform::Behaviour, public virtual IComponentInterface {
+  public:
+    const std::string& Name() const override { return platform::Behaviour::Name(); }
+    platform::SceneObject* GetSceneObject() const override { return platform::Behaviour::GetSceneObject(); }
+    platform::Transform* GetTransform() const override { return platform::Behaviour::GetTransform(); }
+    bool Enabled() const override { return platform::Behaviour::Enabled(); }
+    void SetEnabled(bool enabled) override { platform::Behaviour::SetEnabled(enabled); }
+    using platform::Component::GetComponent;
+    using platform::Component::GetComponentInChildren;
+    using platform::Component::GetComponentInParent;
+    using platform::Component::GetComponents;
+    using platform::Component::GetComponentsInChildren;
+    using platform::Component::GetComponentsInParent;
+    using platform::Component::TryGetComponent;
+
+  protected:
+    ComponentInterfaceBehaviour() = default;
+    ComponentInterfaceBehaviour(const ComponentInterfaceBehaviour& other) : platform::Behaviour(other) {}
+};
+
 }  // namespace varnel

@@ -11,6 +11,10 @@
 
 namespace varnel {
 
+class IConfiguredUpdateBehaviour;
+class IGameObjectPoolKeeper;
+class IScriptableObjectPool;
+
 enum class MainTypes : int32_t { Unit = 0, Actor = 1, Custom = 2, Zerg = 3 };
 
 // The main (live entity) interface.
@@ -33,6 +37,12 @@ class IMainBehaviour : public virtual IComponentInterface {
     // Switches on extra log lines.
     virtual bool CanDebug() const { return false; }
     virtual bool IsInitialized() const { return true; }
+    // Between begin and stop.
+    virtual bool IsRunning() const { return false; }
+    virtual IScriptableObjectPool* SOPool() { return nullptr; }
+    virtual IGameObjectPoolKeeper* GOPool() { return nullptr; }
+    virtual platform::Transform* MovementTransform() const { return GetTransform(); }
+    virtual IConfiguredUpdateBehaviour* ConfiguredUpdateHandler() { return nullptr; }
 
     // The keeper the local events go to; none when the main has none, and they are then ignored.
     virtual LocalEventKeeper* LocalEventTarget() { return nullptr; }

@@ -1,12 +1,50 @@
 #include "framework/mains/MainBehaviour.h"
 
+#include <memory>
+#include <string>
+#include <unordered_map>
+
 #include "framework/foundation/pools/InstancePrefabRegistry.h"
 #include "framework/mains/ConfiguredUpdateHandler.h"
+#include "framework/mains/datasets/UniqueMainListDataSet.h"
 #include "platform/core/Log.h"
 #include "platform/core/RefMap.h"
 #include "platform/objects/SceneObject.h"
 
 namespace varnel {
+
+namespace {
+constexpr const char* kExistingGroup = "Existing";
+
+// The group lists made on request; the registry holds them as global keyed data.
+std::unordered_map<std::string, std::unique_ptr<UniqueMainListDataSet>>& MadeGroupLists() {
+    return detail::RegistryStore<std::unordered_map<std::string, std::unique_ptr<UniqueMainListDataSet>>>();
+}
+}  // namespace
+
+UniqueMainListDataSet& MainBehaviour::GetOrCreateMainGroupList(const std::string& key) {
+    UniqueMainListDataSet* list = nullptr;
+    if (MBDataSetDictionaryRegistry<UniqueMainListDataSet>::TryGetGlobalData(key, list)) return *list;
+    auto& made = MadeGroupLists()[key];
+    made = std::make_unique<UniqueMainListDataSet>(key);
+    return MBDataSetDictionaryRegistry<UniqueMainListDataSet>::CreateGlobalData(key, *made);
+}
+
+void MainBehaviour::TryAddToExistingGroup() {
+    UniqueMainListDataSet& existing = GetOrCreateMainGroupList(kExistingGroup);
+    existing.Add(*this);
+    if (platform::SceneObject* object = GetSceneObject())
+        object->SetName(object->Name() + std::to_string(existing.Count()));
+    _addedToExistingMains = true;
+    for (const auto& tag : _groupTags)
+        if (const GenericKey* key = tag.Get()) GetOrCreateMainGroupList(key->ID()).Add(*this);
+}
+
+void MainBehaviour::TryRemoveFromExistingGroup() {
+    if (_addedToExistingMains) GetOrCreateMainGroupList(kExistingGroup).Remove(*this);
+    for (const auto& tag : _groupTags)
+        if (const GenericKey* key = tag.Get()) GetOrCreateMainGroupList(key->ID()).Remove(*this);
+}
 
 std::string MainBehaviour::ArchetypeID() const { return _archetypeID ? _archetypeID->ID() : std::string(); }
 

@@ -23,6 +23,7 @@ class ConfiguredUpdateHandler;
 class IGameObjectPoolKeeper;
 class IScriptableObjectPool;
 class MBDataSetManifest;
+class UniqueMainListDataSet;
 
 // What an author sets on a main; a copy carries all of it and none of the main's run-time state.
 struct MainBehaviourAuthored {
@@ -37,26 +38,12 @@ struct MainBehaviourAuthored {
 
 // The main component of an entity: data-set access, tags, the configured update handler and the
 // move and facing directions. The families (actors, units, custom mains) supply the lifecycle.
-class MainBehaviour : public platform::Behaviour,
+class MainBehaviour : public ComponentInterfaceBehaviour,
                       public MainBehaviourAuthored,
                       public virtual IMainBehaviour,
                       public IGameObjectPoolRegisterListener {
   public:
     using TagEvent = platform::Event<MainBehaviour&, const std::string&>;
-
-    // The component's own members, not the interface's defaults.
-    const std::string& Name() const override { return platform::Behaviour::Name(); }
-    platform::SceneObject* GetSceneObject() const override { return platform::Behaviour::GetSceneObject(); }
-    platform::Transform* GetTransform() const override { return platform::Behaviour::GetTransform(); }
-    bool Enabled() const override { return platform::Behaviour::Enabled(); }
-    void SetEnabled(bool enabled) override { platform::Behaviour::SetEnabled(enabled); }
-    using platform::Component::GetComponent;
-    using platform::Component::GetComponentInChildren;
-    using platform::Component::GetComponentInParent;
-    using platform::Component::GetComponents;
-    using platform::Component::GetComponentsInChildren;
-    using platform::Component::GetComponentsInParent;
-    using platform::Component::TryGetComponent;
 
     std::vector<DataSetInfo>& DataSetInfos() override { return _dataSetInfos; }
     std::string ArchetypeID() const;
@@ -65,20 +52,20 @@ class MainBehaviour : public platform::Behaviour,
 
     bool IsBeingDestroyed() const override = 0;
     bool CanDebug() const override = 0;
-    virtual IScriptableObjectPool* SOPool() = 0;
-    virtual IGameObjectPoolKeeper* GOPool() = 0;
+    IScriptableObjectPool* SOPool() override = 0;
+    IGameObjectPoolKeeper* GOPool() override = 0;
     virtual void BeginIfNot() = 0;
     virtual void StopIfNot() = 0;
     bool IsInitialized() const override = 0;
     virtual bool IsDataPrepared() const = 0;
-    virtual bool IsRunning() const = 0;
+    bool IsRunning() const override = 0;
     virtual std::unordered_set<std::string>& Tags() = 0;
-    virtual platform::Transform* MovementTransform() const = 0;
+    platform::Transform* MovementTransform() const override = 0;
     virtual void SetMovementTransform(platform::Transform* transform) = 0;
 
     // The authored handler, or for a handler on a template the one of its shared instance;
     // resolved once.
-    virtual IConfiguredUpdateBehaviour* ConfiguredUpdateHandler();
+    IConfiguredUpdateBehaviour* ConfiguredUpdateHandler() override;
     // Stores the value only when it is a ConfiguredUpdateHandler; the authored one is no longer read.
     virtual void SetConfiguredUpdateHandler(IConfiguredUpdateBehaviour* handler);
 
@@ -104,6 +91,9 @@ class MainBehaviour : public platform::Behaviour,
     void RemoveTag(const std::string& tag);
     void ModifyFlagTag(const std::string& tag, bool flagValue);
 
+    // The global group of mains named by the key, made on first request; groups live for the process.
+    static UniqueMainListDataSet& GetOrCreateMainGroupList(const std::string& key);
+
     void UpdateDataRecursively();
     // Installs the manifests of the manifest object (the main's own when none is set).
     void PrepareDataSets();
@@ -119,6 +109,7 @@ class MainBehaviour : public platform::Behaviour,
     static TDataSet* GetDataSetReflective(platform::SceneObject& manifestGO, const std::string& editorID,
                                           MBDataSetManifest*& manifestOfDataSet);
 
+
     MainEvent& requestRemoveData() override { return _requestRemoveData; }
     MainEvent& onAllowAdditionalDataOnInitialize() { return _onAllowAdditionalDataOnInitialize; }
     MainEvent& onMainDataReady() { return _onMainDataReady; }
@@ -132,9 +123,14 @@ class MainBehaviour : public platform::Behaviour,
 
   protected:
     MainBehaviour() = default;
-    MainBehaviour(const MainBehaviour& other) : platform::Behaviour(other), MainBehaviourAuthored(other) {}
+    MainBehaviour(const MainBehaviour& other)
+        : ComponentInterfaceBehaviour(other), MainBehaviourAuthored(other) {}
 
     virtual void OnUpdateDataRecursively() {}
+    // Joins "Existing", renaming the object after its place there, then the groups of _groupTags.
+    void TryAddToExistingGroup();
+    // Leaves "Existing" when it joined it, then the groups of _groupTags.
+    void TryRemoveFromExistingGroup();
     // Raises onDestroyMain, requestRemoveData and requestRemoveEvents, in this order.
     void RaiseRemoval();
 
@@ -146,6 +142,7 @@ class MainBehaviour : public platform::Behaviour,
     bool _isUpdateHandlerReceiveTried = false;
     bool _localEventKeeperChecked = false;
     bool _hasLocalEventKeeper = false;
+    bool _addedToExistingMains = false;
     platform::Ref<varnel::ConfiguredUpdateHandler> _instanceConfiguredUpdateHandler;
     platform::Vector3 _moveDirection;
     platform::Vector3 _facingDirection;

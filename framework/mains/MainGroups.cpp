@@ -2,22 +2,40 @@
 
 #include <algorithm>
 
+#include "framework/foundation/pools/GOPoolMember.h"
+#include "framework/foundation/pools/GameObjectPoolMembership.h"
 #include "framework/mains/Actor.h"
+#include "framework/states/IInitializedSubState.h"
+#include "framework/states/MonoStateComponent.h"
 #include "platform/core/Log.h"
 
 namespace varnel {
 
-int ActorGroup::Count() {
-    Prune();
-    return static_cast<int>(_members.size());
+namespace {
+// The start-up state, initialised once with the group's pool when it needs it, runs instantly on
+// every member; then every member begins.
+template <class I>
+void BeginMembers(MonoStateComponent* operation,
+                  VarField<IScriptableObjectPoolCVK, platform::InterfaceRef<IScriptableObjectPool>>& soPool,
+                  const platform::Object* group, const std::vector<I*>& members) {
+    if (operation) {
+        auto* needsPool = dynamic_cast<IInitializedSubState*>(operation);
+        if (needsPool && !needsPool->IsInitialized()) {
+            soPool.GetGlobal(group);
+            needsPool->Initialize(soPool.Value().Get());
+        }
+        for (I* member : members) operation->CheckoutInstant(member);
+    }
+    for (I* member : members)
+        if (auto* main = dynamic_cast<MainBehaviour*>(member)) main->BeginIfNot();
 }
+}  // namespace
+
+int ActorGroup::Count() { return _members.Count(); }
 
 const std::vector<IActor*>& ActorGroup::Actors() {
     EnsureInitialized();
-    Prune();
-    _actorsView.clear();
-    for (const platform::InterfaceRef<IActor>& member : _members) _actorsView.push_back(member.Get());
-    return _actorsView;
+    return _members.View();
 }
 
 void ActorGroup::EnsureInitialized() {
@@ -25,56 +43,75 @@ void ActorGroup::EnsureInitialized() {
     _isInitialized = true;
     for (const platform::Ref<Actor>& initial : _actorList) {
         Actor* actor = initial.Get();
-        if (!actor || _memberIds.contains(platform::InterfaceRef<IActor>(actor).Identity())) continue;
-        Track(*actor);
-        Insert(*actor);
+        if (actor && _members.Insert(*actor)) Track(*actor);
     }
-}
-
-void ActorGroup::Insert(IActor& actor) {
-    platform::InterfaceRef<IActor> member(&actor);
-    _memberIds.insert(member.Identity());
-    _members.push_back(member);
-}
-
-void ActorGroup::Prune() {
-    std::erase_if(_members, [this](const platform::InterfaceRef<IActor>& member) {
-        if (member) return false;
-        _memberIds.erase(member.Identity());
-        return true;
-    });
 }
 
 void ActorGroup::AddActor(IActor& actor) {
     EnsureInitialized();
-    Prune();
-    if (_memberIds.contains(platform::InterfaceRef<IActor>(&actor).Identity())) {
+    _members.Prune();
+    if (!_members.Insert(actor)) {
         platform::Log::Error("Actor already exists!");
         return;
     }
-    Insert(actor);
     onActorAdded.Raise(actor);
     onActorCountChanged.Raise();
+    WatchPoolReturn(actor, true);
     Track(actor);
 }
 
 void ActorGroup::RemoveActor(IActor& actor) {
     EnsureInitialized();
-    const void* id = platform::InterfaceRef<IActor>(&actor).Identity();
-    if (!_memberIds.contains(id)) {
+    if (!_members.Erase(actor)) {
         platform::Log::Error("Actor doesn't exists!");
         return;
     }
-    _memberIds.erase(id);
-    std::erase_if(_members,
-                  [id](const platform::InterfaceRef<IActor>& member) { return member.Identity() == id; });
     onActorRemoved.Raise(actor);
     onActorCountChanged.Raise();
+    WatchPoolReturn(actor, false);
     Untrack(actor);
 }
 
+bool ActorGroup::ContainsActor(IActor& actor) {
+    EnsureInitialized();
+    _members.Prune();
+    return _members.Contains(actor);
+}
+
+void ActorGroup::InitializeActors() {
+    for (IActor* actor : Actors()) actor->InitializeIfNot();
+}
+
+void ActorGroup::StopActors() {
+    for (IActor* actor : Actors())
+        if (auto* main = dynamic_cast<MainBehaviour*>(actor)) main->StopIfNot();
+}
+
+void ActorGroup::BeginActors() {
+    const std::vector<IActor*> members = Actors();
+    BeginMembers(_beginOperation.Get(), _soPool, this, members);
+}
+
+void ActorGroup::WatchPoolReturn(IActor& actor, bool watch) {
+    if (!_returnToPoolMeansRemoval) return;
+    auto* component = dynamic_cast<Actor*>(&actor);
+    GOPoolMember* member = component ? component->PoolMember() : nullptr;
+    if (!member) return;
+    auto handler = SceneObjectDelegate::Bind<&ActorGroup::OnMemberReturned>(*this);
+    if (watch) {
+        member->PoolMembership().AddOnReturnPool(handler);
+    } else {
+        member->PoolMembership().RemoveOnReturnPool(handler);
+    }
+}
+
+void ActorGroup::OnMemberReturned(platform::SceneObject* object) {
+    IActor* actor = object ? object->GetComponent<IActor>() : nullptr;
+    if (actor) RemoveActor(*actor);
+}
+
 void ActorGroup::OnDestroy() {
-    for (const platform::InterfaceRef<IActor>& member : _members)
+    for (const platform::InterfaceRef<IActor>& member : _members.Members())
         if (IActor* actor = member.Get()) Untrack(*actor);
     platform::Behaviour::OnDestroy();
 }
@@ -90,5 +127,148 @@ void ActorGroup::Untrack(IActor& actor) {
 }
 
 void ActorGroup::OnActorDestroyed(IActor& actor) { RemoveActor(actor); }
+
+const std::vector<IMainBehaviour*>& MainBehaviourGroup::Mains() {
+    EnsureInitialized();
+    return _members.View();
+}
+
+void MainBehaviourGroup::EnsureInitialized() {
+    if (_isInitialized) return;
+    _isInitialized = true;
+    for (const platform::Ref<MainBehaviour>& initial : _actorList) {
+        MainBehaviour* main = initial.Get();
+        if (main && _members.Insert(*main)) Track(*main, true);
+    }
+}
+
+void MainBehaviourGroup::AddMain(IMainBehaviour& main) {
+    EnsureInitialized();
+    _members.Prune();
+    if (!_members.Insert(main)) {
+        platform::Log::Error("Actor already exists!");
+        return;
+    }
+    onMainAdded.Raise(main);
+    onMainCountChanged.Raise();
+    Track(main, true);
+}
+
+void MainBehaviourGroup::RemoveMain(IMainBehaviour& main) {
+    EnsureInitialized();
+    if (!_members.Erase(main)) {
+        platform::Log::Error("Actor doesn't exists!");
+        return;
+    }
+    onMainRemoved.Raise(main);
+    onMainCountChanged.Raise();
+    Track(main, false);
+}
+
+bool MainBehaviourGroup::ContainsMain(IMainBehaviour& main) {
+    EnsureInitialized();
+    _members.Prune();
+    return _members.Contains(main);
+}
+
+void MainBehaviourGroup::InitializeMains() {
+    for (IMainBehaviour* main : Mains()) main->InitializeIfNot();
+}
+
+void MainBehaviourGroup::BeginMains() {
+    const std::vector<IMainBehaviour*> members = Mains();
+    BeginMembers(_beginOperation.Get(), _soPool, this, members);
+}
+
+void MainBehaviourGroup::StopMains() {
+    for (IMainBehaviour* member : Mains())
+        if (auto* main = dynamic_cast<MainBehaviour*>(member)) main->StopIfNot();
+}
+
+void MainBehaviourGroup::OnDestroy() {
+    for (const platform::InterfaceRef<IMainBehaviour>& member : _members.Members())
+        if (IMainBehaviour* main = member.Get()) Track(*main, false);
+    platform::Behaviour::OnDestroy();
+}
+
+void MainBehaviourGroup::Track(IMainBehaviour& member, bool track) {
+    auto* main = dynamic_cast<MainBehaviour*>(&member);
+    if (!main) return;
+    if (track) {
+        main->onDestroyMain().Add<&MainBehaviourGroup::OnMainDestroyed>(*this);
+    } else {
+        main->onDestroyMain().Remove<&MainBehaviourGroup::OnMainDestroyed>(*this);
+    }
+}
+
+void MainBehaviourGroup::OnMainDestroyed(IMainBehaviour& main) { RemoveMain(main); }
+
+const std::vector<platform::SceneObject*>& GameObjectGroup::GameObjectList() {
+    EnsureInitialized();
+    return _gameObjectList;
+}
+
+void GameObjectGroup::EnsureInitialized() {
+    if (_isInitialized) return;
+    _isInitialized = true;
+    for (const platform::Ref<platform::SceneObject>& initial : _initialGameObjects) {
+        platform::SceneObject* object = initial.Get();
+        IGameObjectBeing* being = object ? object->GetComponent<IGameObjectBeing>() : nullptr;
+        if (!being || !_gameObjectDictionary.emplace(object, being).second) continue;
+        Watch(*being, true);
+        _gameObjectList.push_back(object);
+    }
+}
+
+bool GameObjectGroup::ContainsGameObject(platform::SceneObject* gameObject) {
+    EnsureInitialized();
+    return _gameObjectDictionary.contains(gameObject);
+}
+
+void GameObjectGroup::AddActor(IGameObjectBeing& being) {
+    EnsureInitialized();
+    platform::SceneObject* object = being.GetSceneObject();
+    if (!_gameObjectDictionary.emplace(object, &being).second) {
+        platform::Log::Error("GameObject already exists!");
+        return;
+    }
+    _gameObjectList.push_back(object);
+    Watch(being, true);
+    onGameObjectAdded.Raise(being);
+    onGameObjectCountChanged.Raise();
+}
+
+void GameObjectGroup::RemoveActor(IGameObjectBeing& being) {
+    EnsureInitialized();
+    platform::SceneObject* object = being.GetSceneObject();
+    if (_gameObjectDictionary.erase(object) == 0) {
+        platform::Log::Error("GameObject doesn't exists!");
+        return;
+    }
+    std::erase(_gameObjectList, object);
+    onGameObjectRemoved.Raise(being);
+    onGameObjectCountChanged.Raise();
+    Watch(being, false);
+}
+
+void GameObjectGroup::RemoveAll() {
+    EnsureInitialized();
+    while (!_gameObjectList.empty()) RemoveActor(*_gameObjectDictionary.at(_gameObjectList.front()));
+}
+
+void GameObjectGroup::OnDestroy() {
+    for (const auto& [object, being] : _gameObjectDictionary) Watch(*being, false);
+    platform::Behaviour::OnDestroy();
+}
+
+void GameObjectGroup::Watch(IGameObjectBeing& being, bool watch) {
+    if (watch) {
+        being.onAnyDispose().Add<&GameObjectGroup::OnDisposed>(*this);
+    } else {
+        being.onAnyDispose().Remove<&GameObjectGroup::OnDisposed>(*this);
+    }
+}
+
+void GameObjectGroup::OnDisposed(IGameObjectBeing& being) { RemoveActor(being); }
 
 }  // namespace varnel

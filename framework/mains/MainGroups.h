@@ -1,9 +1,13 @@
 #pragma once
 
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
+#include "framework/fields/VarField.h"
 #include "framework/mains/DirectionalInput.h"
+#include "framework/mains/GameObjectBeing.h"
+#include "framework/mains/MemberGroupCore.h"
+#include "framework/variables/FoundationKeys.h"
 #include "platform/core/Event.h"
 #include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"
@@ -16,10 +20,13 @@ namespace varnel {
 
 class Actor;
 class IActor;
+class IMainBehaviour;
+class MainBehaviour;
+class MonoStateComponent;
 
 // A group of actors with added, removed and count-changed events. It holds references only; a
-// destroyed member leaves it. Its start-up operation, pool-return removal and filling from the
-// hierarchy come with the rest of the entity model.
+// destroyed member leaves it, and with _returnToPoolMeansRemoval so does a run-time member given
+// back to its pool.
 class ActorGroup : public platform::Behaviour {
   public:
     // Members taken in so far; 0 before the group first takes its initial members.
@@ -32,6 +39,12 @@ class ActorGroup : public platform::Behaviour {
     void AddActor(IActor& actor);
     // An absent member is an error: "Actor doesn't exists!".
     void RemoveActor(IActor& actor);
+    bool ContainsActor(IActor& actor);
+    bool HasOperation() const { return static_cast<bool>(_beginOperation); }
+    void InitializeActors();
+    void StopActors();
+    // The start-up state runs instantly on every member, then every member begins.
+    void BeginActors();
 
     void OnDestroy() override;
 
@@ -39,27 +52,94 @@ class ActorGroup : public platform::Behaviour {
     platform::Event<IActor&> onActorRemoved;
     platform::Event<> onActorCountChanged;
 
-    // Authored: the initial members.
+    // Authored.
     std::vector<platform::Ref<Actor>> _actorList;
+    platform::Ref<MonoStateComponent> _beginOperation;
+    // The global state-asset pool that initialises a start-up state needing it.
+    VarField<IScriptableObjectPoolCVK, platform::InterfaceRef<IScriptableObjectPool>> _soPool;
+    bool _returnToPoolMeansRemoval = false;
 
   private:
     void Track(IActor& actor);
     void Untrack(IActor& actor);
     void OnActorDestroyed(IActor& actor);
-    void Insert(IActor& actor);
-    // Members that died without telling the group (actors that are not Actor components) leave it.
-    void Prune();
+    void OnMemberReturned(platform::SceneObject* object);
+    // Follows or stops following the return of a run-time member's pooled object.
+    void WatchPoolReturn(IActor& actor, bool watch);
 
-    // Weak, so a member destroyed behind the group's back never dangles here.
-    std::vector<platform::InterfaceRef<IActor>> _members;
-    std::unordered_set<const void*> _memberIds;
-    std::vector<IActor*> _actorsView;
+    // Weak, so a member destroyed behind the group's back (an actor that is no Actor component)
+    // never dangles here.
+    MemberGroupCore<IActor> _members;
     bool _isInitialized = false;
 };
-// A group of mains.
-class MainBehaviourGroup : public platform::Behaviour {};
-// A group of scene objects.
-class GameObjectGroup : public platform::Behaviour {};
+
+// The twin of ActorGroup for any main: a member leaves when it raises onDestroyMain.
+class MainBehaviourGroup : public platform::Behaviour {
+  public:
+    int Count() { return _members.Count(); }
+    const std::vector<IMainBehaviour*>& Mains();
+    void EnsureInitialized();
+    // A member already present is an error: "Actor already exists!".
+    void AddMain(IMainBehaviour& main);
+    // An absent member is an error: "Actor doesn't exists!".
+    void RemoveMain(IMainBehaviour& main);
+    bool ContainsMain(IMainBehaviour& main);
+    bool HasOperation() const { return static_cast<bool>(_beginOperation); }
+    void InitializeMains();
+    void BeginMains();
+    void StopMains();
+
+    void OnDestroy() override;
+
+    platform::Event<IMainBehaviour&> onMainAdded;
+    platform::Event<IMainBehaviour&> onMainRemoved;
+    platform::Event<> onMainCountChanged;
+
+    // Authored.
+    std::vector<platform::Ref<MainBehaviour>> _actorList;
+    platform::Ref<MonoStateComponent> _beginOperation;
+    VarField<IScriptableObjectPoolCVK, platform::InterfaceRef<IScriptableObjectPool>> _soPool;
+
+  private:
+    void Track(IMainBehaviour& main, bool track);
+    void OnMainDestroyed(IMainBehaviour& main);
+
+    MemberGroupCore<IMainBehaviour> _members;
+    bool _isInitialized = false;
+};
+// A group of scene objects, each carrying an IGameObjectBeing through which the group learns of
+// its disposal.
+class GameObjectGroup : public platform::Behaviour {
+  public:
+    int Count() const { return static_cast<int>(_gameObjectList.size()); }
+    const std::vector<platform::SceneObject*>& GameObjectList();
+    // Takes the initial objects in once, without events.
+    void EnsureInitialized();
+    bool ContainsGameObject(platform::SceneObject* gameObject);
+    // An object already present is an error: "GameObject already exists!".
+    void AddActor(IGameObjectBeing& being);
+    // An absent object is an error: "GameObject doesn't exists!".
+    void RemoveActor(IGameObjectBeing& being);
+    // Removes the first member until none is left, each with its events.
+    void RemoveAll();
+
+    void OnDestroy() override;
+
+    platform::Event<IGameObjectBeing&> onGameObjectAdded;
+    platform::Event<IGameObjectBeing&> onGameObjectRemoved;
+    platform::Event<> onGameObjectCountChanged;
+
+    // Authored.
+    std::vector<platform::Ref<platform::SceneObject>> _initialGameObjects;
+
+  private:
+    void OnDisposed(IGameObjectBeing& being);
+    void Watch(IGameObjectBeing& being, bool watch);
+
+    std::vector<platform::SceneObject*> _gameObjectList;
+    std::unordered_map<const platform::SceneObject*, IGameObjectBeing*> _gameObjectDictionary;
+    bool _isInitialized = false;
+};
 // A motion an animator plays.
 class AnimatorMotion : public platform::Behaviour {};
 // The on-screen joystick.

@@ -1,9 +1,13 @@
 #include "framework/states/MonoStateComponent.h"
 
 #include "framework/blackboards/BaseVariableBlackboard.h"
+#include "framework/foundation/pools/GOPoolMember.h"
+#include "framework/foundation/pools/IGameObjectPoolKeeper.h"
 #include "framework/foundation/timing/StaticUpdater.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
+#include "framework/mains/IConfiguredUpdateBehaviour.h"
 #include "framework/mains/IVariableBlackboardOwner.h"
+#include "framework/mains/application/DefaultPoolProvider.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/Type.h"
@@ -179,6 +183,48 @@ IFixedUpdateBehaviour* MonoStateComponent::FixedUpdateBehaviour() const {
 ILateUpdateBehaviour* MonoStateComponent::LateUpdateBehaviour() const {
     if (!_main) return StaticUpdater::Instance();
     return dynamic_cast<ILateUpdateBehaviour*>(_main.Get());
+}
+
+IGameObjectPoolKeeper* MonoStateComponent::GOPool() const {
+    IMainBehaviour* main = Main();
+    return main ? main->GOPool() : DefaultPoolProvider::GetGOPool();
+}
+
+void MonoStateComponent::RegisterConfiguredUpdate(const std::string& key, const std::string& updateName,
+                                                  const platform::Delegate<void()>& action) {
+    IMainBehaviour* main = Main();
+    IConfiguredUpdateBehaviour* handler = main ? main->ConfiguredUpdateHandler() : nullptr;
+    if (handler) handler->RegisterConfiguredUpdate(key, updateName, action);
+}
+
+void MonoStateComponent::UnregisterConfiguredUpdate(const std::string& key,
+                                                    const platform::Delegate<void()>& action) {
+    IMainBehaviour* main = Main();
+    IConfiguredUpdateBehaviour* handler = main ? main->ConfiguredUpdateHandler() : nullptr;
+    if (handler) handler->UnregisterConfiguredUpdate(key, action);
+}
+
+IActorState* MonoStateComponent::GetPluggableInstance(IScriptableObjectPool*, IGameObjectPoolKeeper* goPool) {
+    platform::SceneObject* object = GetSceneObject();
+    if (!object || !object->IsTemplate()) return this;
+    if (!goPool) {
+        platform::Log::Error("No object pool to take an instance of the template state " + Name() + " from");
+        return nullptr;
+    }
+    platform::SceneObject* taken = goPool->Retrieve(object);
+    auto* state = taken ? taken->GetComponent<MonoStateComponent>() : nullptr;
+    if (!state) {
+        platform::Log::Error("The pooled instance of the template state " + Name() + " holds no state");
+        return nullptr;
+    }
+    state->_isCurrentlyPluggableRetrieval = true;
+    return state;
+}
+
+void MonoStateComponent::HandleIfPluggableInstance() {
+    if (!_isCurrentlyPluggableRetrieval) return;
+    _isCurrentlyPluggableRetrieval = false;
+    if (auto* member = GetComponent<IGameObjectPoolMember>()) member->ReturnPool();
 }
 
 }  // namespace varnel

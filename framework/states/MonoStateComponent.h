@@ -76,12 +76,11 @@ class MonoStateComponent : public platform::Behaviour, public MonoStateComponent
     }
     IActorState* RealReference() override { return this; }
     StateEvent& onStateFinish() override { return _onStateFinish; }
-    // A component answers itself; serving templates from object pools comes with the pools.
-    IActorState* GetPluggableInstance(IScriptableObjectPool*, IGameObjectPoolKeeper*) override {
-        return this;
-    }
+    // A component on a template is served as a pooled instance; any other answers itself.
+    IActorState* GetPluggableInstance(IScriptableObjectPool* soPool, IGameObjectPoolKeeper* goPool) override;
     void UpdateDataRecursively(IMainBehaviour* main) override;
-    void HandleIfPluggableInstance() override {}
+    // A pooled instance goes back to its pool when its user is done with it.
+    void HandleIfPluggableInstance() override;
 
     // Declares the state finished once per entry; it stays running.
     void FinishIfNot();
@@ -97,6 +96,12 @@ class MonoStateComponent : public platform::Behaviour, public MonoStateComponent
     ILateUpdateBehaviour* LateUpdateBehaviour() const;
     // False without a main.
     bool CanDebug() const;
+    // The main's scene-object pool keeper, or the application's without a main.
+    IGameObjectPoolKeeper* GOPool() const;
+    // Configured updates go to the main's handler; nothing happens without one.
+    void RegisterConfiguredUpdate(const std::string& key, const std::string& updateName,
+                                  const platform::Delegate<void()>& action);
+    void UnregisterConfiguredUpdate(const std::string& key, const platform::Delegate<void()>& action);
 
     // Local events: with a main, through the main's; without one, the state's own keeper. A null
     // or destroyed event asset is ignored; the string forms test nothing.
@@ -197,6 +202,7 @@ class MonoStateComponent : public platform::Behaviour, public MonoStateComponent
     bool _hasUnit = false;
     platform::InterfaceRef<IVariableBlackboard> _variableBlackboard;
     bool _insertedOnce = false;
+    bool _isCurrentlyPluggableRetrieval = false;
     bool _isRunning = false;
     bool _isFinished = false;
     StateEvent _onStateFinish;

@@ -5,6 +5,7 @@
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/combat/ContinuousSpawnState.h"
+#include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/Actor.h"
 #include "framework/mains/MainGroups.h"
 #include "framework/mains/tests/StillActor.h"
@@ -33,6 +34,17 @@ class QueueSpawner : public platform::Cloneable<QueueSpawner, ActorSpawnHandler>
     std::vector<Actor*> ready;
     std::vector<IVariableBlackboard*> asked;
     std::vector<std::string>* order = nullptr;
+};
+
+// An actor whose per-frame update is offered to its states.
+class UpdatingActor : public platform::Cloneable<UpdatingActor, StillActor>, public IUpdateBehaviour {
+  public:
+    void AddOnUpdate(const UpdateAction& callback) override { _onUpdate.Add(callback); }
+    void RemoveOnUpdate(const UpdateAction& callback) override { _onUpdate.Remove(callback); }
+    void Update() override { _onUpdate.Raise(); }
+
+  private:
+    platform::Event<> _onUpdate;
 };
 
 // Ticks the state every frame, as its main's update will.
@@ -143,6 +155,18 @@ TEST_F(ContinuousSpawnStateTest, ALeftStateNoLongerSpawns) {
     state->Exit();
     Run(2.0f);
     EXPECT_TRUE(spawner->asked.empty());
+}
+
+TEST_F(ContinuousSpawnStateTest, EnteredWithAnActorItTicksFromTheActorsUpdateUntilLeft) {
+    QueueSpawner* spawner = Spawner("Only");
+    auto* actor = SceneObject::Create("Host")->AddComponent<UpdatingActor>();
+    actor->SetVariableBlackboard(board);
+    state->CheckoutEnter(actor);
+    Step(11, 0.1f);
+    EXPECT_EQ(spawner->asked, (std::vector<IVariableBlackboard*>{board}));
+    state->CheckoutExit();
+    Step(20, 0.1f);
+    EXPECT_EQ(spawner->asked.size(), 1u);
 }
 
 }  // namespace

@@ -3,12 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "framework/blackboards/ConfigurableBlackboard.h"
+#include "framework/foundation/pools/GOPoolMember.h"
+#include "framework/foundation/pools/GameObjectPool.h"
+#include "framework/foundation/pools/PMDefaultHandledGameObjectPool.h"
 #include "framework/mains/Actor.h"
 #include "framework/mains/MainGroups.h"
 #include "framework/mains/tests/StillActor.h"
+#include "framework/states/MonoStateComponent.h"
 #include "platform/core/Errors.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Objects.h"
+#include "platform/objects/Template.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace varnel {
@@ -75,6 +81,102 @@ TEST_F(ActorGroupTest, MembersDestroyedBehindTheGroupsBackLeaveIt) {
     EXPECT_EQ(group->Actors(), (std::vector<IActor*>{still}));
     platform::DestroyImmediate(group->GetSceneObject());  // unhooks live members only
     EXPECT_TRUE(log.Errors().empty());
+}
+
+// Notes, for each actor it is checked out with, whether that actor was already running.
+class BeginProbe : public platform::Cloneable<BeginProbe, MonoStateComponent> {
+  public:
+    std::vector<bool> runningAtEntry;
+
+  protected:
+    void OnActorEnter() override { runningAtEntry.push_back(Actor()->IsRunning()); }
+};
+
+TEST_F(ActorGroupTest, BeginActorsRunsTheStartUpStateOnEveryMemberBeforeAnyBegins) {
+    auto* group = SceneObject::Create("Group")->AddComponent<ActorGroup>();
+    auto* board = SceneObject::Create("Board")->AddComponent<ConfigurableBlackboard>();
+    std::vector<StillActor*> actors;
+    for (const char* name : {"A", "B"}) {
+        actors.push_back(SceneObject::Create(name)->AddComponent<StillActor>());
+        actors.back()->SetVariableBlackboard(board);
+        group->_actorList.emplace_back(actors.back());
+    }
+    auto* probe = SceneObject::Create("Probe")->AddComponent<BeginProbe>();
+    group->_beginOperation = probe;
+    group->BeginActors();
+    EXPECT_EQ(probe->runningAtEntry, (std::vector<bool>{false, false}));
+    EXPECT_FALSE(probe->IsRunning()) << "checked out instantly";
+    for (StillActor* actor : actors) EXPECT_TRUE(actor->IsRunning());
+    group->StopActors();
+    for (StillActor* actor : actors) EXPECT_FALSE(actor->IsRunning());
+}
+
+TEST_F(ActorGroupTest, ADestroyedMemberLeavesEveryGroupOnce) {
+    auto* first = SceneObject::Create("First")->AddComponent<ActorGroup>();
+    auto* second = SceneObject::Create("Second")->AddComponent<ActorGroup>();
+    auto* actor = SceneObject::Create("A")->AddComponent<StillActor>();
+    std::vector<std::string> events;
+    for (ActorGroup* group : {first, second}) {
+        group->AddActor(*actor);
+        group->onActorRemoved.Add(
+            group, 1, [&events, group](IActor&) { events.push_back(group->Name() + " removed"); });
+        group->onActorCountChanged.Add(group, 2,
+                                       [&events, group] { events.push_back(group->Name() + " count"); });
+    }
+    second->RemoveActor(*actor);
+    platform::DestroyImmediate(actor->GetSceneObject());
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"Second removed", "Second count", "First removed", "First count"}));
+    EXPECT_EQ(first->Count(), 0);
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(ActorGroupTest, ARunTimeMemberReturnedToItsPoolLeavesWhenAsked) {
+    auto* keeper = SceneObject::Create("Keeper")->AddComponent<PMDefaultHandledGameObjectPool>();
+    keeper->DefaultFactory = std::make_shared<DefaultGameObjectPoolFactory>();
+    platform::Template* made = platform::Template::Create("Enemy");
+    auto* member = made->Root()->AddComponent<GOPoolMember>();
+    made->Root()->AddComponent<StillActor>()->_poolMember = member;
+    for (bool removal : {false, true}) {
+        auto* group = SceneObject::Create("Group")->AddComponent<ActorGroup>();
+        group->_returnToPoolMeansRemoval = removal;
+        auto* pooled = keeper->Retrieve(made->Root())->GetComponent<StillActor>();
+        auto* initial = keeper->Retrieve(made->Root())->GetComponent<StillActor>();
+        // Each copy's pool member is its own, not the template's.
+        ASSERT_EQ(pooled->PoolMember(), pooled->GetComponent<GOPoolMember>());
+        group->_actorList = {initial};
+        group->AddActor(*pooled);
+        pooled->PoolMember()->ReturnPool();
+        initial->PoolMember()->ReturnPool();
+        const std::vector<IActor*> expected =
+            removal ? std::vector<IActor*>{initial} : std::vector<IActor*>{initial, pooled};
+        EXPECT_EQ(group->Actors(), expected) << removal;
+    }
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(ActorGroupTest, AMainGroupRaisesOnlyForRunTimeChangesAndDropsADestroyedMain) {
+    auto* group = SceneObject::Create("Mains")->AddComponent<MainBehaviourGroup>();
+    auto* initial = SceneObject::Create("Initial")->AddComponent<StillActor>();
+    auto* late = SceneObject::Create("Late")->AddComponent<StillActor>();
+    group->_actorList = {initial};
+    std::vector<std::string> events;
+    group->onMainAdded.Add(this, "added", [&](IMainBehaviour& m) { events.push_back("added " + m.Name()); });
+    group->onMainRemoved.Add(this, "removed",
+                             [&](IMainBehaviour& m) { events.push_back("removed " + m.Name()); });
+    group->onMainCountChanged.Add(this, "count", [&] { events.push_back("count"); });
+    EXPECT_EQ(group->Count(), 0);
+    group->AddMain(*late);
+    group->AddMain(*late);
+    EXPECT_EQ(group->Mains(), (std::vector<IMainBehaviour*>{initial, late}));
+    EXPECT_TRUE(group->ContainsMain(*initial));
+    platform::DestroyImmediate(initial->GetSceneObject());
+    group->RemoveMain(*late);
+    group->RemoveMain(*late);
+    EXPECT_EQ(events, (std::vector<std::string>{"added Late", "count", "removed Initial", "count",
+                                                "removed Late", "count"}));
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Actor already exists!", "Actor doesn't exists!"}));
+    EXPECT_EQ(group->Count(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,57 @@ TEST_F(MainsTest, KeyedAndIndexedDataSetsListTheirInfosAndLeaveTogether) {
 
     platform::DestroyImmediate(actor->GetSceneObject());
     for (Health* data : {&power, &life, &first, &second, &third}) EXPECT_EQ(data->removed, 1);
+}
+
+// Notes its removal in a shared journal under its name.
+class Journaled : public MBDataSet<Journaled> {
+  public:
+    Journaled(std::string name, std::vector<std::string>& journal)
+        : _name(std::move(name)), _journal(journal) {}
+    void OnRemoveData(IMainBehaviour*) override { _journal.push_back(_name); }
+
+  private:
+    std::string _name;
+    std::vector<std::string>& _journal;
+};
+
+TEST_F(MainsTest, DestroyingAMainRemovesEachOfItsDataSetsOnceAfterItsOwnTeardown) {
+    TestActor* actor = MakeActor("A");
+    TestActor* other = MakeActor("B");
+    std::vector<std::string> journal;
+    Journaled health("Health", journal), power("Power", journal);
+    Journaled first("0", journal), second("1", journal), third("2", journal);
+    Journaled kept("kept", journal);
+    health.DictionaryInstallToMain(*actor, "Health");
+    power.DictionaryInstallToMain(*actor, "Power");
+    for (Journaled* element : {&first, &second, &third}) element->ArrayInstallToMain(*actor);
+    kept.DictionaryInstallToMain(*other, "Health");
+    actor->onActorDestroyed.Add(this, "own", [&](IActor&) { journal.push_back("own"); });
+    actor->onDestroyMain().Add(this, "main", [&](IMainBehaviour&) { journal.push_back("onDestroyMain"); });
+    actor->requestRemoveData().Add(this, "data",
+                                   [&](IMainBehaviour&) { journal.push_back("requestRemoveData"); });
+    size_t infosLeft = 99;
+    actor->requestRemoveEvents().Add(this, "events", [&](IMainBehaviour& main) {
+        journal.push_back("requestRemoveEvents");
+        infosLeft = main.DataSetInfos().size();
+    });
+
+    platform::DestroyImmediate(actor->GetSceneObject());
+    ASSERT_GE(journal.size(), 4u);
+    EXPECT_EQ(journal.front(), "own");
+    EXPECT_EQ(journal[1], "onDestroyMain");
+    EXPECT_EQ(journal.back(), "requestRemoveEvents");
+    std::vector<std::string> removed(journal.begin() + 2, journal.end() - 1);
+    // The registries listen after the test's own listener; indexed sets leave in index order.
+    const std::vector<std::string> indexed = {"0", "1", "2"};
+    EXPECT_NE(std::search(removed.begin(), removed.end(), indexed.begin(), indexed.end()), removed.end());
+    std::sort(removed.begin(), removed.end());
+    EXPECT_EQ(removed, (std::vector<std::string>{"0", "1", "2", "Health", "Power", "requestRemoveData"}));
+    EXPECT_EQ(infosLeft, 0u);
+    EXPECT_EQ(&other->GetDataSet<Journaled>("Health"), &kept);
+    EXPECT_EQ(other->DataSetInfos().size(), 1u);
+    platform::DestroyImmediate(other->GetSceneObject());
+    EXPECT_EQ(journal.back(), "kept");
 }
 
 TEST_F(MainsTest, APlainDataSetCannotBeInstalledThroughTheVirtualOperations) {

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "framework/mains/datasets/MBDataSet.h"
+#include "platform/core/Event.h"
+#include "platform/core/InterfaceRef.h"
+
+namespace varnel {
+
+class IMainBehaviour;
+
+// A unique, ordered list of mains under a list ID: the named global groups of mains ("Existing"
+// and the groups of the mains' group keys) are kept as global keyed data sets of this type.
+class UniqueMainListDataSet : public MBDataSet<UniqueMainListDataSet> {
+  public:
+    using ListEvent = platform::Event<UniqueMainListDataSet&, IMainBehaviour&>;
+
+    explicit UniqueMainListDataSet(std::string listID) : _listID(std::move(listID)) {}
+
+    const std::string& ListID() const { return _listID; }
+    // The live members in order of addition.
+    std::vector<IMainBehaviour*> MainList() const;
+    int Count() const { return static_cast<int>(_mainSet.size()); }
+    bool Contains(const IMainBehaviour& main) const { return _mainSet.contains(&main); }
+    // A member already present is logged as an error and changes nothing.
+    void Add(IMainBehaviour& main);
+    // An absent member is logged as an error and changes nothing.
+    void Remove(IMainBehaviour& main);
+
+    ListEvent& onAdded() { return _onAdded; }
+    ListEvent& onRemoved() { return _onRemoved; }
+    platform::Event<UniqueMainListDataSet&>& onChanged() { return _onChanged; }
+
+  private:
+    std::string _listID;
+    // Weak, so a main destroyed without leaving never dangles here.
+    std::vector<platform::InterfaceRef<IMainBehaviour>> _mainList;
+    std::unordered_set<const IMainBehaviour*> _mainSet;
+    ListEvent _onAdded;
+    ListEvent _onRemoved;
+    platform::Event<UniqueMainListDataSet&> _onChanged;
+};
+
+}  // namespace varnel
