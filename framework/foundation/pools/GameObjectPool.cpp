@@ -129,26 +129,22 @@ void GameObjectPool::Return(SceneObject* gameObject) {
                              gameObject);
         return;
     }
-    StepGuard guard(*this);
-    _objects.MoveToEnd(*gameObject, false);
-    MembershipOf(*gameObject).CheckoutReturn();
-    if (guard.Stopped(gameObject)) return;
-    ForEachPoolListener(*gameObject, _returnedListeners,
-                        [](auto& listener) { listener.OnReturnedToGameObjectPool(); });
-    if (guard.Stopped(gameObject)) return;
-    gameObject->GetTransform().SetParent(PoolObjectParent(), true);
-    SampleUsage();
+    TakeBack(*gameObject, true);
 }
 
 void GameObjectPool::ReturnForDestroy(SceneObject* gameObject) {
-    if (!_objects.IsActive(gameObject)) return;
+    if (_objects.IsActive(gameObject)) TakeBack(*gameObject, false);
+}
+
+void GameObjectPool::TakeBack(SceneObject& gameObject, bool reparent) {
     StepGuard guard(*this);
-    _objects.MoveToEnd(*gameObject, false);
-    MembershipOf(*gameObject).CheckoutReturn();
-    if (guard.Stopped(gameObject)) return;
-    ForEachPoolListener(*gameObject, _returnedListeners,
+    _objects.MoveToEnd(gameObject, false);
+    MembershipOf(gameObject).CheckoutReturn();
+    if (guard.Stopped(&gameObject)) return;
+    ForEachPoolListener(gameObject, _returnedListeners,
                         [](auto& listener) { listener.OnReturnedToGameObjectPool(); });
-    if (guard.Stopped(gameObject)) return;
+    if (guard.Stopped(&gameObject)) return;
+    if (reparent) gameObject.GetTransform().SetParent(PoolObjectParent(), true);
     SampleUsage();
 }
 

@@ -58,6 +58,10 @@ class GameObjectPool : public IGameObjectPool, public std::enable_shared_from_th
 
   private:
     class StepGuard;
+    // The return steps: leave the active side, tell the membership and listeners, then (unless the
+    // copy is about to be destroyed) file it under the pool's parent. Stops when a listener ended
+    // the copy or the pool.
+    void TakeBack(platform::SceneObject& gameObject, bool reparent);
 
     void Clone();
     void DeleteFrontInactive();
