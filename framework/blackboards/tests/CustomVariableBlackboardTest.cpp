@@ -8,6 +8,7 @@
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "framework/blackboards/VariableBlackboardOverrider.h"
+#include "framework/blackboards/tests/OneKeyFinder.h"
 #include "framework/variables/ConcreteVariables.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "framework/variables/ListVariable.h"
@@ -55,25 +56,7 @@ class IntOverrider : public VariableBlackboardOverrider {
     std::vector<int>* order = nullptr;
 };
 
-// Answers for one key with a variable of another blackboard.
-class OneKeyFinder : public VariableFinder {
-  public:
-    bool CanFindVariable(IVariableBlackboard&, const IVariableKeyProvider<>& asked) override {
-        return &asked == key;
-    }
-    bool FindVariableBoxed(IVariableBlackboard&, const IVariableKeyProvider<>& asked,
-                           IVariable<>*& found) override {
-        if (&asked != key) return false;
-        found = variable.get();
-        return true;
-    }
-    const IVariableKeyProvider<>* key = nullptr;
-    std::shared_ptr<IVariable<>> variable;
-    int initializations = 0;
-
-  protected:
-    void OnInitialize() override { ++initializations; }
-};
+using testing::OneKeyFinder;
 
 class CustomVariableBlackboardTest : public platform::testing::WorldFixture {
   protected:

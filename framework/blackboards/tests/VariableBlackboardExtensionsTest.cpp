@@ -6,6 +6,7 @@
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/blackboards/VariableBlackboardExtensions.h"
 #include "framework/blackboards/VariableFinder.h"
+#include "framework/blackboards/tests/OneKeyFinder.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/SceneObject.h"
@@ -16,21 +17,7 @@ namespace {
 
 namespace Extensions = VariableBlackboardExtensions;
 
-// Answers for one key with a variable that lives elsewhere.
-class OneKeyFinder : public VariableFinder {
-  public:
-    bool CanFindVariable(IVariableBlackboard&, const IVariableKeyProvider<>& asked) override {
-        return &asked == key;
-    }
-    bool FindVariableBoxed(IVariableBlackboard&, const IVariableKeyProvider<>& asked,
-                           IVariable<>*& found) override {
-        if (&asked != key) return false;
-        found = variable.get();
-        return true;
-    }
-    const IVariableKeyProvider<>* key = nullptr;
-    std::shared_ptr<IVariable<>> variable;
-};
+using testing::OneKeyFinder;
 
 class VariableBlackboardExtensionsTest : public platform::testing::WorldFixture {
   protected:
