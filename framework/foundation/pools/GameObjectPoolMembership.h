@@ -5,6 +5,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Type.h"
 
 namespace platform {
 class SceneObject;
@@ -49,6 +50,7 @@ using SceneObjectDelegate = platform::Delegate<void(platform::SceneObject*)>;
 // What a pool drives on each object it holds: registration, hand-out and give-back.
 class IGameObjectPoolMembership {
   public:
+    PLATFORM_INTERFACE(IGameObjectPoolMembership);
     virtual ~IGameObjectPoolMembership() = default;
 
     virtual platform::SceneObject* ClonedGameObject() const = 0;

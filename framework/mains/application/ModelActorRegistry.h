@@ -5,6 +5,7 @@
 #include "framework/foundation/singletons/ModelRegistry.h"
 #include "framework/mains/Actor.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Type.h"
 
 namespace varnel {
 
@@ -12,6 +13,7 @@ using ActorRegistryEvent = platform::Event<const GameObjectKey*, const platform:
 
 class IModelActorRegistry {
   public:
+    PLATFORM_INTERFACE(IModelActorRegistry);
     virtual ~IModelActorRegistry() = default;
     virtual void Register(const GameObjectKey* type, Actor* item) = 0;
     virtual void Unregister(const GameObjectKey* type, Actor* item) = 0;
