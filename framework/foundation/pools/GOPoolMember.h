@@ -85,10 +85,12 @@ class GOPoolMember : public platform::Cloneable<GOPoolMember>,
     void OnDisable() override;
     void OnDestroy() override;
 
-    platform::Event<> onReturnPool;
-    platform::Event<> onRetrieved;
+    platform::Event<>& onReturnPool() { return _onReturnPool; }
+    platform::Event<>& onRetrieved() { return _onRetrieved; }
 
   private:
+    platform::Event<> _onReturnPool;
+    platform::Event<> _onRetrieved;
     void OnRegister(platform::SceneObject* member);
     platform::Routine DelayedReturn(float delay);
     // Forgets a delayed return whose routine no longer runs (cut short by deactivation), so the

@@ -34,8 +34,8 @@ class ModelGameObjectRegistry : public IModelGameObjectRegistry {
     void Unregister(const GameObjectKey* type, platform::SceneObject* item) override {
         _registry.Unregister(type, item);
     }
-    GameObjectRegistryEvent& onRegister() override { return _registry.onRegister; }
-    GameObjectRegistryEvent& onUnregister() override { return _registry.onUnregister; }
+    GameObjectRegistryEvent& onRegister() override { return _registry.onRegister(); }
+    GameObjectRegistryEvent& onUnregister() override { return _registry.onUnregister(); }
     const std::vector<platform::Ref<platform::SceneObject>>& GetGameObjects(
         const GameObjectKey* type) const override {
         return _registry.Items(type);

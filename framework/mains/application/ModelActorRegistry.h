@@ -28,8 +28,8 @@ class ModelActorRegistry : public IModelActorRegistry {
   public:
     void Register(const GameObjectKey* type, Actor* item) override { _registry.Register(type, item); }
     void Unregister(const GameObjectKey* type, Actor* item) override { _registry.Unregister(type, item); }
-    ActorRegistryEvent& onRegister() override { return _registry.onRegister; }
-    ActorRegistryEvent& onUnregister() override { return _registry.onUnregister; }
+    ActorRegistryEvent& onRegister() override { return _registry.onRegister(); }
+    ActorRegistryEvent& onUnregister() override { return _registry.onUnregister(); }
     const std::vector<platform::Ref<Actor>>& GetActors(const GameObjectKey* type) const override {
         return _registry.Items(type);
     }
