@@ -2,6 +2,7 @@
 
 #include "framework/blackboards/IVariableBlackboard.h"
 #include "framework/blackboards/KeyDictionary.h"
+#include "platform/core/Type.h"
 
 namespace varnel {
 
@@ -9,6 +10,7 @@ namespace varnel {
 // the standard initialisation.
 class ICustomVariableBlackboard : public virtual IVariableBlackboard {
   public:
+    PLATFORM_INTERFACE(ICustomVariableBlackboard, IVariableBlackboard);
     // Registers in GlobalBlackboardKeeper under its blackboard key.
     virtual bool IsGlobal() const = 0;
     // The key dictionary itself, not a copy; a lazily built blackboard builds it first.

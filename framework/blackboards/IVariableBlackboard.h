@@ -21,6 +21,7 @@ enum class BBType : int32_t { Graph = 0, Varnel = 1 };
 // blackboard may hold a variable that another blackboard holds as well.
 class IVariableBlackboard {
   public:
+    PLATFORM_INTERFACE(IVariableBlackboard);
     using VariablePtr = std::shared_ptr<IVariable<>>;
 
     virtual ~IVariableBlackboard() = default;

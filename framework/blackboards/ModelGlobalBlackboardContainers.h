@@ -6,12 +6,14 @@
 #include "framework/variables/BlackboardKey.h"
 #include "platform/core/InterfaceRef.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/core/Type.h"
 
 namespace varnel {
 
 // A registry of blackboards by blackboard ID, apart from the global blackboard keeper.
 class IModelGlobalRuntimeBlackboardContainer {
   public:
+    PLATFORM_INTERFACE(IModelGlobalRuntimeBlackboardContainer);
     virtual ~IModelGlobalRuntimeBlackboardContainer() = default;
     virtual bool Register(IBlackboardKey& key, IVariableBlackboard& blackboard) = 0;
     virtual bool Unregister(const IBlackboardKey& key) = 0;
@@ -32,6 +34,7 @@ class IModelGlobalRuntimeBlackboardContainer {
 // The same registry that also keeps all its blackboards in one shared save file.
 class IModelGlobalPersistentBlackboardContainer : public virtual IModelGlobalRuntimeBlackboardContainer {
   public:
+    PLATFORM_INTERFACE(IModelGlobalPersistentBlackboardContainer, IModelGlobalRuntimeBlackboardContainer);
     virtual void ReadFromFile() = 0;
     virtual void WriteToFile() = 0;
     virtual void WriteSpecificToFile(const IBlackboardKey& key) = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Type.h"
+
 namespace platform {
 class SceneObject;
 }
@@ -12,6 +14,7 @@ class MainBehaviour;
 // Names the main (or scene object) that owns a collider; owners can point on to further owners.
 class IColliderOwnerPointer {
   public:
+    PLATFORM_INTERFACE(IColliderOwnerPointer);
     virtual ~IColliderOwnerPointer() = default;
     virtual void SetInitialOwner(MainBehaviour* main) = 0;
     virtual void SetOwner(IMainBehaviour* main) = 0;

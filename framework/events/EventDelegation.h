@@ -3,11 +3,13 @@
 #include "framework/events/DelegationRun.h"
 #include "framework/events/EventSignal.h"
 #include "platform/core/Event.h"
+#include "platform/core/Type.h"
 
 namespace varnel {
 
 class IBaseEventDelegation {
   public:
+    PLATFORM_INTERFACE(IBaseEventDelegation);
     virtual ~IBaseEventDelegation() = default;
     virtual bool IsDelegating() const = 0;
 };
@@ -15,6 +17,7 @@ class IBaseEventDelegation {
 // A participant of a delegation: told when a run begins, completes or is cancelled.
 class IEventDelegator {
   public:
+    PLATFORM_INTERFACE(IEventDelegator);
     virtual ~IEventDelegator() = default;
     virtual void OnDelegationBegin() = 0;
     virtual void OnDelegationCompleted() = 0;
@@ -23,6 +26,7 @@ class IEventDelegator {
 
 class IEventDelegation : public virtual IBaseEventDelegation {
   public:
+    PLATFORM_INTERFACE(IEventDelegation, IBaseEventDelegation);
     virtual void Register(IEventDelegator& delegator) = 0;
     virtual void Unregister(IEventDelegator& delegator) = 0;
     virtual void UpdateDelegation(IEventDelegator& delegator, bool isDelegatorFinished) = 0;

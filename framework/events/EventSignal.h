@@ -6,6 +6,7 @@
 
 #include "platform/core/Delegate.h"
 #include "platform/core/Event.h"
+#include "platform/core/Type.h"
 
 namespace varnel {
 
@@ -18,6 +19,7 @@ class BaseEventSignal {
 // A listener object that hears every raise of a signal it is registered with.
 class IEventSignalListener {
   public:
+    PLATFORM_INTERFACE(IEventSignalListener);
     virtual ~IEventSignalListener() = default;
     virtual void OnInvoked() = 0;
 };
@@ -31,6 +33,7 @@ using EventAction = platform::Delegate<void()>;
 
 class IEventSignal {
   public:
+    PLATFORM_INTERFACE(IEventSignal);
     virtual ~IEventSignal() = default;
     virtual void Register(const EventAction& action) = 0;
     virtual void Unregister(const EventAction& action) = 0;

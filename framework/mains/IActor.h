@@ -3,6 +3,7 @@
 #include "framework/mains/IMainBehaviour.h"
 #include "framework/mains/IRelationObject.h"
 #include "framework/mains/IVariableBlackboardOwner.h"
+#include "platform/core/Type.h"
 
 namespace platform {
 class Transform;
@@ -15,6 +16,7 @@ class IActor : public virtual IVariableBlackboardOwner,
                public virtual IMainBehaviour,
                public virtual IRelationObject {
   public:
+    PLATFORM_INTERFACE(IActor, IVariableBlackboardOwner, IMainBehaviour, IRelationObject);
     // The transform that moves the actor.
     virtual platform::Transform* MovementTransform() const = 0;
     virtual void Begin() = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/foundation/engine/ICastableInterface.h"
+#include "platform/core/Type.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/SceneObject.h"
@@ -15,6 +16,7 @@ namespace varnel {
 // on the implementing component; an implementer that is no component has no object (none).
 class IComponentInterface : public virtual ICastableInterface {
   public:
+    PLATFORM_INTERFACE(IComponentInterface, ICastableInterface);
     virtual const std::string& Name() const {
         static const std::string kNone;
         const platform::Component* component = AsComponent();

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "platform/core/Delegate.h"
+#include "platform/core/Type.h"
 
 namespace varnel {
 
 // A handler that runs callbacks in per-frame, physics-step and after-frame lists named by update tags.
 class IConfiguredUpdateBehaviour {
   public:
+    PLATFORM_INTERFACE(IConfiguredUpdateBehaviour);
     virtual ~IConfiguredUpdateBehaviour() = default;
     // Appends the callback to every list under the tag; a tag no list holds is ignored.
     virtual void RegisterConfiguredUpdate(const std::string& updateTag, const std::string& updateName,

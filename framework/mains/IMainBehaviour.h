@@ -8,6 +8,7 @@
 #include "framework/mains/IComponentInterface.h"
 #include "framework/mains/datasets/IMBDataSet.h"
 #include "platform/core/Event.h"
+#include "platform/core/Type.h"
 
 namespace varnel {
 
@@ -20,6 +21,7 @@ enum class MainTypes : int32_t { Unit = 0, Actor = 1, Custom = 2, Zerg = 3 };
 // The main (live entity) interface.
 class IMainBehaviour : public virtual IComponentInterface {
   public:
+    PLATFORM_INTERFACE(IMainBehaviour, IComponentInterface);
     using MainEvent = platform::Event<IMainBehaviour&>;
 
     // Record of the data sets installed in this main.
@@ -109,7 +111,10 @@ class IMainBehaviour : public virtual IComponentInterface {
 };
 
 // The light main; it owns no blackboard.
-class IUnit : public virtual IMainBehaviour {};
+class IUnit : public virtual IMainBehaviour {
+  public:
+    PLATFORM_INTERFACE(IUnit, IMainBehaviour);
+};
 
 }  // namespace varnel
 

@@ -5,6 +5,7 @@
 
 #include "framework/mains/IMainBehaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Type.h"
 #include "platform/objects/DataAsset.h"
 
 namespace varnel {
@@ -19,6 +20,7 @@ using RelationStack = std::vector<platform::Ref<RelationKey>>;
 
 class IRelationObject : public virtual ICastableInterface {
   public:
+    PLATFORM_INTERFACE(IRelationObject, ICastableInterface);
     virtual bool ContainsKey(const RelationKey& relationKey) const = 0;
     // The related object for that kind, or nullptr when unset.
     virtual IRelationObject* GetRelation(const RelationKey& key) const = 0;

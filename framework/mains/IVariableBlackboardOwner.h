@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/mains/IMainBehaviour.h"
+#include "platform/core/Type.h"
 
 namespace varnel {
 
@@ -8,6 +9,7 @@ class IVariableBlackboard;
 
 class IVariableBlackboardOwner : public virtual ICastableInterface {
   public:
+    PLATFORM_INTERFACE(IVariableBlackboardOwner, ICastableInterface);
     // The owner's own blackboard.
     virtual IVariableBlackboard& VariableBlackboard() = 0;
     virtual void PrepareDataIfNot() = 0;

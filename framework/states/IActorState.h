@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Event.h"
+#include "platform/core/Type.h"
 
 namespace varnel {
 
@@ -15,6 +16,7 @@ class IGameObjectPoolKeeper;
 // so a state machine or a parent state can hold any of them.
 class IActorState {
   public:
+    PLATFORM_INTERFACE(IActorState);
     using StateEvent = platform::Event<IActorState*>;
 
     virtual ~IActorState() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Type.h"
+
 namespace varnel {
 
 class IActor;
@@ -10,6 +12,7 @@ class IVariableBlackboard;
 // source and target.
 class IEffectState {
   public:
+    PLATFORM_INTERFACE(IEffectState);
     virtual ~IEffectState() = default;
 
     // The main that applies the effect; setting an actor also sets the source actor and blackboard.

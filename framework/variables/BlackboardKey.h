@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "platform/core/Type.h"
 #include "platform/objects/DataAsset.h"
 
 namespace varnel {
 
 class IBlackboardKey {
   public:
+    PLATFORM_INTERFACE(IBlackboardKey);
     virtual ~IBlackboardKey() = default;
     virtual std::string BlackboardID() const = 0;
     virtual bool DoNotPersist() const = 0;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <string>
 
 #include "framework/fields/ContributionHandler.h"
 #include "framework/variables/CustomVariable.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Type.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
@@ -111,8 +113,10 @@ class ClassVariable : public CustomVariable<T> {
     bool EvaluateIsChanged(const T& oldValue, const T& newValue) const override {
         if constexpr (requires { oldValue.get(); }) {
             return oldValue.get() != newValue.get();
-        } else {
+        } else if constexpr (std::equality_comparable<T>) {
             return oldValue != newValue;
+        } else {
+            return true;  // a record without == cannot tell an equal write
         }
     }
 };
@@ -129,6 +133,7 @@ class EngineObjectVariable : public CustomVariable<T> {
 // Gives access to the transform of the component a variable holds.
 class IComponentVariable {
   public:
+    PLATFORM_INTERFACE(IComponentVariable);
     virtual ~IComponentVariable() = default;
     virtual platform::Transform* ComponentTransform() const = 0;
 };

@@ -97,6 +97,7 @@ class IVariable : public virtual IVariable<> {
 // Numeric variables read and written as float, whatever number they hold.
 class INumericVariable : public virtual IVariable<> {
   public:
+    PLATFORM_INTERFACE(INumericVariable);
     virtual float GetFloatValue() const = 0;
     // A traced write of f; returns the value held afterwards.
     virtual float SetWithFloat(float f) = 0;

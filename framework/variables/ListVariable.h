@@ -43,19 +43,10 @@ class IListVariable : public virtual IListVariable<> {
 
 namespace detail {
 
-template <class T>
-constexpr bool kIsHandle = false;
-template <class T>
-constexpr bool kIsHandle<T*> = true;
-template <class T>
-constexpr bool kIsHandle<platform::Ref<T>> = true;
-template <class T>
-constexpr bool kIsHandle<std::shared_ptr<T>> = true;
-
 // A boxed element as T: an empty one is an empty object element, and a type error for values.
 template <class T>
 T UnboxElement(const platform::Boxed& element) {
-    if constexpr (!kIsHandle<T>) {
+    if constexpr (!platform::kBoxesAsReference<T>) {
         if (element.IsMissing()) {
             throw platform::TypeMismatchError("Cannot use an empty element as a " +
                                               platform::TypeOf<T>().Name());

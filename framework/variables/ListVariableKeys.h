@@ -41,6 +41,7 @@ class IListCustomVariableKey<void> {
 
 class IObjectListCustomVariableKey {
   public:
+    PLATFORM_INTERFACE(IObjectListCustomVariableKey);
     virtual ~IObjectListCustomVariableKey() = default;
     // The objects as a typed list boxed; an object of another type gives an empty entry.
     virtual platform::Boxed GetTypedBoxedList(
@@ -171,6 +172,7 @@ class SignalingListCustomVariableKey
 // What is asked of a dictionary key: its four type arguments.
 class IDictionaryCustomVariableKey {
   public:
+    PLATFORM_INTERFACE(IDictionaryCustomVariableKey);
     virtual ~IDictionaryCustomVariableKey() = default;
     virtual platform::Type KeyAbsType() const = 0;
     virtual platform::Type ValueAbsType() const = 0;

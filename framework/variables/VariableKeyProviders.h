@@ -18,6 +18,7 @@ class CustomVariableKey;
 // Anything named by a string ID.
 class IStringKeyProvider {
   public:
+    PLATFORM_INTERFACE(IStringKeyProvider);
     virtual ~IStringKeyProvider() = default;
     virtual std::string StringID() const = 0;
     virtual void SetIDEditor(const std::string& id) = 0;
@@ -42,6 +43,7 @@ class IVariableKeyProvider<void> : public virtual IStringKeyProvider {
 
 class ICustomVariableKeyProvider {
   public:
+    PLATFORM_INTERFACE(ICustomVariableKeyProvider);
     virtual ~ICustomVariableKeyProvider() = default;
     virtual platform::Type VariableType() const = 0;
 };

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/core/Errors.h"
+#include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Type.h"
 
@@ -18,7 +19,8 @@ namespace platform {
 
 namespace detail {
 
-// What the box needs to know about references: raw pointers, Ref<T> and std::shared_ptr<T>.
+// What the box needs to know about references: raw pointers, Ref<T>, InterfaceRef<T> and
+// std::shared_ptr<T>.
 template <class T>
 struct BoxReference {
     static constexpr bool kIs = false;
@@ -36,6 +38,13 @@ struct BoxReference<Ref<T>> {
     using Target = T;
     static T* Get(const Ref<T>& r) { return r.Get(); }
     static std::string Name() { return "Ref<" + TypeOf<T>().Name() + ">"; }
+};
+template <class T>
+struct BoxReference<InterfaceRef<T>> {
+    static constexpr bool kIs = true;
+    using Target = T;
+    static T* Get(const InterfaceRef<T>& r) { return r.Get(); }
+    static std::string Name() { return "InterfaceRef<" + TypeOf<T>().Name() + ">"; }
 };
 template <class T>
 struct BoxReference<std::shared_ptr<T>> {
@@ -64,9 +73,14 @@ struct BoxOps {
     bool (*equals)(const void* a, const void* b);
     bool (*isNull)(const void* value);             // set for references only
     const Object* (*asObject)(const void* value);  // set for references to engine objects
+    void (*throwTarget)(const void* value);        // set for references to classes
 };
 
 }  // namespace detail
+
+// True for the handle types a box treats as references (an absent value unboxes as empty).
+template <class T>
+inline constexpr bool kBoxesAsReference = detail::BoxReference<T>::kIs;
 
 // A value of any copyable type together with its Type (the untyped value of the system).
 // A box either holds a value or is missing one; a held null pointer, empty Ref or null
@@ -130,7 +144,7 @@ class Boxed {
     bool Is() const {
         if (TryGet<T>()) return !IsNullReference();
         if constexpr (detail::BoxReference<T>::kIs) {
-            return CastObject<typename detail::BoxReference<T>::Target>() != nullptr;
+            return AsTarget<typename detail::BoxReference<T>::Target>() != nullptr;
         } else {
             return false;
         }
@@ -268,16 +282,35 @@ class Boxed {
         }(),
         [] {
             if constexpr (detail::BoxReference<T>::kIs) {
-                if constexpr (std::is_base_of_v<Object,
-                                                std::remove_cv_t<typename detail::BoxReference<T>::Target>>) {
+                using Target = std::remove_cv_t<typename detail::BoxReference<T>::Target>;
+                if constexpr (std::is_base_of_v<Object, Target>) {
                     return +[](const void* v) -> const Object* {
                         return detail::BoxReference<T>::Get(*Value<T>(static_cast<const unsigned char*>(v)));
+                    };
+                } else if constexpr (std::is_polymorphic_v<Target>) {
+                    // An interface reference may hold an engine object that implements it.
+                    return +[](const void* v) -> const Object* {
+                        return dynamic_cast<const Object*>(
+                            detail::BoxReference<T>::Get(*Value<T>(static_cast<const unsigned char*>(v))));
                     };
                 } else {
                     return static_cast<const Object* (*)(const void*)>(nullptr);
                 }
             } else {
                 return static_cast<const Object* (*)(const void*)>(nullptr);
+            }
+        }(),
+        [] {
+            if constexpr (detail::BoxReference<T>::kIs) {
+                if constexpr (std::is_class_v<typename detail::BoxReference<T>::Target>) {
+                    return +[](const void* v) {
+                        throw detail::BoxReference<T>::Get(*Value<T>(static_cast<const unsigned char*>(v)));
+                    };
+                } else {
+                    return static_cast<void (*)(const void*)>(nullptr);
+                }
+            } else {
+                return static_cast<void (*)(const void*)>(nullptr);
             }
         }(),
     };
@@ -294,13 +327,32 @@ class Boxed {
         }
     }
 
+    // The held reference as a U: an engine object by its run-time type, any other object when its
+    // class derives from U; nullptr otherwise.
+    template <class U>
+    U* AsTarget() const {
+        if (U* object = CastObject<U>()) return object;
+        if constexpr (std::is_class_v<U>) {
+            if (!_ops || !_ops->throwTarget || IsNullReference()) return nullptr;
+            // The box knows the held class only at run time; handler matching is the language's
+            // one derived-to-base conversion from such a class (multiple and virtual bases too).
+            try {
+                _ops->throwTarget(_storage);
+            } catch (U* converted) {
+                return converted;
+            } catch (...) {
+            }
+        }
+        return nullptr;
+    }
+
     // The conversions of Unbox beyond the exact type.
     template <class T>
     std::optional<T> Convert() const {
         if constexpr (detail::BoxReference<T>::kIs) {
             if (!_ops || IsNullReference()) return T{};
             if constexpr (!std::is_same_v<T, std::shared_ptr<typename detail::BoxReference<T>::Target>>) {
-                if (auto* object = CastObject<typename detail::BoxReference<T>::Target>()) return T(object);
+                if (auto* target = AsTarget<typename detail::BoxReference<T>::Target>()) return T(target);
             }
         }
         return std::nullopt;

@@ -47,38 +47,6 @@ class DelegateKey {
 
 namespace detail {
 
-// Weak watch on an owner's lifetime (an engine object's or a token's): keeps the watch block (not
-// the owner) alive, so a delegate can tell that its owner has gone. Empty for unwatched owners.
-class OwnerWatch {
-  public:
-    OwnerWatch() = default;
-    explicit OwnerWatch(RefControl* control) : _control(control) {
-        if (_control) ++_control->handles;
-    }
-    OwnerWatch(const OwnerWatch& other) : _control(other._control) {
-        if (_control) ++_control->handles;
-    }
-    OwnerWatch(OwnerWatch&& other) noexcept : _control(std::exchange(other._control, nullptr)) {}
-    OwnerWatch& operator=(const OwnerWatch& other) {
-        OwnerWatch copy(other);
-        std::swap(_control, copy._control);
-        return *this;
-    }
-    OwnerWatch& operator=(OwnerWatch&& other) noexcept {
-        std::swap(_control, other._control);
-        return *this;
-    }
-    ~OwnerWatch() {
-        if (_control && --_control->handles == 0 && !_control->objectAlive) delete _control;
-    }
-
-    bool Alive() const { return !_control || _control->objectAlive; }
-    const RefControl* Control() const { return _control; }
-
-  private:
-    RefControl* _control = nullptr;
-};
-
 // One distinct address per method or function, the identity a bound delegate compares by.
 template <auto Method>
 struct MethodTag {

@@ -7,14 +7,16 @@
 #include <typeinfo>
 
 #include "platform/core/Errors.h"
+#include "platform/core/LifetimeToken.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 
 namespace platform {
 
 // Weak handle to an object seen through one of its interfaces. For an engine object it reads as
-// absent once the object is destroyed, like Ref<T>; an implementation that is not an engine object
-// is held as given, and its owner keeps it alive.
+// absent once the object is destroyed, like Ref<T>; so does a plain implementation that derives
+// from LifetimeToken, once the token goes. Any other implementation is held as given, and its
+// owner keeps it alive.
 template <class I>
 class InterfaceRef {
     static_assert(std::is_polymorphic_v<I>, "InterfaceRef needs an interface with virtual members");
@@ -23,13 +25,19 @@ class InterfaceRef {
     InterfaceRef() = default;
     InterfaceRef(std::nullptr_t) {}
     InterfaceRef(I* item)
-        : _item(item), _object(dynamic_cast<Object*>(item)), _isObject(_object.Get() != nullptr) {}
+        : _item(item), _object(dynamic_cast<Object*>(item)), _isObject(_object.Get() != nullptr) {
+        if (item && !_isObject) {
+            if (const auto* token = dynamic_cast<const LifetimeToken*>(item)) {
+                _token = detail::OwnerWatch(token->WatchBlock());
+            }
+        }
+    }
     // From a handle of an implementing class; a destroyed object gives an empty handle.
     template <class U>
     requires std::is_convertible_v<U*, I*> InterfaceRef(const Ref<U>& ref)
         : InterfaceRef(static_cast<I*>(ref.Get())) {}
 
-    I* Get() const { return _isObject && !_object ? nullptr : _item; }
+    I* Get() const { return (_isObject && !_object) || !_token.Alive() ? nullptr : _item; }
     // Reaching through an absent or destroyed item is an error, as with Ref.
     I* operator->() const {
         I* item = Get();
@@ -44,11 +52,17 @@ class InterfaceRef {
     bool operator==(const I* item) const { return Get() == item; }
 
     // The same for every handle to one item, before and after its object is destroyed.
-    const void* Identity() const { return _isObject ? _object.Identity() : static_cast<const void*>(_item); }
+    // A watched plain item is known by its watch block, which no later item at its address shares.
+    const void* Identity() const {
+        if (_isObject) return _object.Identity();
+        return _token.Control() ? static_cast<const void*>(_token.Control())
+                                : static_cast<const void*>(_item);
+    }
 
   private:
     I* _item = nullptr;
     Ref<Object> _object;
+    detail::OwnerWatch _token;
     bool _isObject = false;
 };
 

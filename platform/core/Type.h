@@ -146,9 +146,15 @@ struct TypeAccess {
             return false;
         }
     }();
+    // An interface names itself apart from classes, so a class deriving from a declared class
+    // and a declared interface still finds its base class unambiguously.
+    template <class T>
+    static constexpr bool kHasInterface = requires {
+        typename T::PlatformTypeInterface;
+    };
     template <class T>
     static constexpr bool kIsInterface = [] {
-        if constexpr (requires { typename T::PlatformTypeInterface; }) {
+        if constexpr (kHasInterface<T>) {
             return std::is_same_v<typename T::PlatformTypeInterface, T>;
         } else {
             return false;
@@ -156,15 +162,22 @@ struct TypeAccess {
     }();
 
     // Declared bases; a class without its own declaration inherits from its nearest declared
-    // ancestor, so forgetting the macro never loses the chain above it.
+    // ancestor (and the one declared interface it reaches, if just one), so forgetting the macro
+    // never loses the chain above it.
     template <class T>
     static auto Bases() {
         if constexpr (!std::is_void_v<typename TypeBases<T>::type>) {
             return typename TypeBases<T>::type{};
         } else if constexpr (kDeclares<T>) {
             return typename T::PlatformTypeBases{};
+        } else if constexpr (kIsInterface<T>) {
+            return typename T::PlatformInterfaceBases{};
+        } else if constexpr (kHasSelf<T> && kHasInterface<T>) {
+            return TypeList<typename T::PlatformTypeSelf, typename T::PlatformTypeInterface>{};
         } else if constexpr (kHasSelf<T>) {
             return TypeList<typename T::PlatformTypeSelf>{};
+        } else if constexpr (kHasInterface<T>) {
+            return TypeList<typename T::PlatformTypeInterface>{};
         } else {
             return TypeList<>{};
         }
@@ -371,6 +384,8 @@ struct std::hash<platform::Type> {
     static inline const bool platformTypeRegistered_ = ::platform::detail::RegisterAtStartup<Self>()
 
 // The same for an interface; its bases are the interfaces it extends.
-#define PLATFORM_INTERFACE(Self, ...)   \
-    using PlatformTypeInterface = Self; \
-    PLATFORM_TYPE(Self __VA_OPT__(, ) __VA_ARGS__)
+#define PLATFORM_INTERFACE(Self, ...)                                 \
+    friend struct ::platform::detail::TypeAccess;                     \
+    using PlatformTypeInterface = Self;                               \
+    using PlatformInterfaceBases = ::platform::TypeList<__VA_ARGS__>; \
+    static inline const bool platformTypeRegistered_ = ::platform::detail::RegisterAtStartup<Self>()

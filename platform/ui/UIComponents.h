@@ -52,7 +52,10 @@ class RawImage final : public Cloneable<RawImage> {
 
 class Button final : public Cloneable<Button> {
   public:
-    Event<> onClick;
+    Event<>& onClick() { return _onClick; }
+
+  private:
+    Event<> _onClick;
 };
 
 // Forwards pointer events of its object.

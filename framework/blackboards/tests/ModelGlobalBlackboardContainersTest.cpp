@@ -8,6 +8,7 @@
 #include "framework/blackboards/ModelGlobalBlackboardContainers.h"
 #include "framework/foundation/serialization/VSerialization.h"
 #include "framework/variables/CustomVariableKey.h"
+#include "platform/core/LifetimeToken.h"
 #include "platform/io/SaveFiles.h"
 #include "platform/io/tests/TempDataFolder.h"
 #include "platform/objects/DataAsset.h"
@@ -105,6 +106,25 @@ TEST_F(ModelGlobalBlackboardContainersTest, OneWriteFollowsTheKeyPassedInAndLeft
     SetHealth(hero, 8);
     persistent.WriteToFile();
     EXPECT_EQ(platform::SaveFiles::LoadJson("Hero_Health", kFile)->get<Boxed>().Unbox<int>(), 3);
+}
+
+// A key that is no engine asset, whose death the table can see.
+struct PlainKey : IBlackboardKey, platform::LifetimeToken {
+    std::string BlackboardID() const override { return "Plain"; }
+    bool DoNotPersist() const override { return true; }
+};
+
+TEST_F(ModelGlobalBlackboardContainersTest, APlainKeyDestroyedWithoutUnregisteringReadsAbsent) {
+    detail::BlackboardIdTable table;
+    auto& board = Board("Board", 1);
+    auto key = std::make_unique<PlainKey>();
+    ASSERT_TRUE(table.Register(*key, board));
+    EXPECT_EQ(table.Entries().Find("Plain")->key.Get(), key.get());
+    key.reset();
+    const auto* entry = table.Entries().Find("Plain");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->key.Get(), nullptr);
+    EXPECT_EQ(table.Find("Plain"), &board);
 }
 
 TEST_F(ModelGlobalBlackboardContainersTest, RegistrationIsByIDAndTheFirstStays) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "framework/events/EventDelegationContainer.h"
 #include "framework/events/EventDelegationContainerOf.h"
 #include "platform/core/Errors.h"
+#include "platform/core/LifetimeToken.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"
@@ -258,6 +260,32 @@ TEST_F(EngineParticipantTest, ADestroyedComponentParticipantNoLongerHoldsTheRunU
     platform::DestroyImmediate(component->GetSceneObject());
     delegation.UpdateDelegation(a, true);
     EXPECT_FALSE(delegation.IsDelegating());
+}
+
+// A plain participant whose death the run can see.
+struct WatchedParticipant : Participant, platform::LifetimeToken {
+    using Participant::Participant;
+};
+
+TEST_F(EventDelegationTest, APlainParticipantDestroyedWithoutLeavingIsSkippedAndDropped) {
+    auto gone = std::make_unique<WatchedParticipant>(journal, "Gone");
+    delegation.Register(*gone);
+    delegation.Register(a);
+    EXPECT_TRUE(delegation.Start());
+    gone.reset();
+    delegation.UpdateDelegation(a, true);
+    EXPECT_FALSE(delegation.IsDelegating());
+    EXPECT_EQ(journal,
+              (Journal{"Gone begin", "A begin", "onStart", "A completed", "onComplete", "onAnyFinalize"}));
+
+    journal.clear();
+    gone = std::make_unique<WatchedParticipant>(journal, "Later");
+    delegation.Register(*gone);
+    gone.reset();
+    EXPECT_TRUE(delegation.Start());
+    delegation.UpdateDelegation(a, true);
+    EXPECT_EQ(journal, (Journal{"A begin", "onStart", "A completed", "onComplete", "onAnyFinalize"}));
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 class EventDelegationContainerTest : public ::testing::Test {

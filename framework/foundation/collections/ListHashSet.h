@@ -93,7 +93,7 @@ class ListHashSet {
         if (!_set.Add(item)) return false;
         _list.push_back(item);
         RaiseChanged();
-        if (_enableAddEvent && onAdd.HasSubscribers()) onAdd.Raise(ListHashSetAddArgs<T>{this, item});
+        if (_enableAddEvent && _onAdd.HasSubscribers()) _onAdd.Raise(ListHashSetAddArgs<T>{this, item});
         return true;
     }
 
@@ -174,7 +174,7 @@ class ListHashSet {
         EnsureSet();
         if (_enableRemoveEvent) {
             for (size_t i = 0; i < _list.size(); ++i) {
-                if (onRemove.HasSubscribers()) onRemove.Raise(ListHashSetRemoveArgs<T>{this, _list[i]});
+                if (_onRemove.HasSubscribers()) _onRemove.Raise(ListHashSetRemoveArgs<T>{this, _list[i]});
             }
         }
         _list.clear();
@@ -206,8 +206,8 @@ class ListHashSet {
         auto it = std::ranges::find(_list, removed);
         if (it != _list.end()) _list.erase(it);
         RaiseChanged();
-        if (_enableRemoveEvent && onRemove.HasSubscribers())
-            onRemove.Raise(ListHashSetRemoveArgs<T>{this, removed});
+        if (_enableRemoveEvent && _onRemove.HasSubscribers())
+            _onRemove.Raise(ListHashSetRemoveArgs<T>{this, removed});
         return true;
     }
 
@@ -234,9 +234,9 @@ class ListHashSet {
         T old = _list[static_cast<size_t>(index)];
         // Listeners still see the old content.
         if ((_enableAddEvent || _enableRemoveEvent) && !(old == value)) {
-            if (_enableRemoveEvent && onRemove.HasSubscribers())
-                onRemove.Raise(ListHashSetRemoveArgs<T>{this, old});
-            if (_enableAddEvent && onAdd.HasSubscribers()) onAdd.Raise(ListHashSetAddArgs<T>{this, value});
+            if (_enableRemoveEvent && _onRemove.HasSubscribers())
+                _onRemove.Raise(ListHashSetRemoveArgs<T>{this, old});
+            if (_enableAddEvent && _onAdd.HasSubscribers()) _onAdd.Raise(ListHashSetAddArgs<T>{this, value});
         }
         _list[static_cast<size_t>(index)] = value;
         _set.Remove(old);
@@ -267,8 +267,8 @@ class ListHashSet {
         _list.erase(_list.begin() + index);
         _set.Remove(item);
         RaiseChanged();
-        if (_enableRemoveEvent && onRemove.HasSubscribers())
-            onRemove.Raise(ListHashSetRemoveArgs<T>{this, item});
+        if (_enableRemoveEvent && _onRemove.HasSubscribers())
+            _onRemove.Raise(ListHashSetRemoveArgs<T>{this, item});
     }
 
     // Enumeration, in the set's order.
@@ -285,9 +285,9 @@ class ListHashSet {
     bool _enableRemoveEvent = false;
     bool _enableChangedEvent = false;
 
-    platform::Event<const ListHashSetAddArgs<T>&> onAdd;
-    platform::Event<const ListHashSetRemoveArgs<T>&> onRemove;
-    platform::Event<const ListHashSetChangeArgs<T>&> onChanged;
+    platform::Event<const ListHashSetAddArgs<T>&>& onAdd() { return _onAdd; }
+    platform::Event<const ListHashSetRemoveArgs<T>&>& onRemove() { return _onRemove; }
+    platform::Event<const ListHashSetChangeArgs<T>&>& onChanged() { return _onChanged; }
 
   private:
     static void CheckIndex(int index, size_t bound) {
@@ -306,13 +306,16 @@ class ListHashSet {
     bool SetInStep() const { return SetOperations::IsSubsetOf(_set, _list); }
 
     void RaiseChanged() {
-        if (_enableChangedEvent && onChanged.HasSubscribers())
-            onChanged.Raise(ListHashSetChangeArgs<T>{this});
+        if (_enableChangedEvent && _onChanged.HasSubscribers())
+            _onChanged.Raise(ListHashSetChangeArgs<T>{this});
     }
 
     std::vector<T> _list;
     mutable platform::OrderedSet<T> _set;
     mutable bool _isSetCreated = false;
+    platform::Event<const ListHashSetAddArgs<T>&> _onAdd;
+    platform::Event<const ListHashSetRemoveArgs<T>&> _onRemove;
+    platform::Event<const ListHashSetChangeArgs<T>&> _onChanged;
 };
 
 }  // namespace varnel

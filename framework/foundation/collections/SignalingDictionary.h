@@ -53,7 +53,7 @@ class SignalingDictionary {
             throw platform::DuplicateKeyError("An item with the same key has already been added");
         }
         _dictionary.Add(key, value);
-        RaiseEntry(onAdd, key, value);
+        RaiseEntry(_onAdd, key, value);
     }
 
     // False, with nothing raised, when the key is absent.
@@ -64,7 +64,7 @@ class SignalingDictionary {
         const TKeyAbs removedKey = key;
         const TValueAbs value = *held;
         _dictionary.Remove(removedKey);
-        RaiseEntry(onRemove, removedKey, value);
+        RaiseEntry(_onRemove, removedKey, value);
         return true;
     }
 
@@ -83,7 +83,7 @@ class SignalingDictionary {
             return;
         }
         _dictionary.Add(key, value);
-        RaiseEntry(onAdd, key, value);
+        RaiseEntry(_onAdd, key, value);
     }
 
     // These read the map as it stands, without taking in the authored entries.
@@ -121,9 +121,9 @@ class SignalingDictionary {
         return std::make_shared<SignalingDictionary>(*this);
     }
 
-    EntryEvent onAdd;
-    EntryEvent onRemove;
-    ChangeEvent onChange;
+    EntryEvent& onAdd() { return _onAdd; }
+    EntryEvent& onRemove() { return _onRemove; }
+    ChangeEvent& onChange() { return _onChange; }
 
     // Authored.
     std::vector<Setup> _setups;
@@ -131,11 +131,14 @@ class SignalingDictionary {
   private:
     void RaiseEntry(EntryEvent& event, const TKeyAbs& key, const TValueAbs& value) {
         event.Raise(*this, key, value);
-        onChange.Raise(*this);
+        _onChange.Raise(*this);
     }
 
     Map _dictionary;
     bool _isInitialized = false;
+    EntryEvent _onAdd;
+    EntryEvent _onRemove;
+    ChangeEvent _onChange;
 };
 
 }  // namespace varnel

@@ -91,15 +91,15 @@ class SignalingList : public IList<TAbstract> {
             return;
         }
         _list[static_cast<size_t>(index)] = value;
-        onSetIndex.Raise(*this, index, old, value);
-        onChange.Raise(*this);
+        _onSetIndex.Raise(*this, index, old, value);
+        _onChange.Raise(*this);
     }
 
     // Raises only the change event, no per-element removals.
     void Clear() override {
         _set.clear();
         _list.clear();
-        onChange.Raise(*this);
+        _onChange.Raise(*this);
     }
 
     bool Contains(const TAbstract& item) const override {
@@ -120,10 +120,10 @@ class SignalingList : public IList<TAbstract> {
     std::shared_ptr<IList<TAbstract>> CloneList() const override { return CloneRecursively(); }
     std::shared_ptr<SignalingList> CloneRecursively() const { return std::make_shared<SignalingList>(*this); }
 
-    ElementEvent onAdd;
-    ElementEvent onRemove;
-    ChangeEvent onChange;
-    SetIndexEvent onSetIndex;
+    ElementEvent& onAdd() { return _onAdd; }
+    ElementEvent& onRemove() { return _onRemove; }
+    ChangeEvent& onChange() { return _onChange; }
+    SetIndexEvent& onSetIndex() { return _onSetIndex; }
 
     // Authored.
     std::vector<TConcrete> _concreteList;
@@ -136,17 +136,21 @@ class SignalingList : public IList<TAbstract> {
     bool Release(const TAbstract& item) { return _set.erase(item) > 0 || !_unique; }
 
     void RaiseAdd(const TAbstract& item) {
-        onAdd.Raise(*this, item);
-        onChange.Raise(*this);
+        _onAdd.Raise(*this, item);
+        _onChange.Raise(*this);
     }
     void RaiseRemove(const TAbstract& item) {
-        onRemove.Raise(*this, item);
-        onChange.Raise(*this);
+        _onRemove.Raise(*this, item);
+        _onChange.Raise(*this);
     }
 
     std::vector<TAbstract> _list;
     std::unordered_set<TAbstract> _set;
     bool _isInitialized = false;
+    ElementEvent _onAdd;
+    ElementEvent _onRemove;
+    ChangeEvent _onChange;
+    SetIndexEvent _onSetIndex;
 };
 
 }  // namespace varnel

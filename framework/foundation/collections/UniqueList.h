@@ -24,8 +24,8 @@ class UniqueList {
         const T element = item;
         _set.insert(element);
         _elements.push_back(element);
-        onAdded.Raise(*this, element);
-        onChanged.Raise(*this);
+        _onAdded.Raise(*this, element);
+        _onChanged.Raise(*this);
     }
     // Nothing when not held.
     void Remove(const T& item) {
@@ -34,8 +34,8 @@ class UniqueList {
         _set.erase(element);
         auto it = std::ranges::find(_elements, element);
         if (it != _elements.end()) _elements.erase(it);
-        onRemoved.Raise(*this, element);
-        onChanged.Raise(*this);
+        _onRemoved.Raise(*this, element);
+        _onChanged.Raise(*this);
     }
     bool Contains(const T& item) const { return _set.contains(item); }
 
@@ -54,13 +54,16 @@ class UniqueList {
         }
     }
 
-    ElementEvent onAdded;
-    ElementEvent onRemoved;
-    ChangeEvent onChanged;
+    ElementEvent& onAdded() { return _onAdded; }
+    ElementEvent& onRemoved() { return _onRemoved; }
+    ChangeEvent& onChanged() { return _onChanged; }
 
   private:
     std::vector<T> _elements;
     std::unordered_set<T> _set;
+    ElementEvent _onAdded;
+    ElementEvent _onRemoved;
+    ChangeEvent _onChanged;
 };
 
 }  // namespace varnel

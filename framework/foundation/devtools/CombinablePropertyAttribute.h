@@ -14,22 +14,27 @@ namespace varnel {
 // Roles an annotation plays for the inspector; they carry no operations.
 class IPropertyConstrainer {
   public:
+    PLATFORM_INTERFACE(IPropertyConstrainer);
     virtual ~IPropertyConstrainer() = default;
 };
 class IPropertyDisabler {
   public:
+    PLATFORM_INTERFACE(IPropertyDisabler);
     virtual ~IPropertyDisabler() = default;
 };
 class IFullPropertyDrawer {
   public:
+    PLATFORM_INTERFACE(IFullPropertyDrawer);
     virtual ~IFullPropertyDrawer() = default;
 };
 class IAdditiveDrawer {
   public:
+    PLATFORM_INTERFACE(IAdditiveDrawer);
     virtual ~IAdditiveDrawer() = default;
 };
 class IAfterFieldAdditiveDrawer {
   public:
+    PLATFORM_INTERFACE(IAfterFieldAdditiveDrawer);
     virtual ~IAfterFieldAdditiveDrawer() = default;
 };
 

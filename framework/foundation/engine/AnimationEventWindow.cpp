@@ -61,12 +61,12 @@ std::unique_ptr<AnimationEventWindow> AnimationEventWindow::GetInstanceCopy() co
 
 void AnimationEventWindow::NotifyEventStart() {
     _isAtEvent = true;
-    onEventStart.Invoke(*this);
+    _onEventStart.Invoke(*this);
 }
 
 void AnimationEventWindow::NotifyEventEnd() {
     _isAtEvent = false;
-    onEventEnd.Invoke(*this);
+    _onEventEnd.Invoke(*this);
 }
 
 void AnimationEventWindow::Reset() {

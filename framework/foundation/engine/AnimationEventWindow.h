@@ -55,16 +55,16 @@ class AnimationEventWindow {
     std::unique_ptr<AnimationEventWindow> GetInstanceCopy() const;
 
     void RegisterEventStart(const AnimationEventWindowEvent::DelegateType& listener) {
-        onEventStart.AddListener(listener);
+        _onEventStart.AddListener(listener);
     }
     void UnregisterEventStart(const AnimationEventWindowEvent::DelegateType& listener) {
-        onEventStart.RemoveListener(listener);
+        _onEventStart.RemoveListener(listener);
     }
     void RegisterEventEnd(const AnimationEventWindowEvent::DelegateType& listener) {
-        onEventEnd.AddListener(listener);
+        _onEventEnd.AddListener(listener);
     }
     void UnregisterEventEnd(const AnimationEventWindowEvent::DelegateType& listener) {
-        onEventEnd.RemoveListener(listener);
+        _onEventEnd.RemoveListener(listener);
     }
     void NotifyEventStart();
     void NotifyEventEnd();
@@ -75,10 +75,12 @@ class AnimationEventWindow {
     // White outside play, green while at the event, red otherwise.
     platform::Color GetEventWindowStateColor() const;
 
-    AnimationEventWindowEvent onEventStart;
-    AnimationEventWindowEvent onEventEnd;
+    AnimationEventWindowEvent& onEventStart() { return _onEventStart; }
+    AnimationEventWindowEvent& onEventEnd() { return _onEventEnd; }
 
   private:
+    AnimationEventWindowEvent _onEventStart;
+    AnimationEventWindowEvent _onEventEnd;
     platform::Ref<GenericKey> _animationEventKey;
     std::vector<std::string> _eventTags;
     platform::OrderedSet<std::string> _eventTagSet;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/core/Type.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
@@ -15,6 +16,7 @@ namespace varnel {
 // A component that takes forces without being a rigid body.
 class IForceAddable {
   public:
+    PLATFORM_INTERFACE(IForceAddable);
     virtual ~IForceAddable() = default;
     virtual void AddForce(platform::Vector3 force, platform::ForceMode forceMode) = 0;
 };

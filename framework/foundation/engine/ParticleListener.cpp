@@ -5,7 +5,7 @@
 namespace varnel {
 
 void ParticleListener::OnParticleSystemStopped() {
-    if (onParticleStopped.HasSubscribers()) onParticleStopped.Raise(*this);
+    if (_onParticleStopped.HasSubscribers()) _onParticleStopped.Raise(*this);
 }
 
 void ParticleListener::RemapRefs(const platform::RefMap& map) { map.RemapInPlace(_particle); }

@@ -13,7 +13,7 @@ class ParticleListener final : public platform::Cloneable<ParticleListener>,
   public:
     ParticleListener() = default;
 
-    platform::Event<ParticleListener&> onParticleStopped;
+    platform::Event<ParticleListener&>& onParticleStopped() { return _onParticleStopped; }
 
     platform::ParticleSystem* Particle() const { return _particle.Get(); }
     // Authored: the watched system.
@@ -23,6 +23,7 @@ class ParticleListener final : public platform::Cloneable<ParticleListener>,
     void RemapRefs(const platform::RefMap& map) override;
 
   private:
+    platform::Event<ParticleListener&> _onParticleStopped;
     platform::Ref<platform::ParticleSystem> _particle;
 };
 

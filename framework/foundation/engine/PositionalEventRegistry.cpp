@@ -7,7 +7,7 @@ namespace varnel {
 void PositionalEventRegistry::NotifyPositionalEvent(const std::string& tag,
                                                     const PositionalEventArgs& arguments) {
     _attackEvents.Set(tag, arguments);
-    if (onRegisterFloatEvent.HasSubscribers()) onRegisterFloatEvent.Raise(*this, tag, arguments);
+    if (_onRegisterFloatEvent.HasSubscribers()) _onRegisterFloatEvent.Raise(*this, tag, arguments);
 }
 
 void PositionalEventRegistry::RemapRefs(const platform::RefMap& map) {

@@ -40,7 +40,7 @@ class PositionalEventRegistry final : public platform::Cloneable<PositionalEvent
     PositionalEventRegistry(const PositionalEventRegistry& other)
         : Cloneable(other), PositionalEventRegistryAuthored(other) {}
 
-    RegisterEvent onRegisterFloatEvent;
+    RegisterEvent& onRegisterFloatEvent() { return _onRegisterFloatEvent; }
 
     IMainBehaviour* OwnerMain() const { return _ownerMain.Get(); }
     void SetOwnerMain(IMainBehaviour* main) { _ownerMain = main; }
@@ -54,6 +54,7 @@ class PositionalEventRegistry final : public platform::Cloneable<PositionalEvent
     void RemapRefs(const platform::RefMap& map) override;
 
   private:
+    RegisterEvent _onRegisterFloatEvent;
     platform::OrderedMap<std::string, PositionalEventArgs> _attackEvents;
 };
 

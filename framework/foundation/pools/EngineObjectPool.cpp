@@ -73,7 +73,7 @@ Object* EngineObjectPool::Retrieve() {
     Object* object = _objects.FrontInactive();
     _objects.MoveToEnd(*object, true);
     SampleUsage();
-    if (!_objects.HasInactive()) onNoAvailableObjectLeft.Raise(this);
+    if (!_objects.HasInactive()) _onNoAvailableObjectLeft.Raise(this);
     return object;
 }
 
@@ -87,7 +87,7 @@ void EngineObjectPool::Return(Object* engineObject) {
     }
     bool wasEmpty = !_objects.HasInactive();
     _objects.MoveToEnd(*engineObject, false);
-    if (wasEmpty) onObjectBecomeAvailable.Raise(this);
+    if (wasEmpty) _onObjectBecomeAvailable.Raise(this);
     SampleUsage();
 }
 

@@ -45,10 +45,12 @@ class EngineObjectPool {
     int InactiveCount() const { return _objects.InactiveCount(); }
     bool IsInitialized() const { return _isInitialized; }
 
-    platform::Event<EngineObjectPool*> onObjectBecomeAvailable;
-    platform::Event<EngineObjectPool*> onNoAvailableObjectLeft;
+    platform::Event<EngineObjectPool*>& onObjectBecomeAvailable() { return _onObjectBecomeAvailable; }
+    platform::Event<EngineObjectPool*>& onNoAvailableObjectLeft() { return _onNoAvailableObjectLeft; }
 
   private:
+    platform::Event<EngineObjectPool*> _onObjectBecomeAvailable;
+    platform::Event<EngineObjectPool*> _onNoAvailableObjectLeft;
     void Clone();
     void SampleUsage();
 

@@ -16,7 +16,7 @@ IGameObjectPoolMembership& GOPoolMember::PoolMembership() {
             std::make_unique<GameObjectActivationOperator>(_deactivateOnReturn, _activateOnRetrieve));
         _poolMembership =
             std::make_unique<GameObjectPoolMembership>(GetSceneObject(), _startsActive, std::move(operators));
-        _poolMembership->onRegister.Add<&GOPoolMember::OnRegister>(*this);
+        _poolMembership->onRegister().Add<&GOPoolMember::OnRegister>(*this);
     }
     return *_poolMembership;
 }
@@ -74,10 +74,10 @@ void GOPoolMember::OnReturnedToGameObjectPool() {
     // Given back by any path: a delayed give-back still pending would hand back the next user's copy.
     StopDelayedReturn();
     _isReturning = false;
-    onReturnPool.Raise();
+    _onReturnPool.Raise();
 }
 
-void GOPoolMember::OnRetrievedFromGameObjectPool() { onRetrieved.Raise(); }
+void GOPoolMember::OnRetrievedFromGameObjectPool() { _onRetrieved.Raise(); }
 
 void GOPoolMember::OnEnable() { ClearStoppedDelayedReturn(); }
 

@@ -6,6 +6,7 @@
 #include "framework/foundation/pools/GameObjectPoolMembership.h"
 #include "framework/foundation/pools/IGameObjectPool.h"
 #include "platform/core/Event.h"
+#include "platform/core/Type.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
 #include "platform/objects/Cloneable.h"
@@ -17,6 +18,7 @@ namespace varnel {
 // What a pool needs of a pooled object.
 class IGameObjectPoolMember {
   public:
+    PLATFORM_INTERFACE(IGameObjectPoolMember);
     virtual ~IGameObjectPoolMember() = default;
     virtual const std::string& PrefabID() const = 0;
     virtual IGameObjectPoolMembership& PoolMembership() = 0;
@@ -83,10 +85,12 @@ class GOPoolMember : public platform::Cloneable<GOPoolMember>,
     void OnDisable() override;
     void OnDestroy() override;
 
-    platform::Event<> onReturnPool;
-    platform::Event<> onRetrieved;
+    platform::Event<>& onReturnPool() { return _onReturnPool; }
+    platform::Event<>& onRetrieved() { return _onRetrieved; }
 
   private:
+    platform::Event<> _onReturnPool;
+    platform::Event<> _onRetrieved;
     void OnRegister(platform::SceneObject* member);
     platform::Routine DelayedReturn(float delay);
     // Forgets a delayed return whose routine no longer runs (cut short by deactivation), so the

@@ -5,6 +5,7 @@
 
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/foundation/pools/PoolListeners.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Log.h"
@@ -185,7 +186,9 @@ void GameObjectPool::DeleteFrontInactive() {
     _objects.DropFrontInactive();
     if (!object) return;  // destroyed by other code already
     StepGuard guard(*this);
-    MembershipOf(*object).CheckoutUnregister();
+    IGameObjectPoolMembership& membership = MembershipOf(*object);
+    PLATFORM_DEBUG_ASSERT(!membership.IsActive(), "a pool destroys only copies that are not in use");
+    membership.CheckoutUnregister();
     ForEachPoolListener(*object, _unregisterListeners,
                         [](auto& listener) { listener.OnUnregisterFromGameObjectPool(); });
     platform::Destroy(object);

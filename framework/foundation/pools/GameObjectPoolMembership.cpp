@@ -1,8 +1,8 @@
 #include "framework/foundation/pools/GameObjectPoolMembership.h"
 
 #include "framework/foundation/pools/GameObjectPool.h"
-#include "platform/core/Log.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Log.h"
 #include "platform/objects/SceneObject.h"
 
 namespace varnel {
@@ -55,7 +55,7 @@ void GameObjectPoolMembership::CheckoutRegister(IGameObjectPool& objectUsage) {
     _hadScenePool = !_registeredPool.expired();
     _isRegistered = true;
     RunOperators(&GOPMembershipOperator::OnRegister);
-    onRegister.Raise(_memberGameObject.Get());
+    _onRegister.Raise(_memberGameObject.Get());
     if (_startsActive) {
         _isActive = true;
         RunOperators(&GOPMembershipOperator::OnStartActive);
@@ -85,13 +85,13 @@ void GameObjectPoolMembership::CheckoutUnregister() {
 void GameObjectPoolMembership::CheckoutRetrieve() {
     _isActive = true;
     RunOperators(&GOPMembershipOperator::OnRetrieve);
-    onRetrieved.Raise(_memberGameObject.Get());
+    _onRetrieved.Raise(_memberGameObject.Get());
 }
 
 void GameObjectPoolMembership::CheckoutReturn() {
     _isActive = false;
     RunOperators(&GOPMembershipOperator::OnReturn);
-    onReturnPool.Raise(_memberGameObject.Get());
+    _onReturnPool.Raise(_memberGameObject.Get());
 }
 
 bool GameObjectPoolMembership::Return() {

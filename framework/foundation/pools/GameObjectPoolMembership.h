@@ -5,6 +5,7 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Type.h"
 
 namespace platform {
 class SceneObject;
@@ -49,6 +50,7 @@ using SceneObjectDelegate = platform::Delegate<void(platform::SceneObject*)>;
 // What a pool drives on each object it holds: registration, hand-out and give-back.
 class IGameObjectPoolMembership {
   public:
+    PLATFORM_INTERFACE(IGameObjectPoolMembership);
     virtual ~IGameObjectPoolMembership() = default;
 
     virtual platform::SceneObject* ClonedGameObject() const = 0;
@@ -77,10 +79,10 @@ class GameObjectPoolMembership : public IGameObjectPoolMembership {
 
     // The registered pool's template; none while unregistered or when the pool is gone.
     platform::SceneObject* ClonedGameObject() const override;
-    void AddOnRegister(const SceneObjectDelegate& listener) override { onRegister.Add(listener); }
-    void RemoveOnRegister(const SceneObjectDelegate& listener) override { onRegister.Remove(listener); }
-    void AddOnReturnPool(const SceneObjectDelegate& listener) override { onReturnPool.Add(listener); }
-    void RemoveOnReturnPool(const SceneObjectDelegate& listener) override { onReturnPool.Remove(listener); }
+    void AddOnRegister(const SceneObjectDelegate& listener) override { _onRegister.Add(listener); }
+    void RemoveOnRegister(const SceneObjectDelegate& listener) override { _onRegister.Remove(listener); }
+    void AddOnReturnPool(const SceneObjectDelegate& listener) override { _onReturnPool.Add(listener); }
+    void RemoveOnReturnPool(const SceneObjectDelegate& listener) override { _onReturnPool.Remove(listener); }
 
     void CheckoutRegister(IGameObjectPool& objectUsage) override;
     void CheckoutUnregister() override;
@@ -99,11 +101,14 @@ class GameObjectPoolMembership : public IGameObjectPoolMembership {
     // The pool registered with, when it is a scene-object pool that is still alive.
     std::shared_ptr<GameObjectPool> RegisteredPool() const { return _registeredPool.lock(); }
 
-    SceneObjectEvent onRegister;
-    SceneObjectEvent onReturnPool;
-    SceneObjectEvent onRetrieved;
+    SceneObjectEvent& onRegister() { return _onRegister; }
+    SceneObjectEvent& onReturnPool() { return _onReturnPool; }
+    SceneObjectEvent& onRetrieved() { return _onRetrieved; }
 
   private:
+    SceneObjectEvent _onRegister;
+    SceneObjectEvent _onReturnPool;
+    SceneObjectEvent _onRetrieved;
     template <class Step>
     void RunOperators(Step step);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/core/Type.h"
 
 namespace platform {
 class SceneObject;
@@ -17,6 +18,7 @@ using SceneObjectList = std::vector<platform::Ref<platform::SceneObject>>;
 // The pool of one object template's copies.
 class IGameObjectPool {
   public:
+    PLATFORM_INTERFACE(IGameObjectPool);
     virtual ~IGameObjectPool() = default;
 
     virtual float AverageInactiveCountPerRetrieve() const = 0;
@@ -38,30 +40,35 @@ class IGameObjectPool {
 // Components of a pooled object that hear of the pool's steps on that object.
 class IGameObjectPoolInstantiateListener {
   public:
+    PLATFORM_INTERFACE(IGameObjectPoolInstantiateListener);
     virtual ~IGameObjectPoolInstantiateListener() = default;
     virtual void OnInstantiatedByGameObjectPool() = 0;
 };
 
 class IGameObjectPoolRegisterListener {
   public:
+    PLATFORM_INTERFACE(IGameObjectPoolRegisterListener);
     virtual ~IGameObjectPoolRegisterListener() = default;
     virtual void OnRegisteredToGameObjectPool(bool startsActive) = 0;
 };
 
 class IGameObjectPoolRetrieveListener {
   public:
+    PLATFORM_INTERFACE(IGameObjectPoolRetrieveListener);
     virtual ~IGameObjectPoolRetrieveListener() = default;
     virtual void OnRetrievedFromGameObjectPool() = 0;
 };
 
 class IGameObjectPoolReturnedListener {
   public:
+    PLATFORM_INTERFACE(IGameObjectPoolReturnedListener);
     virtual ~IGameObjectPoolReturnedListener() = default;
     virtual void OnReturnedToGameObjectPool() = 0;
 };
 
 class IGameObjectPoolUnregisterListener {
   public:
+    PLATFORM_INTERFACE(IGameObjectPoolUnregisterListener);
     virtual ~IGameObjectPoolUnregisterListener() = default;
     virtual void OnUnregisterFromGameObjectPool() = 0;
 };
@@ -69,6 +76,7 @@ class IGameObjectPoolUnregisterListener {
 // Makes the pools a keeper creates for templates it was not told about.
 class IDefaultGameObjectPoolFactory {
   public:
+    PLATFORM_INTERFACE(IDefaultGameObjectPoolFactory);
     virtual ~IDefaultGameObjectPoolFactory() = default;
     virtual std::shared_ptr<IGameObjectPool> CreateGameObjectPool(platform::Transform* parent,
                                                                   platform::SceneObject* gameObject,

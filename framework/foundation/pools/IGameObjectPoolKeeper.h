@@ -4,6 +4,7 @@
 
 #include "framework/foundation/pools/IGameObjectPool.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Type.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
 
@@ -20,6 +21,7 @@ struct PoolInfo {
 // Holds one pool per template and is what game code asks for copies.
 class IGameObjectPoolKeeper {
   public:
+    PLATFORM_INTERFACE(IGameObjectPoolKeeper);
     virtual ~IGameObjectPoolKeeper() = default;
 
     virtual void Initialize(bool isMainInstance) = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Ref.h"
+#include "platform/core/Type.h"
 #include "platform/objects/DataAsset.h"
 
 namespace varnel {
@@ -11,6 +12,7 @@ class PoolableScriptableObject;
 // A data asset that a scriptable-object pool registers as an original or hands out as a clone.
 class IPoolableScriptableObject {
   public:
+    PLATFORM_INTERFACE(IPoolableScriptableObject);
     virtual ~IPoolableScriptableObject() = default;
     virtual IScriptableObjectPool* OwnerPool() const = 0;
     virtual IPoolableScriptableObject* Original() const = 0;
@@ -29,6 +31,7 @@ class IPoolableScriptableObject {
 // Hands out working copies of authored data assets, one per user.
 class IScriptableObjectPool {
   public:
+    PLATFORM_INTERFACE(IScriptableObjectPool);
     virtual ~IScriptableObjectPool() = default;
     virtual bool ContainsRegistry(const IPoolableScriptableObject* original) const = 0;
     virtual void Register(IPoolableScriptableObject* original, int initialCount) = 0;

@@ -4,6 +4,7 @@
 
 #include "framework/foundation/singletons/ModelRegistry.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Type.h"
 #include "platform/objects/SceneObject.h"
 
 namespace varnel {
@@ -13,6 +14,7 @@ using GameObjectRegistryEvent =
 
 class IModelGameObjectRegistry {
   public:
+    PLATFORM_INTERFACE(IModelGameObjectRegistry);
     virtual ~IModelGameObjectRegistry() = default;
     virtual void Register(const GameObjectKey* type, platform::SceneObject* item) = 0;
     virtual void Unregister(const GameObjectKey* type, platform::SceneObject* item) = 0;
@@ -32,8 +34,8 @@ class ModelGameObjectRegistry : public IModelGameObjectRegistry {
     void Unregister(const GameObjectKey* type, platform::SceneObject* item) override {
         _registry.Unregister(type, item);
     }
-    GameObjectRegistryEvent& onRegister() override { return _registry.onRegister; }
-    GameObjectRegistryEvent& onUnregister() override { return _registry.onUnregister; }
+    GameObjectRegistryEvent& onRegister() override { return _registry.onRegister(); }
+    GameObjectRegistryEvent& onUnregister() override { return _registry.onUnregister(); }
     const std::vector<platform::Ref<platform::SceneObject>>& GetGameObjects(
         const GameObjectKey* type) const override {
         return _registry.Items(type);

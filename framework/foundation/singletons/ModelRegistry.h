@@ -18,20 +18,22 @@ class ModelRegistry {
 
     void Register(const GameObjectKey* type, const TItem& item) {
         KDictionaryExtension::AddOrCreate(_dictionary, type, item);
-        onRegister.Raise(type, item);
+        _onRegister.Raise(type, item);
     }
     void Unregister(const GameObjectKey* type, const TItem& item) {
         KDictionaryExtension::DecreaseOrRemove(_dictionary, type, item);
-        onUnregister.Raise(type, item);
+        _onUnregister.Raise(type, item);
     }
     // A key without entries is a key-not-found failure.
     const std::vector<TItem>& Items(const GameObjectKey* type) const { return _dictionary.Get(type); }
     bool Contains(const GameObjectKey* type) const { return _dictionary.ContainsKey(type); }
 
-    ItemEvent onRegister;
-    ItemEvent onUnregister;
+    ItemEvent& onRegister() { return _onRegister; }
+    ItemEvent& onUnregister() { return _onUnregister; }
 
   private:
+    ItemEvent _onRegister;
+    ItemEvent _onUnregister;
     platform::OrderedMap<const GameObjectKey*, std::vector<TItem>> _dictionary;
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/core/Type.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"
 
@@ -13,6 +14,7 @@ namespace varnel {
 // One step that a process iterator runs.
 class IIteratedProcess {
   public:
+    PLATFORM_INTERFACE(IIteratedProcess);
     virtual ~IIteratedProcess() = default;
     virtual void OnIteratedProcess() = 0;
 };

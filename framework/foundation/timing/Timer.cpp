@@ -53,7 +53,7 @@ void Timer::Tick(float timeScale) {
     elapsedTime += frameTime * timeScale;
     if (elapsedTime >= duration) {
         FinishAt(duration, true);
-        onFinishAny.Raise(*this);
+        _onFinishAny.Raise(*this);
     }
 }
 
@@ -62,7 +62,7 @@ void Timer::Rewind(float timeScale) {
     elapsedTime -= platform::Time::DeltaTime() * timeScale;
     if (elapsedTime <= 0.0f) {
         FinishAt(0.0f, false);
-        onFinishAny.Raise(*this);
+        _onFinishAny.Raise(*this);
     }
 }
 

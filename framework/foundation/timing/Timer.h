@@ -5,13 +5,13 @@
 namespace varnel {
 
 // Cooldown and delay timer advanced by its owner: Tick counts up to the duration, Rewind counts back
-// to zero, and each end is reported once through the trigger and onFinishAny.
+// to zero, and each end is reported once through the trigger and _onFinishAny.
 class Timer {
   public:
     Timer() = default;
     explicit Timer(float duration, bool beginFinished = false);
 
-    platform::Event<Timer&> onFinishAny;
+    platform::Event<Timer&>& onFinishAny() { return _onFinishAny; }
 
     float Duration() const { return duration; }
     // Negative durations count as 0; the elapsed time is kept inside the new duration.
@@ -44,6 +44,7 @@ class Timer {
     void SetFinishedBackward();
 
   private:
+    platform::Event<Timer&> _onFinishAny;
     void KeepInsideDuration();
     void FinishAt(float elapsed, bool forward);
 

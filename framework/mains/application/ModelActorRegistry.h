@@ -5,6 +5,7 @@
 #include "framework/foundation/singletons/ModelRegistry.h"
 #include "framework/mains/Actor.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Type.h"
 
 namespace varnel {
 
@@ -12,6 +13,7 @@ using ActorRegistryEvent = platform::Event<const GameObjectKey*, const platform:
 
 class IModelActorRegistry {
   public:
+    PLATFORM_INTERFACE(IModelActorRegistry);
     virtual ~IModelActorRegistry() = default;
     virtual void Register(const GameObjectKey* type, Actor* item) = 0;
     virtual void Unregister(const GameObjectKey* type, Actor* item) = 0;
@@ -26,8 +28,8 @@ class ModelActorRegistry : public IModelActorRegistry {
   public:
     void Register(const GameObjectKey* type, Actor* item) override { _registry.Register(type, item); }
     void Unregister(const GameObjectKey* type, Actor* item) override { _registry.Unregister(type, item); }
-    ActorRegistryEvent& onRegister() override { return _registry.onRegister; }
-    ActorRegistryEvent& onUnregister() override { return _registry.onUnregister; }
+    ActorRegistryEvent& onRegister() override { return _registry.onRegister(); }
+    ActorRegistryEvent& onUnregister() override { return _registry.onUnregister(); }
     const std::vector<platform::Ref<Actor>>& GetActors(const GameObjectKey* type) const override {
         return _registry.Items(type);
     }

@@ -8,6 +8,7 @@
 #include "framework/variables/CustomVariableKey.h"
 #include "framework/variables/IVariable.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Type.h"
 #include "platform/objects/Cloneable.h"
 
 namespace varnel {
@@ -19,6 +20,7 @@ class boolCVK;
 // What the application-phase controller calls on a registered behaviour.
 class IVizizozApplicationBehaviour {
   public:
+    PLATFORM_INTERFACE(IVizizozApplicationBehaviour);
     virtual ~IVizizozApplicationBehaviour() = default;
     virtual void Configure(IScriptableObjectPool* soPool, IGameObjectPoolKeeper* goPool) = 0;
     virtual void OnApplicationFirstTimeRun() = 0;

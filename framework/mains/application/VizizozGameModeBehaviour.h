@@ -2,6 +2,7 @@
 
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Type.h"
 #include "platform/objects/Behaviour.h"
 
 namespace varnel {
@@ -13,6 +14,7 @@ class IScriptableObjectPool;
 // for a replay to a late-comer and false for a live broadcast.
 class IVizizozGameModeBehaviour {
   public:
+    PLATFORM_INTERFACE(IVizizozGameModeBehaviour);
     virtual ~IVizizozGameModeBehaviour() = default;
     virtual bool IsGameModeWin() const = 0;
     virtual void SetIsGameModeWin(bool value) = 0;

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Type.h"
+
 namespace varnel {
 
 class IMainBehaviour;
@@ -10,6 +12,7 @@ class IMainBehaviour;
 // The interface of every data set.
 class IMBDataSet {
   public:
+    PLATFORM_INTERFACE(IMBDataSet);
     virtual ~IMBDataSet() = default;
     // Attaches the data set to its main (none for a global data set); takes effect once.
     virtual void InitializeData(IMainBehaviour* main) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Type.h"
 #include "platform/objects/DataAsset.h"
 
 namespace varnel {
@@ -21,6 +22,7 @@ class ActionKey : public BaseActionKey {};
 // Accepts action keys sent to its object.
 class IActionKeyInvokable {
   public:
+    PLATFORM_INTERFACE(IActionKeyInvokable);
     virtual ~IActionKeyInvokable() = default;
     virtual void Invoke(ActionKey<>& key) = 0;
 };

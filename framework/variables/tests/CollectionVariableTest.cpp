@@ -32,9 +32,9 @@ struct Counts {
 void Watch(TextSignalsVariable& variable, TextSignals& list, Counts& counts) {
     variable.onVariableValueChanged().Add(&counts, 1, [&](const auto&) { ++counts.variableEvents; });
     variable.onVariableChanged().Add(&counts, 2, [&](IVariable<>&) { ++counts.variableEvents; });
-    list.onAdd.Add(&counts, 3, [&](TextSignals&, const std::string&) { ++counts.adds; });
-    list.onRemove.Add(&counts, 4, [&](TextSignals&, const std::string&) { ++counts.removes; });
-    list.onChange.Add(&counts, 5, [&](TextSignals&) { ++counts.changes; });
+    list.onAdd().Add(&counts, 3, [&](TextSignals&, const std::string&) { ++counts.adds; });
+    list.onRemove().Add(&counts, 4, [&](TextSignals&, const std::string&) { ++counts.removes; });
+    list.onChange().Add(&counts, 5, [&](TextSignals&) { ++counts.changes; });
 }
 
 TEST(SignalingListVariableTest, ElementEditsRaiseTheListsEventsAndNoneOfTheVariables) {
@@ -75,7 +75,7 @@ TEST(IListVariableTest, RangesAppendInBulkToAPlainListAndOneByOneToAnyOther) {
 
     auto signals = std::make_shared<TextSignals>(true);
     int adds = 0;
-    signals->onAdd.Add(&adds, 1, [&](TextSignals&, const std::string&) { ++adds; });
+    signals->onAdd().Add(&adds, 1, [&](TextSignals&, const std::string&) { ++adds; });
     variable.SetValue(signals);
     variable.AddRange({"a", "a", "b"});
     variable.RemoveBoxed(platform::Boxed(std::string("b")));
@@ -177,7 +177,7 @@ TEST_F(CollectionKeyTest, CopiedListValuesShareNoCollection) {
     auto variable = key.CreatePreconfiguredType();
     variable->Value()->Add(platform::SceneObject::Create("a"));
     int adds = 0;
-    variable->Value()->onAdd.Add(&adds, 1, [&](auto&, const auto&) { ++adds; });
+    variable->Value()->onAdd().Add(&adds, 1, [&](auto&, const auto&) { ++adds; });
 
     auto copy = key.CopyValue(*variable).Unbox<SignalingListGameObjectCVK::TList>();
     ASSERT_NE(copy, variable->Value());

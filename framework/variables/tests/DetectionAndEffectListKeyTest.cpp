@@ -116,7 +116,7 @@ TEST_F(DetectionAndEffectListKeyTest, EffectListRaisesItsOwnEventsOnlyAndForgets
         *Installed(*key));
     int adds = 0;
     int valueChanges = 0;
-    variable.Value()->onAdd.Add(&adds, 1, [&](auto&, const auto&) { ++adds; });
+    variable.Value()->onAdd().Add(&adds, 1, [&](auto&, const auto&) { ++adds; });
     variable.onVariableChanged().Add(&valueChanges, 1, [&](IVariable<>&) { ++valueChanges; });
 
     PlainEffect* effect = platform::DataAsset::Create<PlainEffect>("Burn");

@@ -6,7 +6,9 @@
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/events/EventKeys.h"
+#include "framework/mains/keys/MainKeys.h"
 #include "framework/mains/keys/MainListKeys.h"
+#include "framework/states/StateKeys.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"
@@ -119,8 +121,8 @@ TEST_F(EntityListAndEventKeyTest, ActorSignalListTakesAuthoredActorsAndForgetsDe
     PlainActor* b = MakeActor("b");
     int adds = 0;
     int removes = 0;
-    variable.Value()->onAdd.Add(&adds, 1, [&](auto&, const auto&) { ++adds; });
-    variable.Value()->onRemove.Add(&removes, 1, [&](auto&, const auto&) { ++removes; });
+    variable.Value()->onAdd().Add(&adds, 1, [&](auto&, const auto&) { ++adds; });
+    variable.Value()->onRemove().Add(&removes, 1, [&](auto&, const auto&) { ++removes; });
 
     variable.Add(a);
     variable.AddBoxed(platform::Boxed(platform::InterfaceRef<IActor>(b)));
@@ -141,6 +143,57 @@ TEST_F(EntityListAndEventKeyTest, ActorSignalListTakesAuthoredActorsAndForgetsDe
     authored._concreteList = {platform::Ref<Actor>(b)};
     authored.InitializeIfNot();
     EXPECT_EQ(authored.At(0).Get(), static_cast<IActor*>(b));
+}
+
+TEST_F(EntityListAndEventKeyTest, InterfaceListsTakeBoxedAbsentAndImplementingElements) {
+    auto& actors =
+        dynamic_cast<SignalingListCustomVariable<platform::InterfaceRef<IActor>, platform::Ref<Actor>>&>(
+            *Installed<SignalingListIActorCVK>("actorSignals"));
+    PlainActor* a = MakeActor("a");
+    actors.AddBoxed(platform::Boxed());
+    actors.AddBoxed(platform::Boxed(platform::Ref<PlainActor>(a)));
+    actors.AddRangeBoxed({platform::Boxed(a)});
+    ASSERT_EQ(actors.Value()->Count(), 3);
+    EXPECT_EQ(actors.Value()->At(0).Get(), nullptr);
+    EXPECT_EQ(actors.Value()->At(1).Get(), static_cast<IActor*>(a));
+    EXPECT_EQ(actors.Value()->At(2).Get(), static_cast<IActor*>(a));
+    EXPECT_THROW(actors.AddBoxed(platform::Boxed(5)), platform::TypeMismatchError);
+    EXPECT_THROW(actors.AddBoxed(platform::Boxed(platform::SceneObject::Create("not an actor"))),
+                 platform::TypeMismatchError);
+
+    auto& states = dynamic_cast<ListHashSetCustomVariable<platform::InterfaceRef<IActorState>>&>(
+        *Installed<ListHashSetIActorStateCVK>("states"));
+    StubState plain;
+    states.AddBoxed(platform::Boxed(&plain));
+    states.AddBoxed(platform::Boxed());
+    EXPECT_EQ(states.Value()->Count(), 2);
+    EXPECT_TRUE(states.Value()->Contains(&plain));
+    EXPECT_TRUE(states.Value()->Contains(nullptr));
+    states.RemoveBoxed(platform::Boxed(&plain));
+    EXPECT_FALSE(states.Value()->Contains(&plain));
+    EXPECT_THROW(states.AddBoxed(platform::Boxed(std::string("state"))), platform::TypeMismatchError);
+}
+
+TEST_F(EntityListAndEventKeyTest, ReferenceVariablesTakeBoxedAbsentAndDerivedObjects) {
+    PlainActor* a = MakeActor("a");
+    auto main = Key<IMainBehaviourCVK>("main")->CreateVariable();
+    main->SetBoxedValue(platform::Boxed(platform::Ref<PlainActor>(a)));
+    EXPECT_EQ(main->Value().Get(), static_cast<IMainBehaviour*>(a));
+    main->SetBoxedValue(platform::Boxed());
+    EXPECT_EQ(main->Value().Get(), nullptr);
+    EXPECT_THROW(main->SetBoxedValue(platform::Boxed(1.5f)), platform::TypeMismatchError);
+
+    auto actor = Key<ActorCVK>("actor")->CreateVariable();
+    actor->SetBoxedValue(platform::Boxed(a));
+    EXPECT_EQ(actor->Value().Get(), a);
+    actor->SetBoxedValue(platform::Boxed(platform::InterfaceRef<IMainBehaviour>(a)));
+    EXPECT_EQ(actor->Value().Get(), a);
+    actor->SetBoxedValue(platform::Boxed());
+    EXPECT_EQ(actor->Value().Get(), nullptr);
+
+    auto state = Key<IConditionCVK>("condition")->CreateVariable();
+    state->SetBoxedValue(platform::Boxed());
+    EXPECT_EQ(state->Value().Get(), nullptr);
 }
 
 TEST_F(EntityListAndEventKeyTest, EventKeysHoldTheirEvents) {

@@ -142,7 +142,7 @@ TEST(ListVariableTest, ListHashSetVariableSkipsHeldElementsAndRaisesTheSetsEvent
     auto set = std::make_shared<ListHashSet<std::string>>();
     set->_enableAddEvent = true;
     int added = 0;
-    set->onAdd.Add(&added, 1, [&](const ListHashSetAddArgs<std::string>&) { ++added; });
+    set->onAdd().Add(&added, 1, [&](const ListHashSetAddArgs<std::string>&) { ++added; });
     variable.SetValue(set);
     variable.AddRange({"a", "a", "b"});
     variable.Add("a");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Boxed.h"
+#include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"
 
 namespace boxedtest {
@@ -19,6 +20,24 @@ class SubThing : public Thing {
 };
 struct Plain {
     int a = 0;
+};
+class IShape {
+  public:
+    virtual ~IShape() = default;
+    virtual int Sides() const = 0;
+};
+class Square : public platform::Object, public IShape {
+  public:
+    PLATFORM_TYPE(Square, platform::Object);
+    int Sides() const override { return 4; }
+};
+struct Tag {
+    virtual ~Tag() = default;
+    int tag = 0;
+};
+// A plain implementor whose interface sits behind another base, so a conversion must adjust.
+struct PlainShape : Tag, IShape {
+    int Sides() const override { return 3; }
 };
 struct Big {
     std::array<double, 8> values{};
@@ -87,6 +106,50 @@ TEST(Boxed, UnboxExactAndConverted) {
     EXPECT_EQ(Boxed().Unbox<Ref<Thing>>(), nullptr);
     EXPECT_EQ(Boxed(Ref<Thing>()).Unbox<std::shared_ptr<Plain>>(), nullptr);
     EXPECT_FALSE(Boxed(Ref<Thing>()).Is<Ref<Thing>>());
+}
+
+TEST(Boxed, InterfaceReferencesUnboxLikeOtherReferences) {
+    using Shape = platform::InterfaceRef<IShape>;
+    Square square;
+    PlainShape plain;
+    IShape* squareShape = &square;
+    IShape* plainShape = &plain;
+    struct Case {
+        const char* name;
+        Boxed box;
+        IShape* expected;
+    };
+    const Case cases[] = {
+        {"missing", Boxed(), nullptr},
+        {"empty interface reference", Boxed(Shape()), nullptr},
+        {"empty Ref", Boxed(Ref<Square>()), nullptr},
+        {"engine object", Boxed(Ref<Square>(&square)), squareShape},
+        {"engine object pointer", Boxed(&square), squareShape},
+        {"plain implementor", Boxed(&plain), plainShape},
+        {"interface reference", Boxed(Shape(&plain)), plainShape},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.box.Unbox<Shape>().Get(), c.expected) << c.name;
+        EXPECT_EQ(c.box.Is<Shape>(), c.expected != nullptr) << c.name;
+    }
+
+    // Back from the interface to the implementing class.
+    EXPECT_EQ(Boxed(Shape(&square)).Unbox<Ref<Square>>().Get(), &square);
+    EXPECT_EQ(Boxed(&plain).Unbox<Tag*>(), static_cast<Tag*>(&plain));
+    EXPECT_TRUE(Boxed(Shape(&square)) == Boxed(Ref<Square>(&square)));
+
+    Thing thing;
+    Tag tag;
+    for (const Boxed& other : {Boxed(5), Boxed(std::string("x")), Boxed(&thing), Boxed(&tag)}) {
+        EXPECT_THROW(other.Unbox<Shape>(), platform::TypeMismatchError) << other.Type().Name();
+        EXPECT_FALSE(other.Is<Shape>()) << other.Type().Name();
+    }
+    try {
+        Boxed(Shape()).Unbox<int>();
+        ADD_FAILURE() << "no error";
+    } catch (const platform::TypeMismatchError& error) {
+        EXPECT_STREQ(error.what(), "Cannot unbox a value of type InterfaceRef<IShape> as int");
+    }
 }
 
 TEST(Boxed, WrongUnboxNamesBothTypes) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/core/InterfaceRef.h"
 #include "platform/core/LifetimeToken.h"
 #include "platform/core/Subscription.h"
 
@@ -150,6 +151,27 @@ TEST(Subscription, DestroyedInsideTheRaiseThatReachesIt) {
     subscription = platform::Subscribe<&Plain::OnHit>(event, plain);
     event.Raise(1);
     EXPECT_EQ(plain.hits, 0);
+}
+
+// An interface handle to a plain item watches the item's token as it watches an engine object.
+struct IHeard {
+    virtual ~IHeard() = default;
+};
+struct HeardItem : IHeard, LifetimeToken {};
+
+TEST(LifetimeToken, AnInterfaceHandleToAPlainItemReadsAbsentOnceItsTokenGoes) {
+    auto item = std::make_unique<HeardItem>();
+    platform::InterfaceRef<IHeard> handle(item.get());
+    const void* identity = handle.Identity();
+    EXPECT_EQ(handle.Get(), item.get());
+    item.reset();
+    EXPECT_EQ(handle.Get(), nullptr);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(handle.Identity(), identity);
+
+    struct Unwatched : IHeard {
+    } unwatched;
+    EXPECT_EQ(platform::InterfaceRef<IHeard>(&unwatched).Get(), &unwatched);
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ class Unrelated {
     virtual ~Unrelated() = default;
 };
 
+// Undeclared, from a declared class and a declared interface: it keeps both.
+class NamedUnrelated : public Unrelated, public INamed {};
+
 class Asset : public platform::Object {
   public:
     PLATFORM_TYPE(Asset, platform::Object);
@@ -105,6 +108,10 @@ TEST(Type, BasesAndInterfaces) {
     EXPECT_TRUE(TypeOf<Undeclared>().IsSubclassOf(TypeOf<Base>()));
     EXPECT_FALSE(TypeOf<Base>().IsSubclassOf(TypeOf<Base>()));
     EXPECT_FALSE(derived.IsSubclassOf(TypeOf<ISaved>()));
+
+    EXPECT_EQ(TypeOf<NamedUnrelated>().BaseType(), TypeOf<Unrelated>());
+    EXPECT_TRUE(TypeOf<INamed>().IsAssignableFrom(TypeOf<NamedUnrelated>()));
+    EXPECT_TRUE(TypeOf<NamedUnrelated>().IsClass());
 }
 
 TEST(Type, KindTests) {

@@ -32,9 +32,9 @@ struct Recorder : platform::LifetimeToken {
     }
     void Listen(ListHashSet<std::string>& set) {
         target = &set;
-        set.onAdd.Add<&Recorder::OnAdd>(*this);
-        set.onRemove.Add<&Recorder::OnRemove>(*this);
-        set.onChanged.Add<&Recorder::OnChanged>(*this);
+        set.onAdd().Add<&Recorder::OnAdd>(*this);
+        set.onRemove().Add<&Recorder::OnRemove>(*this);
+        set.onChanged().Add<&Recorder::OnChanged>(*this);
     }
 };
 

@@ -19,13 +19,13 @@ using List = SignalingList<std::string, const char*>;
 // Writes every event of a signalling list as one line, in the order raised.
 struct ListLog {
     explicit ListLog(List& list) {
-        list.onAdd.Add(this, 1, [this](List&, const std::string& e) { lines.push_back("add " + e); });
-        list.onRemove.Add(this, 2, [this](List&, const std::string& e) { lines.push_back("remove " + e); });
-        list.onSetIndex.Add(this, 3, [this](List&, int i, const std::string& o, const std::string& n) {
+        list.onAdd().Add(this, 1, [this](List&, const std::string& e) { lines.push_back("add " + e); });
+        list.onRemove().Add(this, 2, [this](List&, const std::string& e) { lines.push_back("remove " + e); });
+        list.onSetIndex().Add(this, 3, [this](List&, int i, const std::string& o, const std::string& n) {
             lines.push_back("set " + std::to_string(i) + " " + o + ">" + n);
         });
-        list.onChange.Add(this, 4,
-                          [this](List& l) { lines.push_back("change " + std::to_string(l.Count())); });
+        list.onChange().Add(this, 4,
+                            [this](List& l) { lines.push_back("change " + std::to_string(l.Count())); });
     }
     Texts lines;
 };
@@ -102,8 +102,8 @@ TEST(SignalingListTest, ListenersSeeTheNewStateAndAnElementOfTheListItself) {
     List list;
     list.Add("a");
     std::vector<std::pair<std::string, int>> seen;
-    list.onAdd.Add(&seen, 1, [&](List& l, const std::string& e) { seen.emplace_back(e, l.Count()); });
-    list.onRemove.Add(&seen, 2, [&](List& l, const std::string& e) { seen.emplace_back(e, l.Count()); });
+    list.onAdd().Add(&seen, 1, [&](List& l, const std::string& e) { seen.emplace_back(e, l.Count()); });
+    list.onRemove().Add(&seen, 2, [&](List& l, const std::string& e) { seen.emplace_back(e, l.Count()); });
     for (int i = 0; i < 4; ++i) list.Add(list[0]);  // grows the list while reading from it
     list.Add("b");
     list.Remove(list[4]);
@@ -134,13 +134,13 @@ using Dictionary = SignalingDictionary<std::string, int, const char*, int>;
 
 struct DictionaryLog {
     explicit DictionaryLog(Dictionary& dictionary) {
-        dictionary.onAdd.Add(this, 1, [this](Dictionary&, const std::string& k, int v) {
+        dictionary.onAdd().Add(this, 1, [this](Dictionary&, const std::string& k, int v) {
             lines.push_back("add " + k + "=" + std::to_string(v));
         });
-        dictionary.onRemove.Add(this, 2, [this](Dictionary&, const std::string& k, int v) {
+        dictionary.onRemove().Add(this, 2, [this](Dictionary&, const std::string& k, int v) {
             lines.push_back("remove " + k + "=" + std::to_string(v));
         });
-        dictionary.onChange.Add(
+        dictionary.onChange().Add(
             this, 3, [this](Dictionary& d) { lines.push_back("change " + std::to_string(d.Count())); });
     }
     Texts lines;
@@ -208,9 +208,9 @@ using Targets = UniqueList<std::string>;
 TEST(UniqueListTest, HoldsEachElementOnceAndRefillsWithOrWithoutEvents) {
     Targets list;
     Texts lines;
-    list.onAdded.Add(&lines, 1, [&](Targets&, const std::string& e) { lines.push_back("added " + e); });
-    list.onRemoved.Add(&lines, 2, [&](Targets&, const std::string& e) { lines.push_back("removed " + e); });
-    list.onChanged.Add(
+    list.onAdded().Add(&lines, 1, [&](Targets&, const std::string& e) { lines.push_back("added " + e); });
+    list.onRemoved().Add(&lines, 2, [&](Targets&, const std::string& e) { lines.push_back("removed " + e); });
+    list.onChanged().Add(
         &lines, 3, [&](Targets& l) { lines.push_back("changed " + std::to_string(l.Elements().size())); });
 
     list.Add("x");

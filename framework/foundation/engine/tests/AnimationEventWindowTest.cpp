@@ -150,7 +150,7 @@ TEST(AnimationEventWindow, InstanceCopiesShareTheSettingsButNotTheListenersOrSta
     EXPECT_TRUE(copy->EventTagSet().IsEmpty());
     EXPECT_EQ(nullptr, copy->EventBlackboard());  // the asset is no blackboard
     EXPECT_FALSE(copy->IsAtEvent());
-    EXPECT_EQ(0, copy->onEventStart.RuntimeListenerCount());
+    EXPECT_EQ(0, copy->onEventStart().RuntimeListenerCount());
     copy->UpdateTracking(0.3f);
     EXPECT_EQ(Events{"start 0.3"}, log.events);
 
@@ -191,7 +191,7 @@ TEST(PositionalEventRegistry, KeepsTheLastArgumentsPerTagAndRaisesEveryTime) {
     EXPECT_EQ(main, registry->OwnerMain());
 
     PositionLog log;
-    registry->onRegisterFloatEvent.Add<&PositionLog::Heard>(log);
+    registry->onRegisterFloatEvent().Add<&PositionLog::Heard>(log);
     varnel::PositionalEventArgs first;
     first.Target = main;
     first.Point = {1, 0, 0};

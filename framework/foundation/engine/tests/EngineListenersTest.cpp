@@ -116,7 +116,7 @@ TEST(ParticleListenerTest, ReRaisesTheStopOfItsObjectsParticleSystem) {
 
     world.Step(0.1f);  // without listeners nothing is raised
     Counter counter;
-    listener->onParticleStopped.Add<&Counter::Stopped>(counter);
+    listener->onParticleStopped().Add<&Counter::Stopped>(counter);
     particles->Play();
     world.Step(0.1f);
     EXPECT_EQ(1, counter.calls);

@@ -30,7 +30,7 @@ TEST_F(GOPoolMemberTest, ReturnPoolSwitchesTheCopyOffAndTellsMembershipThenMembe
     GOPoolMember& member = MemberOf(copy);
     Journal journal;
     member.PoolMembership().AddOnReturnPool(SceneObjectDelegate::Bind<&Journal::MembershipReturned>(journal));
-    member.onReturnPool.Add<&Journal::MemberReturned>(journal);
+    member.onReturnPool().Add<&Journal::MemberReturned>(journal);
 
     member.ReturnPool();
     EXPECT_FALSE(copy->ActiveSelf());
@@ -43,7 +43,7 @@ TEST_F(GOPoolMemberTest, ASecondReturnPoolGivesNothingBackTwice) {
     SceneObject* copy = HandOut();
     GOPoolMember& member = MemberOf(copy);
     int returns = 0;
-    member.onReturnPool.Add(&member, "again", [&] {
+    member.onReturnPool().Add(&member, "again", [&] {
         ++returns;
         member.ReturnPool();  // from a listener of the return itself
     });
@@ -115,7 +115,7 @@ TEST_F(GOPoolMemberTest, ReturnOnDisableGivesBackOnlyHandedOutCopies) {
     SceneObject* available = pool->Retrieve();
     pool->Return(available);
     int returns = 0;
-    MemberOf(available).onReturnPool.Add(&returns, "count", [&] { ++returns; });
+    MemberOf(available).onReturnPool().Add(&returns, "count", [&] { ++returns; });
 
     copy->SetActive(false);
     EXPECT_TRUE(pool->IsInactiveObject(copy));
@@ -186,7 +186,7 @@ TEST_F(GOPoolMemberTest, ACopyWhosePoolWentWhileInUseIsDestroyedWhenGivenBack) {
 TEST_F(GOPoolMemberTest, DestroyingAHandedOutCopyGivesItBackAndUnregistersIt) {
     SceneObject* copy = HandOut();
     int returns = 0;
-    MemberOf(copy).onReturnPool.Add(&returns, "count", [&] { ++returns; });
+    MemberOf(copy).onReturnPool().Add(&returns, "count", [&] { ++returns; });
     platform::DestroyImmediate(copy);
     EXPECT_EQ(returns, 1);
     EXPECT_EQ(pool->ActiveCount(), 0);

@@ -146,8 +146,8 @@ TEST_F(EngineObjectPoolTest, APoolThatMayNotGrowRaisesItsEventsAndRefusesWhenEmp
     EngineObjectPool pool;
     int noneLeft = 0;
     int available = 0;
-    pool.onNoAvailableObjectLeft.Add(&pool, "none", [&](EngineObjectPool*) { ++noneLeft; });
-    pool.onObjectBecomeAvailable.Add(&pool, "available", [&](EngineObjectPool*) { ++available; });
+    pool.onNoAvailableObjectLeft().Add(&pool, "none", [&](EngineObjectPool*) { ++noneLeft; });
+    pool.onObjectBecomeAvailable().Add(&pool, "available", [&](EngineObjectPool*) { ++available; });
     pool.Initialize(material, {}, 1, false);
 
     platform::Object* copy = pool.Retrieve();

@@ -38,7 +38,7 @@ TEST(TimerConstruction, DefaultsAndBeginFinished) {
 TEST_F(TimerTest, TickFinishesInTheCallThatReachesTheDuration) {
     Timer timer(0.1f);
     FinishCounter counter;
-    timer.onFinishAny.Add<&FinishCounter::OnFinish>(counter);
+    timer.onFinishAny().Add<&FinishCounter::OnFinish>(counter);
 
     frames.Step(0.05f, [&] { timer.Tick(); });
     EXPECT_FALSE(timer.IsFinished());
@@ -107,7 +107,7 @@ TEST_F(TimerTest, NegativeTimeScalesRunPastTheEndsWithoutFinishing) {
 TEST_F(TimerTest, RewindFinishesAtZeroAndBothDirectionsAreRemembered) {
     Timer timer(0.2f);
     FinishCounter counter;
-    timer.onFinishAny.Add<&FinishCounter::OnFinish>(counter);
+    timer.onFinishAny().Add<&FinishCounter::OnFinish>(counter);
     frames.Step(0.25f, [&] { timer.Tick(); });
     EXPECT_TRUE(timer.IsFinishedForward());
     EXPECT_TRUE(timer.IsFinishedTrigger());
@@ -167,7 +167,7 @@ TEST(TimerSetters, PercentagesAndJumpsToTheEnds) {
     EXPECT_EQ(0.25f, timer.InversePercentage());
 
     FinishCounter counter;
-    timer.onFinishAny.Add<&FinishCounter::OnFinish>(counter);
+    timer.onFinishAny().Add<&FinishCounter::OnFinish>(counter);
     timer.SetFinishedForward();
     EXPECT_EQ(4.0f, timer.ElapsedTime());
     EXPECT_TRUE(timer.IsFinishedForward());
