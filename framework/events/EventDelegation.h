@@ -69,14 +69,14 @@ class EventDelegation : public IEventDelegation,
     // False with an error when no run is under way.
     bool Cancel() override { return CancelRun(); }
 
-    void AddOnStart(const EventAction& action) override { onStart.Add(action); }
-    void RemoveOnStart(const EventAction& action) override { onStart.Remove(action); }
-    void AddOnComplete(const EventAction& action) override { onComplete.Add(action); }
-    void RemoveOnComplete(const EventAction& action) override { onComplete.Remove(action); }
-    void AddOnCanceled(const EventAction& action) override { onCanceled.Add(action); }
-    void RemoveOnCanceled(const EventAction& action) override { onCanceled.Remove(action); }
-    void AddOnAnyFinalize(const EventAction& action) override { onAnyFinalize.Add(action); }
-    void RemoveOnAnyFinalize(const EventAction& action) override { onAnyFinalize.Remove(action); }
+    void AddOnStart(const EventAction& action) override { _onStart.Add(action); }
+    void RemoveOnStart(const EventAction& action) override { _onStart.Remove(action); }
+    void AddOnComplete(const EventAction& action) override { _onComplete.Add(action); }
+    void RemoveOnComplete(const EventAction& action) override { _onComplete.Remove(action); }
+    void AddOnCanceled(const EventAction& action) override { _onCanceled.Add(action); }
+    void RemoveOnCanceled(const EventAction& action) override { _onCanceled.Remove(action); }
+    void AddOnAnyFinalize(const EventAction& action) override { _onAnyFinalize.Add(action); }
+    void RemoveOnAnyFinalize(const EventAction& action) override { _onAnyFinalize.Remove(action); }
 
     bool IsDelegating() const override { return Running(); }
 
@@ -88,15 +88,21 @@ class EventDelegation : public IEventDelegation,
     void NotifyBegin(IEventDelegator& delegator) { delegator.OnDelegationBegin(); }
     void NotifyCompleted(IEventDelegator& delegator) { delegator.OnDelegationCompleted(); }
     void NotifyCancelled(IEventDelegator& delegator) { delegator.OnDelegationCancelled(); }
-    void RaiseStart() { onStart.Raise(); }
-    void RaiseComplete() { onComplete.Raise(); }
-    void RaiseCanceled() { onCanceled.Raise(); }
-    void RaiseAnyFinalize() { onAnyFinalize.Raise(); }
+    void RaiseStart() { _onStart.Raise(); }
+    void RaiseComplete() { _onComplete.Raise(); }
+    void RaiseCanceled() { _onCanceled.Raise(); }
+    void RaiseAnyFinalize() { _onAnyFinalize.Raise(); }
 
-    platform::Event<> onStart;
-    platform::Event<> onComplete;
-    platform::Event<> onCanceled;
-    platform::Event<> onAnyFinalize;
+    platform::Event<>& onStart() { return _onStart; }
+    platform::Event<>& onComplete() { return _onComplete; }
+    platform::Event<>& onCanceled() { return _onCanceled; }
+    platform::Event<>& onAnyFinalize() { return _onAnyFinalize; }
+
+  private:
+    platform::Event<> _onStart;
+    platform::Event<> _onComplete;
+    platform::Event<> _onCanceled;
+    platform::Event<> _onAnyFinalize;
 };
 
 }  // namespace varnel

@@ -74,14 +74,14 @@ class EventDelegationOf : public IEventDelegationOf<T1>,
     }
     bool Cancel() override { return Run::CancelRun(); }
 
-    void AddOnStart(const Action& action) override { onStart.Add(action); }
-    void RemoveOnStart(const Action& action) override { onStart.Remove(action); }
-    void AddOnComplete(const Action& action) override { onComplete.Add(action); }
-    void RemoveOnComplete(const Action& action) override { onComplete.Remove(action); }
-    void AddOnCanceled(const Action& action) override { onCanceled.Add(action); }
-    void RemoveOnCanceled(const Action& action) override { onCanceled.Remove(action); }
-    void AddOnAnyFinalized(const Action& action) override { onAnyFinalized.Add(action); }
-    void RemoveOnAnyFinalized(const Action& action) override { onAnyFinalized.Remove(action); }
+    void AddOnStart(const Action& action) override { _onStart.Add(action); }
+    void RemoveOnStart(const Action& action) override { _onStart.Remove(action); }
+    void AddOnComplete(const Action& action) override { _onComplete.Add(action); }
+    void RemoveOnComplete(const Action& action) override { _onComplete.Remove(action); }
+    void AddOnCanceled(const Action& action) override { _onCanceled.Add(action); }
+    void RemoveOnCanceled(const Action& action) override { _onCanceled.Remove(action); }
+    void AddOnAnyFinalized(const Action& action) override { _onAnyFinalized.Add(action); }
+    void RemoveOnAnyFinalized(const Action& action) override { _onAnyFinalized.Remove(action); }
 
     bool IsDelegating() const override { return Run::Running(); }
     // The box of the latest run; none before the first Start.
@@ -106,16 +106,22 @@ class EventDelegationOf : public IEventDelegationOf<T1>,
         Tell(delegator, &IEventDelegatorOf<T1>::OnDelegationCancelled);
     }
     // Events get the box's value as it is when they fire.
-    void RaiseStart() { onStart.Raise(T1(_delegationArg1->value)); }
-    void RaiseComplete() { onComplete.Raise(T1(_delegationArg1->value)); }
-    void RaiseCanceled() { onCanceled.Raise(T1(_delegationArg1->value)); }
-    void RaiseAnyFinalize() { onAnyFinalized.Raise(T1(_delegationArg1->value)); }
+    void RaiseStart() { _onStart.Raise(T1(_delegationArg1->value)); }
+    void RaiseComplete() { _onComplete.Raise(T1(_delegationArg1->value)); }
+    void RaiseCanceled() { _onCanceled.Raise(T1(_delegationArg1->value)); }
+    void RaiseAnyFinalize() { _onAnyFinalized.Raise(T1(_delegationArg1->value)); }
 
-    platform::Event<T1> onStart;
-    platform::Event<T1> onComplete;
-    platform::Event<T1> onCanceled;
-    platform::Event<T1> onAnyFinalized;
+    platform::Event<T1>& onStart() { return _onStart; }
+    platform::Event<T1>& onComplete() { return _onComplete; }
+    platform::Event<T1>& onCanceled() { return _onCanceled; }
+    platform::Event<T1>& onAnyFinalized() { return _onAnyFinalized; }
     std::shared_ptr<ArgVar<T1>> _delegationArg1;
+
+  private:
+    platform::Event<T1> _onStart;
+    platform::Event<T1> _onComplete;
+    platform::Event<T1> _onCanceled;
+    platform::Event<T1> _onAnyFinalized;
 };
 
 }  // namespace varnel

@@ -45,16 +45,21 @@ class GeneralEventDelegator : public IEventDelegator {
             container->UpdateDelegation(*this, value);
     }
 
-    void OnDelegationBegin() override { onDelegationBegin.Raise(); }
-    void OnDelegationCompleted() override { onDelegationCompleted.Raise(); }
-    void OnDelegationCancelled() override { onDelegationCancelled.Raise(); }
+    void OnDelegationBegin() override { _onDelegationBegin.Raise(); }
+    void OnDelegationCompleted() override { _onDelegationCompleted.Raise(); }
+    void OnDelegationCancelled() override { _onDelegationCancelled.Raise(); }
 
-    platform::Event<> onDelegationBegin;
-    platform::Event<> onDelegationCompleted;
-    platform::Event<> onDelegationCancelled;
+    platform::Event<>& onDelegationBegin() { return _onDelegationBegin; }
+    platform::Event<>& onDelegationCompleted() { return _onDelegationCompleted; }
+    platform::Event<>& onDelegationCancelled() { return _onDelegationCancelled; }
 
     // Authored.
     platform::Ref<EventDelegationContainer> _eventDelegation;
+
+  private:
+    platform::Event<> _onDelegationBegin;
+    platform::Event<> _onDelegationCompleted;
+    platform::Event<> _onDelegationCancelled;
 };
 
 // The typed ready-made participant; its events get the run's argument as it is at that moment.
@@ -75,13 +80,13 @@ class GeneralEventDelegatorOf : public IEventDelegatorOf<T1> {
         if (TContainer* container = _eventDelegation.Get()) container->UpdateDelegation(*this, value);
     }
 
-    void OnDelegationBegin(ArgVar<T1>& arg) override { onDelegationBegin.Raise(T1(arg.value)); }
-    void OnDelegationCompleted(ArgVar<T1>& arg) override { onDelegationCompleted.Raise(T1(arg.value)); }
-    void OnDelegationCancelled(ArgVar<T1>& arg) override { onDelegationCancelled.Raise(T1(arg.value)); }
+    void OnDelegationBegin(ArgVar<T1>& arg) override { _onDelegationBegin.Raise(T1(arg.value)); }
+    void OnDelegationCompleted(ArgVar<T1>& arg) override { _onDelegationCompleted.Raise(T1(arg.value)); }
+    void OnDelegationCancelled(ArgVar<T1>& arg) override { _onDelegationCancelled.Raise(T1(arg.value)); }
 
-    platform::Event<T1> onDelegationBegin;
-    platform::Event<T1> onDelegationCompleted;
-    platform::Event<T1> onDelegationCancelled;
+    platform::Event<T1>& onDelegationBegin() { return _onDelegationBegin; }
+    platform::Event<T1>& onDelegationCompleted() { return _onDelegationCompleted; }
+    platform::Event<T1>& onDelegationCancelled() { return _onDelegationCancelled; }
 
     // Authored.
     platform::Ref<TContainer> _eventDelegation;
@@ -90,6 +95,11 @@ class GeneralEventDelegatorOf : public IEventDelegatorOf<T1> {
     GeneralEventDelegatorOf() = default;
     GeneralEventDelegatorOf(const GeneralEventDelegatorOf&) = default;
     GeneralEventDelegatorOf& operator=(const GeneralEventDelegatorOf&) = default;
+
+  private:
+    platform::Event<T1> _onDelegationBegin;
+    platform::Event<T1> _onDelegationCompleted;
+    platform::Event<T1> _onDelegationCancelled;
 };
 
 }  // namespace varnel

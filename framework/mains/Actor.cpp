@@ -49,12 +49,12 @@ void Actor::InitializeIfNot() {
         if (key) _tags.insert(key->ID());
     (void)RelationObject();
     PrepareDataIfNot();
-    onActorInitializedBlackboardBeforeInitializeAction();
+    _onActorInitializedBlackboardBeforeInitializeAction();
     // InitializeAction runs while IsInitialized is still false.
     InitializeAction();
     _isInitialized = true;
     if (CanDebug()) platform::Log::Message("Initialize Action Applied -> " + Name(), this);
-    onInitialized();
+    _onInitialized();
 }
 
 void Actor::BeginIfNot() {
@@ -91,7 +91,7 @@ void Actor::Finish() {
     _isFinishing = false;
     _isInitialized = false;
     if (CanDebug()) platform::Log::Message("Finish Action Applied -> " + Name(), this);
-    onFinished();
+    _onFinished();
 }
 
 IRelationObject* Actor::RelationObject() const {

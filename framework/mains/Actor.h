@@ -90,9 +90,11 @@ class Actor : public MainBehaviour, public ActorAuthored, public virtual IActor 
     // original's hierarchy.
     void RemapRefs(const platform::RefMap& map) override;
 
-    platform::Event<> onActorInitializedBlackboardBeforeInitializeAction;
-    platform::Event<> onInitialized;
-    platform::Event<> onFinished;
+    platform::Event<>& onActorInitializedBlackboardBeforeInitializeAction() {
+        return _onActorInitializedBlackboardBeforeInitializeAction;
+    }
+    platform::Event<>& onInitialized() { return _onInitialized; }
+    platform::Event<>& onFinished() { return _onFinished; }
     ActorEvent onActorDestroyed;
     ActorEvent onActorStopped;
     ActorEvent onActorBegin;
@@ -121,6 +123,11 @@ class Actor : public MainBehaviour, public ActorAuthored, public virtual IActor 
     std::unordered_set<std::string> _tags;
     bool _isBeingDestroyed = false;
     bool _isDataPrepared = false;
+
+  private:
+    platform::Event<> _onActorInitializedBlackboardBeforeInitializeAction;
+    platform::Event<> _onInitialized;
+    platform::Event<> _onFinished;
 };
 
 }  // namespace varnel

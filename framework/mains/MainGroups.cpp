@@ -54,8 +54,8 @@ void ActorGroup::AddActor(IActor& actor) {
         platform::Log::Error("Actor already exists!");
         return;
     }
-    onActorAdded.Raise(actor);
-    onActorCountChanged.Raise();
+    _onActorAdded.Raise(actor);
+    _onActorCountChanged.Raise();
     WatchPoolReturn(actor, true);
     Track(actor);
 }
@@ -66,8 +66,8 @@ void ActorGroup::RemoveActor(IActor& actor) {
         platform::Log::Error("Actor doesn't exists!");
         return;
     }
-    onActorRemoved.Raise(actor);
-    onActorCountChanged.Raise();
+    _onActorRemoved.Raise(actor);
+    _onActorCountChanged.Raise();
     WatchPoolReturn(actor, false);
     Untrack(actor);
 }
@@ -149,8 +149,8 @@ void MainBehaviourGroup::AddMain(IMainBehaviour& main) {
         platform::Log::Error("Actor already exists!");
         return;
     }
-    onMainAdded.Raise(main);
-    onMainCountChanged.Raise();
+    _onMainAdded.Raise(main);
+    _onMainCountChanged.Raise();
     Track(main, true);
 }
 
@@ -160,8 +160,8 @@ void MainBehaviourGroup::RemoveMain(IMainBehaviour& main) {
         platform::Log::Error("Actor doesn't exists!");
         return;
     }
-    onMainRemoved.Raise(main);
-    onMainCountChanged.Raise();
+    _onMainRemoved.Raise(main);
+    _onMainCountChanged.Raise();
     Track(main, false);
 }
 
@@ -234,8 +234,8 @@ void GameObjectGroup::AddActor(IGameObjectBeing& being) {
     }
     _gameObjectList.push_back(object);
     Watch(being, true);
-    onGameObjectAdded.Raise(being);
-    onGameObjectCountChanged.Raise();
+    _onGameObjectAdded.Raise(being);
+    _onGameObjectCountChanged.Raise();
 }
 
 void GameObjectGroup::RemoveActor(IGameObjectBeing& being) {
@@ -246,8 +246,8 @@ void GameObjectGroup::RemoveActor(IGameObjectBeing& being) {
         return;
     }
     std::erase(_gameObjectList, object);
-    onGameObjectRemoved.Raise(being);
-    onGameObjectCountChanged.Raise();
+    _onGameObjectRemoved.Raise(being);
+    _onGameObjectCountChanged.Raise();
     Watch(being, false);
 }
 

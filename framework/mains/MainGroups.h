@@ -48,9 +48,9 @@ class ActorGroup : public platform::Behaviour {
 
     void OnDestroy() override;
 
-    platform::Event<IActor&> onActorAdded;
-    platform::Event<IActor&> onActorRemoved;
-    platform::Event<> onActorCountChanged;
+    platform::Event<IActor&>& onActorAdded() { return _onActorAdded; }
+    platform::Event<IActor&>& onActorRemoved() { return _onActorRemoved; }
+    platform::Event<>& onActorCountChanged() { return _onActorCountChanged; }
 
     // Authored.
     std::vector<platform::Ref<Actor>> _actorList;
@@ -71,6 +71,11 @@ class ActorGroup : public platform::Behaviour {
     // never dangles here.
     MemberGroupCore<IActor> _members;
     bool _isInitialized = false;
+
+  private:
+    platform::Event<IActor&> _onActorAdded;
+    platform::Event<IActor&> _onActorRemoved;
+    platform::Event<> _onActorCountChanged;
 };
 
 // The twin of ActorGroup for any main: a member leaves when it raises onDestroyMain.
@@ -91,9 +96,9 @@ class MainBehaviourGroup : public platform::Behaviour {
 
     void OnDestroy() override;
 
-    platform::Event<IMainBehaviour&> onMainAdded;
-    platform::Event<IMainBehaviour&> onMainRemoved;
-    platform::Event<> onMainCountChanged;
+    platform::Event<IMainBehaviour&>& onMainAdded() { return _onMainAdded; }
+    platform::Event<IMainBehaviour&>& onMainRemoved() { return _onMainRemoved; }
+    platform::Event<>& onMainCountChanged() { return _onMainCountChanged; }
 
     // Authored.
     std::vector<platform::Ref<MainBehaviour>> _actorList;
@@ -106,6 +111,11 @@ class MainBehaviourGroup : public platform::Behaviour {
 
     MemberGroupCore<IMainBehaviour> _members;
     bool _isInitialized = false;
+
+  private:
+    platform::Event<IMainBehaviour&> _onMainAdded;
+    platform::Event<IMainBehaviour&> _onMainRemoved;
+    platform::Event<> _onMainCountChanged;
 };
 // A group of scene objects, each carrying an IGameObjectBeing through which the group learns of
 // its disposal.
@@ -125,9 +135,9 @@ class GameObjectGroup : public platform::Behaviour {
 
     void OnDestroy() override;
 
-    platform::Event<IGameObjectBeing&> onGameObjectAdded;
-    platform::Event<IGameObjectBeing&> onGameObjectRemoved;
-    platform::Event<> onGameObjectCountChanged;
+    platform::Event<IGameObjectBeing&>& onGameObjectAdded() { return _onGameObjectAdded; }
+    platform::Event<IGameObjectBeing&>& onGameObjectRemoved() { return _onGameObjectRemoved; }
+    platform::Event<>& onGameObjectCountChanged() { return _onGameObjectCountChanged; }
 
     // Authored.
     std::vector<platform::Ref<platform::SceneObject>> _initialGameObjects;
@@ -139,6 +149,11 @@ class GameObjectGroup : public platform::Behaviour {
     std::vector<platform::SceneObject*> _gameObjectList;
     std::unordered_map<const platform::SceneObject*, IGameObjectBeing*> _gameObjectDictionary;
     bool _isInitialized = false;
+
+  private:
+    platform::Event<IGameObjectBeing&> _onGameObjectAdded;
+    platform::Event<IGameObjectBeing&> _onGameObjectRemoved;
+    platform::Event<> _onGameObjectCountChanged;
 };
 // A motion an animator plays.
 class AnimatorMotion : public platform::Behaviour {};

@@ -46,12 +46,12 @@ TEST_F(GeneralEventDelegatorTest, ADelegatorWithoutListenersStillHoldsTheRunUp) 
 }
 
 TEST_F(GeneralEventDelegatorTest, AReportFromTheBeginCallbackCompletesBeforeOnStart) {
-    owner.first.onDelegationBegin.Add(&owner, "begin", [this] {
+    owner.first.onDelegationBegin().Add(&owner, "begin", [this] {
         owner.journal.push_back("begin");
         owner.first.UpdateDelegation(true);
     });
-    owner.first.onDelegationCompleted.Add(&owner, "completed",
-                                          [this] { owner.journal.push_back("completed"); });
+    owner.first.onDelegationCompleted().Add(&owner, "completed",
+                                            [this] { owner.journal.push_back("completed"); });
     owner.first.Register();
     asset->Start();
     EXPECT_EQ(owner.journal, (Journal{"begin", "completed", "onComplete", "onStart"}));
@@ -59,10 +59,10 @@ TEST_F(GeneralEventDelegatorTest, AReportFromTheBeginCallbackCompletesBeforeOnSt
 }
 
 TEST_F(GeneralEventDelegatorTest, TwoDelegatorsOfOneOwnerAreTwoParticipants) {
-    owner.first.onDelegationCancelled.Add(&owner, "c1",
-                                          [this] { owner.journal.push_back("first cancelled"); });
-    owner.second.onDelegationCancelled.Add(&owner, "c2",
-                                           [this] { owner.journal.push_back("second cancelled"); });
+    owner.first.onDelegationCancelled().Add(&owner, "c1",
+                                            [this] { owner.journal.push_back("first cancelled"); });
+    owner.second.onDelegationCancelled().Add(&owner, "c2",
+                                             [this] { owner.journal.push_back("second cancelled"); });
     owner.first.Register();
     owner.second.Register();
     asset->Start();
@@ -104,10 +104,10 @@ TEST(GeneralEventDelegatorOfTest, EventsGetTheRunsValueAsItIsThen) {
     ScoreDelegator delegator;
     delegator._eventDelegation = asset;
     Journal journal;
-    delegator.onDelegationBegin.Add(&journal, "b",
-                                    [&](int v) { journal.push_back("begin " + std::to_string(v)); });
-    delegator.onDelegationCompleted.Add(&journal, "c",
-                                        [&](int v) { journal.push_back("completed " + std::to_string(v)); });
+    delegator.onDelegationBegin().Add(&journal, "b",
+                                      [&](int v) { journal.push_back("begin " + std::to_string(v)); });
+    delegator.onDelegationCompleted().Add(
+        &journal, "c", [&](int v) { journal.push_back("completed " + std::to_string(v)); });
     delegator.Register();
     asset->Start(5);
     asset->EventDelegation()->DelegationArg()->value = 9;

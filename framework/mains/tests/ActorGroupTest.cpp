@@ -55,8 +55,8 @@ TEST_F(ActorGroupTest, MembersJoinOnceAndLeaveWhenDestroyed) {
     group->_actorList = {initial};
     int added = 0;
     int counts = 0;
-    group->onActorAdded.Add(&added, 1, [&](IActor&) { ++added; });
-    group->onActorCountChanged.Add(&counts, 1, [&] { ++counts; });
+    group->onActorAdded().Add(&added, 1, [&](IActor&) { ++added; });
+    group->onActorCountChanged().Add(&counts, 1, [&] { ++counts; });
     EXPECT_EQ(group->Count(), 0) << "the initial members come in on first use";
     group->AddActor(*late);
     EXPECT_EQ(group->Actors(), (std::vector<IActor*>{initial, late}));
@@ -118,10 +118,10 @@ TEST_F(ActorGroupTest, ADestroyedMemberLeavesEveryGroupOnce) {
     std::vector<std::string> events;
     for (ActorGroup* group : {first, second}) {
         group->AddActor(*actor);
-        group->onActorRemoved.Add(
+        group->onActorRemoved().Add(
             group, 1, [&events, group](IActor&) { events.push_back(group->Name() + " removed"); });
-        group->onActorCountChanged.Add(group, 2,
-                                       [&events, group] { events.push_back(group->Name() + " count"); });
+        group->onActorCountChanged().Add(group, 2,
+                                         [&events, group] { events.push_back(group->Name() + " count"); });
     }
     second->RemoveActor(*actor);
     platform::DestroyImmediate(actor->GetSceneObject());
@@ -161,10 +161,11 @@ TEST_F(ActorGroupTest, AMainGroupRaisesOnlyForRunTimeChangesAndDropsADestroyedMa
     auto* late = SceneObject::Create("Late")->AddComponent<StillActor>();
     group->_actorList = {initial};
     std::vector<std::string> events;
-    group->onMainAdded.Add(this, "added", [&](IMainBehaviour& m) { events.push_back("added " + m.Name()); });
-    group->onMainRemoved.Add(this, "removed",
-                             [&](IMainBehaviour& m) { events.push_back("removed " + m.Name()); });
-    group->onMainCountChanged.Add(this, "count", [&] { events.push_back("count"); });
+    group->onMainAdded().Add(this, "added",
+                             [&](IMainBehaviour& m) { events.push_back("added " + m.Name()); });
+    group->onMainRemoved().Add(this, "removed",
+                               [&](IMainBehaviour& m) { events.push_back("removed " + m.Name()); });
+    group->onMainCountChanged().Add(this, "count", [&] { events.push_back("count"); });
     EXPECT_EQ(group->Count(), 0);
     group->AddMain(*late);
     group->AddMain(*late);

@@ -52,11 +52,11 @@ TEST_F(BeingAndPointersTest, AnObjectGroupHearsRunTimeChangesAndDisposals) {
     GameObjectBeing* kept = being("Kept");
     group->_initialGameObjects = {initial->GetSceneObject()};
     std::vector<std::string> events;
-    group->onGameObjectAdded.Add(this, "a",
-                                 [&](IGameObjectBeing& b) { events.push_back("added " + b.Name()); });
-    group->onGameObjectRemoved.Add(this, "r",
-                                   [&](IGameObjectBeing& b) { events.push_back("removed " + b.Name()); });
-    group->onGameObjectCountChanged.Add(this, "c", [&] { events.push_back("count"); });
+    group->onGameObjectAdded().Add(this, "a",
+                                   [&](IGameObjectBeing& b) { events.push_back("added " + b.Name()); });
+    group->onGameObjectRemoved().Add(this, "r",
+                                     [&](IGameObjectBeing& b) { events.push_back("removed " + b.Name()); });
+    group->onGameObjectCountChanged().Add(this, "c", [&] { events.push_back("count"); });
     for (GameObjectBeing* member : {pooled, doomed, kept}) group->AddActor(*member);
     group->AddActor(*kept);
     EXPECT_EQ(group->Count(), 4);

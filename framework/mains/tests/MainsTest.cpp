@@ -210,7 +210,7 @@ TEST_F(MainsTest, ReflectiveLookupMatchesTheEditorMarkerOfAField) {
 TEST_F(MainsTest, ActorInitialisesOnceAndAgainAfterFinish) {
     TestActor* actor = MakeActor("A");
     int initialized = 0;
-    actor->onInitialized.Add(this, "count", [&] { ++initialized; });
+    actor->onInitialized().Add(this, "count", [&] { ++initialized; });
     actor->InitializeIfNot();
     actor->InitializeIfNot();
     EXPECT_EQ(initialized, 1);
