@@ -67,12 +67,12 @@ void Actor::StopIfNot() {
 
 void Actor::CheckoutBegin() {
     onMainBegin()(*this);
-    onActorBegin(*this);
+    _onActorBegin(*this);
 }
 
 void Actor::CheckoutStop() {
     onMainStop()(*this);
-    onActorStopped(*this);
+    _onActorStopped(*this);
 }
 
 void Actor::Finish() {
@@ -148,10 +148,10 @@ void Actor::RemapRefs(const platform::RefMap& map) {
 void Actor::OnDestroy() {
     _isBeingDestroyed = true;
     Finish();
-    onActorDestroyed(*this);
-    onDestroyBeing(*this);
+    _onActorDestroyed(*this);
+    _onDestroyBeing(*this);
     RaiseRemoval();
-    onAnyDispose(*this);
+    _onAnyDispose(*this);
 }
 
 }  // namespace varnel

@@ -95,11 +95,11 @@ class Actor : public MainBehaviour, public ActorAuthored, public virtual IActor 
     }
     platform::Event<>& onInitialized() { return _onInitialized; }
     platform::Event<>& onFinished() { return _onFinished; }
-    ActorEvent onActorDestroyed;
-    ActorEvent onActorStopped;
-    ActorEvent onActorBegin;
-    ActorEvent onAnyDispose;
-    ActorEvent onDestroyBeing;
+    ActorEvent& onActorDestroyed() { return _onActorDestroyed; }
+    ActorEvent& onActorStopped() { return _onActorStopped; }
+    ActorEvent& onActorBegin() { return _onActorBegin; }
+    ActorEvent& onAnyDispose() { return _onAnyDispose; }
+    ActorEvent& onDestroyBeing() { return _onDestroyBeing; }
 
   protected:
     Actor() = default;
@@ -128,6 +128,11 @@ class Actor : public MainBehaviour, public ActorAuthored, public virtual IActor 
     platform::Event<> _onActorInitializedBlackboardBeforeInitializeAction;
     platform::Event<> _onInitialized;
     platform::Event<> _onFinished;
+    ActorEvent _onActorDestroyed;
+    ActorEvent _onActorStopped;
+    ActorEvent _onActorBegin;
+    ActorEvent _onAnyDispose;
+    ActorEvent _onDestroyBeing;
 };
 
 }  // namespace varnel

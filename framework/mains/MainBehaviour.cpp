@@ -76,14 +76,14 @@ bool MainBehaviour::ContainsTag(const std::string& tag) {
 
 void MainBehaviour::AddTag(const std::string& tag) {
     Tags().insert(tag);
-    onTagAdded(*this, tag);
-    onTagsChanged(*this, tag);
+    _onTagAdded(*this, tag);
+    _onTagsChanged(*this, tag);
 }
 
 void MainBehaviour::RemoveTag(const std::string& tag) {
     Tags().erase(tag);
-    onTagRemoved(*this, tag);
-    onTagsChanged(*this, tag);
+    _onTagRemoved(*this, tag);
+    _onTagsChanged(*this, tag);
 }
 
 void MainBehaviour::ModifyFlagTag(const std::string& tag, bool flagValue) {

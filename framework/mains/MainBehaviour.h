@@ -109,7 +109,6 @@ class MainBehaviour : public ComponentInterfaceBehaviour,
     static TDataSet* GetDataSetReflective(platform::SceneObject& manifestGO, const std::string& editorID,
                                           MBDataSetManifest*& manifestOfDataSet);
 
-
     MainEvent& requestRemoveData() override { return _requestRemoveData; }
     MainEvent& onAllowAdditionalDataOnInitialize() { return _onAllowAdditionalDataOnInitialize; }
     MainEvent& onMainDataReady() { return _onMainDataReady; }
@@ -117,9 +116,9 @@ class MainBehaviour : public ComponentInterfaceBehaviour,
     MainEvent& onMainStop() { return _onMainStop; }
     MainEvent& onDestroyMain() { return _onDestroyMain; }
     MainEvent& requestRemoveEvents() { return _requestRemoveEvents; }
-    TagEvent onTagAdded;
-    TagEvent onTagRemoved;
-    TagEvent onTagsChanged;
+    TagEvent& onTagAdded() { return _onTagAdded; }
+    TagEvent& onTagRemoved() { return _onTagRemoved; }
+    TagEvent& onTagsChanged() { return _onTagsChanged; }
 
   protected:
     MainBehaviour() = default;
@@ -153,6 +152,9 @@ class MainBehaviour : public ComponentInterfaceBehaviour,
     MainEvent _onDestroyMain;
     MainEvent _requestRemoveData;
     MainEvent _requestRemoveEvents;
+    TagEvent _onTagAdded;
+    TagEvent _onTagRemoved;
+    TagEvent _onTagsChanged;
 };
 
 }  // namespace varnel

@@ -118,12 +118,12 @@ void ActorGroup::OnDestroy() {
 
 void ActorGroup::Track(IActor& actor) {
     if (auto* component = dynamic_cast<Actor*>(&actor))
-        component->onActorDestroyed.Add<&ActorGroup::OnActorDestroyed>(*this);
+        component->onActorDestroyed().Add<&ActorGroup::OnActorDestroyed>(*this);
 }
 
 void ActorGroup::Untrack(IActor& actor) {
     if (auto* component = dynamic_cast<Actor*>(&actor))
-        component->onActorDestroyed.Remove<&ActorGroup::OnActorDestroyed>(*this);
+        component->onActorDestroyed().Remove<&ActorGroup::OnActorDestroyed>(*this);
 }
 
 void ActorGroup::OnActorDestroyed(IActor& actor) { RemoveActor(actor); }

@@ -87,7 +87,7 @@ Scene* SceneManager::Build(std::string_view name, LoadSceneMode mode) {
     for (SceneObject* root : scene->GetRootObjects())
         if (!root->IsDestroyed()) root->RefreshHierarchy();
     if (mode == LoadSceneMode::Single || !_active) ChangeActive(scene);
-    if (handle) sceneLoaded.Raise(*scene, mode);
+    if (handle) _sceneLoaded.Raise(*scene, mode);
     return handle.Get();
 }
 
@@ -154,7 +154,7 @@ void SceneManager::Advance() {
         }
         operation->_progress = 1.0f;
         operation->_done = true;
-        operation->completed.Raise(*operation);
+        operation->_completed.Raise(*operation);
     }
 }
 
@@ -167,7 +167,7 @@ Scene* SceneManager::CreateScene(std::string name) {
     Scene* scene = owned.get();
     scene->_loaded = true;
     _scenes.push_back(std::move(owned));
-    sceneLoaded.Raise(*scene, LoadSceneMode::Additive);
+    _sceneLoaded.Raise(*scene, LoadSceneMode::Additive);
     return scene;
 }
 
@@ -180,7 +180,7 @@ void SceneManager::Unload(Scene& scene) {
     std::unique_ptr<Scene> owned = std::move(*it);
     _scenes.erase(it);
     if (_active == &scene) ChangeActive(_scenes.empty() ? nullptr : _scenes.front().get());
-    sceneUnloaded.Raise(scene);
+    _sceneUnloaded.Raise(scene);
     detail::ObjectAccess::MarkDestroyed(scene);
     detail::EngineScope::Bury(std::move(owned));
 }
@@ -195,7 +195,7 @@ void SceneManager::ChangeActive(Scene* scene) {
     if (_active == scene) return;
     Scene* previous = _active;
     _active = scene;
-    activeSceneChanged.Raise(previous, scene);
+    _activeSceneChanged.Raise(previous, scene);
 }
 
 Scene* SceneManager::GetSceneByName(std::string_view name) const {

@@ -26,9 +26,10 @@ class AsyncOperation {
     Scene* GetScene() const { return _scene.Get(); }
 
     // Raised once when the operation has completed.
-    Event<AsyncOperation&> completed;
+    Event<AsyncOperation&>& completed() { return _completed; }
 
   private:
+    Event<AsyncOperation&> _completed;
     friend class SceneManager;
     enum class Kind { Load, Unload };
 
@@ -97,11 +98,14 @@ class SceneManager {
     // Destroys every scene (world teardown and quit).
     void DestroyAll();
 
-    Event<Scene&, LoadSceneMode> sceneLoaded;
-    Event<Scene&> sceneUnloaded;
-    Event<Scene*, Scene*> activeSceneChanged;
+    Event<Scene&, LoadSceneMode>& sceneLoaded() { return _sceneLoaded; }
+    Event<Scene&>& sceneUnloaded() { return _sceneUnloaded; }
+    Event<Scene*, Scene*>& activeSceneChanged() { return _activeSceneChanged; }
 
   private:
+    Event<Scene&, LoadSceneMode> _sceneLoaded;
+    Event<Scene&> _sceneUnloaded;
+    Event<Scene*, Scene*> _activeSceneChanged;
     Scene* Build(std::string_view name, LoadSceneMode mode);
     void Unload(Scene& scene);
     void ChangeActive(Scene* scene);

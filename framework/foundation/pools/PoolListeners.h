@@ -20,20 +20,20 @@ class PoolCastCache {
         for (const Known& known : _known)
             if (known.type == type) return known.found ? Offset(component, known.offset) : nullptr;
         Interface* found = dynamic_cast<Interface*>(component);
-        _known.push_back(
-            {type, found ? reinterpret_cast<intptr_t>(found) - reinterpret_cast<intptr_t>(component) : 0,
-             found != nullptr});
+        _known.push_back({type,
+                          found ? reinterpret_cast<char*>(found) - reinterpret_cast<char*>(component) : 0,
+                          found != nullptr});
         return found;
     }
 
   private:
     struct Known {
         const std::type_info* type;
-        intptr_t offset;  // from the component to its interface, the same in every object of the class
+        std::ptrdiff_t offset;  // from the component to its interface, the same in every object of the class
         bool found;
     };
-    static Interface* Offset(platform::Component* component, intptr_t offset) {
-        return reinterpret_cast<Interface*>(reinterpret_cast<intptr_t>(component) + offset);
+    static Interface* Offset(platform::Component* component, std::ptrdiff_t offset) {
+        return reinterpret_cast<Interface*>(reinterpret_cast<char*>(component) + offset);
     }
 
     std::vector<Known> _known;

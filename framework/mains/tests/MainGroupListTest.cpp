@@ -85,12 +85,12 @@ TEST_F(MainGroupListTest, AListRefusesARepeatedAddAndAnAbsentRemoval) {
 TEST_F(MainGroupListTest, TagEventsRepeatAndTagsReadAbsentBeforeInitialisation) {
     auto* main = platform::SceneObject::Create("M")->AddComponent<testing::StillActor>();
     std::vector<std::string> events;
-    main->onTagAdded.Add(this, "a",
-                         [&](MainBehaviour&, const std::string& t) { events.push_back("added " + t); });
-    main->onTagRemoved.Add(this, "r",
-                           [&](MainBehaviour&, const std::string& t) { events.push_back("removed " + t); });
-    main->onTagsChanged.Add(this, "c",
-                            [&](MainBehaviour&, const std::string& t) { events.push_back("changed " + t); });
+    main->onTagAdded().Add(this, "a",
+                           [&](MainBehaviour&, const std::string& t) { events.push_back("added " + t); });
+    main->onTagRemoved().Add(this, "r",
+                             [&](MainBehaviour&, const std::string& t) { events.push_back("removed " + t); });
+    main->onTagsChanged().Add(
+        this, "c", [&](MainBehaviour&, const std::string& t) { events.push_back("changed " + t); });
     main->AddTag("Boss");
     main->AddTag("Boss");
     EXPECT_FALSE(main->ContainsTag("Boss")) << "not initialised yet";

@@ -140,7 +140,7 @@ TEST_F(MainsTest, DestroyingAMainRemovesEachOfItsDataSetsOnceAfterItsOwnTeardown
     power.DictionaryInstallToMain(*actor, "Power");
     for (Journaled* element : {&first, &second, &third}) element->ArrayInstallToMain(*actor);
     kept.DictionaryInstallToMain(*other, "Health");
-    actor->onActorDestroyed.Add(this, "own", [&](IActor&) { journal.push_back("own"); });
+    actor->onActorDestroyed().Add(this, "own", [&](IActor&) { journal.push_back("own"); });
     actor->onDestroyMain().Add(this, "main", [&](IMainBehaviour&) { journal.push_back("onDestroyMain"); });
     actor->requestRemoveData().Add(this, "data",
                                    [&](IMainBehaviour&) { journal.push_back("requestRemoveData"); });
@@ -244,11 +244,11 @@ TEST_F(MainsTest, PreparingTheActorsDataInitialisesItsBlackboardOncePerStep) {
 TEST_F(MainsTest, DestroyingAnUninitialisedActorRaisesTheDisposalEventsInOrder) {
     TestActor* actor = MakeActor("A");
     std::vector<std::string> order;
-    actor->onActorDestroyed.Add(this, "a", [&](IActor&) { order.push_back("destroyed"); });
+    actor->onActorDestroyed().Add(this, "a", [&](IActor&) { order.push_back("destroyed"); });
     actor->onDestroyMain().Add(this, "b", [&](IMainBehaviour&) { order.push_back("destroyMain"); });
     actor->requestRemoveData().Add(this, "c", [&](IMainBehaviour&) { order.push_back("removeData"); });
     actor->requestRemoveEvents().Add(this, "d", [&](IMainBehaviour&) { order.push_back("removeEvents"); });
-    actor->onAnyDispose.Add(this, "e", [&](IActor&) { order.push_back("dispose"); });
+    actor->onAnyDispose().Add(this, "e", [&](IActor&) { order.push_back("dispose"); });
     platform::DestroyImmediate(actor->GetSceneObject());
     EXPECT_EQ(order, (std::vector<std::string>{"destroyed", "destroyMain", "removeData", "removeEvents",
                                                "dispose"}));

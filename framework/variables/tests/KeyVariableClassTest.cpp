@@ -1,152 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-#include <type_traits>
-#include <typeinfo>
-
-#include "framework/blackboards/BlackboardKeys.h"
-#include "framework/character/CharacterKeys.h"
-#include "framework/detection/DetectionKeys.h"
-#include "framework/detection/HitDetectionKeys.h"
-#include "framework/events/EventKeys.h"
-#include "framework/fields/FieldKeys.h"
-#include "framework/mains/keys/MainKeys.h"
-#include "framework/mains/keys/MainListKeys.h"
-#include "framework/states/StateKeys.h"
-#include "framework/variables/ConcreteVariables.h"
 #include "framework/variables/EngineKeys.h"
-#include "framework/variables/FloatCVK.h"
-#include "framework/variables/FoundationKeys.h"
-#include "framework/variables/ListVariable.h"
-#include "framework/variables/ListVariableKeys.h"
-#include "platform/core/InterfaceRef.h"
-#include "platform/core/Ref.h"
-#include "platform/core/Type.h"
-#include "platform/objects/Component.h"
-#include "platform/objects/DataAsset.h"
-#include "platform/testing/WorldFixture.h"
+#include "framework/variables/tests/KeyVariableClassCheck.h"
 
-namespace varnel {
+namespace varnel::keycheck {
 namespace {
 
-// Every key class of the catalogue.
-using Catalogue = platform::TypeList<
-    IVariableBlackboardCVK, HumanoidBodyTransformCVK, ListCharacterBodyPartCVK, CollisionEventArgsCVK,
-    EnterExitDetectedActorInfoCVK, DetectedActorDictionaryCVK, ActorDetectorCVK, BaseTriggerDetectorCVK,
-    ColliderHandlerCVK, CollisionDetectorCVK, EnterExitDetectorStateCVK, TriggerDetectorListCVK,
-    ListBaseTriggerDetectorCVK, ListColliderHandlerCVK, ListCollisionDetectorCVK,
-    ListEnterExitDetectedActorInfoCVK, ListHitDetectionStateCVK, ActorEventCVK, PanelEventSignalContainerCVK,
-    FloatVariableOperatorComponentCVK, ActorCVK, IMainBehaviourCVK, MainBehaviourCVK, ActorGroupCVK,
-    MainBehaviourGroupCVK, GameObjectGroupCVK, AnimatorMotionCVK, MobileJoystickCVK, SwipeInputCVK,
-    ActionKeyListenerCVK, ListActorCVK, ListHashSetIActorStateCVK, SignalingListIActorCVK,
-    SignalingListIMainBehaviourCVK, AudioPlayerStateCVK, IConditionCVK, StateMachineComponentCVK,
-    SignalingListIEffectStateCVK, Vector2CVK, Vector3CVK, QuaternionCVK, LayerMaskCVK, AnimationCurveCVK,
-    RaycastHitCVK, DateTimeCVK, GameObjectCVK, RigidbodyCVK, Rigidbody2DCVK, ColliderCVK, BoxColliderCVK,
-    JointCVK, FixedJointCVK, HingeJointCVK, ConfigurableJointCVK, FixedJoint2DCVK, DistanceJoint2DCVK,
-    AnimatorCVK, AnimationClipCVK, AudioSourceCVK, CameraCVK, CanvasGroupCVK, ButtonCVK, ListButtonCVK,
-    EventTriggerCVK, ImageCVK, RawImageCVK, RectTransformCVK, RendererCVK, LineRendererCVK, ParticleSystemCVK,
-    SpriteCVK, GenericKeyCVK, UIPanelKeyCVK, HashSetColliderCVK, TransformCVK, boolCVK, intCVK, floatCVK,
-    stringCVK, ListintCVK, ListfloatCVK, ListstringCVK, AnimationEventWindowCVK, EngineEventCVK,
-    EngineObjectPoolCVK, GameObjectPoolMemberBehaviourCVK, IScriptableObjectPoolCVK,
-    PositionalEventRegistryCVK, IGameObjectPoolKeeperCVK, ListColliderCVK, ListRigidbodyCVK, ListRendererCVK,
-    ListSkinnedMeshRendererCVK, ListVector3CVK, ListTransformCVK, ListGameObjectCVK, ListMaterialCVK,
-    ListSpriteCVK, IListGameObjectCVK, ListHashSetstringCVK, SignalingListGameObjectCVK,
-    SignalingListGenericKeyCVK, GenericKeyGameObjectDictionaryCVK>;
+// The engine value keys.
+using Catalogue =
+    platform::TypeList<Vector2CVK, Vector3CVK, QuaternionCVK, LayerMaskCVK, AnimationCurveCVK, RaycastHitCVK,
+                       DateTimeCVK, GameObjectCVK, RigidbodyCVK, Rigidbody2DCVK, ColliderCVK, BoxColliderCVK,
+                       JointCVK, FixedJointCVK, HingeJointCVK, ConfigurableJointCVK, FixedJoint2DCVK,
+                       DistanceJoint2DCVK, AnimatorCVK, AnimationClipCVK, AudioSourceCVK, CameraCVK,
+                       CanvasGroupCVK, ButtonCVK, ListButtonCVK, EventTriggerCVK, ImageCVK, RawImageCVK,
+                       RectTransformCVK, RendererCVK, LineRendererCVK, ParticleSystemCVK, SpriteCVK,
+                       GenericKeyCVK, UIPanelKeyCVK, HashSetColliderCVK, TransformCVK>;
 
-// The value type a key holds.
-template <class T>
-T ValueOf(const CustomVariableKey<T>*);
-
-template <class KA, class VA, class KC, class VC>
-DictionaryCustomVariable<KA, VA, KC, VC>* DictionaryOf(const DictionaryCustomVariableKey<KA, VA, KC, VC>*);
-
-template <class V>
-struct Handle {
-    static constexpr bool kRef = false;
-    static constexpr bool kInterface = false;
-    static constexpr bool kShared = false;
-};
-template <class U>
-struct Handle<platform::Ref<U>> : Handle<void> {
-    static constexpr bool kRef = true;
-    static constexpr bool kComponent = std::is_base_of_v<platform::Component, U>;
-};
-template <class I>
-struct Handle<platform::InterfaceRef<I>> : Handle<void> {
-    static constexpr bool kInterface = true;
-};
-template <class U>
-struct Handle<std::shared_ptr<U>> : Handle<void> {
-    static constexpr bool kShared = true;
-};
-
-// The variable class a scalar key's value type calls for, worked out from the C++ type alone.
-template <class V>
-const std::type_info& ExpectedVariable() {
-    if constexpr (std::is_same_v<V, float>) {
-        return typeid(FloatVariable);
-    } else if constexpr (std::is_same_v<V, bool>) {
-        return typeid(BoolVariable);
-    } else if constexpr (std::is_same_v<V, int>) {
-        return typeid(IntVariable);
-    } else if constexpr (std::is_same_v<V, double>) {
-        return typeid(DoubleVariable);
-    } else if constexpr (std::is_same_v<V, platform::Vector3>) {
-        return typeid(Vector3Variable);
-    } else if constexpr (std::is_same_v<V, platform::Vector2>) {
-        return typeid(Vector2Variable);
-    } else if constexpr (std::is_same_v<V, platform::Quaternion>) {
-        return typeid(QuaternionVariable);
-    } else if constexpr (Handle<V>::kRef) {
-        if constexpr (Handle<V>::kComponent) {
-            return typeid(ComponentVariable<V>);
-        } else {
-            return typeid(EngineObjectVariable<V>);
-        }
-    } else if constexpr (Handle<V>::kInterface) {
-        return typeid(CustomVariable<V>);  // an interface is held as it is
-    } else if constexpr (Handle<V>::kShared || std::is_same_v<V, std::string> ||
-                         requires(const V& v) { v.begin(); }) {  // containers are classes
-        return typeid(ClassVariable<V>);
-    } else {
-        return typeid(CustomVariable<V>);  // records and enumerations are values
-    }
-}
-
-class KeyVariableClassTest : public platform::testing::WorldFixture {
-  protected:
-    template <class K>
-    void Check() {
-        using V = decltype(ValueOf(static_cast<const K*>(nullptr)));
-        const std::string name = platform::ShortTypeName(typeid(K));
-        K* key = platform::DataAsset::Create<K>(name);
-        auto variable = key->CreateVariable();
-        ASSERT_NE(variable, nullptr) << name;
-        if constexpr (std::is_base_of_v<IListCustomVariableKey<>, K>) {
-            // Collection keys make their own collection variable, holding an empty collection.
-            EXPECT_NE(dynamic_cast<IListVariable<>*>(variable.get()), nullptr) << name;
-            EXPECT_NE(variable->Value(), nullptr) << name;
-        } else if constexpr (std::is_base_of_v<IDictionaryCustomVariableKey, K>) {
-            EXPECT_NE(dynamic_cast<decltype(DictionaryOf(static_cast<const K*>(nullptr)))>(variable.get()),
-                      nullptr)
-                << name;
-        } else {
-            EXPECT_EQ(platform::ShortTypeName(typeid(*variable)),
-                      platform::ShortTypeName(ExpectedVariable<V>()))
-                << name;
-        }
-        if constexpr (Handle<V>::kInterface) {
-            EXPECT_TRUE(platform::TypeOf<V>().IsInterface()) << name;
-        }
-    }
-    template <class... K>
-    void CheckAll(platform::TypeList<K...>) {
-        (Check<K>(), ...);
-    }
-};
-
-TEST_F(KeyVariableClassTest, EveryKeyMakesTheVariableClassOfItsValueType) { CheckAll(Catalogue{}); }
+TEST_F(KeyVariableClassTest, EngineKeysMakeTheVariableClassOfTheirValueType) { CheckAll(Catalogue{}); }
 
 }  // namespace
-}  // namespace varnel
+}  // namespace varnel::keycheck

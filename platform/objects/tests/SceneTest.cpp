@@ -21,10 +21,10 @@ class SceneTest : public testing::WorldFixture {
             root->AddComponent<Recorder>(&journal, "level");
             SceneObject::Create("Child", &root->GetTransform());
         });
-        scenes().sceneLoaded.Add(
+        scenes().sceneLoaded().Add(
             this, 1, [this](Scene& scene, LoadSceneMode) { events.push_back("loaded " + scene.Name()); });
-        scenes().sceneUnloaded.Add(this, 2,
-                                   [this](Scene& scene) { events.push_back("unloaded " + scene.Name()); });
+        scenes().sceneUnloaded().Add(this, 2,
+                                     [this](Scene& scene) { events.push_back("unloaded " + scene.Name()); });
     }
     ~SceneTest() override { world.reset(); }
     SceneManager& scenes() { return world->Scenes(); }
@@ -60,7 +60,7 @@ TEST_F(SceneTest, AsyncAdditiveLoadCompletesOnALaterFrame) {
     auto operation = scenes().LoadSceneAsync("Level", LoadSceneMode::Additive);
     ASSERT_TRUE(operation);
     int completions = 0;
-    operation->completed.Add(this, 3, [&](AsyncOperation& done) {
+    operation->completed().Add(this, 3, [&](AsyncOperation& done) {
         ++completions;
         EXPECT_TRUE(done.IsDone());
     });
