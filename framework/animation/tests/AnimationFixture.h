@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/animation/ClipdeckPlayDataSetup.h"
+#include "framework/variables/GenericKey.h"
+#include "platform/animation/AnimationDeck.h"
+#include "platform/objects/DataAsset.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/testing/WorldFixture.h"
+
+namespace varnel::testing {
+
+// A deck on its own object, one-second clips and the transitions that play them.
+class AnimationFixture : public platform::testing::WorldFixture {
+  protected:
+    platform::AnimationClip* Clip(const std::string& name, float length = 1.0f) {
+        return platform::DataAsset::Create<platform::AnimationClip>(
+            name, [&](platform::AnimationClip& clip) { clip.SetLength(length); });
+    }
+    template <class TTransition = platform::ClipTransition>
+    TTransition* Transition(const std::string& name, float fade = 0.0f) {
+        platform::AnimationClip* clip = Clip(name + "Clip");
+        return platform::DataAsset::Create<TTransition>(name, [&](TTransition& transition) {
+            if constexpr (requires { transition._clip; }) {
+                transition._clip = clip;
+            } else {
+                transition._clips = {clip};
+            }
+            transition._fadeDuration = fade;
+        });
+    }
+    template <class K = GenericKey>
+    K* Key(const std::string& id) {
+        return platform::DataAsset::Create<K>(id, [&](K& key) { key._id = id; });
+    }
+    // A play data of the transition, with the windows given as (key, start, end).
+    std::unique_ptr<ClipdeckPlayData> PlayData(platform::AnimationTransition* transition,
+                                               float speed = 1.0f) {
+        auto data = std::make_unique<ClipdeckPlayData>();
+        data->_key = transition->Name();
+        data->_clipdeckTransition = transition;
+        data->_speed = speed;
+        return data;
+    }
+    ClipdeckPlayDataSetup* Setup(platform::AnimationTransition* transition) {
+        return platform::DataAsset::Create<ClipdeckPlayDataSetup>(
+            transition->Name() + "Setup", [&](ClipdeckPlayDataSetup& setup) {
+                setup._clipdeckPlayData._key = transition->Name();
+                setup._clipdeckPlayData._clipdeckTransition = transition;
+            });
+    }
+    static ClipdeckPlayData::EventSetup Window(GenericKey* key, float start, float end) {
+        ClipdeckPlayData::EventSetup setup;
+        setup.Key = key;
+        setup.EventWindow.SetAnimationEventKey(key);
+        setup.EventWindow.SetEventWindow({start, end});
+        return setup;
+    }
+    // Frames of `dt`: the deck advances and the play data hear of it.
+    void Frames(int count, float dt = 0.1f) { Step(count, dt); }
+
+    platform::AnimationDeck* deck =
+        platform::SceneObject::Create("Rig")->AddComponent<platform::AnimationDeck>();
+};
+
+}  // namespace varnel::testing
