@@ -4,6 +4,9 @@
 #include <string>
 
 #include "framework/animation/ClipdeckPlayDataSetup.h"
+#include "framework/blackboards/ConfigurableBlackboard.h"
+#include "framework/foundation/timing/UpdateBehaviours.h"
+#include "framework/mains/tests/StillActor.h"
 #include "framework/variables/GenericKey.h"
 #include "platform/animation/AnimationDeck.h"
 #include "platform/objects/DataAsset.h"
@@ -11,6 +14,23 @@
 #include "platform/testing/WorldFixture.h"
 
 namespace varnel::testing {
+
+// An actor whose per-frame and physics-step updates are offered to its states.
+class UpdatingActor : public platform::Cloneable<UpdatingActor, StillActor>,
+                      public IUpdateBehaviour,
+                      public IFixedUpdateBehaviour {
+  public:
+    void AddOnUpdate(const UpdateAction& callback) override { _onUpdate.Add(callback); }
+    void RemoveOnUpdate(const UpdateAction& callback) override { _onUpdate.Remove(callback); }
+    void AddOnFixedUpdate(const UpdateAction& callback) override { _onFixedUpdate.Add(callback); }
+    void RemoveOnFixedUpdate(const UpdateAction& callback) override { _onFixedUpdate.Remove(callback); }
+    void Update() override { _onUpdate.Raise(); }
+    void FixedUpdate() override { _onFixedUpdate.Raise(); }
+
+  private:
+    platform::Event<> _onUpdate;
+    platform::Event<> _onFixedUpdate;
+};
 
 // A deck on its own object, one-second clips and the transitions that play them.
 class AnimationFixture : public platform::testing::WorldFixture {
@@ -58,11 +78,29 @@ class AnimationFixture : public platform::testing::WorldFixture {
         setup.EventWindow.SetEventWindow({start, end});
         return setup;
     }
+    // A variable of the hero's blackboard under a new key.
+    template <class K, class V>
+    K* Bind(const std::string& id, V value) {
+        K* key = Key<K>(id);
+        board->InsertVariable(*key, key->CreateVariable(value));
+        return key;
+    }
+    template <class K, class V>
+    V ValueOf(K* key) {
+        return key->Get(*board)->Value();
+    }
     // Frames of `dt`: the deck advances and the play data hear of it.
     void Frames(int count, float dt = 0.1f) { Step(count, dt); }
 
     platform::AnimationDeck* deck =
         platform::SceneObject::Create("Rig")->AddComponent<platform::AnimationDeck>();
+    platform::SceneObject* heroObject = platform::SceneObject::Create("Hero");
+    ConfigurableBlackboard* board = heroObject->AddComponent<ConfigurableBlackboard>();
+    UpdatingActor* hero = [this] {
+        auto* actor = heroObject->AddComponent<UpdatingActor>();
+        actor->SetVariableBlackboard(board);
+        return actor;
+    }();
 };
 
 }  // namespace varnel::testing
