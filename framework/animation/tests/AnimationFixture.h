@@ -85,10 +85,6 @@ class AnimationFixture : public platform::testing::WorldFixture {
         board->InsertVariable(*key, key->CreateVariable(value));
         return key;
     }
-    template <class K, class V>
-    V ValueOf(K* key) {
-        return key->Get(*board)->Value();
-    }
     // Frames of `dt`: the deck advances and the play data hear of it.
     void Frames(int count, float dt = 0.1f) { Step(count, dt); }
 
