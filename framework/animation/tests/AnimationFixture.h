@@ -1,0 +1,102 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/animation/ClipdeckPlayDataSetup.h"
+#include "framework/blackboards/ConfigurableBlackboard.h"
+#include "framework/foundation/timing/UpdateBehaviours.h"
+#include "framework/mains/tests/StillActor.h"
+#include "framework/variables/GenericKey.h"
+#include "platform/animation/AnimationDeck.h"
+#include "platform/objects/DataAsset.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/testing/WorldFixture.h"
+
+namespace varnel::testing {
+
+// An actor whose per-frame and physics-step updates are offered to its states.
+class UpdatingActor : public platform::Cloneable<UpdatingActor, StillActor>,
+                      public IUpdateBehaviour,
+                      public IFixedUpdateBehaviour {
+  public:
+    void AddOnUpdate(const UpdateAction& callback) override { _onUpdate.Add(callback); }
+    void RemoveOnUpdate(const UpdateAction& callback) override { _onUpdate.Remove(callback); }
+    void AddOnFixedUpdate(const UpdateAction& callback) override { _onFixedUpdate.Add(callback); }
+    void RemoveOnFixedUpdate(const UpdateAction& callback) override { _onFixedUpdate.Remove(callback); }
+    void Update() override { _onUpdate.Raise(); }
+    void FixedUpdate() override { _onFixedUpdate.Raise(); }
+
+  private:
+    platform::Event<> _onUpdate;
+    platform::Event<> _onFixedUpdate;
+};
+
+// A deck on its own object, one-second clips and the transitions that play them.
+class AnimationFixture : public platform::testing::WorldFixture {
+  protected:
+    platform::AnimationClip* Clip(const std::string& name, float length = 1.0f) {
+        return platform::DataAsset::Create<platform::AnimationClip>(
+            name, [&](platform::AnimationClip& clip) { clip.SetLength(length); });
+    }
+    template <class TTransition = platform::ClipTransition>
+    TTransition* Transition(const std::string& name, float fade = 0.0f) {
+        platform::AnimationClip* clip = Clip(name + "Clip");
+        return platform::DataAsset::Create<TTransition>(name, [&](TTransition& transition) {
+            if constexpr (requires { transition._clip; }) {
+                transition._clip = clip;
+            } else {
+                transition._clips = {clip};
+            }
+            transition._fadeDuration = fade;
+        });
+    }
+    template <class K = GenericKey>
+    K* Key(const std::string& id) {
+        return platform::DataAsset::Create<K>(id, [&](K& key) { key._id = id; });
+    }
+    // A play data of the transition, with the windows given as (key, start, end).
+    std::unique_ptr<ClipdeckPlayData> PlayData(platform::AnimationTransition* transition,
+                                               float speed = 1.0f) {
+        auto data = std::make_unique<ClipdeckPlayData>();
+        data->_key = transition->Name();
+        data->_clipdeckTransition = transition;
+        data->_speed = speed;
+        return data;
+    }
+    ClipdeckPlayDataSetup* Setup(platform::AnimationTransition* transition) {
+        return platform::DataAsset::Create<ClipdeckPlayDataSetup>(
+            transition->Name() + "Setup", [&](ClipdeckPlayDataSetup& setup) {
+                setup._clipdeckPlayData._key = transition->Name();
+                setup._clipdeckPlayData._clipdeckTransition = transition;
+            });
+    }
+    static ClipdeckPlayData::EventSetup Window(GenericKey* key, float start, float end) {
+        ClipdeckPlayData::EventSetup setup;
+        setup.Key = key;
+        setup.EventWindow.SetAnimationEventKey(key);
+        setup.EventWindow.SetEventWindow({start, end});
+        return setup;
+    }
+    // A variable of the hero's blackboard under a new key.
+    template <class K, class V>
+    K* Bind(const std::string& id, V value) {
+        K* key = Key<K>(id);
+        board->InsertVariable(*key, key->CreateVariable(value));
+        return key;
+    }
+    // Frames of `dt`: the deck advances and the play data hear of it.
+    void Frames(int count, float dt = 0.1f) { Step(count, dt); }
+
+    platform::AnimationDeck* deck =
+        platform::SceneObject::Create("Rig")->AddComponent<platform::AnimationDeck>();
+    platform::SceneObject* heroObject = platform::SceneObject::Create("Hero");
+    ConfigurableBlackboard* board = heroObject->AddComponent<ConfigurableBlackboard>();
+    UpdatingActor* hero = [this] {
+        auto* actor = heroObject->AddComponent<UpdatingActor>();
+        actor->SetVariableBlackboard(board);
+        return actor;
+    }();
+};
+
+}  // namespace varnel::testing

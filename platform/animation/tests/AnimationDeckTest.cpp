@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/animation/AnimationDeck.h"
+#include "platform/core/LifetimeToken.h"
+#include "platform/objects/DataAsset.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/testing/WorldFixture.h"
+
+namespace platform {
+namespace {
+
+struct Listener : LifetimeToken {
+    void OnNamed(const std::string& name) { heard.push_back(name); }
+    void OnEnd() { heard.push_back("end"); }
+    std::vector<std::string> heard;
+};
+
+class AnimationDeckTest : public testing::WorldFixture {
+  protected:
+    AnimationDeckTest() {
+        clip = DataAsset::Create<AnimationClip>("Swing", [](AnimationClip& c) { c.SetLength(1.0f); });
+        transition = DataAsset::Create<ClipTransition>("SwingT", [&](ClipTransition& t) {
+            t._clip = clip;
+            t._speed = 2.0f;
+            t._events.Add("Hit", 0.5f);
+        });
+    }
+    AnimationDeck* deck = SceneObject::Create("Rig")->AddComponent<AnimationDeck>();
+    AnimationClip* clip;
+    ClipTransition* transition;
+};
+
+TEST_F(AnimationDeckTest, StatesAdvanceByFrameTimeSpeedAndGraphSpeed) {
+    AnimationState* state = deck->Play(*transition);
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(deck->FindState("SwingT"), state);
+    EXPECT_EQ(deck->Layer(0).CurrentState(), state);
+    deck->SetGraphSpeed(0.5f);
+    deck->Evaluate(0.25f);
+    EXPECT_FLOAT_EQ(state->Time(), 0.25f);
+    EXPECT_FLOAT_EQ(state->NormalizedTime(), 0.25f);
+    EXPECT_EQ(deck->Play(*transition), state) << "a second play reuses the table's state";
+}
+
+TEST_F(AnimationDeckTest, NamedEventsAndTheEndFireOncePerCrossing) {
+    Listener listener;
+    AnimationState* state = deck->Play(*transition);
+    state->SetSpeed(1.0f);
+    state->Events().SetCallback(0, AnimationEventSequence::Callback::Bind<&Listener::OnNamed>(listener));
+    state->Events().OnEnd().Add(AnimationEndCallbacks::Callback::Bind<&Listener::OnEnd>(listener));
+    for (int i = 0; i < 6; ++i) deck->Evaluate(0.3f);
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"Hit", "end"}));
+    state->SetNormalizedTime(0.0f);
+    deck->Evaluate(1.0f);
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"Hit", "end", "Hit", "end"}))
+        << "a rewind crosses both again";
+}
+
+TEST_F(AnimationDeckTest, AnEndCallbackMayChangeTheListWhileItRuns) {
+    Listener first;
+    Listener second;
+    AnimationState* state = deck->Play(*clip);
+    auto& end = state->Events().OnEnd();
+    end.Add(AnimationEndCallbacks::Callback::FromLambda(&first, "clear", [&] {
+        first.heard.push_back("end");
+        end.Clear();
+    }));
+    end.Add(AnimationEndCallbacks::Callback::Bind<&Listener::OnEnd>(second));
+    deck->Evaluate(1.0f);
+    EXPECT_EQ(first.heard, std::vector<std::string>{"end"});
+    EXPECT_EQ(second.heard, std::vector<std::string>{"end"}) << "the raise runs the list as it stood";
+    EXPECT_TRUE(end.IsEmpty());
+}
+
+TEST_F(AnimationDeckTest, PlayingAnotherStateStopsTheFirstFromAdvancing) {
+    AnimationState* first = deck->Play(*clip);
+    AnimationState* second = deck->Play(*transition);
+    deck->Evaluate(0.25f);
+    EXPECT_FALSE(first->IsPlaying());
+    EXPECT_FLOAT_EQ(first->Time(), 0.0f);
+    EXPECT_TRUE(second->IsPlaying());
+    deck->Play(*clip, 0.0f, FadeMode::FromStart);
+    second->Stop();
+    EXPECT_FLOAT_EQ(second->Time(), 0.0f);
+    EXPECT_FALSE(second->IsPlaying());
+}
+
+TEST_F(AnimationDeckTest, AWeightlessStateWaitsInTheTableUntilPlayed) {
+    AnimationLayer& layer = deck->Layer(2);
+    EXPECT_EQ(deck->LayerCount(), 3);
+    AnimationState* state = layer.GetOrCreateState(*transition);
+    EXPECT_EQ(deck->FindState("SwingT"), state);
+    EXPECT_FALSE(state->IsPlaying());
+    EXPECT_FLOAT_EQ(state->Weight(), 0.0f);
+    EXPECT_EQ(layer.Play(*state), state);
+    EXPECT_EQ(state->Layer(), &layer);
+    EXPECT_EQ(deck->Layer(0).Play(*state), state) << "a play on another layer moves the state";
+    EXPECT_EQ(state->Layer(), &deck->Layer(0));
+    EXPECT_EQ(layer.CurrentState(), nullptr);
+}
+
+TEST_F(AnimationDeckTest, TheWorldFrameAdvancesTheDeck) {
+    AnimationState* state = deck->Play(*clip);
+    Step(2, 0.125f);
+    EXPECT_FLOAT_EQ(state->Time(), 0.25f);
+}
+
+}  // namespace
+}  // namespace platform
