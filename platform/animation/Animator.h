@@ -55,11 +55,18 @@ class Animator final : public Cloneable<Animator> {
     void SetFloat(const std::string& name, float value) { _floats[name] = value; }
     bool GetBool(const std::string& name) const;
     void SetBool(const std::string& name, bool value) { _bools[name] = value; }
+    // A trigger stays set until the controller consumes it (ConsumeTrigger) or it is reset.
+    void SetTrigger(const std::string& name) { _triggers[name] = true; }
+    void ResetTrigger(const std::string& name) { _triggers.erase(name); }
+    bool IsTriggerSet(const std::string& name) const { return _triggers.contains(name); }
+    // What the controller does when a transition takes the trigger: true when it was set.
+    bool ConsumeTrigger(const std::string& name) { return _triggers.erase(name) > 0; }
 
   private:
     std::unordered_map<int, Ref<Transform>> _bones;
     std::unordered_map<std::string, float> _floats;
     std::unordered_map<std::string, bool> _bools;
+    std::unordered_map<std::string, bool> _triggers;
 };
 
 }  // namespace platform

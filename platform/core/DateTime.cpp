@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "platform/core/Errors.h"
+#include "platform/core/StaticReset.h"
 
 namespace platform {
 
@@ -74,7 +75,27 @@ DateTime DateTime::UtcNow() {
     return DateTime(kUnixEpochDays * TicksPerDay + ticks);
 }
 
+namespace {
+struct DeviceClock {
+    bool set = false;
+    DateTime now;
+};
+DeviceClock& TheDeviceClock() {
+    static DeviceClock clock;
+    static StaticReset::Registration reset([] { clock = DeviceClock{}; });
+    return clock;
+}
+}  // namespace
+
+void DateTime::SetDeviceClock(const DateTime& localNow) {
+    TheDeviceClock().set = true;
+    TheDeviceClock().now = localNow;
+}
+
+void DateTime::ResetDeviceClock() { TheDeviceClock() = DeviceClock{}; }
+
 DateTime DateTime::Now() {
+    if (TheDeviceClock().set) return TheDeviceClock().now;
     const DateTime utc = UtcNow();
     const std::time_t seconds = static_cast<std::time_t>(utc.ToUnixSeconds());
     std::tm local{};

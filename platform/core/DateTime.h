@@ -18,8 +18,13 @@ class DateTime {
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
     static DateTime UtcNow();
-    // The machine's local time.
+    // The device's local time: the machine's clock, or the time set with SetDeviceClock.
     static DateTime Now();
+    // Sets the device's local clock to `localNow` (it stands still there until set again); a test
+    // or the runner moves it like a player changing the phone's clock.
+    static void SetDeviceClock(const DateTime& localNow);
+    // Back to the machine's clock.
+    static void ResetDeviceClock();
     static DateTime FromUnixSeconds(int64_t seconds);
 
     constexpr int64_t Ticks() const { return _ticks; }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/core/Errors.h"
+#include "platform/core/LayeredRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 #include "platform/objects/Transform.h"
@@ -25,7 +26,31 @@ Registry& TheRegistry() {
     static StaticReset::Registration reset([] { registry.builders.clear(); });
     return registry;
 }
+LayeredRegistry<std::string, std::function<void()>>& AfterFirstLoadEntries() {
+    static LayeredRegistry<std::string, std::function<void()>> entries;
+    return entries;
+}
 }  // namespace
+
+void SceneManager::RegisterAfterFirstSceneLoad(std::string name, std::function<void()> entry) {
+    AfterFirstLoadEntries().Set(name, std::move(entry));
+}
+
+void SceneManager::RunAfterFirstLoadEntries() {
+    if (_afterFirstLoadRan) return;
+    _afterFirstLoadRan = true;
+    std::vector<std::function<void()>> entries;
+    AfterFirstLoadEntries().ForEach([&](const std::string&, const std::function<void()>& entry) {
+        if (entry) entries.push_back(entry);
+    });
+    for (const auto& entry : entries) {
+        try {
+            entry();
+        } catch (const std::exception& error) {
+            Log::Exception(error);
+        }
+    }
+}
 
 SceneManager::SceneManager(World& world) : _world(world) {
     _persistent.reset(new Scene(world, "Persistent", -1, true));
@@ -88,6 +113,7 @@ Scene* SceneManager::Build(std::string_view name, LoadSceneMode mode) {
         if (!root->IsDestroyed()) root->RefreshHierarchy();
     if (mode == LoadSceneMode::Single || !_active) ChangeActive(scene);
     if (handle) _sceneLoaded.Raise(*scene, mode);
+    if (handle) RunAfterFirstLoadEntries();
     return handle.Get();
 }
 
@@ -103,6 +129,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     operation->_name = std::string(name);
     operation->_mode = mode;
     operation->_startFrame = _world.FrameCount();
+    operation->_frames = _operationFrames;
     _operations.push_back(operation);
     return operation;
 }
@@ -121,6 +148,7 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene* scene) {
     operation->_name = scene->Name();
     operation->_scene = scene;
     operation->_startFrame = _world.FrameCount();
+    operation->_frames = _operationFrames;
     _operations.push_back(operation);
     return operation;
 }
@@ -139,10 +167,14 @@ void SceneManager::Advance() {
     // Operations requested during this frame's callbacks complete on the next frame.
     std::vector<std::shared_ptr<AsyncOperation>> due;
     for (auto it = _operations.begin(); it != _operations.end();) {
-        if ((*it)->_startFrame < _world.FrameCount()) {
+        AsyncOperation& operation = **it;
+        const int elapsed = _world.FrameCount() - operation._startFrame;
+        if (elapsed >= operation._frames) {
             due.push_back(std::move(*it));
             it = _operations.erase(it);
         } else {
+            if (elapsed > 0)
+                operation._progress = static_cast<float>(elapsed) / static_cast<float>(operation._frames);
             ++it;
         }
     }

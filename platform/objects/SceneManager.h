@@ -38,6 +38,7 @@ class AsyncOperation {
     LoadSceneMode _mode = LoadSceneMode::Single;
     Ref<Scene> _scene;
     int _startFrame = 0;
+    int _frames = 1;
     float _progress = 0;
     bool _done = false;
 };
@@ -62,13 +63,23 @@ class SceneManager {
     static void Register(std::string name, SceneBuilder builder);
     static bool IsRegistered(std::string_view name);
 
+    // Runs `entry` once in every world, right after the first scene loaded by name has woken its
+    // objects (the engine's after-scene-load entry). Registered under a name; a second registration
+    // of the name replaces the first.
+    static void RegisterAfterFirstSceneLoad(std::string name, std::function<void()> entry);
+
+    // Asynchronous loads and unloads take this many frames (at least 1, the default): progress
+    // rises by an even share each frame, and the operation completes at the start of the last one.
+    void SetOperationFrames(int frames) { _operationFrames = frames < 1 ? 1 : frames; }
+    int OperationFrames() const { return _operationFrames; }
+
     // Loads at once. Single unloads every other scene except the persistent one and makes the new
     // scene active. Logs an error and returns nullptr for an unregistered name.
     Scene* LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
-    // Completes at the start of the next frame; nullptr (and an error) for an unregistered name.
+    // Completes after OperationFrames frames; nullptr (and an error) for an unregistered name.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                    LoadSceneMode mode = LoadSceneMode::Single);
-    // Completes at the start of the next frame; nullptr (and an error) for a scene that is not
+    // Completes after OperationFrames frames; nullptr (and an error) for a scene that is not
     // loaded, the persistent scene or the last loaded scene.
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene* scene);
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
@@ -107,6 +118,7 @@ class SceneManager {
     Event<Scene&> _sceneUnloaded;
     Event<Scene*, Scene*> _activeSceneChanged;
     Scene* Build(std::string_view name, LoadSceneMode mode);
+    void RunAfterFirstLoadEntries();
     void Unload(Scene& scene);
     void ChangeActive(Scene* scene);
 
@@ -116,6 +128,8 @@ class SceneManager {
     Scene* _active = nullptr;
     Scene* _building = nullptr;
     std::vector<std::shared_ptr<AsyncOperation>> _operations;
+    int _operationFrames = 1;
+    bool _afterFirstLoadRan = false;
 };
 
 template <class F>

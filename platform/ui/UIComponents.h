@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Color.h"
@@ -41,6 +44,16 @@ class Image final : public Cloneable<Image> {
   public:
     Color color = Color::white;
     Ref<Sprite> sprite;
+};
+
+// Shows a line of text (a text-mesh text); hidden while the component is disabled.
+class Text final : public Cloneable<Text> {
+  public:
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text) { _text = std::move(text); }
+
+  private:
+    std::string _text;
 };
 
 // Shows a texture.

@@ -91,6 +91,37 @@ TEST_F(SceneTest, AsyncAdditiveLoadCompletesOnALaterFrame) {
     EXPECT_EQ(events.back(), "unloaded Level");
 }
 
+TEST_F(SceneTest, AnOperationOverThreeFramesRisesInEvenSharesAndCompletesInTheThird) {
+    scenes().SetOperationFrames(3);
+    auto operation = scenes().LoadSceneAsync("Level", LoadSceneMode::Additive);
+    ASSERT_TRUE(operation);
+    std::vector<float> progress;
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        progress.push_back(operation->Progress());
+        EXPECT_EQ(operation->IsDone(), frame == 2);
+    }
+    EXPECT_EQ(progress, (std::vector<float>{1.0f / 3.0f, 2.0f / 3.0f, 1.0f}));
+    EXPECT_NE(scenes().GetSceneByName("Level"), nullptr);
+    auto unload = scenes().UnloadSceneAsync("Level");
+    Step(2);
+    EXPECT_FALSE(unload->IsDone());
+    Step();
+    EXPECT_TRUE(unload->IsDone());
+}
+
+TEST_F(SceneTest, TheAfterFirstLoadEntryRunsOnceWithTheFirstScenesObjectsAwake) {
+    Journal seen;
+    SceneManager::RegisterAfterFirstSceneLoad("probe", [&] {
+        seen.push_back(SceneObject::Find("MenuRoot") ? "menu awake" : "no menu");
+        seen.push_back(journal.empty() ? "nothing woke" : journal.front());
+    });
+    EXPECT_TRUE(seen.empty()) << "registering runs nothing";
+    scenes().LoadScene("Menu");
+    scenes().LoadScene("Level", LoadSceneMode::Additive);
+    EXPECT_EQ(seen, (Journal{"menu awake", "menu.Awake"}));
+}
+
 TEST_F(SceneTest, LoadErrors) {
     EXPECT_EQ(scenes().LoadScene("Nowhere"), nullptr);
     EXPECT_EQ(scenes().LoadSceneAsync("Nowhere"), nullptr);
