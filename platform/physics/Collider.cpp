@@ -8,6 +8,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/objects/Transform.h"
 #include "platform/objects/World.h"
+#include "platform/physics/PhysicsMaterial.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -55,6 +56,16 @@ void Collider::SetFriction(float friction) {
 void Collider::SetBounciness(float bounciness) {
     if (!CheckSize(bounciness, "bounciness")) return;
     _shape.bounciness = bounciness;
+    ShapeChanged();
+}
+
+PhysicsMaterial* Collider::SharedMaterial() const { return _shape.material.Get(); }
+
+void Collider::SetSharedMaterial(PhysicsMaterial* material) {
+    _shape.material = material;
+    if (!material) return;
+    _shape.friction = material->friction;
+    _shape.bounciness = material->bounciness;
     ShapeChanged();
 }
 

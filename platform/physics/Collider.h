@@ -11,6 +11,7 @@
 namespace platform {
 
 class Collider;
+class PhysicsMaterial;
 class Rigidbody;
 
 // The nearest point where a ray or a swept sphere met a collider.
@@ -42,6 +43,9 @@ class Collider : public Behaviour {
     void SetFriction(float friction);
     float Bounciness() const { return _shape.bounciness; }
     void SetBounciness(float bounciness);
+    // The shared surface, if one was given; giving one takes its friction and bounciness.
+    PhysicsMaterial* SharedMaterial() const;
+    void SetSharedMaterial(PhysicsMaterial* material);
 
     // The body this collider is part of, if any.
     Rigidbody* AttachedRigidbody() const;
@@ -73,6 +77,7 @@ class Collider : public Behaviour {
         bool isTrigger = false;
         float friction = 0.6f;
         float bounciness = 0.0f;
+        Ref<PhysicsMaterial> material;
     };
     Shape _shape;
     // Where its world's physics keeps it; -1 while it is out of the physics.

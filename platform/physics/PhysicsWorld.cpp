@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
+#include "platform/core/Lifetime.h"
 #include "platform/core/Log.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
 #include "platform/physics/BulletConvert.h"
+#include "platform/physics/ContactHandler.h"
 #include "platform/physics/IgnoredCollisions.h"
 
 namespace platform {
@@ -559,7 +562,9 @@ void PhysicsWorld::Engine::RebuildBody(int slot) {
         engineBody.setRestitution(first.raw->Bounciness());
     }
     ApplySettings(body);
-    world.addRigidBody(&engineBody);
+    // Every body is filed as dynamic, so a kinematic one still meets static triggers; the pair
+    // filter keeps two bodies that are not dynamic from pushing.
+    world.addRigidBody(&engineBody, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     PlaceTriggers(body);
 }
 
@@ -598,7 +603,8 @@ void PhysicsWorld::Engine::ApplySettings(BodyEntry& body) {
     engineBody.setDamping(0, 0);
     engineBody.setFlags(s.useGravity ? 0 : BT_DISABLE_WORLD_GRAVITY);
     engineBody.setGravity(s.useGravity ? ToBt(owner._gravity) : btVector3(0, 0, 0));
-    if (inWorld && wasKinematic != s.isKinematic) world.addRigidBody(&engineBody);
+    if (inWorld && wasKinematic != s.isKinematic)
+        world.addRigidBody(&engineBody, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     if (!s.isKinematic) engineBody.activate(true);
 }
 
@@ -1039,6 +1045,73 @@ void PhysicsWorld::Step(float dt) {
     e.AfterStep();
     e.GatherContacts();
     e.dirtyWatches.clear();  // write-backs moved nothing by hand
+    DispatchContacts();
+}
+
+namespace {
+
+// The handlers of one side of a pair: those on the collider's object, then those on its body's.
+template <class Call>
+void ForEachHandler(const Collider& self, const Rigidbody* body, Call&& call) {
+    auto visit = [&](const SceneObject& object) {
+        for (size_t i = 0; i < object.ComponentCount(); ++i) {
+            Component* component = object.ComponentAt(i);
+            auto* handler = dynamic_cast<IContactHandler*>(component);
+            if (!handler) continue;
+            if (Behaviour* behaviour = Behaviour::Of(component);
+                behaviour && !behaviour->IsActiveAndEnabled())
+                continue;
+            detail::InvokeInScope(component, [&] { call(*handler); });
+            if (!self.IsActiveAndEnabled()) return false;  // a handler took the collider out
+        }
+        return true;
+    };
+    const SceneObject* own = self.GetSceneObject();
+    if (!visit(*own)) return;
+    if (body && body->GetSceneObject() != own) visit(*body->GetSceneObject());
+}
+
+}  // namespace
+
+void PhysicsWorld::DispatchContacts() {
+    if (_pairs.empty()) return;
+    for (const ContactPhase phase : {ContactPhase::Ended, ContactPhase::Began}) {
+        const bool enter = phase == ContactPhase::Began;
+        for (size_t i = 0; i < _pairs.size(); ++i) {
+            const ContactPair& pair = _pairs[i];
+            if (pair.phase != phase) continue;
+            Collider* a = pair.a.Get();
+            Collider* b = pair.b.Get();
+            // A collider that left the physics during the pass has ended its contacts already.
+            if (!a || !b || a->_slot < 0 || b->_slot < 0) continue;
+            if (IgnoredCollisions::Count() > 0 && IgnoredCollisions::IsIgnored(*a, *b)) continue;
+            auto deliver = [&](Collider& self, Collider& other, const Rigidbody* body) {
+                if (pair.isTrigger) {
+                    ForEachHandler(self, body, [&](IContactHandler& handler) {
+                        if (enter) {
+                            handler.OnTriggerEnter(other);
+                        } else {
+                            handler.OnTriggerExit(other);
+                        }
+                    });
+                    return;
+                }
+                // Built for the first handler only, so sides nobody hears cost nothing.
+                std::optional<Collision> collision;
+                ForEachHandler(self, body, [&](IContactHandler& handler) {
+                    if (!collision) collision = CollisionFor(pair, self);
+                    if (enter) {
+                        handler.OnCollisionEnter(*collision);
+                    } else {
+                        handler.OnCollisionExit(*collision);
+                    }
+                });
+            };
+            deliver(*a, *b, pair.bodyA.Get());
+            if (a->_slot < 0 || b->_slot < 0) continue;
+            deliver(*b, *a, pair.bodyB.Get());
+        }
+    }
 }
 
 void PhysicsWorld::Add(Collider& collider) {

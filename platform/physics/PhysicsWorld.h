@@ -141,6 +141,9 @@ class PhysicsWorld {
     struct Engine;
 
   private:
+    // Hands the pairs that began or ended in the last step to the contact handlers.
+    void DispatchContacts();
+
     std::unique_ptr<Engine> _engine;
     Vector3 _gravity = kDefaultGravity;
     bool _queriesHitTriggers = true;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/Type.h"
+#include "platform/physics/Collision.h"
+
+namespace platform {
+
+class Collider;
+
+// A component that hears the contacts of the colliders on its object, and of every collider of the
+// rigid body on its object. After each fixed step the physics reports, per pair of colliders, one
+// enter when they begin to touch and one exit when they part: the exits of the step first, then the
+// enters, each in the order the pairs were made. Pairs that are ignored report nothing; a collider
+// that leaves the physics (disabled, its object deactivated or destroyed) ends its contacts with no
+// exit, and one that joins again reports what it touches at the next step.
+class IContactHandler {
+  public:
+    PLATFORM_INTERFACE(IContactHandler);
+    virtual ~IContactHandler() = default;
+    // A trigger pair: `other` is the collider on the far side.
+    virtual void OnTriggerEnter(Collider& other) { (void)other; }
+    virtual void OnTriggerExit(Collider& other) { (void)other; }
+    // A solid pair, as seen from this side (the other collider, its body, the contacts and the
+    // relative velocity).
+    virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
+    virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
+};
+
+}  // namespace platform
