@@ -1,13 +1,18 @@
 #include "framework/states/ActorState.h"
 
-#include "framework/mains/IActor.h"
-#include "framework/mains/IMainBehaviour.h"
+#include "framework/foundation/engine/KGameObjectExtension.h"
 #include "platform/core/Log.h"
 
 namespace varnel {
 
-bool ActorState::HasActor() const { return _main && _main->MainType() == MainTypes::Actor; }
-bool ActorState::HasUnit() const { return _main && _main->MainType() == MainTypes::Unit; }
+bool ActorState::HasActor() const {
+    IMainBehaviour* main = Main();
+    return main && main->MainType() == MainTypes::Actor;
+}
+bool ActorState::HasUnit() const {
+    IMainBehaviour* main = Main();
+    return main && main->MainType() == MainTypes::Unit;
+}
 
 void ActorState::CheckoutEnter(IMainBehaviour* main) {
     if (_isRunning) {
@@ -20,10 +25,11 @@ void ActorState::CheckoutEnter(IMainBehaviour* main) {
     _isRunning = true;
     _isFinished = false;
     if (main) {
-        _actor = dynamic_cast<IActor*>(main);
-        _unit = dynamic_cast<IUnit*>(main);
+        // The main itself, else the component of that kind on its object.
+        _actor = KGameObjectExtension::ComponentInterfaceAs<IActor>(main);
+        _unit = KGameObjectExtension::ComponentInterfaceAs<IUnit>(main);
         if (main->OwnsBlackboard()) {
-            _bbOwner = dynamic_cast<IVariableBlackboardOwner*>(main);
+            _bbOwner = KGameObjectExtension::ComponentInterfaceAs<IVariableBlackboardOwner>(main);
             _variableBlackboard = _bbOwner ? &_bbOwner->VariableBlackboard() : nullptr;
         }
         switch (main->MainType()) {
@@ -48,8 +54,9 @@ void ActorState::CheckoutExit() {
         return;
     }
     if (!EvaluateCanExit()) return;
-    if (_main) {
-        switch (_main->MainType()) {
+    // A main gone since the entry has no kind left to leave.
+    if (IMainBehaviour* main = Main()) {
+        switch (main->MainType()) {
             case MainTypes::Actor:
                 OnActorExit();
                 break;
@@ -60,7 +67,7 @@ void ActorState::CheckoutExit() {
                 OnSpecialExit();
                 break;
         }
-        if (_main->OwnsBlackboard()) OnBlackboardOwnerExit();
+        if (main->OwnsBlackboard()) OnBlackboardOwnerExit();
     }
     OnAnyExit();
     // After the hooks: exit hooks still see the state running.

@@ -2,28 +2,29 @@
 
 #include <string>
 
+#include "framework/blackboards/IVariableBlackboard.h"
 #include "framework/foundation/pools/PoolableScriptableObject.h"
+#include "framework/mains/IActor.h"
+#include "framework/mains/IMainBehaviour.h"
+#include "framework/mains/IVariableBlackboardOwner.h"
 #include "framework/states/IActorState.h"
+#include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
 
 namespace varnel {
-
-class IActor;
-class IUnit;
-class IVariableBlackboard;
-class IVariableBlackboardOwner;
 
 // A state that lives in a data asset: every user enters its own pooled clone, so one authored
 // asset serves any number of mains at once.
 class ActorState : public PoolableScriptableObject, public IActorState {
   public:
     const std::string& Name() const override { return platform::Object::Name(); }
-    IMainBehaviour* Main() const override { return _main; }
-    IActor* Actor() const { return _actor; }
-    IUnit* Unit() const { return _unit; }
+    // Each reads as none once its object is gone, also while the state still runs.
+    IMainBehaviour* Main() const override { return _main.Get(); }
+    IActor* Actor() const { return _actor.Get(); }
+    IUnit* Unit() const { return _unit.Get(); }
     bool HasMain() const { return _hasMain; }
-    IVariableBlackboard* VariableBlackboard() const { return _variableBlackboard; }
+    IVariableBlackboard* VariableBlackboard() const { return _variableBlackboard.Get(); }
     bool IsRunning() const override { return _isRunning; }
     bool IsFinished() const override { return _isFinished; }
     bool IsPoolableScriptableObject() const override { return true; }
@@ -74,12 +75,13 @@ class ActorState : public PoolableScriptableObject, public IActorState {
     }
 
   private:
-    IMainBehaviour* _main = nullptr;
-    IActor* _actor = nullptr;
-    IUnit* _unit = nullptr;
+    // Held by handle: a clone can outlive the main it was entered with.
+    platform::InterfaceRef<IMainBehaviour> _main;
+    platform::InterfaceRef<IActor> _actor;
+    platform::InterfaceRef<IUnit> _unit;
     bool _hasMain = false;
-    IVariableBlackboardOwner* _bbOwner = nullptr;
-    IVariableBlackboard* _variableBlackboard = nullptr;
+    platform::InterfaceRef<IVariableBlackboardOwner> _bbOwner;
+    platform::InterfaceRef<IVariableBlackboard> _variableBlackboard;
     bool _isRunning = false;
     bool _isFinished = false;
     StateEvent _onStateFinish;

@@ -6,6 +6,8 @@
 #include "framework/mains/IMainBehaviour.h"
 #include "framework/states/StateInstances.h"
 #include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/Type.h"
 #include "platform/objects/Transform.h"
 
 namespace varnel {
@@ -20,6 +22,13 @@ struct FlagScope {
     FlagScope& operator=(const FlagScope&) = delete;
     bool& flag;
 };
+
+// A state as the debug lines show it: an engine object as "name (Type)", a plain one by its class.
+std::string TextOf(IActorState* state) {
+    if (!state) return std::string();
+    if (const auto* object = dynamic_cast<const platform::Object*>(state)) return object->ToString();
+    return platform::ShortTypeName(typeid(*state));
+}
 
 }  // namespace
 
@@ -36,8 +45,10 @@ void ActorStateMachine::Initialize(const std::vector<ActorStateBinding>& binding
         if (!binding.FromState) {
             _anyStateBindings.push_back(binding);
         } else {
+            _allStateSet.insert(binding.FromState.Get());
             _directStateBindings[binding.FromState.Get()].push_back(binding);
         }
+        _allStateSet.insert(binding.ToState.Get());
     }
     _isInitialized = true;
 }
@@ -106,10 +117,12 @@ void ActorStateMachine::Start(IMainBehaviour* actor, IActorState* initialState) 
             {clone, binding.Transition.TransitionOnFinish, binding.Transition.NextStateOnFinish});
     }
     SetUpCurrentTransitions();
+    if (CanDebug()) Debug(" Will be starting with initial state " + TextOf(initialState));
     if (initialState) initialState->CheckoutEnter(actor);
     _onStateTransition.Raise(nullptr, initialState, nullptr);
     _isRunning = true;
     EvaluateChain();
+    if (CanDebug()) Debug(" state machine started...");
 }
 
 void ActorStateMachine::Finish() {
@@ -123,6 +136,7 @@ void ActorStateMachine::Finish() {
         return;
     }
     IActorState* current = CurrentState();
+    if (CanDebug()) Debug(" ending state machine with state " + TextOf(current));
     if (current) current->CheckoutExit();
     GiveBack(_currentStateTransitions);
     GiveBack(_anyStateTransitions);
@@ -130,6 +144,7 @@ void ActorStateMachine::Finish() {
     _currentState = nullptr;
     _isRunning = false;
     ++_switchCount;
+    if (CanDebug()) Debug(" state machine finished...");
 }
 
 void ActorStateMachine::EvaluateTransitions() { EvaluateChain(); }
@@ -238,6 +253,11 @@ void ActorStateMachine::SetImmediateTransition(TriggerActorStateTransition* trig
 void ActorStateMachine::StartState(IActorState* target, IActorStateTransition* transition) {
     ++_switchCount;
     IActorState* old = CurrentState();
+    if (CanDebug()) {
+        Debug(" Will be starting a new state with name = " + (target ? target->Name() : std::string()) +
+              " - " + TextOf(target));
+        Debug(" exiting it's current state " + TextOf(old));
+    }
     if (old) old->CheckoutExit();
     IActorState* next = Instance(target);
     if (transition) transition->OnTransition(_actor, old, next);
@@ -322,5 +342,9 @@ void ActorStateMachine::CancelTrigger(TriggerActorStateTransition* asset) {
 }
 
 std::string ActorStateMachine::ActorName() const { return _actor ? _actor->Name() : std::string(); }
+
+bool ActorStateMachine::CanDebug() const { return _actor && _actor->CanDebug(); }
+
+void ActorStateMachine::Debug(const std::string& line) const { platform::Log::Message(ActorName() + line); }
 
 }  // namespace varnel

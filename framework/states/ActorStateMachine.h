@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -109,6 +110,8 @@ class ActorStateMachine {
     void CancelTrigger(TriggerActorStateTransition* asset);
 
     TransitionEvent& onStateTransition() { return _onStateTransition; }
+    // Every from- and to-state the authored bindings name; kept for its readers, never consulted.
+    const std::unordered_set<IActorState*>& AllStates() const { return _allStateSet; }
 
   private:
     struct Found {
@@ -131,6 +134,8 @@ class ActorStateMachine {
     void ReturnIfClone(IActorState* state);
     TriggerActorStateTransition* ActiveTrigger(TriggerActorStateTransition* asset) const;
     std::string ActorName() const;
+    bool CanDebug() const;
+    void Debug(const std::string& line) const;
 
     IMainBehaviour* _actor = nullptr;
     platform::InterfaceRef<IScriptableObjectPool> _scriptableObjectPool;
@@ -138,6 +143,7 @@ class ActorStateMachine {
     bool _isRunning = false;
     std::unordered_map<IActorState*, std::vector<ActorStateBinding>> _directStateBindings;
     std::vector<ActorStateBinding> _anyStateBindings;
+    std::unordered_set<IActorState*> _allStateSet;
     std::vector<std::pair<TriggerActorStateTransition*, TriggerActorStateTransition*>> _triggerTransitions;
     std::vector<TransitionInfo> _anyStateTransitions;
     std::vector<TransitionInfo> _currentStateTransitions;

@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/foundation/pools/GeneralScriptableObjectPool.h"
+#include "framework/mains/tests/MainStub.h"
 #include "framework/states/ActorStateMachine.h"
 #include "framework/states/tests/StateTestSupport.h"
 #include "platform/objects/SceneObject.h"
@@ -327,6 +329,49 @@ TEST_F(ActorStateMachineTest, AnAssetInitialStateWithoutAPoolIsRefused) {
     machine.Start(nullptr, idle);
     EXPECT_FALSE(machine.IsRunning());
     EXPECT_EQ(log.Errors(), (Strings{"null failed to provide ScriptableObjectPool!"}));
+}
+
+// A main that asks for the extra log lines.
+class DebuggedMain : public varnel::testing::MainStub<IMainBehaviour, MainTypes::Custom> {
+  public:
+    const std::string& Name() const override { return name; }
+    bool CanDebug() const override { return debug; }
+    std::string name = "Hero";
+    bool debug = true;
+};
+
+TEST_F(ActorStateMachineTest, AMainThatDebugsHearsTheMachineStartSwitchAndFinish) {
+    ProbeAsset* idle = Asset("Idle");
+    idle->finishOnEnter = true;
+    for (bool debug : {true, false}) {
+        SCOPED_TRACE(debug ? "debugging" : "quiet");
+        DebuggedMain main;
+        main.debug = debug;
+        ActorStateMachine local;
+        local.AddFinishTransition(idle, &b);
+        local.Initialize({}, pool);
+        local.Start(&main, idle);
+        local.Finish();
+        const std::string clone = "Idle(Clone) (ProbeAsset)";
+        const Strings expected{
+            "Hero Will be starting with initial state " + clone,
+            "Hero Will be starting a new state with name = ProbeState - ProbeState",
+            "Hero exiting it's current state " + clone,
+            "Hero state machine started...",
+            "Hero ending state machine with state ProbeState",
+            "Hero state machine finished...",
+        };
+        EXPECT_EQ(log.Messages(), debug ? expected : Strings{});
+        log.Clear();
+    }
+}
+
+TEST_F(ActorStateMachineTest, TheMachineCollectsEveryStateItsBindingsName) {
+    machine.AddFinishTransition(&c, &a);
+    machine.Initialize({Binding(&a, &b, Flag("Go", false)), Binding(nullptr, &c, Flag("Any", false)),
+                        Binding(&b, nullptr, nullptr)},
+                       pool);
+    EXPECT_EQ(machine.AllStates(), (std::unordered_set<IActorState*>{&a, &b, &c}));
 }
 
 }  // namespace

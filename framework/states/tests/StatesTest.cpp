@@ -16,6 +16,8 @@
 #include "framework/states/VizizozStates.h"
 #include "framework/states/tests/StateTestSupport.h"
 #include "platform/core/Event.h"
+#include "platform/objects/Behaviour.h"
+#include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/testing/WorldFixture.h"
 
@@ -81,6 +83,31 @@ TEST_F(StatesTest, AnAssetStateRunsTheHooksOfItsMainsKind) {
         EXPECT_EQ(asset->Main(), tc.main);
         EXPECT_FALSE(asset->IsRunning());
     }
+}
+
+// A unit that lives as a component, beside an actor on one object.
+class UnitComponent : public platform::Cloneable<UnitComponent, platform::Behaviour>,
+                      public varnel::testing::MainStub<IUnit, MainTypes::Unit> {};
+
+TEST_F(StatesTest, AnAssetStateFindsTheViewsOnItsMainsObjectAndLetsThemGoWithIt) {
+    auto* hero = platform::SceneObject::Create("Hero");
+    auto* actor = hero->AddComponent<varnel::testing::StillActor>();
+    auto* unit = hero->AddComponent<UnitComponent>();
+    auto* asset = platform::DataAsset::Create<HookAsset>("Hooks");
+    asset->CheckoutEnter(unit);
+    EXPECT_EQ(asset->Unit(), unit);
+    EXPECT_EQ(asset->Actor(), actor) << "the actor on the unit's object";
+    EXPECT_EQ(asset->VariableBlackboard(), nullptr) << "a unit owns no blackboard";
+
+    platform::DestroyImmediate(hero);
+    EXPECT_EQ(asset->Main(), nullptr);
+    EXPECT_EQ(asset->Actor(), nullptr);
+    EXPECT_EQ(asset->Unit(), nullptr);
+    EXPECT_TRUE(asset->HasMain()) << "it was entered with one";
+    EXPECT_FALSE(asset->HasUnit());
+    asset->CheckoutExit();
+    EXPECT_EQ(*asset->journal, (Strings{"unit", "any", "any exit"})) << "no kind is left to leave";
+    EXPECT_FALSE(asset->IsRunning());
 }
 
 TEST_F(StatesTest, AnAssetStateRefusesToEnterTwiceOrToExitWhenNotRunning) {
