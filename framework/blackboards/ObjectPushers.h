@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/blackboards/PushValidation.h"
 #include "framework/variables/BlackboardKey.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "framework/variables/ListVariableKeys.h"
@@ -21,6 +22,19 @@ struct ObjectPushInfo {
     // Undoes the push while the blackboard is registered and holds the variable.
     void TryRemove();
     bool IsPushed() const { return _isPushed; }
+
+    // Inspector checks of the authored inputs.
+    PushValidation ValidateCorrectCVKSet(const CustomVariableKey<>* key) const {
+        return PushValidationRules::CorrectCVKSet(key, IsListPush);
+    }
+    PushValidation ValidateNonListField(platform::Ref<platform::Object>& value) const {
+        return PushValidationRules::NonListField(_variableCVK.Get(), value);
+    }
+    // Checked for a list push with a key only.
+    PushValidation ValidateListField(std::vector<platform::Ref<platform::Object>>& value) const {
+        if (!IsListPush || !_variableCVK) return {};
+        return PushValidationRules::ListField(_variableCVK.Get(), value);
+    }
 
     // Authored.
     bool IsUniqueBlackboardKey = false;
@@ -59,6 +73,20 @@ class ObjectPusher : public platform::Behaviour, public ObjectPusherAuthored {
     void TryPush();
     void TryRemove();
     bool IsPushed() const { return _single._isPushed; }
+
+    // Inspector checks of the authored inputs; a pusher sending its records checks none here.
+    PushValidation ValidateCorrectCVKSet(const CustomVariableKey<>* key) const {
+        if (_sendMultiple) return {};
+        return PushValidationRules::CorrectCVKSet(key, _isListPush);
+    }
+    PushValidation ValidateNonListField(platform::Ref<platform::Object>& value) const {
+        if (_sendMultiple) return {};
+        return PushValidationRules::NonListField(_variableCVK.Get(), value);
+    }
+    PushValidation ValidateListField(std::vector<platform::Ref<platform::Object>>& value) const {
+        if (_sendMultiple || !_isListPush || !_variableCVK) return {};
+        return PushValidationRules::ListField(_variableCVK.Get(), value);
+    }
 
     void Start() override { TryPush(); }
     void OnDestroy() override { TryRemove(); }
@@ -116,6 +144,17 @@ class ListElementPusher : public platform::Behaviour, public ListElementPusherAu
 
     void Start() override;
     void OnDestroy() override;
+
+    // Inspector checks: the key must be a list key, and the element one of its element type.
+    PushValidation ValidateCorrectCVKSet(const CustomVariableKey<>* key) const {
+        return PushValidationRules::CorrectCVKSet(key, true);
+    }
+    PushValidation ValidateListField(platform::Ref<platform::Object>& value) const {
+        std::vector<platform::Ref<platform::Object>> element{value};
+        PushValidation result = PushValidationRules::ListField(_variableCVK.Get(), element);
+        value = element.front();
+        return result;
+    }
 
   private:
     bool _isPushed = false;
