@@ -25,7 +25,19 @@ void VariableBlackboard::OnBeforeSerialize() {
 
 void VariableBlackboard::OnAfterDeserialize() {
     LoadDictionary(_store, *this, _serializedJson_dictionary, _serializedObjects_dictionary);
-    if (editorOnConstructDisplayerList) editorOnConstructDisplayerList();
+    ReconstructDisplayers();
+}
+
+void VariableBlackboard::OnAfterValidAdditionEditor(const IVariableKeyProvider<>& key,
+                                                    const VariablePtr& variable) {
+    (void)key;
+    (void)variable;
+    ReconstructDisplayers();
+}
+
+void VariableBlackboard::OnAfterValidRemovalEditor(const IVariableKeyProvider<>& key) {
+    (void)key;
+    ReconstructDisplayers();
 }
 
 void VariableBlackboard::RemapRefs(const platform::RefMap& map) {
