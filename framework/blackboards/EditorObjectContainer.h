@@ -8,6 +8,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Type.h"
 #include "platform/objects/Behaviour.h"
+#include "platform/objects/Cloneable.h"
 
 namespace varnel {
 
@@ -30,13 +31,14 @@ struct EditorObjectContainerAuthored {
 
 // Named engine objects and lists of them kept by editor tools; it removes itself when it wakes, so
 // it carries nothing into play. The first entry with a key is the one used.
-class EditorObjectContainer : public platform::Behaviour, public EditorObjectContainerAuthored {
+class EditorObjectContainer : public platform::Cloneable<EditorObjectContainer>,
+                              public EditorObjectContainerAuthored {
   public:
     using ObjectList = std::vector<platform::Ref<platform::Object>>;
 
     EditorObjectContainer() = default;
     EditorObjectContainer(const EditorObjectContainer& other)
-        : platform::Behaviour(other), EditorObjectContainerAuthored(other) {}
+        : Cloneable(other), EditorObjectContainerAuthored(other) {}
 
     // Replaces the entry with the key, or appends one; the object must be present.
     void SetValue(const std::string& key, platform::Object& obj);

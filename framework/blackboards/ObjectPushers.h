@@ -10,6 +10,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Behaviour.h"
+#include "platform/objects/Cloneable.h"
 #include "platform/objects/SceneObject.h"
 
 namespace varnel {
@@ -63,10 +64,10 @@ struct ObjectPusherAuthored {
 
 // Announces an object, or objects in a list, through a global blackboard from its start to its
 // destruction.
-class ObjectPusher : public platform::Behaviour, public ObjectPusherAuthored {
+class ObjectPusher : public platform::Cloneable<ObjectPusher>, public ObjectPusherAuthored {
   public:
     ObjectPusher() = default;
-    ObjectPusher(const ObjectPusher& other) : platform::Behaviour(other), ObjectPusherAuthored(other) {
+    ObjectPusher(const ObjectPusher& other) : Cloneable(other), ObjectPusherAuthored(other) {
         for (ObjectPushInfo& record : _pushList) record = Fresh(record);
     }
 
@@ -108,11 +109,10 @@ struct GameObjectPusherAuthored {
 };
 
 // Lists its scene object in a global list of scene objects from its start to its destruction.
-class GameObjectPusher : public platform::Behaviour, public GameObjectPusherAuthored {
+class GameObjectPusher : public platform::Cloneable<GameObjectPusher>, public GameObjectPusherAuthored {
   public:
     GameObjectPusher() = default;
-    GameObjectPusher(const GameObjectPusher& other)
-        : platform::Behaviour(other), GameObjectPusherAuthored(other) {}
+    GameObjectPusher(const GameObjectPusher& other) : Cloneable(other), GameObjectPusherAuthored(other) {}
 
     void TryPush();
     void TryRemove();
@@ -136,11 +136,10 @@ struct ListElementPusherAuthored {
 };
 
 // Adds one element to a global list variable when it starts.
-class ListElementPusher : public platform::Behaviour, public ListElementPusherAuthored {
+class ListElementPusher : public platform::Cloneable<ListElementPusher>, public ListElementPusherAuthored {
   public:
     ListElementPusher() = default;
-    ListElementPusher(const ListElementPusher& other)
-        : platform::Behaviour(other), ListElementPusherAuthored(other) {}
+    ListElementPusher(const ListElementPusher& other) : Cloneable(other), ListElementPusherAuthored(other) {}
 
     void Start() override;
     void OnDestroy() override;

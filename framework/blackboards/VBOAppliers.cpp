@@ -21,7 +21,7 @@ void GlobalVBOApplier::Start() {
 }
 
 void GlobalVBOApplier::RemapRefs(const platform::RefMap& map) {
-    platform::Behaviour::RemapRefs(map);
+    Cloneable::RemapRefs(map);
     map.RemapInPlace(_overriderObject);
 }
 
@@ -39,7 +39,7 @@ void HierarchyVBOApplier::Awake() {
 }
 
 void HierarchyVBOApplier::RemapRefs(const platform::RefMap& map) {
-    platform::Behaviour::RemapRefs(map);
+    Cloneable::RemapRefs(map);
     map.RemapInPlace(_varnelBlackboard);
     map.RemapInPlace(_overriderObject);
 }

@@ -7,6 +7,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/RefMap.h"
 #include "platform/objects/Behaviour.h"
+#include "platform/objects/Cloneable.h"
 #include "platform/objects/SceneObject.h"
 
 namespace varnel {
@@ -23,11 +24,10 @@ struct GlobalVBOApplierAuthored {
 
 // Applies the overriders of an object to a registered global blackboard when it starts; the
 // blackboard must be registered by then.
-class GlobalVBOApplier : public platform::Behaviour, public GlobalVBOApplierAuthored {
+class GlobalVBOApplier : public platform::Cloneable<GlobalVBOApplier>, public GlobalVBOApplierAuthored {
   public:
     GlobalVBOApplier() = default;
-    GlobalVBOApplier(const GlobalVBOApplier& other)
-        : platform::Behaviour(other), GlobalVBOApplierAuthored(other) {}
+    GlobalVBOApplier(const GlobalVBOApplier& other) : Cloneable(other), GlobalVBOApplierAuthored(other) {}
 
     void Start() override;
     void RemapRefs(const platform::RefMap& map) override;
@@ -43,11 +43,12 @@ struct HierarchyVBOApplierAuthored {
 
 // Applies the overriders of an object, when it wakes, to the authored blackboard or to the nearest
 // blackboard on its own object or above.
-class HierarchyVBOApplier : public platform::Behaviour, public HierarchyVBOApplierAuthored {
+class HierarchyVBOApplier : public platform::Cloneable<HierarchyVBOApplier>,
+                            public HierarchyVBOApplierAuthored {
   public:
     HierarchyVBOApplier() = default;
     HierarchyVBOApplier(const HierarchyVBOApplier& other)
-        : platform::Behaviour(other), HierarchyVBOApplierAuthored(other) {}
+        : Cloneable(other), HierarchyVBOApplierAuthored(other) {}
 
     IVariableBlackboard* Blackboard() const { return _blackboard.Get(); }
 

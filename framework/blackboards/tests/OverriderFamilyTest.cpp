@@ -8,10 +8,12 @@
 #include "framework/blackboards/EngineObjectVBOLists.h"
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "framework/blackboards/InheritedScriptableVariableBlackboard.h"
+#include "framework/blackboards/ObjectPushers.h"
 #include "framework/blackboards/PoolingVBO.h"
 #include "framework/blackboards/SignalingOverriders.h"
 #include "framework/blackboards/TypedVBOLists.h"
 #include "framework/blackboards/VBOAppliers.h"
+#include "framework/blackboards/VariableBlackboard.h"
 #include "framework/variables/EngineKeys.h"
 #include "framework/variables/FloatCVK.h"
 #include "framework/variables/ListVariableKeys.h"
@@ -231,6 +233,40 @@ TEST_F(OverriderFamilyTest, ObjectListsWriteTheirValuesAndFollowACopyIntoItsHier
     EXPECT_EQ(objects->_variables[0].Value.Get(), own);
     copy->GetComponent<TransformVBOList>()->ApplyOverrides(*board);
     EXPECT_EQ(board->Get(*pointKey)->Value().Get(), &copiedOwn->GetTransform());
+}
+
+TEST_F(OverriderFamilyTest, ACopiedApplierPointsIntoTheCopyAndACopiedSignalingOverriderOwnsItsList) {
+    platform::Template* prefab = platform::Template::Create("Entity");
+    SceneObject* root = prefab->Root();
+    SceneObject* presets = SceneObject::Create("Presets", &root->GetTransform());
+    auto* local = root->AddComponent<VariableBlackboard>();
+    auto* hierarchy = root->AddComponent<HierarchyVBOApplier>();
+    hierarchy->_markAsOptional = true;
+    hierarchy->_varnelBlackboard = local;
+    hierarchy->_overriderObject = presets;
+    auto* global = root->AddComponent<GlobalVBOApplier>();
+    global->_overriderObject = presets;
+    auto* twin = presets->AddComponent<GameObjectSignalingListVBO>();
+    twin->_signalingList->_concreteList = {presets};
+    auto* pointsKey = MakeKey<ListTransformCVK>("Points");
+    auto* pusher = root->AddComponent<ObjectPusher>();
+    pusher->_isListPush = true;
+    pusher->_variableCVK = pointsKey;
+
+    SceneObject* copy = platform::Instantiate(prefab);
+    SceneObject* copiedPresets = copy->GetTransform().GetChild(0)->GetSceneObject();
+    auto* copiedHierarchy = copy->GetComponent<HierarchyVBOApplier>();
+    EXPECT_TRUE(copiedHierarchy->_markAsOptional);
+    EXPECT_EQ(copiedHierarchy->_varnelBlackboard.Get(), copy->GetComponent<VariableBlackboard>());
+    EXPECT_EQ(copiedHierarchy->_overriderObject.Get(), copiedPresets);
+    EXPECT_EQ(copy->GetComponent<GlobalVBOApplier>()->_overriderObject.Get(), copiedPresets);
+    auto* copiedTwin = copiedPresets->GetComponent<GameObjectSignalingListVBO>();
+    EXPECT_NE(copiedTwin->_signalingList.Shared(), twin->_signalingList.Shared());
+    EXPECT_EQ(copiedTwin->_signalingList->_concreteList, std::vector<ObjectRef>{copiedPresets});
+    auto* copiedPusher = copy->GetComponent<ObjectPusher>();
+    EXPECT_TRUE(copiedPusher->_isListPush);
+    EXPECT_EQ(copiedPusher->_variableCVK.Get(), pointsKey);
+    EXPECT_FALSE(copiedPusher->IsPushed());
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ void ActorVBOApplier::OnDestroy() {
 }
 
 void ActorVBOApplier::RemapRefs(const platform::RefMap& map) {
-    platform::Behaviour::RemapRefs(map);
+    Cloneable::RemapRefs(map);
     map.RemapInPlace(_actor);
     map.RemapInPlace(_overriderObject);
 }

@@ -22,11 +22,10 @@ struct ActorVBOApplierAuthored {
 
 // Applies the overriders of an object to an actor's own blackboard as soon as that blackboard is
 // ready: when it wakes for an actor already initialised, else at the actor's blackboard-ready event.
-class ActorVBOApplier : public platform::Behaviour, public ActorVBOApplierAuthored {
+class ActorVBOApplier : public platform::Cloneable<ActorVBOApplier>, public ActorVBOApplierAuthored {
   public:
     ActorVBOApplier() = default;
-    ActorVBOApplier(const ActorVBOApplier& other)
-        : platform::Behaviour(other), ActorVBOApplierAuthored(other) {}
+    ActorVBOApplier(const ActorVBOApplier& other) : Cloneable(other), ActorVBOApplierAuthored(other) {}
 
     // Applies now and stops listening.
     void Apply();

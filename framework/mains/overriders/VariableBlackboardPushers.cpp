@@ -29,7 +29,7 @@ void VariableBlackboardPusher::Invoke(ActionKey<>& key) {
 }
 
 void VariableBlackboardPusher::RemapRefs(const platform::RefMap& map) {
-    platform::Behaviour::RemapRefs(map);
+    Cloneable::RemapRefs(map);
     map.RemapInPlace(_baseVariableBlackboard);
 }
 

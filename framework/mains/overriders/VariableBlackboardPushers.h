@@ -20,13 +20,13 @@ struct VariableBlackboardPusherAuthored {
 };
 
 // Copies every value of a local blackboard into a registered global one, on every request.
-class VariableBlackboardPusher : public platform::Behaviour,
+class VariableBlackboardPusher : public platform::Cloneable<VariableBlackboardPusher>,
                                  public VariableBlackboardPusherAuthored,
                                  public IActionKeyInvokable {
   public:
     VariableBlackboardPusher() = default;
     VariableBlackboardPusher(const VariableBlackboardPusher& other)
-        : platform::Behaviour(other), VariableBlackboardPusherAuthored(other) {}
+        : Cloneable(other), VariableBlackboardPusherAuthored(other) {}
 
     // Values are copied: the global blackboard keeps (or creates) its own variables.
     void Push();

@@ -18,6 +18,7 @@
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
+#include "platform/objects/Template.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace varnel {
@@ -206,6 +207,62 @@ TEST_F(OverriderAppliersTest, AConditionDictionaryOverriderBuildsANewDictionaryA
 
     overrider->_initialData.push_back({door, open});
     EXPECT_THROW(overrider->ApplyOverrides(*board), platform::DuplicateKeyError);
+}
+
+TEST_F(OverriderAppliersTest,
+       ACopyOfATemplateCarriesTheAuthoredFieldsIntoItsHierarchyAndNoneOfTheRunTimeState) {
+    platform::Template* prefab = platform::Template::Create("Entity");
+    SceneObject* root = prefab->Root();
+    SceneObject* presets = SceneObject::Create("Presets", &root->GetTransform());
+    auto* actor = root->AddComponent<ReadingActor>();
+    auto* pushKey = platform::DataAsset::Create<ActionKey<>>("Push");
+    auto* applier = root->AddComponent<ActorVBOApplier>();
+    applier->_actor = actor;
+    applier->_overriderObject = presets;
+    auto* pusher = root->AddComponent<VariableBlackboardPusher>();
+    pusher->_pushKey = pushKey;
+    pusher->_alsoInitializeVB = true;
+    auto* gameMode = root->AddComponent<GameModeVBPusher>();
+    gameMode->_pusher = pusher;
+    auto* state = root->AddComponent<ActorVBOApplierState>();
+    state->_toRelation = true;
+    state->_vbo = presets->AddComponent<FloatVBOList>();
+
+    SceneObject* copy = platform::Instantiate(prefab);
+    SceneObject* copiedPresets = copy->GetTransform().GetChild(0)->GetSceneObject();
+    auto* copiedApplier = copy->GetComponent<ActorVBOApplier>();
+    EXPECT_EQ(copiedApplier->_actor.Get(), copy->GetComponent<ReadingActor>());
+    EXPECT_EQ(copiedApplier->_overriderObject.Get(), copiedPresets);
+    EXPECT_TRUE(copiedApplier->IsListening()) << "the copy's own actor is not initialised: it listens anew";
+    auto* copiedPusher = copy->GetComponent<VariableBlackboardPusher>();
+    EXPECT_EQ(copiedPusher->_pushKey.Get(), pushKey);
+    EXPECT_TRUE(copiedPusher->_alsoInitializeVB);
+    EXPECT_EQ(copiedPusher->PushedCount(), 0);
+    EXPECT_EQ(copy->GetComponent<GameModeVBPusher>()->_pusher.Get(), copiedPusher);
+    auto* copiedState = copy->GetComponent<ActorVBOApplierState>();
+    EXPECT_TRUE(copiedState->_toRelation);
+    EXPECT_EQ(copiedState->_vbo.Get(), copiedPresets->GetComponent<FloatVBOList>());
+}
+
+TEST_F(OverriderAppliersTest, EachSingularOverriderOfTheMainsInstallsItsFieldByTheFieldsRules) {
+    SceneObject* object = SceneObject::Create("Entity");
+    auto* board = object->AddComponent<ConfigurableBlackboard>();
+    std::vector<VariableBlackboardOverrider*> keyless{
+        object->AddComponent<ActorVBO>(),           object->AddComponent<ActorEventVBO>(),
+        object->AddComponent<ActorGroupVBO>(),      object->AddComponent<AnimatorMotionVBO>(),
+        object->AddComponent<GameObjectGroupVBO>(),
+    };
+    for (VariableBlackboardOverrider* overrider : keyless) overrider->ApplyOverrides(*board);
+    EXPECT_EQ(log.Errors(),
+              std::vector<std::string>(keyless.size(), "Key is null! Entity ignoring this one!"));
+
+    auto* actorKey = MakeKey<ActorCVK>("Target");
+    auto* target = MakeActor("Target");
+    auto* preset = object->AddComponent<ActorVBO>();
+    preset->_field.Key = actorKey;
+    preset->_field.InitialValue = target;
+    preset->ApplyOverrides(*board);
+    EXPECT_EQ(board->Get(*actorKey)->Value().Get(), target);
 }
 
 }  // namespace
