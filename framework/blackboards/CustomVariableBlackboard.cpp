@@ -86,12 +86,7 @@ void CustomVariableBlackboard::CreateAdd(const std::string& key, platform::Type 
 
 void CustomVariableBlackboard::SetValueOrCreateNewAndSet(const std::string& key, platform::Type type,
                                                          const platform::Boxed& defaultValue) {
-    // The index as it stands: creating the variable builds first.
-    if (!_store.HasID(key)) {
-        CreateAdd(key, type, defaultValue);
-        return;
-    }
-    _store.SetOrCreateByID(*this, key, type, defaultValue);
+    _store.SetOrCreateByID(*this, key, type, defaultValue, [this] { EnsureDictionary(); });
 }
 
 void CustomVariableBlackboard::SetValueOrCreateNewAndSet(const IVariableKeyProvider<>& key,

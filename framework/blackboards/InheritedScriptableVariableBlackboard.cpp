@@ -35,11 +35,7 @@ void InheritedScriptableVariableBlackboard::ApplyOverrideBlackboards() {
 void InheritedScriptableVariableBlackboard::SetValueOrCreateNewAndSet(const std::string& key,
                                                                       platform::Type type,
                                                                       const platform::Boxed& defaultValue) {
-    if (!_store.HasID(key)) {
-        CreateAdd(key, type, defaultValue);
-        return;
-    }
-    _store.SetOrCreateByID(*this, key, type, defaultValue);
+    _store.SetOrCreateByID(*this, key, type, defaultValue, [this] { EnsureDictionary(); });
 }
 
 void InheritedScriptableVariableBlackboard::SetValueOrCreateNewAndSet(const IVariableKeyProvider<>& key,

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/blackboards/PushValidation.h"
 #include "framework/variables/BlackboardKey.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "framework/variables/ListVariableKeys.h"
@@ -9,6 +10,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Behaviour.h"
+#include "platform/objects/Cloneable.h"
 #include "platform/objects/SceneObject.h"
 
 namespace varnel {
@@ -21,6 +23,19 @@ struct ObjectPushInfo {
     // Undoes the push while the blackboard is registered and holds the variable.
     void TryRemove();
     bool IsPushed() const { return _isPushed; }
+
+    // Inspector checks of the authored inputs.
+    PushValidation ValidateCorrectCVKSet(const CustomVariableKey<>* key) const {
+        return PushValidationRules::CorrectCVKSet(key, IsListPush);
+    }
+    PushValidation ValidateNonListField(platform::Ref<platform::Object>& value) const {
+        return PushValidationRules::NonListField(_variableCVK.Get(), value);
+    }
+    // Checked for a list push with a key only.
+    PushValidation ValidateListField(std::vector<platform::Ref<platform::Object>>& value) const {
+        if (!IsListPush || !_variableCVK) return {};
+        return PushValidationRules::ListField(_variableCVK.Get(), value);
+    }
 
     // Authored.
     bool IsUniqueBlackboardKey = false;
@@ -49,16 +64,30 @@ struct ObjectPusherAuthored {
 
 // Announces an object, or objects in a list, through a global blackboard from its start to its
 // destruction.
-class ObjectPusher : public platform::Behaviour, public ObjectPusherAuthored {
+class ObjectPusher : public platform::Cloneable<ObjectPusher>, public ObjectPusherAuthored {
   public:
     ObjectPusher() = default;
-    ObjectPusher(const ObjectPusher& other) : platform::Behaviour(other), ObjectPusherAuthored(other) {
+    ObjectPusher(const ObjectPusher& other) : Cloneable(other), ObjectPusherAuthored(other) {
         for (ObjectPushInfo& record : _pushList) record = Fresh(record);
     }
 
     void TryPush();
     void TryRemove();
     bool IsPushed() const { return _single._isPushed; }
+
+    // Inspector checks of the authored inputs; a pusher sending its records checks none here.
+    PushValidation ValidateCorrectCVKSet(const CustomVariableKey<>* key) const {
+        if (_sendMultiple) return {};
+        return PushValidationRules::CorrectCVKSet(key, _isListPush);
+    }
+    PushValidation ValidateNonListField(platform::Ref<platform::Object>& value) const {
+        if (_sendMultiple) return {};
+        return PushValidationRules::NonListField(_variableCVK.Get(), value);
+    }
+    PushValidation ValidateListField(std::vector<platform::Ref<platform::Object>>& value) const {
+        if (_sendMultiple || !_isListPush || !_variableCVK) return {};
+        return PushValidationRules::ListField(_variableCVK.Get(), value);
+    }
 
     void Start() override { TryPush(); }
     void OnDestroy() override { TryRemove(); }
@@ -80,11 +109,10 @@ struct GameObjectPusherAuthored {
 };
 
 // Lists its scene object in a global list of scene objects from its start to its destruction.
-class GameObjectPusher : public platform::Behaviour, public GameObjectPusherAuthored {
+class GameObjectPusher : public platform::Cloneable<GameObjectPusher>, public GameObjectPusherAuthored {
   public:
     GameObjectPusher() = default;
-    GameObjectPusher(const GameObjectPusher& other)
-        : platform::Behaviour(other), GameObjectPusherAuthored(other) {}
+    GameObjectPusher(const GameObjectPusher& other) : Cloneable(other), GameObjectPusherAuthored(other) {}
 
     void TryPush();
     void TryRemove();
@@ -108,14 +136,24 @@ struct ListElementPusherAuthored {
 };
 
 // Adds one element to a global list variable when it starts.
-class ListElementPusher : public platform::Behaviour, public ListElementPusherAuthored {
+class ListElementPusher : public platform::Cloneable<ListElementPusher>, public ListElementPusherAuthored {
   public:
     ListElementPusher() = default;
-    ListElementPusher(const ListElementPusher& other)
-        : platform::Behaviour(other), ListElementPusherAuthored(other) {}
+    ListElementPusher(const ListElementPusher& other) : Cloneable(other), ListElementPusherAuthored(other) {}
 
     void Start() override;
     void OnDestroy() override;
+
+    // Inspector checks: the key must be a list key, and the element one of its element type.
+    PushValidation ValidateCorrectCVKSet(const CustomVariableKey<>* key) const {
+        return PushValidationRules::CorrectCVKSet(key, true);
+    }
+    PushValidation ValidateListField(platform::Ref<platform::Object>& value) const {
+        std::vector<platform::Ref<platform::Object>> element{value};
+        PushValidation result = PushValidationRules::ListField(_variableCVK.Get(), element);
+        value = element.front();
+        return result;
+    }
 
   private:
     bool _isPushed = false;

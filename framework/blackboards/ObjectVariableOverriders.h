@@ -83,6 +83,13 @@ class KeyValueListVBO : public VariableBlackboardOverrider {
             blackboard.SetValueOrCreateNewAndSet(*key, IVariableBlackboard::VariablePtr(std::move(variable)));
         }
     }
+    // Values that point into the overrider's own hierarchy follow it into a copy.
+    void RemapRefs(const platform::RefMap& map) override {
+        VariableBlackboardOverrider::RemapRefs(map);
+        for (Info& entry : _variables) {
+            if constexpr (requires { map.RemapInPlace(entry.Value); }) map.RemapInPlace(entry.Value);
+        }
+    }
 
     // Authored.
     std::vector<Info> _variables;

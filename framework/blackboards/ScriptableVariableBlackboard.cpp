@@ -1,5 +1,7 @@
 #include "framework/blackboards/ScriptableVariableBlackboard.h"
 
+#include "framework/blackboards/StoredDictionary.h"
+
 namespace varnel {
 
 void ScriptableVariableBlackboard::ApplyOverrideBlackboards() {
@@ -10,6 +12,14 @@ void ScriptableVariableBlackboard::ApplyOverrideBlackboards() {
         other->PushOverridesInto(*this);
     }
     _isOverridesApplied = true;
+}
+
+void ScriptableVariableBlackboard::OnBeforeSave() {
+    _serializedJson_dictionary = StoreDictionary(_store.Dictionary(), _serializedObjects_dictionary);
+}
+
+void ScriptableVariableBlackboard::OnAfterLoad() {
+    LoadDictionary(_store, *this, _serializedJson_dictionary, _serializedObjects_dictionary);
 }
 
 }  // namespace varnel

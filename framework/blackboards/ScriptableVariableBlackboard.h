@@ -1,10 +1,12 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "framework/blackboards/BaseScriptableVariableBlackboard.h"
 #include "framework/blackboards/CustomVariableBlackboard.h"
 #include "framework/blackboards/StoredVariablesBlackboard.h"
+#include "framework/foundation/serialization/VSerialization.h"
 #include "platform/core/Ref.h"
 
 namespace varnel {
@@ -12,6 +14,10 @@ namespace varnel {
 // What an author sets on an authored asset blackboard besides its variables.
 struct ScriptableVariableBlackboardAuthored {
     std::vector<platform::Ref<CustomVariableBlackboard>> _overrideVariableBlackboards;
+    bool EditorShowCreationTree = false;
+    // The stored form of the key dictionary: JSON text and the engine objects it refers to.
+    std::string _serializedJson_dictionary;
+    VSerialization::ObjectList _serializedObjects_dictionary;
 };
 
 // The asset blackboard whose variables are authored inside the asset: complete once loaded, it
@@ -29,6 +35,10 @@ class ScriptableVariableBlackboard : public StoredVariablesBlackboard<BaseScript
         _store.Insert(key, std::move(variable));
         OnDictionaryUpdate();
     }
+
+    // The key dictionary into its stored form before the asset is stored, and back after it loaded.
+    void OnBeforeSave() override;
+    void OnAfterLoad() override;
 
   private:
     bool _isOverridesApplied = false;

@@ -18,35 +18,39 @@ void ApplySharedList(BaseVariableBlackboard& blackboard, const platform::Ref<TKe
     if (const TKey* live = key.Get()) blackboard.SetValueOrCreateNewAndSet(*live, platform::Boxed(list));
 }
 
-// The list object an overrider owns and hands to its variable. A copied overrider owns a list of its
-// own with the same elements, so an authored list follows a defaulted copy.
-template <class TElement>
-class OwnedList {
+// An object an overrider owns and hands to its variable as it is. A copied overrider owns a copy of
+// its own, so an authored collection follows a defaulted copy.
+template <class T>
+class Owned {
   public:
-    using List = std::vector<platform::Ref<TElement>>;
-
-    OwnedList() = default;
-    OwnedList(const OwnedList& other) : _list(std::make_shared<List>(*other._list)) {}
-    OwnedList& operator=(const OwnedList& other) {
-        if (this != &other) _list = std::make_shared<List>(*other._list);
+    Owned() = default;
+    Owned(const Owned& other) : _object(std::make_shared<T>(*other._object)) {}
+    Owned& operator=(const Owned& other) {
+        if (this != &other) _object = std::make_shared<T>(*other._object);
         return *this;
     }
 
-    List& operator*() const { return *_list; }
-    List* operator->() const { return _list.get(); }
-    // The list object itself, as the variable holds it.
-    const std::shared_ptr<List>& Shared() const { return _list; }
+    T& operator*() const { return *_object; }
+    T* operator->() const { return _object.get(); }
+    const std::shared_ptr<T>& Shared() const { return _object; }
 
-    friend bool operator==(const OwnedList& a, const OwnedList& b) { return a._list == b._list; }
-    friend bool operator==(const OwnedList& a, const std::shared_ptr<List>& b) { return a._list == b; }
+  private:
+    std::shared_ptr<T> _object = std::make_shared<T>();
+};
+
+// The list object an overrider owns and hands to its variable.
+template <class TElement>
+class OwnedList : public Owned<std::vector<platform::Ref<TElement>>> {
+  public:
+    using List = std::vector<platform::Ref<TElement>>;
+
+    friend bool operator==(const OwnedList& a, const OwnedList& b) { return a.Shared() == b.Shared(); }
+    friend bool operator==(const OwnedList& a, const std::shared_ptr<List>& b) { return a.Shared() == b; }
 
     // The copy points into the copied hierarchy where the original pointed into its own.
     void RemapRefs(const platform::RefMap& map) const {
-        for (platform::Ref<TElement>& element : *_list) map.RemapInPlace(element);
+        for (platform::Ref<TElement>& element : **this) map.RemapInPlace(element);
     }
-
-  private:
-    std::shared_ptr<List> _list = std::make_shared<List>();
 };
 
 }  // namespace varnel::detail

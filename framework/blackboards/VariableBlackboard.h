@@ -7,6 +7,7 @@
 #include "framework/blackboards/BaseVariableBlackboard.h"
 #include "framework/blackboards/CustomVariableBlackboard.h"
 #include "framework/blackboards/StoredVariablesBlackboard.h"
+#include "framework/blackboards/VariableDisplayer.h"
 #include "framework/blackboards/VariableStore.h"
 #include "framework/foundation/serialization/VSerialization.h"
 #include "platform/core/Ref.h"
@@ -57,10 +58,28 @@ class VariableBlackboard
     void OnBeforeSerialize() override;
     void OnAfterDeserialize() override;
 
-    // Authoring-tool callbacks; the running game never calls them.
+    // Authoring-tool hooks; the running game never calls them. Those that change the listed
+    // variables ask the tool to list them again.
+    void OnAfterValidAdditionEditor(const IVariableKeyProvider<>& key, const VariablePtr& variable);
+    void OnBeforeValidRemovalEditor(const IVariableKeyProvider<>& key) { (void)key; }
+    void OnAfterValidRemovalEditor(const IVariableKeyProvider<>& key);
+    void ConstructDisplayerList() { ReconstructDisplayers(); }
+    void RegroupList() { ReconstructDisplayers(); }
+    void OnAfterDeserializeHandled() { ReconstructDisplayers(); }
+    void AddKeys() {
+        if (editorAddKey) editorAddKey();
+    }
+    void CreateKey() {
+        if (editorCreateKeyAction) editorCreateKeyAction();
+    }
+
+    // Authoring-tool callbacks and state, not stored.
     std::function<void()> editorAddKey;
     std::function<void()> editorCreateKeyAction;
     std::function<void()> editorOnConstructDisplayerList;
+    std::vector<VariableDisplayerGroup> DisplayedVariables;
+    bool ScheduledVariableInsertOnly = false;
+    bool IsWaitingForCompilation = false;
 
   protected:
     // An entry without a variable is reported and never written.
@@ -68,6 +87,9 @@ class VariableBlackboard
 
   private:
     void ShowApplied(const std::string& source);
+    void ReconstructDisplayers() {
+        if (editorOnConstructDisplayerList) editorOnConstructDisplayerList();
+    }
 
     bool _isOverridesApplied = false;
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/blackboards/IVariableBlackboard.h"
+#include "platform/core/InterfaceRef.h"
 
 namespace varnel {
 
@@ -20,13 +21,15 @@ class VariableDisplayer {
         std::shared_ptr<IVariable<>> Variable;
     };
 
-    // Removes the variable from its blackboard.
+    // Removes the variable from its blackboard; a destroyed blackboard is left alone.
     void Remove() const {
-        if (Blackboard && Value.Key) Blackboard->Remove(*Value.Key);
+        if (IVariableBlackboard* blackboard = Blackboard.Get(); blackboard && Value.Key)
+            blackboard->Remove(*Value.Key);
     }
 
     Values Value;
-    IVariableBlackboard* Blackboard = nullptr;
+    // Watched: a displayer may outlive the blackboard it lists.
+    platform::InterfaceRef<IVariableBlackboard> Blackboard;
 };
 
 struct VariableDisplayerGroup {

@@ -103,9 +103,11 @@ void VariableStore::CreateAdd(IVariableBlackboard& owner, const std::string& id,
 }
 
 void VariableStore::SetOrCreateByID(IVariableBlackboard& owner, const std::string& id, platform::Type type,
-                                    const platform::Boxed& defaultValue) {
+                                    const platform::Boxed& defaultValue,
+                                    const std::function<void()>& beforeCreate) {
     auto indexed = _index.find(id);
     if (indexed == _index.end()) {
+        if (beforeCreate) beforeCreate();
         CreateAdd(owner, id, type, defaultValue);
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,9 +49,11 @@ class VariableStore {
     void CreateAdd(IVariableBlackboard& owner, const IVariableKeyProvider<>& key);
     void CreateAdd(IVariableBlackboard& owner, const std::string& id, platform::Type type,
                    const platform::Boxed& defaultValue);
-    // The indexed key's variable takes the value; an ID not indexed is created.
+    // The indexed key's variable takes the value; an ID not indexed is created, after
+    // `beforeCreate` (a blackboard built on first use builds there, so the index is read as it
+    // stood and a built dictionary that holds the ID answers "Already added ").
     void SetOrCreateByID(IVariableBlackboard& owner, const std::string& id, platform::Type type,
-                         const platform::Boxed& defaultValue);
+                         const platform::Boxed& defaultValue, const std::function<void()>& beforeCreate = {});
     // The key indexed under the ID, when it is a typed key of `valueType` (a pseudo key never is);
     // nothing after the "Type mismatched key type = " error. An ID not indexed is a key-not-found
     // failure. The copy keeps a pseudo key alive while the caller works on the store.

@@ -8,6 +8,7 @@
 
 #include "framework/detection/ITagContainer.h"
 #include "framework/fields/VariableCreateField.h"
+#include "framework/foundation/collections/IList.h"
 #include "framework/foundation/collections/ListHashSet.h"
 #include "framework/foundation/collections/SignalingList.h"
 #include "framework/foundation/engine/KGameObjectExtension.h"
@@ -49,13 +50,23 @@ struct ComponentElements<platform::InterfaceRef<I>> : ComponentElements<platform
     }
 };
 
+template <class TElement>
+std::vector<TElement>& ElementVector(std::vector<TElement>& elements) {
+    return elements;
+}
+template <class TElement>
+std::vector<TElement>& ElementVector(VectorList<TElement>& elements) {
+    return elements.Vector();
+}
+
 // What the four collection forms share: the initial elements, filled from the objects below a
 // parent, and an install that always replaces the blackboard's collection without notice.
-// `Derived::Fill(collection)` puts the initial elements into a new variable's collection.
-template <class Derived, class TVariableKey, class TElement>
+// `Derived::Fill(collection)` puts the initial elements into a new variable's collection; the
+// elements are kept in a TElements, a plain list or one behind the list interface.
+template <class Derived, class TVariableKey, class TElement, class TElements = std::vector<TElement>>
 class CollectionCreateField : public VariableCreateFieldBase<TVariableKey> {
   public:
-    using Elements = std::vector<TElement>;
+    using Elements = TElements;
 
     bool CanHaveInitialValue() const { return !this->IsGlobal() && !this->IsRuntime(); }
     bool ClearFirst() const { return _clearFirst; }
@@ -81,20 +92,21 @@ class CollectionCreateField : public VariableCreateFieldBase<TVariableKey> {
     // the element type without a tag; with one, the first of an object whose tag container holds
     // the tag, else of an object with a definer of exactly that tag. No parent appends nothing.
     void FillListByChildren() {
-        if (_clearFirst) InitialValues->clear();
+        std::vector<TElement>& values = ElementVector(*InitialValues);
+        if (_clearFirst) values.clear();
         const platform::Transform* parent = _parent.Get();
         if (!parent) return;
         using Components = ComponentElements<TElement>;
         for (platform::SceneObject* object : KGameObjectExtension::GetChildGameObjects(*parent)) {
             if (_tag.empty()) {
-                Components::AppendAll(*object, *InitialValues);
+                Components::AppendAll(*object, values);
             } else if (ITagContainer* container = object->GetComponent<ITagContainer>();
                        container && container->Tags().contains(_tag)) {
-                Components::AppendFirst(*object, *InitialValues);
+                Components::AppendFirst(*object, values);
             } else {
                 for (ITagDefiner* definer : object->GetComponents<ITagDefiner>()) {
                     if (definer->Tag() != _tag) continue;
-                    Components::AppendFirst(*object, *InitialValues);
+                    Components::AppendFirst(*object, values);
                     break;
                 }
             }
@@ -124,6 +136,20 @@ class VariableCreateFieldList
     template <class Variable>
     void Fill(Variable& variable) const {
         variable.SetValue(this->InitialValues);
+    }
+};
+
+// Installs an indexable list of scene objects or other elements, held through its list interface,
+// that is the field's own list of initial elements, not a copy.
+template <class TVariableKey, class TValue>
+requires std::derived_from<TVariableKey, IListCustomVariableKey<TValue>>
+class VariableCreateFieldIList
+    : public detail::CollectionCreateField<VariableCreateFieldIList<TVariableKey, TValue>, TVariableKey,
+                                           TValue, VectorList<TValue>> {
+  public:
+    template <class Variable>
+    void Fill(Variable& variable) const {
+        variable.SetValue(std::shared_ptr<IList<TValue>>(this->InitialValues));
     }
 };
 

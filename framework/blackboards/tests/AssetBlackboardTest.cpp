@@ -100,6 +100,28 @@ TEST_F(AssetBlackboardTest, AuthoredAssetWritesThroughIDsButHoldsKeyObjectsOnly)
                                             " generic = " + TypeOf<int>().FullName()}));
 }
 
+TEST_F(AssetBlackboardTest, AuthoredAssetVariablesTravelThroughItsStoredForm) {
+    auto* asset = DataAsset::Create<ScriptableVariableBlackboard>("Items");
+    auto* holder = platform::SceneObject::Create("Holder");
+    auto* holderKey = DataAsset::Create<CustomVariableKey<platform::Ref<platform::SceneObject>>>(
+        "Holder", [](auto& k) { k._id = "Holder"; });
+    asset->SetValueOrCreateNewAndSet(*health, Boxed(12));
+    asset->CreateAdd("Speed", TypeOf<float>(), Boxed(2.5f));
+    asset->SetValueOrCreateNewAndSet(*holderKey, Boxed(platform::Ref<platform::SceneObject>(holder)));
+
+    asset->OnBeforeSave();
+    asset->ClearAll();
+    EXPECT_FALSE(asset->HasKey(*health, false));
+    asset->OnAfterLoad();
+
+    ASSERT_NE(asset->Get(*health), nullptr);
+    EXPECT_EQ(asset->Get(*health)->Value(), 12);
+    EXPECT_EQ(asset->GetBoxed(std::string("Speed")).BoxedValue().Unbox<float>(), 2.5f);
+    EXPECT_EQ(asset->Get(*holderKey)->Value().Get(), holder);
+    EXPECT_EQ(dynamic_cast<CustomVariable<>&>(asset->GetBoxed(*health)).AssignedBlackboard, asset);
+    EXPECT_TRUE(log.Errors().empty());
+}
+
 TEST_F(AssetBlackboardTest, AssetBlackboardsAreNotSavedAndTheAuthoredOneNeverRegisters) {
     auto* authored =
         DataAsset::Create<ScriptableVariableBlackboard>("Authored", [&](ScriptableVariableBlackboard& b) {

@@ -12,6 +12,7 @@
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
+#include "platform/physics/Collider.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace varnel {
@@ -150,6 +151,65 @@ TEST_F(ObjectPushersTest, AListElementPusherAddsAtStartAndRemovesOnlyWhenAskedAn
     platform::Destroy(point);
     Step(1);
     EXPECT_EQ(game->Get(*pointsKey)->Value()->size(), 1u) << "an unregistered blackboard is left alone";
+}
+
+TEST_F(ObjectPushersTest, TheInspectorChecksNameTheFirstFaultOfAnInput) {
+    using Objects = std::vector<platform::Ref<platform::Object>>;
+    SceneObject* door = SceneObject::Create("Door");
+    auto* collider = SceneObject::Create("Wall")->AddComponent<platform::BoxCollider>();
+    ObjectPushInfo record;
+
+    struct KeyCase {
+        CustomVariableKey<>* key;
+        bool listPush;
+        const char* message;
+    };
+    const KeyCase keyCases[] = {
+        {nullptr, false, "Key field cannot be null!"},
+        {exitKey, true, "Key field must be IListCustomVariableKey!"},
+        {pointsKey, false, "Key field must NOT be IListCustomVariableKey!"},
+        {exitKey, false, ""},
+        {pointsKey, true, ""},
+    };
+    for (const KeyCase& c : keyCases) {
+        SCOPED_TRACE(c.message);
+        record.IsListPush = c.listPush;
+        const PushValidation result = record.ValidateCorrectCVKSet(c.key);
+        EXPECT_EQ(result.valid, std::string(c.message).empty());
+        EXPECT_EQ(result.message, c.message);
+    }
+
+    // A value: a scene object stands for its component of the key's type.
+    record.IsListPush = false;
+    record._variableCVK = exitKey;
+    platform::Ref<platform::Object> value = door;
+    EXPECT_TRUE(record.ValidateNonListField(value).valid);
+    EXPECT_EQ(value.Get(), &door->GetTransform());
+    value = collider;
+    EXPECT_EQ(record.ValidateNonListField(value).message, "Must be a type of Transform");
+    record._variableCVK = pointsKey;
+    EXPECT_EQ(record.ValidateNonListField(value).message, "Key field must be a singular CVK");
+
+    // A list: elements in order, the first fault named.
+    record.IsListPush = true;
+    Objects list{door, nullptr, collider};
+    EXPECT_EQ(record.ValidateListField(list).message, "List element cannot be null!");
+    EXPECT_EQ(list[0].Get(), &door->GetTransform());
+    list = {door, collider};
+    EXPECT_EQ(record.ValidateListField(list).message, "List element has to be type of Transform");
+    record._variableCVK = exitKey;
+    EXPECT_EQ(record.ValidateListField(list).message, "Key field must be a IListCustomVariableKey");
+
+    // A pusher sending its records checks nothing itself; a list-element pusher is always a list push.
+    auto* pusher = door->AddComponent<ObjectPusher>();
+    pusher->_sendMultiple = true;
+    EXPECT_TRUE(pusher->ValidateCorrectCVKSet(nullptr).valid);
+    auto* element = door->AddComponent<ListElementPusher>();
+    EXPECT_EQ(element->ValidateCorrectCVKSet(exitKey).message, "Key field must be IListCustomVariableKey!");
+    element->_variableCVK = pointsKey;
+    value = door;
+    EXPECT_TRUE(element->ValidateListField(value).valid);
+    EXPECT_EQ(value.Get(), &door->GetTransform());
 }
 
 }  // namespace

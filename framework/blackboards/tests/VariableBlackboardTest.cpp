@@ -128,5 +128,36 @@ TEST_F(VariableBlackboardTest, EntriesWithoutAVariableAreNeverWrittenAndMissesAr
                                             " this was a required Get() operation."}));
 }
 
+TEST_F(VariableBlackboardTest, TheAuthoringHooksReachTheToolsCallbacksAndTheDisplayersWatchTheBlackboard) {
+    SceneObject* object = SceneObject::Create("Entity");
+    auto* board = object->AddComponent<VariableBlackboard>();
+    std::vector<std::string> calls;
+    board->editorAddKey = [&] { calls.push_back("add"); };
+    board->editorCreateKeyAction = [&] { calls.push_back("create"); };
+    board->editorOnConstructDisplayerList = [&] { calls.push_back("list"); };
+    board->AddKeys();
+    board->CreateKey();
+    board->OnBeforeValidRemovalEditor(*health);
+    board->OnAfterValidRemovalEditor(*health);
+    board->OnAfterValidAdditionEditor(*health, nullptr);
+    board->ConstructDisplayerList();
+    board->RegroupList();
+    board->OnAfterDeserializeHandled();
+    EXPECT_EQ(calls, (std::vector<std::string>{"add", "create", "list", "list", "list", "list", "list"}));
+
+    // A displayer removes its variable while the blackboard lives, and does nothing after.
+    board->SetValueOrCreateNewAndSet(*health, Boxed(3));
+    VariableDisplayer displayer{{health, board->Variables()[0]}, board};
+    board->DisplayedVariables.push_back({"Stats", {displayer}});
+    SceneObject* copy = platform::Instantiate(object);
+    EXPECT_TRUE(copy->GetComponent<VariableBlackboard>()->DisplayedVariables.empty())
+        << "not carried by a copy";
+    displayer.Remove();
+    EXPECT_FALSE(board->HasKey(*health, false));
+    platform::DestroyImmediate(object);
+    displayer.Remove();
+    EXPECT_TRUE(log.Errors().empty());
+}
+
 }  // namespace
 }  // namespace varnel
