@@ -2,6 +2,8 @@
 // unload with a routine per object), and the memory one object with a behaviour takes. A small
 // timing main: each teardown happens once per size, so Google Benchmark's repetition does not fit.
 // Prints one line per measurement: "<name>/<size> <value> <unit>".
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -20,17 +22,24 @@ namespace {
 
 size_t allocations = 0;
 size_t allocatedBytes = 0;
+size_t liveBytes = 0;  // what the heap holds now: freed blocks (a vector's old buffers) leave it
 
 }  // namespace
 
 [[gnu::noinline]] void* operator new(size_t size) {
     ++allocations;
     allocatedBytes += size;
-    if (void* p = std::malloc(size ? size : 1)) return p;
+    if (void* p = std::malloc(size ? size : 1)) {
+        liveBytes += malloc_usable_size(p);
+        return p;
+    }
     throw std::bad_alloc();
 }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p) noexcept {
+    if (p) liveBytes -= malloc_usable_size(p);
+    std::free(p);
+}
+[[gnu::noinline]] void operator delete(void* p, size_t) noexcept { operator delete(p); }
 
 namespace {
 
@@ -112,21 +121,31 @@ void Report(const char* name, size_t count, double seconds) {
     std::printf("%s/%zu %.2f ns\n", name, count, seconds * 1e9 / static_cast<double>(count));
 }
 
-// Heap bytes and allocations per object from creating `count` objects with one behaviour (and a
-// routine), the frame lists' share included.
+// Resident heap bytes and allocations per object from creating `count` objects with one behaviour
+// (and a routine), the frame lists' share included; allocated bytes also count the buffers that
+// growing lists left behind.
+struct Usage {
+    size_t allocations = ::allocations;
+    size_t allocated = allocatedBytes;
+    size_t live = liveBytes;
+    void Print(const char* name, size_t count) const {
+        auto per = [count](size_t now, size_t before) { return static_cast<double>(now - before) / count; };
+        std::printf("%s/bytes %.1f B\n", name, per(liveBytes, live));
+        std::printf("%s/allocated %.1f B\n", name, per(allocatedBytes, allocated));
+        std::printf("%s/allocations %.2f n\n", name, per(::allocations, allocations));
+    }
+};
+
 template <class B>
 void Memory(const char* name, size_t count) {
     platform::StaticReset::ResetAll();
     platform::World world;
     world.MakeCurrent();
     world.Step(1.0f / 60.0f);
-    size_t allocationsBefore = allocations;
-    size_t bytesBefore = allocatedBytes;
+    Usage before;
     Fill<B>(count);
     world.Step(1.0f / 60.0f);
-    std::printf("%s/bytes %.1f B\n", name, static_cast<double>(allocatedBytes - bytesBefore) / count);
-    std::printf("%s/allocations %.2f n\n", name,
-                static_cast<double>(allocations - allocationsBefore) / count);
+    before.Print(name, count);
 }
 
 // The floor: a plain object with a name, a pose and a virtual per-frame call, one allocation each.
@@ -145,12 +164,9 @@ struct PlainObject {
 void PlainMemory(size_t count) {
     std::vector<std::unique_ptr<PlainObject>> objects;
     objects.reserve(count);
-    size_t allocationsBefore = allocations;
-    size_t bytesBefore = allocatedBytes;
+    Usage before;
     for (size_t i = 0; i < count; ++i) objects.push_back(std::make_unique<PlainObject>());
-    std::printf("plain_object/bytes %.1f B\n", static_cast<double>(allocatedBytes - bytesBefore) / count);
-    std::printf("plain_object/allocations %.2f n\n",
-                static_cast<double>(allocations - allocationsBefore) / count);
+    before.Print("plain_object", count);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <concepts>
 #include <coroutine>
 #include <cstdint>
@@ -27,35 +28,87 @@ struct RoutineAwaitable {};
 template <class A>
 concept WaitAwaitable = std::derived_from<std::remove_cvref_t<A>, RoutineAwaitable>;
 
-// Hands the wait of the suspending frame to its scheduler.
-void BeginWait(RoutineFrame frame, WaitKind kind, float duration, bool (*check)(void*),
-               void* context) noexcept;
+struct ConditionWaitBase;
+
+// The phase lists of a scheduler; a wait's kind names the list it waits in.
+inline constexpr uint8_t kFixedStepPhase = 0;
+inline constexpr uint8_t kFramePhase = 1;
+inline constexpr uint8_t kEndOfFramePhase = 2;
+inline constexpr uint8_t kUnlisted = 3;
+inline constexpr uint8_t PhaseOf(WaitKind kind) {
+    return kind == WaitKind::FixedStep    ? kFixedStepPhase
+           : kind == WaitKind::EndOfFrame ? kEndOfFramePhase
+                                          : kFramePhase;
+}
+// The pass of a routine that waits for nothing (between two waits, or ended).
+inline constexpr uint64_t kNoPass = UINT64_MAX;
+
+// The scheduler's clock as a wait reads it when it begins.
+struct WaitClock {
+    float time = 0.0f;
+    float unscaledTime = 0.0f;
+    int frame = 0;
+    uint64_t pass = 0;
+};
+
+// What the scheduler keeps of one started routine, at a fixed address while it runs: the wait it
+// is in, written by the wait itself as the routine suspends, and the frame that waits.
+struct RoutineRecord {
+    uint64_t pass = kNoPass;  // the pass the wait began in; a wait never ends in that pass
+    float start = 0.0f;
+    float duration = 0.0f;
+    int frame = 0;
+    WaitKind kind = WaitKind::None;
+    uint8_t phase = kUnlisted;  // the phase list the routine is in
+    bool resuming = false;
+    bool stopRequested = false;
+    RoutineFrame leaf;                       // the innermost routine of the chain, the one that waits
+    ConditionWaitBase* condition = nullptr;  // of an Until or While wait
+};
+
+// Moves the routine into the list of `phase`; the rare part of beginning a wait.
+void Relist(RoutineFrame frame, uint8_t phase) noexcept;
+
+// Hands the wait of the suspending frame to its scheduler; `condition` for Until and While only.
+inline void BeginWait(RoutineFrame frame, WaitKind kind, float duration,
+                      ConditionWaitBase* condition) noexcept;
 
 struct TimedWait : RoutineAwaitable {
-    TimedWait(WaitKind kind, float duration) : kind(kind), duration(duration) {}
+    TimedWait(WaitKind kind, float duration)
+        : _packed(static_cast<uint64_t>(kind) | uint64_t{std::bit_cast<uint32_t>(duration)} << 32) {}
     bool await_ready() const noexcept { return false; }
-    void await_suspend(RoutineFrame frame) const noexcept {
-        BeginWait(frame, kind, duration, nullptr, nullptr);
-    }
+    void await_suspend(RoutineFrame frame) const noexcept { BeginWait(frame, Kind(), Duration(), nullptr); }
     void await_resume() const noexcept {}
 
-    WaitKind kind;
-    float duration;
+    WaitKind Kind() const noexcept { return static_cast<WaitKind>(_packed & 0xff); }
+    float Duration() const noexcept { return std::bit_cast<float>(static_cast<uint32_t>(_packed >> 32)); }
+
+  private:
+    // Kind and duration share one word: the copy a co_await makes of the wait then reads back with
+    // one load what one store wrote (a wide load of two narrow stores stalls on every resume).
+    uint64_t _packed;
+};
+
+// The part of an Until or While wait the scheduler calls each frame.
+struct ConditionWaitBase : RoutineAwaitable {
+    explicit ConditionWaitBase(bool (*check)(ConditionWaitBase*)) : check(check) {}
+    bool (*check)(ConditionWaitBase*);
 };
 
 // Until and While: the condition is tested once when the wait begins (a routine whose condition
 // already holds goes on at once), then once per frame in the frame phase.
 template <class F>
-struct ConditionWait : RoutineAwaitable {
-    ConditionWait(F predicate, bool until) : predicate(std::move(predicate)), until(until) {}
+struct ConditionWait : ConditionWaitBase {
+    ConditionWait(F predicate, bool until)
+        : ConditionWaitBase(&Check), predicate(std::move(predicate)), until(until) {}
     bool await_ready() { return Done(); }
     void await_suspend(RoutineFrame frame) noexcept {
-        BeginWait(frame, until ? WaitKind::Until : WaitKind::While, 0.0f, &Check, this);
+        BeginWait(frame, until ? WaitKind::Until : WaitKind::While, 0.0f, this);
     }
     void await_resume() const noexcept {}
 
     bool Done() { return static_cast<bool>(predicate()) == until; }
-    static bool Check(void* self) { return static_cast<ConditionWait*>(self)->Done(); }
+    static bool Check(ConditionWaitBase* self) { return static_cast<ConditionWait*>(self)->Done(); }
 
     F predicate;
     bool until;
@@ -83,6 +136,8 @@ struct RoutinePromise {
     NestedWait await_transform(const Routine& routine) const noexcept;
 
     RoutineScheduler* scheduler = nullptr;
+    RoutineRecord* record = nullptr;   // of the chain this routine runs in; none before it starts
+    const WaitClock* clock = nullptr;  // its scheduler's
     RoutineFrame parent;
     std::exception_ptr error;
     uint32_t references = 0;
@@ -168,6 +223,26 @@ struct NestedWait {
     Routine child;
     bool started = false;
 };
+
+inline void BeginWait(RoutineFrame frame, WaitKind kind, float duration,
+                      ConditionWaitBase* condition) noexcept {
+    RoutinePromise& promise = frame.promise();
+    RoutineRecord* record = promise.record;
+    if (!record) return;
+    const WaitClock& now = *promise.clock;
+    record->pass = now.pass;
+    record->frame = now.frame;
+    record->kind = kind;
+    // Each kind writes what it reads back (the kind is known here wherever a routine names its wait).
+    if (kind == WaitKind::Seconds || kind == WaitKind::RealSeconds) {
+        record->start = kind == WaitKind::RealSeconds ? now.unscaledTime : now.time;
+        record->duration = duration;
+    } else if (kind == WaitKind::Until || kind == WaitKind::While) {
+        record->condition = condition;
+    }
+    // Still listed in this phase: the routine keeps its place.
+    if (record->phase != PhaseOf(kind)) Relist(frame, PhaseOf(kind));
+}
 
 inline Routine RoutinePromise::get_return_object() noexcept {
     return Routine(RoutineFrame::from_promise(*this));

@@ -24,21 +24,10 @@ void LogRoutineError(const std::exception_ptr& error, const Object* owner) {
 
 namespace detail {
 
-void BeginWait(RoutineFrame frame, WaitKind kind, float duration, bool (*check)(void*),
-               void* context) noexcept {
+void Relist(RoutineFrame frame, uint8_t phase) noexcept {
     RoutinePromise& promise = frame.promise();
     RoutineScheduler* scheduler = promise.scheduler;
-    if (!scheduler) return;
-    RoutineScheduler::Wait& wait = scheduler->_slots[promise.slot].wait;
-    const RoutineClock& now = scheduler->_now;
-    wait.kind = kind;
-    wait.duration = duration;
-    wait.start = kind == WaitKind::RealSeconds ? now.unscaledTime : now.time;
-    wait.frame = now.frame;
-    wait.pass = scheduler->_pass;
-    wait.check = check;
-    wait.context = context;
-    scheduler->ListFor(promise.slot, kind);
+    scheduler->Relist(scheduler->At(promise.slot), phase);
 }
 
 bool NestedWait::await_ready() {
@@ -58,6 +47,8 @@ std::coroutine_handle<> NestedWait::await_suspend(RoutineFrame parent) {
     RoutineFrame frame = child._frame;
     RoutinePromise& inner = frame.promise();
     inner.scheduler = scheduler;
+    inner.record = outer.record;
+    inner.clock = outer.clock;
     inner.slot = outer.slot;
     inner.generation = outer.generation;
     inner.parent = parent;
@@ -80,6 +71,7 @@ std::coroutine_handle<> FinalWait::await_suspend(RoutineFrame frame) noexcept {
     if (!parent || !scheduler || scheduler->StopRequested(promise.slot)) return std::noop_coroutine();
     promise.state = RoutineState::Ended;
     promise.scheduler = nullptr;
+    promise.record = nullptr;
     promise.parent = {};
     scheduler->SetLeaf(promise.slot, parent);
     return parent;
@@ -88,16 +80,15 @@ std::coroutine_handle<> FinalWait::await_suspend(RoutineFrame frame) noexcept {
 }  // namespace detail
 
 RoutineScheduler::RoutineScheduler() {
-    _slots.reserve(kInitialCapacity);
     _free.reserve(kInitialCapacity);
-    for (PhaseList& list : _lists) list.entries.reserve(kInitialCapacity);
+    for (PhaseList& list : _lists) list.waiters.reserve(kInitialCapacity);
 }
 
 RoutineScheduler::~RoutineScheduler() {
     // Destroying a frame may start another routine; keep going until none is left.
     while (_live > 0) {
-        for (uint32_t i = 0; i < _slots.size(); ++i) {
-            if (_slots[i].used) Free(i);
+        for (uint32_t i = 0; i < _slotCount; ++i) {
+            if (At(i).used) Free(i);
         }
     }
 }
@@ -110,31 +101,31 @@ RoutineHandle RoutineScheduler::Start(Object& owner, Routine routine) {
     }
     if (promise.state == detail::RoutineState::Ended) return {};
 
+    // Lists that no pass compacts (a phase that does not run) are compacted here.
     if (_passDepth == 0) {
-        size_t listed = 0;
-        for (const PhaseList& list : _lists) listed += list.entries.size();
-        if (listed > 2 * _live + kInitialCapacity) Compact();
+        for (PhaseList& list : _lists)
+            if (list.holes > _live + kInitialCapacity) Compact(list);
     }
-    uint32_t index = Acquire();
-    Slot& slot = _slots[index];
+    Slot& slot = At(Acquire());
     slot.leaf = routine._frame;
     slot.owner = &owner;
-    slot.wait = {};
     slot.order = _nextOrder++;
     promise.scheduler = this;
-    promise.slot = index;
+    promise.record = &slot;
+    promise.clock = &_now;
+    promise.slot = slot.index;
     promise.generation = slot.generation;
     promise.state = detail::RoutineState::Running;
     slot.root = std::move(routine);
-    RoutineHandle handle{index, slot.generation};
-    LinkOwner(index);
-    Step(index);
+    RoutineHandle handle{slot.index, slot.generation};
+    LinkOwner(slot);
+    Step(slot);
     return handle;
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
     if (!IsCurrent(handle.index, handle.generation)) return;
-    Slot& slot = _slots[handle.index];
+    Slot& slot = At(handle.index);
     if (slot.resuming) {
         slot.stopRequested = true;
     } else {
@@ -159,116 +150,103 @@ void RoutineScheduler::StopAll(const Object& owner) {
         auto found = _owners.find(key);
         if (found == _owners.end()) return;
         uint32_t index = found->second.first;
-        while (index != kNone && _slots[index].stopRequested) index = _slots[index].ownerNext;
+        while (index != kNone && At(index).stopRequested) index = At(index).ownerNext;
         if (index == kNone) return;
-        Stop(RoutineHandle{index, _slots[index].generation});
+        Stop(RoutineHandle{index, At(index).generation});
     }
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
     if (!IsCurrent(handle.index, handle.generation)) return false;
-    const Slot& slot = _slots[handle.index];
+    const Slot& slot = At(handle.index);
     return !slot.stopRequested && slot.owner;
 }
 
-void RoutineScheduler::ResumeFixedStep(const RoutineClock& clock) { Resume(Phase::FixedStep, clock); }
-void RoutineScheduler::ResumeFrame(const RoutineClock& clock) { Resume(Phase::Frame, clock); }
-void RoutineScheduler::ResumeEndOfFrame(const RoutineClock& clock) { Resume(Phase::EndOfFrame, clock); }
-
-inline bool RoutineScheduler::IsDue(const Wait& wait, Phase phase, const RoutineClock& clock,
-                                    uint64_t pass) const {
-    using detail::WaitKind;
-    if (wait.pass >= pass) return false;
-    switch (wait.kind) {
-        case WaitKind::FixedStep:
-            return phase == Phase::FixedStep;
-        case WaitKind::EndOfFrame:
-            return phase == Phase::EndOfFrame;
-        case WaitKind::None:
-            return false;
-        default:
-            break;
-    }
-    // The frame-phase waits all last at least until a later frame than the one they began in.
-    if (phase != Phase::Frame || clock.frame <= wait.frame) return false;
-    switch (wait.kind) {
-        case WaitKind::NextFrame:
-            return true;
-        case WaitKind::Seconds:
-            return clock.time - wait.start >= wait.duration;
-        case WaitKind::RealSeconds:
-            return clock.unscaledTime - wait.start >= wait.duration;
-        case WaitKind::Until:
-        case WaitKind::While:
-            return wait.check(wait.context);
-        default:
-            return false;
-    }
+void RoutineScheduler::ResumeFixedStep(const RoutineClock& clock) { Resume<detail::kFixedStepPhase>(clock); }
+void RoutineScheduler::ResumeFrame(const RoutineClock& clock) { Resume<detail::kFramePhase>(clock); }
+void RoutineScheduler::ResumeEndOfFrame(const RoutineClock& clock) {
+    Resume<detail::kEndOfFramePhase>(clock);
 }
 
-void RoutineScheduler::Resume(Phase phase, const RoutineClock& clock) {
-    _now = clock;
-    uint64_t pass = ++_pass;
-    PhaseList& list = _lists[static_cast<size_t>(phase)];
-    if (list.entries.empty()) return;
+template <uint8_t P>
+void RoutineScheduler::Resume(const RoutineClock& clock) {
+    using detail::WaitKind;
+    SetClock(clock);
+    const uint64_t pass = ++_now.pass;
+    PhaseList& list = _lists[P];
+    if (list.waiters.size() == list.holes) return;
     // Waiters of the phase resume in start order; a nested pass keeps the list as it is.
-    if (_passDepth == 0 && list.unsorted) Compact(list, true);
+    if (_passDepth == 0 && list.unsorted) Compact(list);
     ++_passDepth;
     // Routines that begin waiting during the pass are appended beyond `count`, and their waits
     // began in this pass; either way they wait for a later pass.
-    const size_t count = list.entries.size();
+    const size_t count = list.waiters.size();
     for (size_t i = 0; i < count; ++i) {
-        Entry entry = list.entries[i];
-        if (!IsListed(entry)) continue;
-        Slot& slot = _slots[entry.index];
-        if (slot.resuming) continue;
-        if (!slot.owner) {
-            Free(entry.index);
+        Slot* slot = list.waiters[i];
+        if (!slot) continue;
+        if (!OwnerAlive(*slot)) {
+            if (!slot->resuming) Free(slot->index);
             continue;
         }
-        if (!HasCondition(slot.wait.kind)) {
-            // Time and frame waits run no routine code until the step: nothing can stop it meanwhile.
-            if (IsDue(slot.wait, phase, clock, pass)) Step(entry.index);
-            continue;
+        // Also skips a routine that is resuming: its wait is closed until it suspends again.
+        if (slot->pass >= pass) continue;
+        if constexpr (P == detail::kFramePhase) {
+            // The frame-phase waits all last at least until a later frame than the one they began in.
+            if (clock.frame <= slot->frame) continue;
+            if (slot->kind != WaitKind::NextFrame) [[unlikely]] {
+                if (slot->kind == WaitKind::Seconds) {
+                    if (!(clock.time - slot->start >= slot->duration)) continue;
+                } else if (slot->kind == WaitKind::RealSeconds) {
+                    if (!(clock.unscaledTime - slot->start >= slot->duration)) continue;
+                } else {
+                    ResumeCondition(*slot);
+                    continue;
+                }
+            }
         }
-        uint32_t generation = slot.generation;
-        // A condition lives in the routine's frame: a stop from inside it waits until it returns.
-        slot.resuming = true;
-        bool due = false;
-        std::exception_ptr error;
-        try {
-            due = IsDue(slot.wait, phase, clock, pass);
-        } catch (...) {
-            error = std::current_exception();
-        }
-        Slot& checked = _slots[entry.index];
-        checked.resuming = false;
-        if (error) {
-            Ref<Object> owner = checked.owner;
-            LogRoutineError(error, owner.Get());
-            if (IsCurrent(entry.index, generation)) Free(entry.index);
-        } else if (checked.stopRequested || !checked.owner) {
-            Free(entry.index);
-        } else if (due) {
-            Step(entry.index);
-        }
+        Step(*slot);
     }
-    if (--_passDepth == 0) Compact(list, false);
+    if (--_passDepth == 0 && list.holes > 0) Compact(list);
 }
 
-void RoutineScheduler::Step(uint32_t index) {
-    detail::RoutineFrame leaf;
-    {
-        Slot& slot = _slots[index];
-        slot.resuming = true;
-        // Every wait the step ends at writes the whole wait anew.
-        slot.wait.kind = detail::WaitKind::None;
-        leaf = slot.leaf;
+void RoutineScheduler::ResumeCondition(Slot& slot) {
+    const uint32_t index = slot.index;
+    const uint32_t generation = slot.generation;
+    // A condition lives in the routine's frame and runs routine code: a stop from inside it waits
+    // until it returns, and a pass nested in it skips the routine.
+    const uint64_t began = std::exchange(slot.pass, detail::kNoPass);
+    slot.resuming = true;
+    bool due = false;
+    std::exception_ptr error;
+    try {
+        due = slot.condition->check(slot.condition);
+    } catch (...) {
+        error = std::current_exception();
     }
-    leaf.resume();
-    // The step may have started routines and grown the slot list: look the slot up again.
-    Slot& slot = _slots[index];
     slot.resuming = false;
+    slot.pass = began;
+    if (error) {
+        Ref<Object> owner = slot.owner;
+        LogRoutineError(error, owner.Get());
+        if (IsCurrent(index, generation)) Free(index);
+    } else if (slot.stopRequested || !slot.owner) {
+        Free(index);
+    } else if (due) {
+        Step(slot);
+    }
+}
+
+inline void RoutineScheduler::Step(Slot& slot) {
+    // Slots never move, and one that is resuming is never freed: `slot` stays this routine's.
+    slot.resuming = true;
+    // The wait is over; the one the step ends at is written anew.
+    slot.pass = detail::kNoPass;
+    slot.leaf.resume();
+    slot.resuming = false;
+    if (slot.leaf.done() || slot.stopRequested || !OwnerAlive(slot)) Settle(slot);
+}
+
+void RoutineScheduler::Settle(Slot& slot) {
     detail::RoutineFrame root = slot.root._frame;
     if (root.done()) {
         std::exception_ptr error = std::exchange(root.promise().error, nullptr);
@@ -276,30 +254,32 @@ void RoutineScheduler::Step(uint32_t index) {
             Ref<Object> owner = slot.owner;
             LogRoutineError(error, owner.Get());
         }
-        if (_slots[index].used) Free(index);
+        if (slot.used) Free(slot.index);
     } else if (slot.stopRequested || !slot.owner) {
-        Free(index);
+        Free(slot.index);
     }
 }
 
 void RoutineScheduler::Free(uint32_t index) {
     Routine root;
     {
-        UnlinkOwner(index);
-        Slot& slot = _slots[index];
+        Slot& slot = At(index);
+        UnlinkOwner(slot);
         for (detail::RoutineFrame frame = slot.leaf; frame;) {
             detail::RoutinePromise& promise = frame.promise();
             frame = promise.parent;
             promise.state = detail::RoutineState::Ended;
             promise.scheduler = nullptr;
+            promise.record = nullptr;
             promise.parent = {};
         }
         root = std::move(slot.root);
+        Unlist(slot);
         slot.leaf = {};
         slot.owner.Reset();
-        slot.wait = {};
-        if (slot.listing != 0) --_lists[static_cast<size_t>(slot.listPhase)].listed;
-        slot.listing = 0;
+        slot.condition = nullptr;
+        slot.pass = detail::kNoPass;
+        slot.kind = detail::WaitKind::None;
         slot.used = false;
         slot.resuming = false;
         slot.stopRequested = false;
@@ -316,60 +296,81 @@ uint32_t RoutineScheduler::Acquire() {
         index = _free.back();
         _free.pop_back();
     } else {
-        index = static_cast<uint32_t>(_slots.size());
-        _slots.emplace_back();
-        _free.reserve(_slots.capacity());
-        // A list holds each routine at most twice between its compactions (once stale).
-        for (PhaseList& list : _lists) list.entries.reserve(2 * _slots.capacity());
+        index = _slotCount++;
+        if ((index >> kChunkBits) == _chunks.size()) {
+            auto chunk = std::make_unique<Slot[]>(size_t{1} << kChunkBits);
+            for (uint32_t i = 0; i < (1u << kChunkBits); ++i) {
+                chunk[i].index = index + i;
+            }
+            _chunks.push_back(std::move(chunk));
+            size_t capacity = _chunks.size() << kChunkBits;
+            _free.reserve(capacity);
+            // Room for every routine in every phase, so hops between phases allocate nothing.
+            for (PhaseList& list : _lists) list.waiters.reserve(capacity);
+        }
     }
-    _slots[index].used = true;
+    At(index).used = true;
     ++_live;
     return index;
 }
 
-void RoutineScheduler::ListFor(uint32_t index, detail::WaitKind kind) {
-    using detail::WaitKind;
-    Phase phase = kind == WaitKind::FixedStep    ? Phase::FixedStep
-                  : kind == WaitKind::EndOfFrame ? Phase::EndOfFrame
-                                                 : Phase::Frame;
-    Slot& slot = _slots[index];
-    PhaseList& list = _lists[static_cast<size_t>(phase)];
-    // Still listed in this phase: the routine keeps its place.
-    if (slot.listing != 0 && slot.listPhase == phase) return;
-    if (slot.listing != 0) --_lists[static_cast<size_t>(slot.listPhase)].listed;
-    ++list.listed;
-    slot.listing = _nextListing++;
-    if (_nextListing == 0) _nextListing = 1;
-    slot.listPhase = phase;
-    if (!list.entries.empty() && list.entries.back().order > slot.order) list.unsorted = true;
-    list.entries.push_back({index, slot.listing, slot.order});
+void RoutineScheduler::Unlist(Slot& slot) {
+    if (slot.phase == detail::kUnlisted) return;
+    PhaseList& list = _lists[slot.phase];
+    list.waiters[slot.position] = nullptr;
+    ++list.holes;
+    slot.phase = detail::kUnlisted;
+    slot.position = kNone;
 }
 
-void RoutineScheduler::LinkOwner(uint32_t index) {
-    Slot& slot = _slots[index];
+void RoutineScheduler::Relist(Slot& slot, uint8_t phase) {
+    Unlist(slot);
+    PhaseList& list = _lists[phase];
+    if (list.waiters.size() > list.holes && slot.order < list.lastOrder) list.unsorted = true;
+    list.lastOrder = std::max(list.lastOrder, slot.order);
+    slot.phase = phase;
+    slot.position = static_cast<uint32_t>(list.waiters.size());
+    list.waiters.push_back(&slot);
+}
+
+void RoutineScheduler::Compact(PhaseList& list) {
+    auto& waiters = list.waiters;
+    if (list.holes > 0) {
+        waiters.erase(std::remove(waiters.begin(), waiters.end(), nullptr), waiters.end());
+        list.holes = 0;
+    }
+    if (list.unsorted) {
+        std::sort(waiters.begin(), waiters.end(),
+                  [](const Slot* a, const Slot* b) { return a->order < b->order; });
+        list.unsorted = false;
+    }
+    for (size_t i = 0; i < waiters.size(); ++i) waiters[i]->position = static_cast<uint32_t>(i);
+    list.lastOrder = waiters.empty() ? 0 : waiters.back()->order;
+}
+
+void RoutineScheduler::LinkOwner(Slot& slot) {
     OwnerRoutines& routines = _owners[slot.owner.Identity()];
     slot.ownerPrev = routines.last;
     slot.ownerNext = kNone;
     if (routines.last != kNone) {
-        _slots[routines.last].ownerNext = index;
+        At(routines.last).ownerNext = slot.index;
     } else {
-        routines.first = index;
+        routines.first = slot.index;
     }
-    routines.last = index;
+    routines.last = slot.index;
 }
 
-void RoutineScheduler::UnlinkOwner(uint32_t index) {
-    Slot& slot = _slots[index];
+void RoutineScheduler::UnlinkOwner(Slot& slot) {
     auto found = _owners.find(slot.owner.Identity());
     if (found == _owners.end()) return;
     OwnerRoutines& routines = found->second;
     if (slot.ownerPrev != kNone) {
-        _slots[slot.ownerPrev].ownerNext = slot.ownerNext;
+        At(slot.ownerPrev).ownerNext = slot.ownerNext;
     } else {
         routines.first = slot.ownerNext;
     }
     if (slot.ownerNext != kNone) {
-        _slots[slot.ownerNext].ownerPrev = slot.ownerPrev;
+        At(slot.ownerNext).ownerPrev = slot.ownerPrev;
     } else {
         routines.last = slot.ownerPrev;
     }
@@ -377,30 +378,8 @@ void RoutineScheduler::UnlinkOwner(uint32_t index) {
     if (routines.first == kNone) _owners.erase(found);
 }
 
-void RoutineScheduler::Compact() {
-    for (PhaseList& list : _lists) Compact(list, list.unsorted);
-}
-
-void RoutineScheduler::Compact(PhaseList& list, bool sort) {
-    auto& entries = list.entries;
-    if (entries.size() == list.listed && !sort) return;
-    entries.erase(
-        std::remove_if(entries.begin(), entries.end(), [this](const Entry& e) { return !IsListed(e); }),
-        entries.end());
-    if (sort) {
-        std::sort(entries.begin(), entries.end(),
-                  [](const Entry& a, const Entry& b) { return a.order < b.order; });
-        list.unsorted = false;
-    }
-}
-
 bool RoutineScheduler::IsCurrent(uint32_t index, uint32_t generation) const {
-    return index < _slots.size() && _slots[index].used && _slots[index].generation == generation;
-}
-
-bool RoutineScheduler::IsListed(const Entry& entry) const {
-    return entry.index < _slots.size() && _slots[entry.index].used &&
-           _slots[entry.index].listing == entry.listing;
+    return index < _slotCount && At(index).used && At(index).generation == generation;
 }
 
 }  // namespace platform

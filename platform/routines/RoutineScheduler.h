@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -53,56 +54,36 @@ class RoutineScheduler {
 
     // Waits that begin outside a pass measure from this clock; the world sets it at the start of
     // each frame, after advancing time and the frame count.
-    void BeginFrame(const RoutineClock& clock) { _now = clock; }
+    void BeginFrame(const RoutineClock& clock) { SetClock(clock); }
     void ResumeFixedStep(const RoutineClock& clock);
     void ResumeFrame(const RoutineClock& clock);
     void ResumeEndOfFrame(const RoutineClock& clock);
 
   private:
-    friend void detail::BeginWait(detail::RoutineFrame, detail::WaitKind, float, bool (*)(void*),
-                                  void*) noexcept;
+    friend void detail::Relist(detail::RoutineFrame, uint8_t) noexcept;
     friend struct detail::NestedWait;
     friend struct detail::FinalWait;
 
-    enum class Phase : uint8_t { FixedStep, Frame, EndOfFrame };
     static constexpr uint32_t kNone = UINT32_MAX;
     static constexpr size_t kPhases = 3;
+    static constexpr uint32_t kChunkBits = 8;  // slots come in chunks of 256 that never move
 
-    struct Wait {
-        detail::WaitKind kind = detail::WaitKind::None;
-        float duration = 0.0f;
-        float start = 0.0f;
-        int frame = 0;
-        uint64_t pass = 0;
-        bool (*check)(void*) = nullptr;
-        void* context = nullptr;
-    };
-
-    struct Slot {
-        Routine root;
-        detail::RoutineFrame leaf;  // the innermost routine of the chain, the one that waits
+    // A started routine: its record first, so that a pass reads what it needs from one cache line.
+    struct Slot : detail::RoutineRecord {
         Ref<Object> owner;
-        Wait wait;
+        Routine root;
         uint64_t order = 0;  // start order, kept in every phase's list
+        uint32_t index = 0;
         uint32_t generation = 1;
-        uint32_t listing = 0;  // names the phase-list entry that is current; 0 for none
+        uint32_t position = kNone;  // its place in the list of `phase`
         uint32_t ownerPrev = kNone;
         uint32_t ownerNext = kNone;
-        Phase listPhase = Phase::Frame;
         bool used = false;
-        bool resuming = false;
-        bool stopRequested = false;
-    };
-
-    // A routine waiting in a phase; stale once the routine ends or waits in another phase.
-    struct Entry {
-        uint32_t index;
-        uint32_t listing;
-        uint64_t order;
     };
     struct PhaseList {
-        std::vector<Entry> entries;
-        size_t listed = 0;  // entries that are current; the rest are stale
+        std::vector<Slot*> waiters;  // in start order unless `unsorted`; nullptr for a hole
+        size_t holes = 0;
+        uint64_t lastOrder = 0;  // start order of the last routine appended
         bool unsorted = false;
     };
     // The first and last routine of one owner; its routines are linked through their slots.
@@ -111,35 +92,46 @@ class RoutineScheduler {
         uint32_t last = kNone;
     };
 
-    void Resume(Phase phase, const RoutineClock& clock);
-    // Only a condition runs routine code (and may throw or stop routines) while being checked.
-    static bool HasCondition(detail::WaitKind kind) {
-        return kind == detail::WaitKind::Until || kind == detail::WaitKind::While;
+    void SetClock(const RoutineClock& clock) {
+        _now.time = clock.time;
+        _now.unscaledTime = clock.unscaledTime;
+        _now.frame = clock.frame;
     }
-    bool IsDue(const Wait& wait, Phase phase, const RoutineClock& clock, uint64_t pass) const;
-    void Step(uint32_t index);
+    // The owner's handle block, which the slot's handle keeps: one load instead of a handle's checks.
+    static bool OwnerAlive(const Slot& slot) {
+        return static_cast<const detail::RefControl*>(slot.owner.Identity())->objectAlive;
+    }
+    Slot& At(uint32_t index) { return _chunks[index >> kChunkBits][index & ((1u << kChunkBits) - 1)]; }
+    const Slot& At(uint32_t index) const {
+        return _chunks[index >> kChunkBits][index & ((1u << kChunkBits) - 1)];
+    }
+    template <uint8_t P>
+    void Resume(const RoutineClock& clock);
+    // Checks an Until or While wait and steps the routine when it holds.
+    void ResumeCondition(Slot& slot);
+    void Step(Slot& slot);
+    // After a step that ended the routine, stopped it or outlived its owner.
+    void Settle(Slot& slot);
     void Free(uint32_t index);
     uint32_t Acquire();
-    // Drops stale entries of every phase (of one phase, sorting it back into start order).
-    void Compact();
-    void Compact(PhaseList& list, bool sort);
+    // Moves the routine to the list of `phase`, leaving a hole where it was.
+    void Relist(Slot& slot, uint8_t phase);
+    void Unlist(Slot& slot);
+    // Drops the holes of a list (and sorts it back into start order); only outside passes.
+    void Compact(PhaseList& list);
     bool IsCurrent(uint32_t index, uint32_t generation) const;
-    bool IsListed(const Entry& entry) const;
-    // Puts the routine in the list of the phase its wait belongs to.
-    void ListFor(uint32_t index, detail::WaitKind kind);
-    void LinkOwner(uint32_t index);
-    void UnlinkOwner(uint32_t index);
-    bool StopRequested(uint32_t index) const { return _slots[index].stopRequested; }
-    void SetLeaf(uint32_t index, detail::RoutineFrame leaf) { _slots[index].leaf = leaf; }
+    void LinkOwner(Slot& slot);
+    void UnlinkOwner(Slot& slot);
+    bool StopRequested(uint32_t index) const { return At(index).stopRequested; }
+    void SetLeaf(uint32_t index, detail::RoutineFrame leaf) { At(index).leaf = leaf; }
 
-    std::vector<Slot> _slots;
+    std::vector<std::unique_ptr<Slot[]>> _chunks;
+    uint32_t _slotCount = 0;
     std::vector<uint32_t> _free;
     PhaseList _lists[kPhases];
     std::unordered_map<const void*, OwnerRoutines> _owners;
-    RoutineClock _now;
-    uint64_t _pass = 0;
+    detail::WaitClock _now;
     uint64_t _nextOrder = 0;
-    uint32_t _nextListing = 1;
     int _passDepth = 0;
     size_t _live = 0;
 };

@@ -483,6 +483,64 @@ TEST_F(RoutineSchedulerTest, RoutineOfADestroyedOwnerIsDroppedWithoutResuming) {
     EXPECT_EQ(scheduler.Count(), 0u);
 }
 
+Routine WaitsOnce(Fixture* f, detail::TimedWait wait) {
+    FrameGuard guard{f, "r"};
+    co_await wait;
+    f->trace.push_back("resumed");
+}
+
+struct DoomedCase {
+    const char* name;
+    detail::TimedWait wait;
+};
+
+class RoutineDoomedOwners : public RoutineSchedulerTest, public ::testing::WithParamInterface<DoomedCase> {};
+
+// Whether or not its wait is due, the routine goes at the next pass of its phase.
+TEST_P(RoutineDoomedOwners, RoutineIsDroppedAtTheNextPassOfItsPhase) {
+    auto doomed = std::make_unique<Object>("Doomed");
+    scheduler.Start(*doomed, WaitsOnce(this, GetParam().wait));
+    doomed.reset();
+    Frame();
+    EXPECT_EQ(trace, Trace{"r dropped"});
+    EXPECT_EQ(scheduler.Count(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, RoutineDoomedOwners,
+                         ::testing::Values(DoomedCase{"NextFrame", NextFrame()},
+                                           DoomedCase{"LongSeconds", Seconds(10.0f)},
+                                           DoomedCase{"LongRealSeconds", RealSeconds(10.0f)},
+                                           DoomedCase{"EndOfFrame", EndOfFrame()},
+                                           DoomedCase{"FixedStep", FixedStep()}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+Routine MixedWaits(Fixture* f, const bool* flag) {
+    co_await Seconds(0.5f);
+    f->Mark("seconds");
+    co_await Until([flag] { return *flag; });
+    f->Mark("until");
+    co_await NextFrame();
+    f->Mark("next");
+    co_await RealSeconds(0.5f);
+    f->Mark("real");
+    co_await While([flag] { return *flag; });
+    f->Mark("while");
+}
+
+// One routine keeps its place in the frame phase across waits of every kind there; each wait
+// measures from its own beginning, whatever the wait before it left behind.
+TEST_F(RoutineSchedulerTest, WaitsOfEveryKindFollowEachOtherInTheFramePhase) {
+    bool flag = false;
+    onUpdate = [&] {
+        if (clock.frame == 4) flag = true;
+        if (clock.frame == 9) flag = false;
+    };
+    scheduler.Start(owner, MixedWaits(this, &flag));
+    Frames(10);
+    EXPECT_EQ(trace,
+              (Trace{"seconds@2:frame", "until@4:frame", "next@5:frame", "real@7:frame", "while@9:frame"}));
+}
+
 Routine ThrowsAtOnce(Fixture*) {
     throw std::runtime_error("broke at once");
     co_return;
