@@ -1,6 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <deque>
+#include <utility>
 #include <vector>
 
 namespace varnel {
@@ -36,19 +39,48 @@ class BehaviourSet {
         return true;
     }
     size_t Count() const { return _count; }
-    // The members as they stand, for a broadcast that may change the set.
-    std::vector<T*> Snapshot() const {
-        std::vector<T*> members;
-        members.reserve(_count);
-        for (T* item : _slots)
-            if (item) members.push_back(item);
-        return members;
+
+    // Calls `call(member)` on the members as they stood when the broadcast began. Hooks may
+    // register, unregister or destroy members meanwhile: a member removed before its turn is
+    // skipped, one added waits for the next broadcast. Each nesting depth reuses its own buffer,
+    // so a steady broadcast allocates nothing.
+    template <class F>
+    void ForEach(F&& call) {
+        std::vector<Entry>& snapshot = Buffer(_depth);
+        snapshot.clear();
+        for (size_t i = 0; i < _slots.size(); ++i)
+            if (_slots[i]) snapshot.push_back({i, _slots[i]});
+        DepthScope scope(_depth);
+        for (const Entry& entry : snapshot) {
+            // Still in its place: not removed, and not a newcomer in a vacated place.
+            if (entry.slot < _slots.size() && _slots[entry.slot] == entry.item) call(*entry.item);
+        }
     }
 
   private:
+    struct Entry {
+        size_t slot;
+        T* item;
+    };
+    struct DepthScope {
+        explicit DepthScope(size_t& depth) : depth(depth) { ++depth; }
+        ~DepthScope() { --depth; }
+        DepthScope(const DepthScope&) = delete;
+        DepthScope& operator=(const DepthScope&) = delete;
+        size_t& depth;
+    };
+
+    // A deque keeps the outer buffers in place while a nested broadcast adds a deeper one.
+    std::vector<Entry>& Buffer(size_t depth) {
+        while (_buffers.size() <= depth) _buffers.emplace_back();
+        return _buffers[depth];
+    }
+
     std::vector<T*> _slots;
     std::vector<size_t> _free;
     size_t _count = 0;
+    size_t _depth = 0;
+    std::deque<std::vector<Entry>> _buffers;
 };
 
 }  // namespace varnel

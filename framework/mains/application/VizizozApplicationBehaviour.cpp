@@ -1,9 +1,8 @@
 #include "framework/mains/application/VizizozApplicationBehaviour.h"
 
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
+#include "framework/mains/application/PhaseRegistration.h"
 #include "platform/core/Log.h"
-#include "platform/core/StaticReset.h"
-#include "platform/objects/Objects.h"
 
 namespace varnel {
 
@@ -18,27 +17,13 @@ void VizizozApplicationBehaviour::OnDestroy() {
 }
 
 BehaviourSet<IVizizozApplicationBehaviour>& VizizozApplicationBehaviourController::Set() {
-    // One set for the whole process: it exists before any controller and outlives scenes.
-    static BehaviourSet<IVizizozApplicationBehaviour> set;
-    static platform::StaticReset::Registration reset([] { set = {}; });
-    return set;
+    return PhaseRegistration::Set<IVizizozApplicationBehaviour>();
 }
 
 void VizizozApplicationBehaviourController::Register(IVizizozApplicationBehaviour& behaviour) {
-    if (!Set().Add(&behaviour)) return;
-    VizizozApplicationBehaviourController* controller = Instance();
-    if (!controller) {
-        if (auto* found = platform::FindObjectOfType<VizizozApplicationBehaviourController>())
-            found->Initialize();
-        controller = Instance();
-        if (!controller) {
-            // The behaviour stays registered and hears a controller that comes later.
-            platform::Log::Error(kNoControllerError);
-            return;
-        }
-        // The controller's own catch-up has just reached every registered behaviour, this one too.
-        if (controller->_isReady) return;
-    }
+    auto* controller = PhaseRegistration::AddAndFindController<VizizozApplicationBehaviourController>(
+        behaviour, kNoControllerError);
+    if (!controller) return;
     if (!controller->_isReady) return;
     if (controller->FlagOn(controller->_isApplicationInjected)) {
         controller->Configure(behaviour);
@@ -67,7 +52,7 @@ void VizizozApplicationBehaviourController::Configure(IVizizozApplicationBehavio
 }
 
 void VizizozApplicationBehaviourController::ConfigureBehaviours() {
-    for (IVizizozApplicationBehaviour* behaviour : Set().Snapshot()) Configure(*behaviour);
+    Set().ForEach([this](IVizizozApplicationBehaviour& behaviour) { Configure(behaviour); });
 }
 
 bool VizizozApplicationBehaviourController::TakeFlags() {
@@ -118,19 +103,21 @@ void VizizozApplicationBehaviourController::OnInjectedEvent() {
 }
 
 void VizizozApplicationBehaviourController::OnApplicationInjected(bool wasInjected) {
-    for (IVizizozApplicationBehaviour* behaviour : Set().Snapshot())
-        behaviour->OnApplicationInjected(wasInjected);
+    Set().ForEach([wasInjected](IVizizozApplicationBehaviour& behaviour) {
+        behaviour.OnApplicationInjected(wasInjected);
+    });
 }
 
 void VizizozApplicationBehaviourController::OnApplicationPrepare(bool wasPrepared) {
     if (!wasPrepared) ConfigureBehaviours();
-    for (IVizizozApplicationBehaviour* behaviour : Set().Snapshot())
-        behaviour->OnApplicationPrepare(wasPrepared);
+    Set().ForEach([wasPrepared](IVizizozApplicationBehaviour& behaviour) {
+        behaviour.OnApplicationPrepare(wasPrepared);
+    });
 }
 
 void VizizozApplicationBehaviourController::InvokeApplicationFirstTimeRun() {
     ConfigureBehaviours();
-    for (IVizizozApplicationBehaviour* behaviour : Set().Snapshot()) behaviour->OnApplicationFirstTimeRun();
+    Set().ForEach([](IVizizozApplicationBehaviour& behaviour) { behaviour.OnApplicationFirstTimeRun(); });
 }
 
 void VizizozApplicationBehaviourController::OnValidDestroy() {

@@ -67,6 +67,15 @@ class VizizozGameModeBehaviour : public platform::Behaviour,
     GOPoolMember* PoolMember() const { return _poolMember.Get(); }
     bool CanDebug() const { return _canDebug; }
     bool IsGameModeRunning() const { return _isGameModeRunning; }
+    // The membership is registered with a pool and its object is not handed out.
+    bool IsInPool() const;
+
+    // Registers with the game-mode controller (catch-up calls follow), then OnStart.
+    void Start() override;
+    void OnEnable() override { OnEnabled(); }
+    void OnDisable() override { OnDisabled(); }
+    // Unregisters, then OnValidDestroy, also while the application quits.
+    void OnDestroy() override;
 
     IGameObjectPoolKeeper* GOPool = nullptr;
     IScriptableObjectPool* SOPool = nullptr;
@@ -89,6 +98,9 @@ class VizizozGameModeBehaviour : public platform::Behaviour,
     bool _isRegisteredToController = false;
 
   private:
+    void ReturnedToPool() { OnReturnPool(); }
+    void RetrievedFromPool() { OnRetrievedFromPool(); }
+
     bool _isGameModeWin = false;
 };
 
