@@ -231,7 +231,7 @@ bool ActorStateMachine::EvaluateList(std::vector<TransitionInfo>& list, Found& f
         }
         ActorStateTransition* clone = list[i].Transition.Get();
         if (!clone) continue;
-        bool fires = clone->Evaluate(_actor);
+        bool fires = clone->Evaluate(_actor.Get());
         if (_switchCount != serial) return false;
         if (!fires) continue;
         if (clone->ToState() == currentRef && clone->DisallowReenter()) continue;
@@ -260,13 +260,13 @@ void ActorStateMachine::StartState(IActorState* target, IActorStateTransition* t
     }
     if (old) old->CheckoutExit();
     IActorState* next = Instance(target);
-    if (transition) transition->OnTransition(_actor, old, next);
+    if (transition) transition->OnTransition(_actor.Get(), old, next);
     _onStateTransition.Raise(old, next, transition);
     ReturnIfClone(old);
     GiveBack(_currentStateTransitions);
     _currentState = next;
     SetUpCurrentTransitions();
-    if (next) next->CheckoutEnter(_actor);
+    if (next) next->CheckoutEnter(_actor.Get());
     EvaluateChain();
 }
 
@@ -299,7 +299,7 @@ ActorStateTransition* ActorStateMachine::StartClone(ActorStateTransition* asset,
     if (auto* trigger = dynamic_cast<TriggerActorStateTransition*>(clone)) {
         _triggerTransitions.emplace_back(static_cast<TriggerActorStateTransition*>(asset), trigger);
     }
-    clone->CheckoutStartEvaluate(_actor, from, binding.ToState.Get(), binding.DisallowReenter,
+    clone->CheckoutStartEvaluate(_actor.Get(), from, binding.ToState.Get(), binding.DisallowReenter,
                                  binding.SupersedeDirectEvaluation);
     return clone;
 }
@@ -341,9 +341,15 @@ void ActorStateMachine::CancelTrigger(TriggerActorStateTransition* asset) {
     if (TriggerActorStateTransition* clone = ActiveTrigger(asset)) clone->CancelTrigger();
 }
 
-std::string ActorStateMachine::ActorName() const { return _actor ? _actor->Name() : std::string(); }
+std::string ActorStateMachine::ActorName() const {
+    IMainBehaviour* actor = _actor.Get();
+    return actor ? actor->Name() : std::string();
+}
 
-bool ActorStateMachine::CanDebug() const { return _actor && _actor->CanDebug(); }
+bool ActorStateMachine::CanDebug() const {
+    IMainBehaviour* actor = _actor.Get();
+    return actor && actor->CanDebug();
+}
 
 void ActorStateMachine::Debug(const std::string& line) const { platform::Log::Message(ActorName() + line); }
 

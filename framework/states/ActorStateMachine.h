@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/foundation/pools/PoolableScriptableObject.h"
+#include "framework/mains/IMainBehaviour.h"
 #include "framework/states/ActorStateTransition.h"
 #include "framework/states/IActorState.h"
 #include "framework/states/IActorStateTransition.h"
@@ -137,7 +138,8 @@ class ActorStateMachine {
     bool CanDebug() const;
     void Debug(const std::string& line) const;
 
-    IMainBehaviour* _actor = nullptr;
+    // By handle: the debug lines and hooks ask the main, which can go before the machine finishes.
+    platform::InterfaceRef<IMainBehaviour> _actor;
     platform::InterfaceRef<IScriptableObjectPool> _scriptableObjectPool;
     bool _isInitialized = false;
     bool _isRunning = false;

@@ -7,6 +7,7 @@
 #include "framework/states/StateReferences.h"
 #include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Color.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Transform.h"
 #include "platform/routines/Routine.h"
@@ -180,6 +181,10 @@ class RedirectedState : public platform::Cloneable<RedirectedState, MonoStateCom
     bool IsInitialized() const override { return _isInitialized; }
     void Initialize(IScriptableObjectPool* pool) override;
     bool IsNull() const { return !_monoState; }
+    // The inspector's tint: blue while no target is set, green once one is.
+    platform::Color GetFieldColor() const {
+        return IsNull() ? platform::Color(0.0f, 0.7f, 1.0f) : platform::Color(0.0f, 1.0f, 0.7f);
+    }
 
   protected:
     void OnAnyEnter() override;

@@ -1,8 +1,5 @@
 #include "framework/states/ConditionCore.h"
 
-#include "framework/mains/IActor.h"
-#include "framework/mains/IMainBehaviour.h"
-
 namespace varnel {
 
 void ConditionCore::Begin(IMainBehaviour* main) {

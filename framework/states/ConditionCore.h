@@ -1,12 +1,12 @@
 #pragma once
 
+#include "framework/blackboards/IVariableBlackboard.h"
+#include "framework/mains/IActor.h"
+#include "framework/mains/IMainBehaviour.h"
 #include "framework/states/IContinuousCondition.h"
+#include "platform/core/InterfaceRef.h"
 
 namespace varnel {
-
-class IActor;
-class IUnit;
-class IVariableBlackboard;
 
 // What every condition does with the main it is begun with: it sorts the main by kind once and
 // calls the hooks of that kind. References of an earlier run stay; the flags say which are valid.
@@ -15,10 +15,11 @@ class ConditionCore : public IContinuousCondition {
     void Begin(IMainBehaviour* main) override;
     void End() override;
 
-    IMainBehaviour* Main() const { return _main; }
-    IUnit* Unit() const { return _unit; }
-    IActor* Actor() const { return _actor; }
-    IVariableBlackboard* VariableBlackboard() const { return _variableBlackboard; }
+    // Each reads as none once its object is gone.
+    IMainBehaviour* Main() const { return _main.Get(); }
+    IUnit* Unit() const { return _unit.Get(); }
+    IActor* Actor() const { return _actor.Get(); }
+    IVariableBlackboard* VariableBlackboard() const { return _variableBlackboard.Get(); }
     bool WasEverEvaluated() const { return _wasEverEvaluated; }
     bool LatestEvaluation() const { return _latestEvaluation; }
 
@@ -41,10 +42,11 @@ class ConditionCore : public IContinuousCondition {
     virtual void BeginForAny() {}
 
   private:
-    IMainBehaviour* _main = nullptr;
-    IUnit* _unit = nullptr;
-    IActor* _actor = nullptr;
-    IVariableBlackboard* _variableBlackboard = nullptr;
+    // By handle: a condition component or asset outlives the mains it is begun with.
+    platform::InterfaceRef<IMainBehaviour> _main;
+    platform::InterfaceRef<IUnit> _unit;
+    platform::InterfaceRef<IActor> _actor;
+    platform::InterfaceRef<IVariableBlackboard> _variableBlackboard;
     bool _isUnit = false;
     bool _isActor = false;
     bool _hasMain = false;

@@ -37,15 +37,15 @@ void ConditionEvaluateState::OnGetVariablesFromAny() {
 void ConditionEvaluateState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     _subscribed = dynamic_cast<IUpdateBehaviour*>(Main());
-    if (_subscribed)
-        _subscribed->AddOnUpdate(UpdateAction::Bind<&ConditionEvaluateState::OnActorUpdate>(*this));
+    if (IUpdateBehaviour* update = _subscribed.Get())
+        update->AddOnUpdate(UpdateAction::Bind<&ConditionEvaluateState::OnActorUpdate>(*this));
 }
 
 void ConditionEvaluateState::OnUnitEnter() {
     MonoStateComponent::OnUnitEnter();
     _subscribed = dynamic_cast<IUpdateBehaviour*>(Main());
-    if (_subscribed)
-        _subscribed->AddOnUpdate(UpdateAction::Bind<&ConditionEvaluateState::OnUnitUpdate>(*this));
+    if (IUpdateBehaviour* update = _subscribed.Get())
+        update->AddOnUpdate(UpdateAction::Bind<&ConditionEvaluateState::OnUnitUpdate>(*this));
 }
 
 void ConditionEvaluateState::OnAnyEnter() {
@@ -57,15 +57,15 @@ void ConditionEvaluateState::OnAnyEnter() {
 
 void ConditionEvaluateState::OnActorExit() {
     MonoStateComponent::OnActorExit();
-    if (_subscribed)
-        _subscribed->RemoveOnUpdate(UpdateAction::Bind<&ConditionEvaluateState::OnActorUpdate>(*this));
+    if (IUpdateBehaviour* update = _subscribed.Get())
+        update->RemoveOnUpdate(UpdateAction::Bind<&ConditionEvaluateState::OnActorUpdate>(*this));
     _subscribed = nullptr;
 }
 
 void ConditionEvaluateState::OnUnitExit() {
     MonoStateComponent::OnUnitExit();
-    if (_subscribed)
-        _subscribed->RemoveOnUpdate(UpdateAction::Bind<&ConditionEvaluateState::OnUnitUpdate>(*this));
+    if (IUpdateBehaviour* update = _subscribed.Get())
+        update->RemoveOnUpdate(UpdateAction::Bind<&ConditionEvaluateState::OnUnitUpdate>(*this));
     _subscribed = nullptr;
 }
 

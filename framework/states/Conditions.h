@@ -10,6 +10,7 @@
 #include "framework/states/ConditionCore.h"
 #include "framework/states/MonoStateComponent.h"
 #include "framework/variables/FloatCVK.h"
+#include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Cloneable.h"
@@ -177,7 +178,8 @@ class ConditionEvaluateState : public platform::Cloneable<ConditionEvaluateState
 
   private:
     void WriteResult();
-    IUpdateBehaviour* _subscribed = nullptr;
+    // The update subscribed at entry, by handle: the main can go first.
+    platform::InterfaceRef<IUpdateBehaviour> _subscribed;
 };
 
 }  // namespace varnel

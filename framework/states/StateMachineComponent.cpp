@@ -32,17 +32,17 @@ void StateMachineComponent::OnAnyMainEnter() {
     _actorStateMachine.Begin(Main());
     if (IsManual()) return;
     _subscribedUpdate = UpdateBehaviour();
-    if (_subscribedUpdate)
-        _subscribedUpdate->AddOnUpdate(UpdateAction::Bind<&StateMachineComponent::OnUpdate>(*this));
+    if (IUpdateBehaviour* update = _subscribedUpdate.Get())
+        update->AddOnUpdate(UpdateAction::Bind<&StateMachineComponent::OnUpdate>(*this));
 }
 
 void StateMachineComponent::OnAnyMainExit() {
     MonoStateComponent::OnAnyMainExit();
     // The source subscribed at entry, so a change of mode while running leaves nothing behind.
-    if (_subscribedUpdate) {
-        _subscribedUpdate->RemoveOnUpdate(UpdateAction::Bind<&StateMachineComponent::OnUpdate>(*this));
-        _subscribedUpdate = nullptr;
+    if (IUpdateBehaviour* update = _subscribedUpdate.Get()) {
+        update->RemoveOnUpdate(UpdateAction::Bind<&StateMachineComponent::OnUpdate>(*this));
     }
+    _subscribedUpdate = nullptr;
     if (_actorStateMachine.IsRunning()) _actorStateMachine.Finish();
 }
 
@@ -57,9 +57,9 @@ void StateMachineComponent::OnUpdate() {
 
 void StateMachineComponent::Evaluate() {
     OnBeforeEvaluate();
-    auto* debugged = dynamic_cast<MainBehaviour*>(_currentActor);
-    if (debugged && debugged->CanDebug()) {
-        platform::Log::Message(_currentActor->Name() + " Evaluates state machine " + ToString(), this);
+    IMainBehaviour* actor = _currentActor.Get();
+    if (actor && actor->CanDebug()) {
+        platform::Log::Message(actor->Name() + " Evaluates state machine " + ToString(), this);
     }
     _actorStateMachine.EvaluateTransitions();
     OnAfterEvaluate();

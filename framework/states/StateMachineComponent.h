@@ -1,10 +1,12 @@
 #pragma once
 
+#include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/states/IInitializedSubState.h"
 #include "framework/states/MonoStateComponent.h"
 #include "framework/states/RunnableASM.h"
 #include "framework/states/StateReferences.h"
 #include "framework/variables/GenericKey.h"
+#include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
 
@@ -30,6 +32,10 @@ class StateMachineComponent : public platform::Cloneable<StateMachineComponent, 
 
     bool IsInitialized() const override { return _isInitialized; }
     void Initialize(IScriptableObjectPool* pool) override;
+    // Inspector aids: whether to hide the authored machine and to offer manual update.
+    virtual bool HideStateMachine() const { return false; }
+    virtual bool EnableOptionForManualUpdate() const { return false; }
+    bool ShowIsManualUpdateOption() const { return EnableOptionForManualUpdate() && !ForceManualUpdate(); }
     // Derived machines answer true to be driven only by Evaluate.
     virtual bool ForceManualUpdate() const { return false; }
     ActorStateMachine& StateMachine() { return _actorStateMachine.StateMachine(); }
@@ -48,7 +54,7 @@ class StateMachineComponent : public platform::Cloneable<StateMachineComponent, 
     void OnAnyMainEnter() override;
     void OnAnyMainExit() override;
     void OnRecursiveDataUpdate(IMainBehaviour* main) override;
-    IMainBehaviour* CurrentActor() const { return _currentActor; }
+    IMainBehaviour* CurrentActor() const { return _currentActor.Get(); }
 
   private:
     void OnUpdate();
@@ -57,9 +63,10 @@ class StateMachineComponent : public platform::Cloneable<StateMachineComponent, 
     // Counts down in scaled time and is kept across entries.
     float _elapsedWaitTime = 0.0f;
     bool _isInitialized = false;
-    IMainBehaviour* _currentActor = nullptr;
-    IVariableBlackboard* _blackboard = nullptr;
-    IUpdateBehaviour* _subscribedUpdate = nullptr;
+    // By handle: the main can go first.
+    platform::InterfaceRef<IMainBehaviour> _currentActor;
+    platform::InterfaceRef<IVariableBlackboard> _blackboard;
+    platform::InterfaceRef<IUpdateBehaviour> _subscribedUpdate;
 };
 
 struct MoldedStateMachineComponentAuthored {
@@ -77,6 +84,8 @@ class MoldedStateMachineComponent : public StateMachineComponent, public MoldedS
         : StateMachineComponent(o), MoldedStateMachineComponentAuthored(o) {}
 
     void Initialize(IScriptableObjectPool* pool) override;
+    // Its authored bindings are never used.
+    bool HideStateMachine() const override { return true; }
 
   protected:
     virtual StateField& InitialState() = 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/fields/VarField.h"
 #include "framework/states/ActorState.h"
@@ -11,6 +12,8 @@
 #include "framework/states/MonoStateComponent.h"
 #include "framework/states/VizizozStates.h"
 #include "framework/variables/FloatCVK.h"
+#include "platform/core/InterfaceRef.h"
+#include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Transform.h"
 
@@ -47,11 +50,40 @@ inline void TryInitializeIfInitializedSubState(IActorState* state, IScriptableOb
 
 // The first state component on the object.
 IActorState* FirstStateOn(const platform::Transform* transform);
+// The last state component on the object whose state key is `key`; none without a match.
+MonoStateComponent* LastStateWithKey(const platform::Transform* transform, const std::string& key);
 
 }  // namespace VStateExtensions
 
-// A reference to a state: a component, an asset, an interface object, the first state on an
-// object, or an empty placeholder.
+// An interface-typed state: an engine object that implements the interface, held by handle, or a
+// plain state. A plain state read back from text is owned here and shared by copies of the record,
+// so a machine that keys its states by identity sees one state.
+class InterfaceStateSlot {
+  public:
+    IActorState* Get() const { return _owned ? _owned.get() : _held.Get(); }
+    // A plain state given this way is kept alive by its holder.
+    void Set(IActorState* state) {
+        _owned.reset();
+        _held = state;
+    }
+    void Set(std::shared_ptr<IActorState> state) {
+        _held = nullptr;
+        _owned = std::move(state);
+    }
+
+    // As text and the engine objects it refers to; a plain state must be registered with the
+    // serialiser as an IActorState.
+    void Serialize(std::vector<platform::Ref<platform::Object>>& objects, std::string& json) const;
+    // An empty text leaves the slot as it is.
+    void Deserialize(const std::vector<platform::Ref<platform::Object>>& objects, const std::string& json);
+
+  private:
+    platform::InterfaceRef<IActorState> _held;
+    std::shared_ptr<IActorState> _owned;
+};
+
+// A reference to a state: a component (given, or found by its state key), an asset, an interface
+// object, the first state on an object, or an empty placeholder.
 struct StateField {
     StateType _stateType = StateType::MonoState;
     bool _isEmptyState = false;
@@ -59,11 +91,21 @@ struct StateField {
     std::string _emptyName;
     bool _useTransform = false;
     platform::Ref<platform::Transform> _stateTransform;
+    // Find the component by its state key: by Retrieve, or at every request with _getAtRuntime.
+    bool _retrieveByStateKey = false;
+    bool _getAtRuntime = false;
+    std::string _retrievalKey;
+    platform::Ref<platform::Transform> _retrieveTransform;
     bool _useInterfaceSerialized = false;
     platform::Ref<MonoStateComponent> MonoState;
     platform::Ref<ActorState> SOState;
-    // An interface state kept by its holder.
-    IActorState* InterfaceState = nullptr;
+    InterfaceStateSlot InterfaceState;
+    static constexpr const char* _interfaceInfo =
+        "Make sure script owning this field serializes with ISerializationCallbackReciever,or use buttons "
+        "available.";
+    // The saved form of InterfaceState.
+    std::vector<platform::Ref<platform::Object>> _interfaceState_SerializedObjects;
+    std::string _interfaceState_SerializedJSON;
 
     IActorState* State() {
         if (_useTransform) {
@@ -72,8 +114,10 @@ struct StateField {
         }
         if (!_isEmptyState) {
             if (_stateType == StateType::AssetState) {
-                return _useInterfaceSerialized ? InterfaceState : static_cast<IActorState*>(SOState.Get());
+                return _useInterfaceSerialized ? InterfaceState.Get()
+                                               : static_cast<IActorState*>(SOState.Get());
             }
+            if (_retrieveByStateKey && _getAtRuntime) Retrieve();
             return dynamic_cast<IActorState*>(MonoState.Get());
         }
         return EmptyState();
@@ -81,6 +125,20 @@ struct StateField {
     VizizozEmptyState* EmptyState() { return _emptyState.Get(_isImmediate, _emptyName); }
     void InitializeIfNeedsInitialize(IScriptableObjectPool* pool) {
         VStateExtensions::TryInitializeIfInitializedSubState(State(), pool);
+    }
+    // The last state component on _retrieveTransform's object with the key becomes MonoState; no
+    // match leaves it.
+    void Retrieve() {
+        if (MonoStateComponent* found =
+                VStateExtensions::LastStateWithKey(_retrieveTransform.Get(), _retrievalKey))
+            MonoState = found;
+    }
+    // The owner calls these before it is saved and after it is loaded.
+    void SerializeInterfaceState() {
+        InterfaceState.Serialize(_interfaceState_SerializedObjects, _interfaceState_SerializedJSON);
+    }
+    void DeserializeInterfaceState() {
+        InterfaceState.Deserialize(_interfaceState_SerializedObjects, _interfaceState_SerializedJSON);
     }
 
   private:
@@ -112,10 +170,29 @@ struct KespState {
     VizizozEmptyState* EmptyState() {
         return _emptyState.Get(_emptyStateType == EmptyStateType::FinishSelfImmediately, _emptyStateName);
     }
+    // Finds the component once, by the find method.
     void SetMonoState();
     void InitializeIfNeedsInitialize(IScriptableObjectPool* pool) {
         VStateExtensions::TryInitializeIfInitializedSubState(State(), pool);
     }
+
+    // What an inspector shows of the record.
+    bool ShouldShowEmptyState() const {
+        return (_stateType == StateType::AssetState && !_assetState) ||
+               (_stateType == StateType::MonoState && !_monoState);
+    }
+    bool ShouldShowTransformField() const {
+        return _stateType == StateType::MonoState && (_monoStateFindMethod == MonoStateFindMethod::Key ||
+                                                      _monoStateFindMethod == MonoStateFindMethod::Transform);
+    }
+    bool ShouldShowFindMethodField() const { return _stateType == StateType::MonoState; }
+    bool ShouldShowStateKeyField() const {
+        return _stateType == StateType::MonoState && _monoStateFindMethod == MonoStateFindMethod::Key;
+    }
+    bool ShouldShowMonoStateField() const {
+        return _stateType == StateType::MonoState && _monoStateFindMethod == MonoStateFindMethod::Serialized;
+    }
+    bool ShouldShowAssetStateField() const { return _stateType == StateType::AssetState; }
 
   private:
     bool _wasMonoStateRetrievedBefore = false;
@@ -141,7 +218,8 @@ struct OptionalMonoStateField {
 
 // A state that its owner enters while a bool variable is true.
 struct BooleanStateField {
-    VarField<boolCVK, bool> BoolVariable{false};
+    // Resolved by the owner against its blackboard.
+    VarField<boolCVK, bool> BoolVariable;
     struct StateField StateField;
 
     // False while the owner has not resolved the variable.

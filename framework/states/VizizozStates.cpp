@@ -2,9 +2,6 @@
 
 #include <typeinfo>
 
-#include "framework/foundation/timing/UpdateBehaviours.h"
-#include "framework/mains/IActor.h"
-#include "framework/mains/IMainBehaviour.h"
 #include "platform/core/Log.h"
 #include "platform/core/Type.h"
 
@@ -55,15 +52,15 @@ void VizizozSubStateMachineState::OnEnter() {
     _stateMachine.Start(Main(), InitialState);
     // Without a main there is no update to follow.
     _updateBehaviour = dynamic_cast<IUpdateBehaviour*>(Main());
-    if (_updateBehaviour) {
-        _updateBehaviour->AddOnUpdate(UpdateAction::Bind<&VizizozSubStateMachineState::Evaluate>(*this));
+    if (IUpdateBehaviour* update = _updateBehaviour.Get()) {
+        update->AddOnUpdate(UpdateAction::Bind<&VizizozSubStateMachineState::Evaluate>(*this));
     }
 }
 
 void VizizozSubStateMachineState::OnExit() {
     for (IActorState* state : _parallelStates) state->CheckoutExit();
-    if (_updateBehaviour) {
-        _updateBehaviour->RemoveOnUpdate(UpdateAction::Bind<&VizizozSubStateMachineState::Evaluate>(*this));
+    if (IUpdateBehaviour* update = _updateBehaviour.Get()) {
+        update->RemoveOnUpdate(UpdateAction::Bind<&VizizozSubStateMachineState::Evaluate>(*this));
         _updateBehaviour = nullptr;
     }
     if (_stateMachine.IsRunning()) _stateMachine.Finish();

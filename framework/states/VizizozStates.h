@@ -4,6 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "framework/foundation/timing/UpdateBehaviours.h"
+#include "framework/mains/IActor.h"
+#include "framework/mains/IMainBehaviour.h"
 #include "framework/states/ActorStateMachine.h"
 #include "framework/states/ConditionCore.h"
 #include "framework/states/IActorState.h"
@@ -11,21 +14,18 @@
 #include "framework/states/IContinuousCondition.h"
 #include "framework/states/IInitializedSubState.h"
 #include "platform/core/Delegate.h"
+#include "platform/core/InterfaceRef.h"
 #include "platform/core/LifetimeToken.h"
 
 namespace varnel {
-
-class IActor;
-class IUnit;
-class IUpdateBehaviour;
 
 // A light state built in code: no component, no asset. It lives as long as its owner keeps it.
 class VizizozActorState : public IActorState {
   public:
     // The class name.
     const std::string& Name() const override;
-    IMainBehaviour* Main() const override { return _mainBehaviour; }
-    IActor* Actor() const { return _actor; }
+    IMainBehaviour* Main() const override { return _mainBehaviour.Get(); }
+    IActor* Actor() const { return _actor.Get(); }
     bool IsRunning() const override { return _isRunning; }
     bool IsFinished() const override { return _isFinished; }
     bool IsPoolableScriptableObject() const override { return false; }
@@ -52,8 +52,9 @@ class VizizozActorState : public IActorState {
   private:
     bool _isRunning = false;
     bool _isFinished = false;
-    IMainBehaviour* _mainBehaviour = nullptr;
-    IActor* _actor = nullptr;
+    // By handle: the state can outlive the main it was entered with.
+    platform::InterfaceRef<IMainBehaviour> _mainBehaviour;
+    platform::InterfaceRef<IActor> _actor;
     StateEvent _onStateFinish;
     mutable std::string _name;
 };
@@ -113,7 +114,7 @@ class VizizozSubStateMachineState : public VizizozActorState, public platform::L
     ActorStateMachine _stateMachine;
     std::vector<IActorState*> _parallelStates;
     // The update source the evaluation was subscribed to.
-    IUpdateBehaviour* _updateBehaviour = nullptr;
+    platform::InterfaceRef<IUpdateBehaviour> _updateBehaviour;
 };
 
 // The light base of transitions built in code.

@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/fields/tests/FieldBlackboard.h"
 #include "framework/foundation/pools/GeneralScriptableObjectPool.h"
+#include "framework/mains/tests/StillActor.h"
 #include "framework/states/CompositeStates.h"
+#include "platform/objects/DataAsset.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/testing/WorldFixture.h"
 
@@ -103,6 +106,54 @@ TEST_F(CompositeStatesTest, CompositesWithoutChildrenFinishOnEntry) {
         EXPECT_TRUE(state->IsFinished());
     }
     EXPECT_EQ(skipped->enters, 0);
+}
+
+TEST_F(CompositeStatesTest, ABoolDependentMultiStateEntersTheChildrenWhoseBoolsAreTrueAtEachEntry) {
+    testing::FieldBlackboard board{"Hero board"};
+    auto* hero = platform::SceneObject::Create("Hero")->AddComponent<testing::StillActor>();
+    hero->SetVariableBlackboard(&board);
+    auto* multi = platform::SceneObject::Create("Bools")->AddComponent<BoolDependentMultiState>();
+    struct Entry {
+        const char* key;
+        bool finishOnEnter;
+    };
+    const Entry entries[] = {{"Walk", false}, {"Jump", false}, {"Look", true}};
+    std::vector<Child*> children;
+    std::vector<IVariable<bool>*> bools;
+    for (const Entry& entry : entries) {
+        auto* key = platform::DataAsset::Create<boolCVK>(entry.key, [&](boolCVK& k) { k._id = entry.key; });
+        auto variable = key->CreateVariable(false);
+        bools.push_back(variable.get());
+        board.Put(*key, variable);
+        children.push_back(AddChild(platform::SceneObject::Create(entry.key), entry.finishOnEnter));
+        BooleanStateField field;
+        field.BoolVariable.Key = key;
+        field.StateField = FieldOf(children.back());
+        multi->_boolStateFields.push_back(field);
+    }
+    multi->Initialize(pool);
+
+    bools[0]->SetValue(true);
+    bools[2]->SetValue(true);
+    multi->CheckoutEnter(hero);
+    EXPECT_TRUE(children[0]->IsRunning());
+    EXPECT_FALSE(children[1]->IsRunning()) << "its bool is false";
+    EXPECT_TRUE(children[2]->IsRunning());
+    EXPECT_FALSE(multi->IsFinished()) << "one of the two entered children has finished";
+    children[0]->FinishIfNot();
+    EXPECT_TRUE(multi->IsFinished());
+    multi->CheckoutExit();
+    for (Child* child : children) EXPECT_FALSE(child->IsRunning());
+
+    // The children are chosen again at the next entry.
+    bools[0]->SetValue(false);
+    bools[1]->SetValue(true);
+    multi->_finishIfAnyFinish = true;
+    multi->CheckoutEnter(hero);
+    EXPECT_EQ(children[0]->enters, 1);
+    EXPECT_EQ(children[1]->enters, 1);
+    EXPECT_TRUE(multi->IsFinished()) << "any finish: the instant child finished it during its entry";
+    multi->CheckoutExit();
 }
 
 TEST_F(CompositeStatesTest, AGameObjectMultiStateRunsEveryOtherStateOnItsObject) {

@@ -12,6 +12,7 @@
 #include "framework/states/tests/StateTestSupport.h"
 #include "framework/variables/GenericKey.h"
 #include "platform/core/Event.h"
+#include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Time.h"
 #include "platform/testing/WorldFixture.h"
@@ -21,20 +22,8 @@ namespace {
 
 using testing::Journal;
 using testing::ProbeState;
+using testing::TickingActor;
 using Strings = std::vector<std::string>;
-
-// An actor that offers its frame update to states.
-class TickingActor : public platform::Cloneable<TickingActor, varnel::testing::StillActor>,
-                     public IUpdateBehaviour {
-  public:
-    void AddOnUpdate(const UpdateAction& callback) override { _update.Add(callback); }
-    void RemoveOnUpdate(const UpdateAction& callback) override { _update.Remove(callback); }
-    int Subscribers() const { return _update.Count(); }
-    void Update() override { _update.Raise(); }
-
-  private:
-    platform::Event<> _update;
-};
 
 // Counts its own evaluations.
 class CountingMachine : public platform::Cloneable<CountingMachine, StateMachineComponent> {
@@ -84,6 +73,18 @@ class StateMachineComponentTest : public platform::testing::WorldFixture {
     TickingActor* actor;
     CountingMachine* machine;
 };
+
+TEST_F(StateMachineComponentTest, AMachineWhoseMainIsDestroyedWhileItRunsIsLeftWithoutReachingIt) {
+    actor->_canDebug = true;
+    machine->Initialize(pool);
+    machine->CheckoutEnter(actor);
+    ASSERT_EQ(a.Main(), actor);
+    platform::DestroyImmediate(actor->GetSceneObject());
+    EXPECT_EQ(a.Main(), nullptr);
+    machine->Evaluate();
+    machine->CheckoutExit();
+    EXPECT_FALSE(machine->IsRunning());
+}
 
 TEST_F(StateMachineComponentTest, EnteredWithoutAMainItNeitherStartsNorFollowsTheUpdate) {
     machine->Initialize(pool);

@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "framework/foundation/pools/GeneralScriptableObjectPool.h"
+#include "framework/foundation/timing/UpdateBehaviours.h"
+#include "framework/mains/tests/MainStub.h"
+#include "framework/mains/tests/StillActor.h"
 #include "framework/states/ActorState.h"
 #include "framework/states/ActorStateMachine.h"
 #include "framework/states/ActorStateTransition.h"
 #include "framework/states/VizizozStates.h"
+#include "platform/core/Event.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"
 
@@ -58,6 +62,26 @@ class FlagTransition : public platform::Cloneable<FlagTransition, ActorStateTran
 
   protected:
     bool OnEvaluate(IMainBehaviour*) override { return *flag; }
+};
+
+// An actor that offers its frame update to states.
+class TickingActor : public platform::Cloneable<TickingActor, StillActor>, public IUpdateBehaviour {
+  public:
+    void AddOnUpdate(const UpdateAction& callback) override { _update.Add(callback); }
+    void RemoveOnUpdate(const UpdateAction& callback) override { _update.Remove(callback); }
+    int Subscribers() const { return _update.Count(); }
+    void Update() override { _update.Raise(); }
+
+  private:
+    platform::Event<> _update;
+};
+
+// A main of neither kind whose update the test runs by hand.
+class UpdatingMain : public MainStub<IMainBehaviour, MainTypes::Custom>, public IUpdateBehaviour {
+  public:
+    void AddOnUpdate(const UpdateAction& callback) override { update.Add(callback); }
+    void RemoveOnUpdate(const UpdateAction& callback) override { update.Remove(callback); }
+    platform::Event<> update;
 };
 
 // A callback transition whose condition answers what `fires` holds at each call.

@@ -5,13 +5,17 @@
 #include <vector>
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
+#include "framework/blackboards/InheritedScriptableVariableBlackboard.h"
 #include "framework/foundation/pools/GeneralScriptableObjectPool.h"
+#include "framework/foundation/serialization/VSerialization.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/tests/MainStub.h"
 #include "framework/mains/tests/StillActor.h"
 #include "framework/states/ActorState.h"
 #include "framework/states/ConditionField.h"
+#include "framework/states/PluggableOptions.h"
 #include "framework/states/RunnableASM.h"
+#include "framework/states/StateComponents.h"
 #include "framework/states/StateReferences.h"
 #include "framework/states/VizizozStates.h"
 #include "framework/states/tests/StateTestSupport.h"
@@ -45,15 +49,6 @@ class HookAsset : public platform::Cloneable<HookAsset, ActorState> {
 
 using UnitStub = varnel::testing::MainStub<IUnit, MainTypes::Unit>;
 using CustomStub = varnel::testing::MainStub<IMainBehaviour, MainTypes::Custom>;
-
-// A main whose update the test runs by hand.
-class UpdatingMain : public varnel::testing::MainStub<IMainBehaviour, MainTypes::Custom>,
-                     public IUpdateBehaviour {
-  public:
-    void AddOnUpdate(const UpdateAction& callback) override { update.Add(callback); }
-    void RemoveOnUpdate(const UpdateAction& callback) override { update.Remove(callback); }
-    platform::Event<> update;
-};
 
 class StatesTest : public platform::testing::WorldFixture {
   protected:
@@ -180,7 +175,7 @@ TEST_F(StatesTest, AVizizozCallbackStateRunsItsActionsAndKeepsTheMain) {
 }
 
 TEST_F(StatesTest, ASubMachineStateEvaluatesOnItsMainsUpdateWithOneSubscriptionAfterReentry) {
-    UpdatingMain main;
+    testing::UpdatingMain main;
     ProbeState a{"A", journal};
     ProbeState b{"B", journal};
     ProbeState parallel{"P", journal};
@@ -275,6 +270,107 @@ TEST_F(StatesTest, StateReferencesAnswerTheirTargetOrOnePlaceholderSharedByCopie
     optional._isEmptyState = true;
     EXPECT_EQ(optional.EmptyState()->EmptyName, "EMPTY");
     EXPECT_EQ(optional.State(), optional.EmptyState());
+}
+
+TEST_F(StatesTest, StateReferencesFindTheLastComponentWithTheirKey) {
+    auto* object = platform::SceneObject::Create("States");
+    auto keyed = [&](const std::string& key) {
+        auto* state = object->AddComponent<EmptyState>();
+        state->_stateKey = key;
+        return state;
+    };
+    EmptyState* stored = keyed("Idle");
+    keyed("Run");
+    EmptyState* later = keyed("Run");
+
+    KespState kesp;
+    kesp._monoStateFindMethod = MonoStateFindMethod::Key;
+    kesp._stateKey = "Run";
+    kesp._transform = &object->GetTransform();
+    EXPECT_EQ(kesp.State(), later);
+    keyed("Run");
+    EXPECT_EQ(kesp.State(), later) << "searched on the first request only";
+
+    StateField field;
+    field.MonoState = stored;
+    field._retrieveByStateKey = true;
+    field._retrievalKey = "Run";
+    field._retrieveTransform = &object->GetTransform();
+    EXPECT_EQ(field.State(), stored) << "without _getAtRuntime the stored component answers";
+    field._getAtRuntime = true;
+    EmptyState* newest = dynamic_cast<EmptyState*>(field.State());
+    EXPECT_EQ(newest, object->GetComponents<EmptyState>().back());
+    EmptyState* added = keyed("Run");
+    EXPECT_EQ(field.State(), added) << "searched at every request";
+    field._retrievalKey = "Missing";
+    EXPECT_EQ(field.State(), added) << "no match leaves the component";
+}
+
+// A plain state that the serialiser can write.
+class SavedState : public VizizozActorState {
+  public:
+    int level = 0;
+};
+void to_json(nlohmann::json& j, const SavedState& state) { j = nlohmann::json{{"level", state.level}}; }
+void from_json(const nlohmann::json& j, SavedState& state) { j.at("level").get_to(state.level); }
+
+TEST_F(StatesTest, AnInterfaceStateIsSavedAndLoadedAsAPlainStateOrAnEngineObject) {
+    VSerialization::RegisterDerived<SavedState, IActorState>();
+    auto* component = platform::SceneObject::Create("Held")->AddComponent<EmptyState>();
+    auto plain = std::make_shared<SavedState>();
+    plain->level = 3;
+    for (bool engineObject : {false, true}) {
+        SCOPED_TRACE(engineObject ? "engine object" : "plain state");
+        StateField saved;
+        saved._stateType = StateType::AssetState;
+        saved._useInterfaceSerialized = true;
+        if (engineObject) {
+            saved.InterfaceState.Set(component);
+        } else {
+            saved.InterfaceState.Set(plain);
+        }
+        saved.SerializeInterfaceState();
+
+        StateField loaded;
+        loaded._stateType = StateType::AssetState;
+        loaded._useInterfaceSerialized = true;
+        loaded._interfaceState_SerializedObjects = saved._interfaceState_SerializedObjects;
+        loaded._interfaceState_SerializedJSON = saved._interfaceState_SerializedJSON;
+        loaded.DeserializeInterfaceState();
+        if (engineObject) {
+            EXPECT_EQ(loaded.State(), component);
+        } else {
+            auto* read = dynamic_cast<SavedState*>(loaded.State());
+            ASSERT_NE(read, nullptr);
+            EXPECT_NE(read, plain.get());
+            EXPECT_EQ(read->level, 3);
+            StateField copy = loaded;
+            EXPECT_EQ(copy.State(), read) << "copies share the state read back";
+        }
+        loaded._interfaceState_SerializedJSON.clear();
+        IActorState* before = loaded.State();
+        loaded.DeserializeInterfaceState();
+        EXPECT_EQ(loaded.State(), before) << "an empty text leaves the state";
+    }
+}
+
+TEST_F(StatesTest, PluggableOptionsPrepareTheirSharedBlackboardOnRequest) {
+    auto* options = platform::SceneObject::Create("Template")->AddComponent<PluggableOptions>();
+    EXPECT_EQ(options->PrefabSharedData(), nullptr);
+    EXPECT_FALSE(options->HasPrefabSharedData());
+    options->_prefabSharedData = platform::DataAsset::Create<ScriptableConfigurableBlackboard>("Shared");
+    EXPECT_FALSE(options->HasPrefabSharedData()) << "worked out on the first request";
+
+    auto* shared = platform::DataAsset::Create<ScriptableConfigurableBlackboard>("Shared");
+    auto* fresh = platform::SceneObject::Create("Template")->AddComponent<PluggableOptions>();
+    fresh->_pluggableType = PluggableType::Main;
+    fresh->_prefabSharedData = shared;
+    EXPECT_FALSE(shared->IsDictionaryCreated());
+    EXPECT_EQ(fresh->PrefabSharedData(), shared);
+    EXPECT_TRUE(shared->IsDictionaryCreated());
+    EXPECT_TRUE(shared->IsOverridesApplied());
+    EXPECT_TRUE(fresh->HasPrefabSharedData());
+    EXPECT_EQ(fresh->Type(), PluggableType::Main);
 }
 
 TEST_F(StatesTest, ARunnableMachineShowsItsDataBeforeSortingTheBindings) {
