@@ -80,7 +80,7 @@ void VDetectionUtil::FillGameObjectListByTags(const platform::Transform& parent,
                                               std::vector<platform::SceneObject*>& gameObjects) {
     for (platform::SceneObject* object :
          KGameObjectExtension::GetChildGameObjects(*parent.GetSceneObject())) {
-        auto* container = object->GetComponent<ITagContainer>();
+        auto* container = KTagExtension::GetObjectTagContainer(*object);
         if (container && container->Tags().contains(tag)) {
             gameObjects.push_back(object);
             continue;

@@ -100,7 +100,7 @@ class CollectionCreateField : public VariableCreateFieldBase<TVariableKey> {
         for (platform::SceneObject* object : KGameObjectExtension::GetChildGameObjects(*parent)) {
             if (_tag.empty()) {
                 Components::AppendAll(*object, values);
-            } else if (ITagContainer* container = object->GetComponent<ITagContainer>();
+            } else if (ITagContainer* container = KTagExtension::GetObjectTagContainer(*object);
                        container && container->Tags().contains(_tag)) {
                 Components::AppendFirst(*object, values);
             } else {

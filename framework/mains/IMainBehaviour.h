@@ -2,13 +2,19 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "framework/events/LocalEventKeeper.h"
 #include "framework/mains/IComponentInterface.h"
+#include "framework/mains/ITagContainer.h"
 #include "framework/mains/datasets/IMBDataSet.h"
 #include "platform/core/Event.h"
 #include "platform/core/Type.h"
+#include "platform/objects/Behaviour.h"
+#include "platform/routines/Routine.h"
+#include "platform/routines/RoutineScheduler.h"
 
 namespace varnel {
 
@@ -19,9 +25,9 @@ class IScriptableObjectPool;
 enum class MainTypes : int32_t { Unit = 0, Actor = 1, Custom = 2, Zerg = 3 };
 
 // The main (live entity) interface.
-class IMainBehaviour : public virtual IComponentInterface {
+class IMainBehaviour : public virtual IComponentInterface, public virtual ITagContainer {
   public:
-    PLATFORM_INTERFACE(IMainBehaviour, IComponentInterface);
+    PLATFORM_INTERFACE(IMainBehaviour, IComponentInterface, ITagContainer);
     using MainEvent = platform::Event<IMainBehaviour&>;
 
     // Record of the data sets installed in this main.
@@ -45,6 +51,11 @@ class IMainBehaviour : public virtual IComponentInterface {
     virtual IGameObjectPoolKeeper* GOPool() { return nullptr; }
     virtual platform::Transform* MovementTransform() const { return GetTransform(); }
     virtual IConfiguredUpdateBehaviour* ConfiguredUpdateHandler() { return nullptr; }
+    // The main's tag set; the families keep one each, a main without tags answers none.
+    const std::unordered_set<std::string>& Tags() override {
+        static const std::unordered_set<std::string> kNone;
+        return kNone;
+    }
 
     // The keeper the local events go to; none when the main has none, and they are then ignored.
     virtual LocalEventKeeper* LocalEventTarget() { return nullptr; }
@@ -85,6 +96,16 @@ class IMainBehaviour : public virtual IComponentInterface {
     template <class TArg>
     void RaiseStringLocalEvent(const std::string& id, const TArg& arg) {
         if (LocalEventKeeper* keeper = LocalEventTarget()) keeper->RaiseString<TArg>(id, arg);
+    }
+
+    // Runs or stops a frame-stepped routine on the main's component; a main that is no behaviour
+    // runs none and answers an empty handle.
+    virtual platform::RoutineHandle StartCoroutine(platform::Routine routine) {
+        auto* behaviour = dynamic_cast<platform::Behaviour*>(this);
+        return behaviour ? behaviour->StartRoutine(std::move(routine)) : platform::RoutineHandle{};
+    }
+    virtual void StopCoroutine(platform::RoutineHandle handle) {
+        if (auto* behaviour = dynamic_cast<platform::Behaviour*>(this)) behaviour->StopRoutine(handle);
     }
 
     // The main's data set of type T from the per-type registry; a template prepares its data first.

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "framework/foundation/engine/KGameObjectExtension.h"
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/foundation/pools/GameObjectPoolMembership.h"
 #include "framework/mains/Actor.h"
+#include "framework/mains/ITagContainer.h"
 #include "framework/states/IInitializedSubState.h"
 #include "framework/states/MonoStateComponent.h"
 #include "platform/core/Log.h"
+#include "platform/objects/SceneObject.h"
 
 namespace varnel {
 
@@ -28,6 +31,24 @@ void BeginMembers(MonoStateComponent* operation,
     }
     for (I* member : members)
         if (auto* main = dynamic_cast<MainBehaviour*>(member)) main->BeginIfNot();
+}
+
+// The components of the parent's hierarchy, inactive ones included, whose object carries the tag.
+template <class C>
+void FillByTaggedChildren(std::vector<platform::Ref<C>>& list, platform::Transform* parent,
+                          const std::string& tag, bool clearFirst) {
+    if (clearFirst) list.clear();
+    if (!parent) return;
+    for (C* component : parent->GetSceneObject()->GetComponentsInChildren<C>(true))
+        if (KTagExtension::HasObjectTag(*component->GetSceneObject(), tag)) list.emplace_back(component);
+}
+
+// The authored references of an actor or main group that point into a copied hierarchy.
+template <class Authored>
+void RemapGroupRefs(Authored& authored, const platform::RefMap& map) {
+    detail::RemapEach(authored._actorList, map);
+    map.RemapInPlace(authored._beginOperation);
+    map.RemapInPlace(authored._fillParent);
 }
 }  // namespace
 
@@ -90,6 +111,24 @@ void ActorGroup::StopActors() {
 void ActorGroup::BeginActors() {
     const std::vector<IActor*> members = Actors();
     BeginMembers(_beginOperation.Get(), _soPool, this, members);
+}
+
+void ActorGroup::FillListByChildren() {
+    FillListByChildren(_fillParent.Get(), _mustIncludeTag, _clearFirstFill);
+}
+
+void ActorGroup::FillListByChildren(platform::Transform* fillParent, const std::string& mustIncludeTag,
+                                    bool clearFirst) {
+    FillByTaggedChildren(_actorList, fillParent, mustIncludeTag, clearFirst);
+}
+
+void ActorGroup::Awake() {
+    if (_fillAtAwake) FillListByChildren();
+}
+
+void ActorGroup::RemapRefs(const platform::RefMap& map) {
+    platform::Behaviour::RemapRefs(map);
+    RemapGroupRefs<ActorGroupAuthored>(*this, map);
 }
 
 void ActorGroup::WatchPoolReturn(IActor& actor, bool watch) {
@@ -185,6 +224,24 @@ void MainBehaviourGroup::StopMains() {
         if (auto* main = dynamic_cast<MainBehaviour*>(member)) main->StopIfNot();
 }
 
+void MainBehaviourGroup::FillListByChildren() {
+    FillListByChildren(_fillParent.Get(), _mustIncludeTag, _clearFirstFill);
+}
+
+void MainBehaviourGroup::FillListByChildren(platform::Transform* fillParent,
+                                            const std::string& mustIncludeTag, bool clearFirst) {
+    FillByTaggedChildren(_actorList, fillParent, mustIncludeTag, clearFirst);
+}
+
+void MainBehaviourGroup::Awake() {
+    if (_fillAtAwake) FillListByChildren();
+}
+
+void MainBehaviourGroup::RemapRefs(const platform::RefMap& map) {
+    platform::Behaviour::RemapRefs(map);
+    RemapGroupRefs<MainBehaviourGroupAuthored>(*this, map);
+}
+
 void MainBehaviourGroup::OnDestroy() {
     for (const platform::InterfaceRef<IMainBehaviour>& member : _members.Members())
         if (IMainBehaviour* main = member.Get()) Track(*main, false);
@@ -254,6 +311,20 @@ void GameObjectGroup::RemoveActor(IGameObjectBeing& being) {
 void GameObjectGroup::RemoveAll() {
     EnsureInitialized();
     while (!_gameObjectList.empty()) RemoveActor(*_gameObjectDictionary.at(_gameObjectList.front()));
+}
+
+void GameObjectGroup::FillListByChildren() {
+    if (_clearFirst) _initialGameObjects.clear();
+    platform::SceneObject* parent = _parent.Get();
+    if (!parent) return;
+    for (platform::SceneObject* object : KGameObjectExtension::GetChildGameObjects(*parent))
+        if (KTagExtension::HasObjectTag(*object, _tag)) _initialGameObjects.emplace_back(object);
+}
+
+void GameObjectGroup::RemapRefs(const platform::RefMap& map) {
+    platform::Behaviour::RemapRefs(map);
+    detail::RemapEach(_initialGameObjects, map);
+    map.RemapInPlace(_parent);
 }
 
 void GameObjectGroup::OnDestroy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -11,7 +12,10 @@
 #include "platform/core/Event.h"
 #include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"
+#include "platform/core/RefMap.h"
 #include "platform/objects/Behaviour.h"
+#include "platform/objects/Cloneable.h"
+#include "platform/objects/Transform.h"
 
 namespace varnel {
 
@@ -24,11 +28,28 @@ class IMainBehaviour;
 class MainBehaviour;
 class MonoStateComponent;
 
+// What an author sets on an actor group.
+struct ActorGroupAuthored {
+    std::vector<platform::Ref<Actor>> _actorList;
+    platform::Ref<MonoStateComponent> _beginOperation;
+    // The global state-asset pool that initialises a start-up state needing it.
+    VarField<IScriptableObjectPoolCVK, platform::InterfaceRef<IScriptableObjectPool>> _soPool;
+    bool _returnToPoolMeansRemoval = false;
+    // Collect the initial members when the object is created.
+    bool _fillAtAwake = false;
+    platform::Ref<platform::Transform> _fillParent;
+    std::string _mustIncludeTag;
+    bool _clearFirstFill = false;
+};
+
 // A group of actors with added, removed and count-changed events. It holds references only; a
 // destroyed member leaves it, and with _returnToPoolMeansRemoval so does a run-time member given
 // back to its pool.
-class ActorGroup : public platform::Behaviour {
+class ActorGroup : public platform::Cloneable<ActorGroup>, public ActorGroupAuthored {
   public:
+    ActorGroup() = default;
+    ActorGroup(const ActorGroup& other) : Cloneable(other), ActorGroupAuthored(other) {}
+
     // Members taken in so far; 0 before the group first takes its initial members.
     int Count();
     // The live members in the order they joined.
@@ -45,19 +66,19 @@ class ActorGroup : public platform::Behaviour {
     void StopActors();
     // The start-up state runs instantly on every member, then every member begins.
     void BeginActors();
+    // Appends to the initial list the tagged actors at the fill parent and below, inactive ones
+    // included; members already taken in are not affected.
+    void FillListByChildren();
+    void FillListByChildren(platform::Transform* fillParent, const std::string& mustIncludeTag,
+                            bool clearFirst);
 
+    void Awake() override;
     void OnDestroy() override;
+    void RemapRefs(const platform::RefMap& map) override;
 
     platform::Event<IActor&>& onActorAdded() { return _onActorAdded; }
     platform::Event<IActor&>& onActorRemoved() { return _onActorRemoved; }
     platform::Event<>& onActorCountChanged() { return _onActorCountChanged; }
-
-    // Authored.
-    std::vector<platform::Ref<Actor>> _actorList;
-    platform::Ref<MonoStateComponent> _beginOperation;
-    // The global state-asset pool that initialises a start-up state needing it.
-    VarField<IScriptableObjectPoolCVK, platform::InterfaceRef<IScriptableObjectPool>> _soPool;
-    bool _returnToPoolMeansRemoval = false;
 
   private:
     void Track(IActor& actor);
@@ -78,9 +99,24 @@ class ActorGroup : public platform::Behaviour {
     platform::Event<> _onActorCountChanged;
 };
 
+// What an author sets on a main group.
+struct MainBehaviourGroupAuthored {
+    std::vector<platform::Ref<MainBehaviour>> _actorList;
+    platform::Ref<MonoStateComponent> _beginOperation;
+    VarField<IScriptableObjectPoolCVK, platform::InterfaceRef<IScriptableObjectPool>> _soPool;
+    bool _fillAtAwake = false;
+    platform::Ref<platform::Transform> _fillParent;
+    std::string _mustIncludeTag;
+    bool _clearFirstFill = false;
+};
+
 // The twin of ActorGroup for any main: a member leaves when it raises onDestroyMain.
-class MainBehaviourGroup : public platform::Behaviour {
+class MainBehaviourGroup : public platform::Cloneable<MainBehaviourGroup>, public MainBehaviourGroupAuthored {
   public:
+    MainBehaviourGroup() = default;
+    MainBehaviourGroup(const MainBehaviourGroup& other)
+        : Cloneable(other), MainBehaviourGroupAuthored(other) {}
+
     int Count() { return _members.Count(); }
     const std::vector<IMainBehaviour*>& Mains();
     void EnsureInitialized();
@@ -93,17 +129,18 @@ class MainBehaviourGroup : public platform::Behaviour {
     void InitializeMains();
     void BeginMains();
     void StopMains();
+    // As ActorGroup's, for every main below the fill parent.
+    void FillListByChildren();
+    void FillListByChildren(platform::Transform* fillParent, const std::string& mustIncludeTag,
+                            bool clearFirst);
 
+    void Awake() override;
     void OnDestroy() override;
+    void RemapRefs(const platform::RefMap& map) override;
 
     platform::Event<IMainBehaviour&>& onMainAdded() { return _onMainAdded; }
     platform::Event<IMainBehaviour&>& onMainRemoved() { return _onMainRemoved; }
     platform::Event<>& onMainCountChanged() { return _onMainCountChanged; }
-
-    // Authored.
-    std::vector<platform::Ref<MainBehaviour>> _actorList;
-    platform::Ref<MonoStateComponent> _beginOperation;
-    VarField<IScriptableObjectPoolCVK, platform::InterfaceRef<IScriptableObjectPool>> _soPool;
 
   private:
     void Track(IMainBehaviour& main, bool track);
@@ -117,10 +154,23 @@ class MainBehaviourGroup : public platform::Behaviour {
     platform::Event<IMainBehaviour&> _onMainRemoved;
     platform::Event<> _onMainCountChanged;
 };
+
+// What an author sets on an object group.
+struct GameObjectGroupAuthored {
+    std::vector<platform::Ref<platform::SceneObject>> _initialGameObjects;
+    // Where FillListByChildren looks, for which tag, and whether it empties the initial list first.
+    platform::Ref<platform::SceneObject> _parent;
+    std::string _tag;
+    bool _clearFirst = false;
+};
+
 // A group of scene objects, each carrying an IGameObjectBeing through which the group learns of
 // its disposal.
-class GameObjectGroup : public platform::Behaviour {
+class GameObjectGroup : public platform::Cloneable<GameObjectGroup>, public GameObjectGroupAuthored {
   public:
+    GameObjectGroup() = default;
+    GameObjectGroup(const GameObjectGroup& other) : Cloneable(other), GameObjectGroupAuthored(other) {}
+
     int Count() const { return static_cast<int>(_gameObjectList.size()); }
     const std::vector<platform::SceneObject*>& GameObjectList();
     // Takes the initial objects in once, without events.
@@ -132,15 +182,15 @@ class GameObjectGroup : public platform::Behaviour {
     void RemoveActor(IGameObjectBeing& being);
     // Removes the first member until none is left, each with its events.
     void RemoveAll();
+    // Appends to the initial list the active tagged objects at _parent and below.
+    void FillListByChildren();
 
     void OnDestroy() override;
+    void RemapRefs(const platform::RefMap& map) override;
 
     platform::Event<IGameObjectBeing&>& onGameObjectAdded() { return _onGameObjectAdded; }
     platform::Event<IGameObjectBeing&>& onGameObjectRemoved() { return _onGameObjectRemoved; }
     platform::Event<>& onGameObjectCountChanged() { return _onGameObjectCountChanged; }
-
-    // Authored.
-    std::vector<platform::Ref<platform::SceneObject>> _initialGameObjects;
 
   private:
     void OnDisposed(IGameObjectBeing& being);
@@ -155,6 +205,15 @@ class GameObjectGroup : public platform::Behaviour {
     platform::Event<IGameObjectBeing&> _onGameObjectRemoved;
     platform::Event<> _onGameObjectCountChanged;
 };
+
+namespace detail {
+// Refs of a list that point into a copied hierarchy follow the copy.
+template <class T>
+void RemapEach(std::vector<platform::Ref<T>>& refs, const platform::RefMap& map) {
+    for (platform::Ref<T>& ref : refs) map.RemapInPlace(ref);
+}
+}  // namespace detail
+
 // A motion an animator plays.
 class AnimatorMotion : public platform::Behaviour {};
 // The on-screen joystick.

@@ -85,6 +85,24 @@ void MonoStateComponent::CheckoutExit() {
     OnAnyExit();
 }
 
+StateFlags MonoStateComponent::Flags() const {
+    StateFlags flags = StateFlags::Nothing;
+    if (_isRunning) flags = flags | StateFlags::Running;
+    if (_isFinished) flags = flags | StateFlags::Finished;
+    return flags;
+}
+
+void MonoStateComponent::OnEnable() {
+    if (_enableRunOnce) return;
+    _enableRunOnce = true;
+    OnFirstEnable();
+}
+
+void MonoStateComponent::ValidateDataRetrievalByParentMain() {
+    _main = GetComponentInParent<IMainBehaviour>(true);
+    OnGetVariablesFromBBMain();
+}
+
 void MonoStateComponent::UpdateDataRecursively(IMainBehaviour* main) {
     if (_isRunning) InsertMain(main);
     OnRecursiveDataUpdate(main);
@@ -115,7 +133,7 @@ void MonoStateComponent::Insert(IMainBehaviour* main) {
         _hasBlackboardMain = main->OwnsBlackboard();
         if (_hasBlackboardMain) {
             _variableBlackboard = BlackboardOf(BlackboardOwnerOf(*main));
-            if (actor) _mainTransform = actor->MovementTransform();
+            _mainTransform = main->MovementTransform();
             OnGetVariablesFromBlackboardOwner();
             OnGetVariablesFromBBMain();
         }
@@ -127,7 +145,10 @@ void MonoStateComponent::Insert(IMainBehaviour* main) {
             IUnit* unit = dynamic_cast<IUnit*>(main);
             _unit = unit;
             _hasUnit = unit != nullptr;
-            if (unit) OnGetVariablesFromUnit();
+            if (unit) {
+                _mainTransform = unit->MovementTransform();
+                OnGetVariablesFromUnit();
+            }
         }
     }
     OnGetVariablesFromAny();

@@ -8,6 +8,7 @@
 #include "framework/mains/IActor.h"
 #include "framework/mains/IMainBehaviour.h"
 #include "framework/states/IActorState.h"
+#include "framework/states/StateFlags.h"
 #include "platform/core/Delegate.h"
 #include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"
@@ -26,11 +27,16 @@ class ILateUpdateBehaviour;
 
 // What an author sets on a state component.
 struct MonoStateComponentAuthored {
+    // Inspector only: the short form of the settings.
+    bool _showMinimal = true;
     // With a main not yet initialised, entering marks the state running but runs no enter hook.
     bool _dontEnterBeforeInitialized = false;
     // With a main being destroyed, likewise.
     bool _dontEnterOnBeingDestroyed = false;
     std::string _stateKey;
+    // Inspector only.
+    bool _showNotes = false;
+    std::string _type;
     // The local events of a state entered without a main.
     platform::Ref<LocalEventKeeper> _customLocalEventKeeper;
     bool _useSpecificBlackboard = false;
@@ -43,11 +49,13 @@ struct MonoStateComponentAuthored {
 
 // A state that lives as a component on a scene object; the state classes of every subsystem derive
 // from it and override its hooks. Entering takes the main and runs the hooks of its kind.
-class MonoStateComponent : public platform::Behaviour, public MonoStateComponentAuthored, public IActorState {
+class MonoStateComponent : public ComponentInterfaceBehaviour,
+                           public MonoStateComponentAuthored,
+                           public IActorState {
   public:
     MonoStateComponent() = default;
     MonoStateComponent(const MonoStateComponent& other)
-        : platform::Behaviour(other), MonoStateComponentAuthored(other) {}
+        : ComponentInterfaceBehaviour(other), MonoStateComponentAuthored(other) {}
 
     const std::string& Name() const override { return platform::Behaviour::Name(); }
     IMainBehaviour* Main() const override { return _main.Get(); }
@@ -61,6 +69,8 @@ class MonoStateComponent : public platform::Behaviour, public MonoStateComponent
     bool IsFinished() const override { return _isFinished; }
     bool IsPoolableScriptableObject() const override { return false; }
     const std::string& StateKey() const { return _stateKey; }
+    const std::string& DisplayID() const { return _stateKey; }
+    bool ShowNotes() const { return _showNotes; }
 
     void CheckoutEnter(IMainBehaviour* main) override;
     void CheckoutExit() override;
@@ -82,11 +92,29 @@ class MonoStateComponent : public platform::Behaviour, public MonoStateComponent
     // A pooled instance goes back to its pool when its user is done with it.
     void HandleIfPluggableInstance() override;
 
+    // Running when running, plus Finished when finished.
+    virtual StateFlags Flags() const;
+    virtual void ValidateOrGetStates() {}
+    virtual std::string Description() const { return "No Description"; }
+    // Forgets that a main was taken, so _insertOnce allows one more insertion.
+    virtual void ResetInsertions() { _insertedOnce = false; }
+
     // Declares the state finished once per entry; it stays running.
     void FinishIfNot();
     // Takes a main without entering (the manual way); once only with _insertOnce.
     void InsertMain(IMainBehaviour* main);
-    virtual void ResetInsertions() { _insertedOnce = false; }
+
+    // The first enable runs OnFirstEnable; later ones do nothing here.
+    void OnEnable() override;
+
+    // Inspector aids; nothing at run time depends on them.
+    void MaximizeInfo() { _showMinimal = false; }
+    void MinimizeInfo() { _showMinimal = true; }
+    bool HideInsertOnce() const { return _insertMainManually || _showMinimal; }
+    bool ShowSpecificBlackboard() const { return _useSpecificBlackboard && !_showMinimal; }
+    bool ShouldHaveBlackboard() const { return _hasBlackboardMain || _hasActor || _useSpecificBlackboard; }
+    // Takes the first main on the object or above it, without touching the kind flags.
+    void ValidateDataRetrievalByParentMain();
 
     // The specific blackboard when so configured, else the main's when it owns one, else none.
     IVariableBlackboard* VariableBlackboard() const;
@@ -161,6 +189,7 @@ class MonoStateComponent : public platform::Behaviour, public MonoStateComponent
     }
 
   protected:
+    virtual void OnFirstEnable() {}
     // Insertion hooks, run when a main is taken.
     virtual void OnGetVariablesFromAny() {}
     virtual void OnGetVariablesFromActor() {}
@@ -201,6 +230,7 @@ class MonoStateComponent : public platform::Behaviour, public MonoStateComponent
     bool _hasBlackboardMain = false;
     bool _hasUnit = false;
     platform::InterfaceRef<IVariableBlackboard> _variableBlackboard;
+    bool _enableRunOnce = false;
     bool _insertedOnce = false;
     bool _isCurrentlyPluggableRetrieval = false;
     bool _isRunning = false;

@@ -200,7 +200,7 @@ TEST_F(IKStateTest, AnActorKeyDecidesWhoseIKIsSwitched) {
 
     // Entered while the other actor is being destroyed: only the enable state acts.
     std::vector<std::pair<IKSwitchState*, float>> entered;
-    other->onActorDestroyed.Add(other, "enter", [&](IActor&) {
+    other->onActorDestroyed().Add(other, "enter", [&](IActor&) {
         for (IKSwitchState* state : {static_cast<IKSwitchState*>(State<OnEnterDisableIKState>()),
                                      static_cast<IKSwitchState*>(State<OnEnterEnableIKState>())}) {
             ik->GetIKSolver().SetIKPositionWeight(0.5f);

@@ -5,7 +5,9 @@
 
 #include "framework/detection/VActorExtension.h"
 #include "framework/mains/IMainBehaviour.h"
+#include "framework/mains/datasets/KespAssetRelationStack.h"
 #include "framework/mains/datasets/KespMainUsedMainDataSet.h"
+#include "framework/mains/datasets/KespRelationDataSet.h"
 #include "framework/mains/datasets/MBDataSetRegistry.h"
 #include "framework/variables/GenericKey.h"
 #include "platform/core/Log.h"
@@ -101,6 +103,8 @@ struct KespDataSetGetterAuthored {
     DataSetAddressType _addressType = DataSetAddressType::Self;
     platform::Ref<GenericKey> _dictionaryKey;
     int _index = 0;
+    // The relation keys that lead to the relative for FromRelative and FromUserRelative.
+    platform::Ref<KespAssetRelationStack> _relationStack;
     int _userDepth = 0;
 };
 
@@ -122,6 +126,13 @@ class KespDataSetGetter : public KespDataSetGetterAuthored {
     bool IsDirect() const { return _installType == DataSetInstallType::Direct; }
     bool IsDictionary() const { return _installType == DataSetInstallType::Dictionary; }
     bool IsIndex() const { return _installType == DataSetInstallType::Index; }
+    // Editor conditions.
+    bool FromDirectUser() const { return _addressType == DataSetAddressType::FromUser; }
+    bool FromRelative() const { return _addressType == DataSetAddressType::FromRelative; }
+    bool FromUserRelative() const { return _addressType == DataSetAddressType::FromUserRelative; }
+    bool UserOfUser() const { return _addressType == DataSetAddressType::UserOfUser; }
+    bool ShowRelationStack() const { return FromRelative() || FromUserRelative(); }
+    bool ShowUserDepth() const { return UserOfUser(); }
 
     // Resolves anew on every call. An address that reaches no main answers none and keeps the
     // cache.
@@ -169,13 +180,20 @@ class KespDataSetGetter : public KespDataSetGetterAuthored {
             }
             case DataSetAddressType::FinalUser:
                 return VActorExtension::GetFinalUser(selfMain);
-            // Relatives are reached through the relation data set, which this tree does not hold.
             case DataSetAddressType::FromRelative:
+                return RelativeOf(&selfMain);
             case DataSetAddressType::FromUserRelative:
-                return nullptr;
+                return RelativeOf(selfMain.GetDataSet<KespMainUsedMainDataSet>().User());
             default:
                 return &selfMain;
         }
+    }
+
+    // The relative at the authored stack, through the main's relation data set.
+    IMainBehaviour* RelativeOf(IMainBehaviour* main) const {
+        const KespAssetRelationStack* stack = _relationStack.Get();
+        if (!main || !stack) return nullptr;
+        return main->GetDataSet<KespRelationDataSet>().GetRelativeAtAddress(stack->Stack());
     }
 
     TDataSet* _data = nullptr;

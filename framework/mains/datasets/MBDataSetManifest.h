@@ -30,11 +30,19 @@ class MBDataSetManifest : public platform::Behaviour {
         OnInstallManifestData(main);
         _isInstalled = true;
     }
+    // Installs the data sets that can live without a main into the global slots.
+    void InstallGlobalManifestData() {
+        OnInstallGlobalManifestData();
+        _isInstalled = true;
+    }
     bool IsInstalled() const { return _isInstalled; }
     void MarkInstalled() { _isInstalled = true; }
     // With the first main on this object or above it.
     void ConfigureEditorData();
     virtual void OnInstallManifestData(IMainBehaviour& main) = 0;
+    // A manifest whose data sets can be global installs them here (its installer fields with no
+    // main); by default it has none.
+    virtual void OnInstallGlobalManifestData() {}
 
     template <class T>
     static void InstallData(IMainBehaviour& main, T& data) {

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/mains/CVKList.h"
+#include "framework/mains/keys/CVKList.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Ref.h"

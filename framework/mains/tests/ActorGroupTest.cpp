@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
+#include "framework/detection/TagContainer.h"
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/foundation/pools/GameObjectPool.h"
 #include "framework/foundation/pools/PMDefaultHandledGameObjectPool.h"
@@ -178,6 +179,65 @@ TEST_F(ActorGroupTest, AMainGroupRaisesOnlyForRunTimeChangesAndDropsADestroyedMa
                                                 "removed Late", "count"}));
     EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Actor already exists!", "Actor doesn't exists!"}));
     EXPECT_EQ(group->Count(), 0);
+}
+
+// Parent: Tagged (container), Defined (definer) > Nested (container, inactive), Plain, MainOnly (the tag
+// on the main only).
+class GroupFillTest : public ActorGroupTest {
+  protected:
+    StillActor* Child(const std::string& name, SceneObject* parent) {
+        SceneObject* object = SceneObject::Create(name);
+        object->GetTransform().SetParent(&parent->GetTransform());
+        return object->AddComponent<StillActor>();
+    }
+    static std::vector<std::string> Names(const std::vector<platform::Ref<Actor>>& actors) {
+        std::vector<std::string> names;
+        for (const auto& actor : actors) names.push_back(actor->Name());
+        return names;
+    }
+    SceneObject* parent = SceneObject::Create("Parent");
+    StillActor* tagged = Child("Tagged", parent);
+    StillActor* defined = Child("Defined", parent);
+    StillActor* nested = Child("Nested", defined->GetSceneObject());
+    StillActor* plain = Child("Plain", parent);
+    StillActor* mainOnly = Child("MainOnly", parent);
+
+    void SetUp() override {
+        tagged->GetSceneObject()->AddComponent<TagContainer>()->_tagList = {"Crew"};
+        defined->GetSceneObject()->AddComponent<TagDefiner>()->SetTag("Crew");
+        nested->GetSceneObject()->AddComponent<TagContainer>()->_tagList = {"Crew"};
+        nested->GetSceneObject()->SetActive(false);
+        mainOnly->AddTag("Crew");
+    }
+};
+
+TEST_F(GroupFillTest, FillingAppendsTheTaggedActorsBelowTheParentInactiveOnesIncluded) {
+    auto* group = SceneObject::Create("Group")->AddComponent<ActorGroup>();
+    group->_actorList = {plain};
+    group->FillListByChildren(&parent->GetTransform(), "Crew", false);
+    EXPECT_EQ(Names(group->_actorList), (std::vector<std::string>{"Plain", "Tagged", "Defined", "Nested"}));
+    group->_fillParent = defined->GetTransform();
+    group->_mustIncludeTag = "Crew";
+    group->_clearFirstFill = true;
+    group->FillListByChildren();
+    EXPECT_EQ(Names(group->_actorList), (std::vector<std::string>{"Defined", "Nested"}));
+    EXPECT_EQ(group->Count(), 0) << "filling changes the initial list only";
+}
+
+TEST_F(GroupFillTest, AMainGroupFillsWhenItsObjectIsCreatedWhenAsked) {
+    for (bool fillAtAwake : {false, true}) {
+        SceneObject* holder = SceneObject::Create("Mains");
+        holder->SetActive(false);
+        auto* group = holder->AddComponent<MainBehaviourGroup>();
+        group->_fillAtAwake = fillAtAwake;
+        group->_fillParent = &parent->GetTransform();
+        group->_mustIncludeTag = "Crew";
+        holder->SetActive(true);
+        const std::vector<IMainBehaviour*> expected =
+            fillAtAwake ? std::vector<IMainBehaviour*>{tagged, defined, nested}
+                        : std::vector<IMainBehaviour*>{};
+        EXPECT_EQ(group->Mains(), expected) << fillAtAwake;
+    }
 }
 
 }  // namespace

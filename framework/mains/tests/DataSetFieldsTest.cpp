@@ -6,6 +6,8 @@
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/mains/datasets/KespDataSetFields.h"
 #include "framework/mains/datasets/MBDataSet.h"
+#include "framework/mains/datasets/MBDataSetManifest.h"
+#include "framework/mains/datasets/RodiAwakeDataSetInstaller.h"
 #include "framework/mains/datasets/RodiVariableDataSet.h"
 #include "framework/mains/tests/StillActor.h"
 #include "platform/core/Errors.h"
@@ -20,6 +22,21 @@ namespace {
 class Power : public MBDataSet<Power> {
   public:
     int level = 0;
+};
+
+// Installs one data set through an installer field, into a main or globally.
+class PowerManifest : public platform::Cloneable<PowerManifest, MBDataSetManifest> {
+  public:
+    void OnInstallManifestData(IMainBehaviour& main) override {
+        ++installs;
+        power.InstallField(&main);
+    }
+    void OnInstallGlobalManifestData() override {
+        ++installs;
+        power.InstallField(nullptr);
+    }
+    KespDataSetInstaller<Power> power;
+    int installs = 0;
 };
 
 class DataSetFieldsTest : public platform::testing::WorldFixture {
@@ -95,6 +112,43 @@ TEST_F(DataSetFieldsTest, AGetterReadsTheAddressedMainOrTheGlobalSlot) {
     DestroyMains();
 }
 
+TEST_F(DataSetFieldsTest, AGetterReadsTheRelativeAtItsStackOfTheMainOrOfItsUser) {
+    testing::StillActor* self = Main("Self");
+    testing::StillActor* user = Main("User");
+    testing::StillActor* selfRelative = Main("SelfRelative");
+    testing::StillActor* userRelative = Main("UserRelative");
+    auto* holds = platform::DataAsset::Create<RelationKey>("Holds");
+    auto* stack = platform::DataAsset::Create<KespAssetRelationStack>("HeldStack");
+    stack->_stack = {holds};
+    KespMainUsedMainDataSet usedBy;
+    usedBy.SetUser(user);
+    MBDataSetRegistry<KespMainUsedMainDataSet>::AddData(*self, usedBy);
+    KespRelationDataSet relations[4];
+    testing::StillActor* owners[4] = {self, user, selfRelative, userRelative};
+    for (int i = 0; i < 4; ++i) relations[i].InstallToMain(*owners[i]);
+    relations[0].TryAddRelation(*holds, *selfRelative);
+    relations[1].TryAddRelation(*holds, *userRelative);
+    Power selfRelatives, usersRelatives;
+    MBDataSetRegistry<Power>::AddData(*selfRelative, selfRelatives);
+    MBDataSetRegistry<Power>::AddData(*userRelative, usersRelatives);
+
+    struct Case {
+        DataSetAddressType address;
+        KespAssetRelationStack* stack;
+        Power* expected;
+    };
+    for (const Case& c : std::vector<Case>{{DataSetAddressType::FromRelative, stack, &selfRelatives},
+                                           {DataSetAddressType::FromUserRelative, stack, &usersRelatives},
+                                           {DataSetAddressType::FromRelative, nullptr, nullptr}}) {
+        KespDataSetGetter<Power> getter;
+        getter._addressType = c.address;
+        getter._relationStack = c.stack;
+        EXPECT_EQ(getter.GetDataSet(*self), c.expected) << static_cast<int>(c.address);
+    }
+    EXPECT_TRUE(log.Errors().empty());
+    DestroyMains();
+}
+
 TEST_F(DataSetFieldsTest, AGetterThatCannotResolveLogsAndKeepsItsLastFind) {
     testing::StillActor* main = Main("M");
     Power own;
@@ -138,6 +192,35 @@ TEST_F(DataSetFieldsTest, AVariableDataSetIsHeardOnlyWhenItsObjectChanges) {
     EXPECT_EQ(heard, std::vector<std::string>{"Body:Upper>Lower"});
     EXPECT_EQ(&main->GetDataSet<RodiVariableDataSet<platform::Ref<platform::SceneObject>>>(), &body);
     DestroyMains();
+}
+
+TEST_F(DataSetFieldsTest, AnAwakeInstallerInstallsOnceIntoItsMainWhenTheMainAllowsIt) {
+    enum class When { Initialized, Later, Global };
+    for (When when : {When::Initialized, When::Later, When::Global}) {
+        testing::StillActor* main = Main("Main");
+        if (when == When::Initialized) main->InitializeIfNot();
+        auto* manifest = platform::SceneObject::Create("Manifests")->AddComponent<PowerManifest>();
+        platform::SceneObject* holder = platform::SceneObject::Create("Installer");
+        holder->SetActive(false);
+        holder->GetTransform().SetParent(main->GetTransform());
+        auto* installer = holder->AddComponent<RodiAwakeDataSetInstaller>();
+        installer->_manifestGO = manifest->GetSceneObject();
+        installer->_installGlobal = when == When::Global;
+        holder->SetActive(true);
+        const int atAwake = manifest->installs;
+        main->onAllowAdditionalDataOnInitialize().Raise(*main);
+        main->onAllowAdditionalDataOnInitialize().Raise(*main);
+        EXPECT_EQ(atAwake, when == When::Later ? 0 : 1);
+        EXPECT_EQ(manifest->installs, 1);
+        EXPECT_TRUE(manifest->IsInstalled());
+        if (when == When::Global) {
+            EXPECT_EQ(GlobalDataSets::GetDataSet<Power>(), &manifest->power.DataSet);
+            EXPECT_EQ(main->TryGetDataSet<Power>(), nullptr);
+        } else {
+            EXPECT_EQ(main->TryGetDataSet<Power>(), &manifest->power.DataSet);
+        }
+        DestroyMains();
+    }
 }
 
 }  // namespace

@@ -352,5 +352,26 @@ TEST_F(MainsTest, ALateApplicationBehaviourHearsInjectedAndPreparedButNotTheFirs
     GlobalBlackboardKeeper::Remove(*blackboardKey);
 }
 
+TEST_F(MainsTest, AMainRunsAndStopsRoutinesOnItsOwnComponent) {
+    IMainBehaviour* main = MakeActor("A");
+    int steps = 0;
+    auto counting = [&]() -> platform::Routine {
+        for (;;) {
+            ++steps;
+            co_await platform::NextFrame();
+        }
+    };
+    platform::RoutineHandle handle = main->StartCoroutine(counting());
+    Step(2);
+    EXPECT_EQ(steps, 3);
+    main->StopCoroutine(handle);
+    Step();
+    EXPECT_EQ(steps, 3);
+    main->StartCoroutine(counting());
+    platform::DestroyImmediate(main->GetSceneObject());
+    Step();
+    EXPECT_EQ(steps, 4) << "the routine ends with its main";
+}
+
 }  // namespace
 }  // namespace varnel

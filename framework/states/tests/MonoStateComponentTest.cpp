@@ -11,7 +11,9 @@
 #include "platform/core/LifetimeToken.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"
+#include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace varnel {
@@ -44,6 +46,22 @@ class RecordingState : public platform::Cloneable<RecordingState, MonoStateCompo
 
 struct Unit : testing::MainStub<IUnit, MainTypes::Unit> {};
 struct Custom : testing::MainStub<IMainBehaviour, MainTypes::Custom, true> {};
+
+// A main that moves another transform than its own.
+template <class Interface, MainTypes Type, bool OwnsItsBlackboard>
+struct Moving : testing::MainStub<Interface, Type, OwnsItsBlackboard> {
+    platform::Transform* MovementTransform() const override { return moved; }
+    platform::Transform* moved = nullptr;
+};
+
+// Counts the first enables it hears of.
+class FirstEnableCounter : public platform::Cloneable<FirstEnableCounter, MonoStateComponent> {
+  public:
+    int firstEnables = 0;
+
+  protected:
+    void OnFirstEnable() override { ++firstEnables; }
+};
 
 struct Hearer : platform::LifetimeToken {
     void Heard() { heard.push_back("plain"); }
@@ -180,12 +198,19 @@ TEST_F(MonoStateComponentTest, ACloneCarriesTheAuthoredSettingsAndNoRunTimeState
     state->_useSpecificBlackboard = true;
     state->_insertMainManually = true;
     state->_insertOnce = true;
+    state->_showMinimal = false;
+    state->_showNotes = true;
+    state->_type = "Jumping";
     state->InsertMain(actor);
     state->CheckoutEnter(actor);
     state->FinishIfNot();
 
     auto copy = state->Clone();
     auto& clone = dynamic_cast<RecordingState&>(*copy);
+    EXPECT_FALSE(clone._showMinimal);
+    EXPECT_TRUE(clone.ShowNotes());
+    EXPECT_EQ(clone._type, "Jumping");
+    EXPECT_EQ(clone.Flags(), StateFlags::Nothing);
     EXPECT_TRUE(clone._dontEnterBeforeInitialized);
     EXPECT_TRUE(clone._dontEnterOnBeingDestroyed);
     EXPECT_EQ(clone.StateKey(), "Jump");
@@ -197,6 +222,50 @@ TEST_F(MonoStateComponentTest, ACloneCarriesTheAuthoredSettingsAndNoRunTimeState
     EXPECT_FALSE(clone.IsFinished());
     EXPECT_EQ(clone.Main(), nullptr);
     EXPECT_FALSE(clone.HasActor());
+}
+
+TEST_F(MonoStateComponentTest, FlagsFollowRunningAndFinishedAcrossAnEntry) {
+    EXPECT_EQ(state->Flags(), StateFlags::Nothing);
+    EXPECT_EQ(state->Description(), "No Description");
+    state->CheckoutEnter(nullptr);
+    EXPECT_EQ(state->Flags(), StateFlags::Running);
+    state->FinishIfNot();
+    EXPECT_EQ(state->Flags(), StateFlags::Running | StateFlags::Finished);
+    state->CheckoutExit();
+    EXPECT_EQ(state->Flags(), StateFlags::Finished);
+}
+
+TEST_F(MonoStateComponentTest, OnlyTheFirstEnableOfEachCopyRunsOnFirstEnable) {
+    auto* counter = platform::SceneObject::Create("Counter")->AddComponent<FirstEnableCounter>();
+    counter->SetEnabled(false);
+    counter->SetEnabled(true);
+    counter->GetSceneObject()->SetActive(false);
+    counter->GetSceneObject()->SetActive(true);
+    EXPECT_EQ(counter->firstEnables, 1);
+    auto* copy = platform::Instantiate(counter->GetSceneObject())->GetComponent<FirstEnableCounter>();
+    EXPECT_EQ(copy->firstEnables, 2) << "the copy counts on from the original, then has its own first enable";
+}
+
+TEST_F(MonoStateComponentTest, TheMainTransformIsTheMovingTransformOfAnOwnerOrAUnit) {
+    platform::Transform* own = state->GetTransform();
+    platform::Transform* body = &platform::SceneObject::Create("Body")->GetTransform();
+    Moving<IMainBehaviour, MainTypes::Custom, true> owner;
+    Moving<IMainBehaviour, MainTypes::Custom, false> plain;
+    Moving<IUnit, MainTypes::Unit, false> movingUnit;
+    for (auto* moving : {&owner.moved, &plain.moved, &movingUnit.moved}) *moving = body;
+    struct TransformCase {
+        IMainBehaviour* main;
+        platform::Transform* expected;
+    };
+    const TransformCase cases[] = {
+        {nullptr, own},      {&owner, body},
+        {&plain, nullptr},  // neither owner nor unit: the main's own transform (a stub has none)
+        {&movingUnit, body}, {actor, actor->MovementTransform()},
+    };
+    for (const TransformCase& c : cases) {
+        state->InsertMain(c.main);
+        EXPECT_EQ(state->MainTransform(), c.expected) << (c.main ? static_cast<int>(c.main->MainType()) : -1);
+    }
 }
 
 }  // namespace
