@@ -129,12 +129,20 @@ void DebugLevelLoader::OnDestroy() {
     platform::DebugPanel::RemoveOptionContainer(this);
 }
 
+namespace {
+// The two flags are kept for authored content; a field left unset is not looked up.
+template <class TField>
+void GetGlobalIfSet(TField& field, const platform::Object* owner) {
+    if (!field.IsKeyFieldNull()) field.GetGlobal(owner);
+}
+}  // namespace
+
 void DebugLevelLoader::OnPrepared() {
-    _isGameModeRunning.GetGlobal(this);
-    _isGameModePrepared.GetGlobal(this);
-    _loadedLevelIndex.GetGlobal(this);
-    _currentLevelIndex.GetGlobal(this);
-    _currentLevelCount.GetGlobal(this);
+    GetGlobalIfSet(_isGameModeRunning, this);
+    GetGlobalIfSet(_isGameModePrepared, this);
+    GetGlobalIfSet(_loadedLevelIndex, this);
+    GetGlobalIfSet(_currentLevelIndex, this);
+    GetGlobalIfSet(_currentLevelCount, this);
     _resolved = true;
 }
 
