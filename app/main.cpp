@@ -1,53 +1,47 @@
-// qvplay: the headless runner. For now it builds a small demo world and steps it.
+// qvplay: the headless runner. It plays the application from content built in code: start-up,
+// the application machine, two levels with their display, a scripted player and the end flow.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
-#include "platform/objects/Objects.h"
+#include "app/PlayContent.h"
+#include "platform/objects/SceneManager.h"
 #include "platform/objects/Time.h"
-#include "platform/objects/Transform.h"
-#include "platform/routines/Routine.h"
+#include "platform/objects/World.h"
 
 namespace {
 
-using namespace platform;
-
-// Turns its object a little every frame.
-class Spinner : public Behaviour {
+// Prints every engine line with its frame and keeps it for the summary.
+class PrintingSink : public platform::ILogSink {
   public:
-    float degreesPerSecond = 90.0f;
-    int updates = 0;
-    void Update() override {
-        GetTransform()->SetRotation(GetTransform()->Rotation() *
-                                    Quaternion::Euler(0, degreesPerSecond * Time::DeltaTime(), 0));
-        ++updates;
+    explicit PrintingSink(platform::World& world) : _world(world) {}
+    void Write(const platform::LogEntry& entry) override {
+        lines.push_back({_world.FrameCount(), entry.level, entry.text});
+        std::FILE* out = entry.level == platform::LogLevel::Message ? stdout : stderr;
+        std::fprintf(out, "[frame %d] %s%s\n", _world.FrameCount(),
+                     entry.level == platform::LogLevel::Message ? "" : "error: ", entry.text.c_str());
     }
-};
-
-// Spawns a coin every half second from a routine and lets each coin live for two seconds.
-class CoinSpawner : public Behaviour {
-  public:
-    int resumes = 0;
-    int spawned = 0;
-    void Start() override { StartRoutine(Spawn()); }
+    std::vector<qvplay::PlayLine> lines;
 
   private:
-    Routine Spawn() {
-        for (;;) {
-            SceneObject* coin = SceneObject::Create("Coin", GetTransform());
-            coin->GetTransform().SetLocalPosition({static_cast<float>(spawned % 5), 0, 0});
-            Destroy(coin, 2.0f);
-            ++spawned;
-            co_await Seconds(0.5f);
-            ++resumes;
-        }
-    }
+    platform::World& _world;
 };
 
-int ParseFrames(int argc, char** argv) {
+[[noreturn]] void Usage() {
+    std::fprintf(stderr, "usage: qvplay [--frames N] [--content standard|empty-list|missing-scene]\n");
+    std::exit(2);
+}
+
+struct Arguments {
     int frames = 600;
+    qvplay::PlayOptions options;
+};
+
+Arguments Parse(int argc, char** argv) {
+    Arguments arguments;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             char* end = nullptr;
@@ -56,49 +50,56 @@ int ParseFrames(int argc, char** argv) {
                 std::fprintf(stderr, "qvplay: --frames needs a whole number of 0 or more\n");
                 std::exit(2);
             }
-            frames = static_cast<int>(value);
+            arguments.frames = static_cast<int>(value);
+        } else if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) {
+            const std::string kind = argv[++i];
+            if (kind == "standard") {
+                arguments.options.content = qvplay::ContentKind::Standard;
+            } else if (kind == "empty-list") {
+                arguments.options.content = qvplay::ContentKind::EmptyLevelList;
+            } else if (kind == "missing-scene") {
+                arguments.options.content = qvplay::ContentKind::LevelWithoutScene;
+            } else {
+                Usage();
+            }
         } else {
-            std::fprintf(stderr, "usage: qvplay [--frames N]\n");
-            std::exit(2);
+            Usage();
         }
     }
-    return frames;
+    return arguments;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int frames = ParseFrames(argc, argv);
+    const Arguments arguments = Parse(argc, argv);
     constexpr float kFrameTime = 1.0f / 60.0f;
 
-    World world;
+    platform::World world;
     world.MakeCurrent();
-    SceneManager::Register("Demo", [](Scene&) {
-        for (int i = 0; i < 4; ++i) {
-            SceneObject* spinner = SceneObject::Create("Spinner " + std::to_string(i));
-            spinner->GetTransform().SetPosition({static_cast<float>(i) * 2.0f, 0, 0});
-            spinner->AddComponent<Spinner>()->degreesPerSecond = 45.0f * static_cast<float>(i + 1);
-        }
-        SceneObject::Create("Spawner")->AddComponent<CoinSpawner>();
-    });
-    Scene* scene = world.Scenes().LoadScene("Demo");
-    if (!scene) return 1;
-    auto* spawner = FindObjectOfType<CoinSpawner>();
+    PrintingSink sink(world);
+    platform::Log::SetSink(&sink);
+    qvplay::InstallContent(arguments.options);
+    world.Scenes().LoadScene("Main");
 
     auto started = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) world.Step(kFrameTime);
+    int stepped = 0;
+    const qvplay::PlayLine* error = nullptr;
+    while (stepped < arguments.frames && !(error = qvplay::LoopError(sink.lines))) {
+        world.Step(kFrameTime);
+        ++stepped;
+    }
+    if (!error) error = qvplay::LoopError(sink.lines);
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-
-    int updates = 0;
-    for (Spinner* spinner : FindObjectsOfType<Spinner>()) updates += spinner->updates;
-    std::printf("qvplay: scene \"%s\"\n", scene->Name().c_str());
     std::printf("frames:           %d\n", world.FrameCount());
     std::printf("simulated time:   %.3f s\n", world.Time());
-    std::printf("objects alive:    %zu\n", world.ObjectCount());
-    std::printf("updates:          %d\n", updates);
-    std::printf("coins spawned:    %d\n", spawner ? spawner->spawned : 0);
-    std::printf("routine resumes:  %d\n", spawner ? spawner->resumes : 0);
-    std::printf("wall time/frame:  %.3f us\n", frames > 0 ? wall * 1e6 / frames : 0.0);
+    std::printf("wall time:        %.3f ms (%.3f us a frame)\n", wall * 1e3,
+                stepped > 0 ? wall * 1e6 / stepped : 0.0);
     world.Quit();
+    platform::Log::SetSink(nullptr);
+    if (error) {
+        std::fprintf(stderr, "qvplay: bad content: %s\n", error->text.c_str());
+        return 1;
+    }
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "framework/events/EventSignalContainer.h"
+#include "framework/fields/VariableFieldOptions.h"
 #include "framework/mains/application/ILevelListConfig.h"
 #include "framework/mains/tests/TickingActor.h"
 #include "framework/variables/BlackboardKey.h"

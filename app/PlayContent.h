@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+
+namespace qvplay {
+
+// Which content the runner plays: the shipped two-level list, or one of the broken ones that must
+// stop the level loop with one clear error.
+enum class ContentKind { Standard, EmptyLevelList, LevelWithoutScene };
+
+struct PlayOptions {
+    ContentKind content = ContentKind::Standard;
+    // Seconds after the start at which the level's win is raised by the script.
+    float winAfter = 2.0f;
+    // Seconds after the greet at which the scripted player asks for the start.
+    float startAfter = 0.5f;
+};
+
+// Every engine log line of the run with the frame it was written in.
+struct PlayLine {
+    int frame;
+    platform::LogLevel level;
+    std::string text;
+};
+
+// Registers the scenes, assets and start-up steps of the runner, all built in code: the main scene
+// with the application actor and its machines, the level scenes with their display, the start-up
+// assets and a scripted game mode whose player asks for the start and wins after a set time.
+void InstallContent(const PlayOptions& options);
+
+// The first line of the application machine's bad-content errors, if any was written.
+const PlayLine* LoopError(const std::vector<PlayLine>& lines);
+
+}  // namespace qvplay

@@ -1,0 +1,92 @@
+#include "game/meta/QRBUIManager.h"
+
+#include <algorithm>
+
+#include "framework/ui/DefaultPlayerInventory.h"
+#include "game/meta/CoinLevelButton.h"
+#include "platform/core/Errors.h"
+#include "platform/core/StaticReset.h"
+#include "platform/routines/Routine.h"
+
+namespace qv {
+
+namespace {
+platform::Routine After(float delay, bool realtime, std::function<void()> action) {
+    if (realtime) {
+        co_await platform::RealSeconds(delay);
+    } else {
+        co_await platform::Seconds(delay);
+    }
+    if (!action) throw platform::NullReferenceError("A delayed call has no action");
+    action();
+}
+platform::Ref<QRBUIManager>& Instance() {
+    static platform::Ref<QRBUIManager> instance;
+    static platform::StaticReset::Registration reset([] { instance = nullptr; });
+    return instance;
+}
+int Entry(const std::vector<int>& table, int index) {
+    if (table.empty()) throw platform::ArgumentOutOfRangeError("The level table is empty");
+    const int at = index % static_cast<int>(table.size());
+    if (at < 0) throw platform::ArgumentOutOfRangeError("A level counter below 0 has no level");
+    return table[static_cast<size_t>(at)];
+}
+}  // namespace
+
+void BehaviourExt::InvokeAfter(platform::Behaviour& component, float delay, std::function<void()> action) {
+    component.StartRoutine(After(delay, false, std::move(action)));
+}
+
+void BehaviourExt::InvokeAfterRealtime(platform::Behaviour& component, float delay,
+                                       std::function<void()> action) {
+    component.StartRoutine(After(delay, true, std::move(action)));
+}
+
+QRBUIManager* QRBUIManager::instance() { return Instance().Get(); }
+
+void QRBUIManager::Awake() { Instance() = this; }
+
+int QRBUIManager::GetCoin() const { return varnel::DefaultPlayerInventory::GetItemCount(_coinKey.Get()); }
+void QRBUIManager::AddCoins(int amount) { varnel::DefaultPlayerInventory::AddItem(_coinKey.Get(), amount); }
+void QRBUIManager::RemoveCoins(int amount) {
+    varnel::DefaultPlayerInventory::RemoveItem(_coinKey.Get(), amount);
+}
+int QRBUIManager::GetLevel() const { return CoinLevelButton::CurrentLevel(); }
+
+int QRBUIManager::GetRealLevel() {
+    _loadedLevelIndex.GetGlobal(this);
+    return _loadedLevelIndex.Value() + 1;
+}
+
+bool QRBUIManager::IsCoinLevel() {
+    const auto& coin = CoinLevelButton::coinLevels();
+    return std::find(coin.begin(), coin.end(), GetRealLevel()) != coin.end();
+}
+
+int QRBUIManager::GetRealCommonLevelNum(int level) { return Entry(CoinLevelButton::commonLevels(), level); }
+
+int QRBUIManager::GetRealCoinLevelNum() {
+    return Entry(CoinLevelButton::coinLevels(), CoinLevelButton::CurrentCoinLevel());
+}
+
+void QRBUIManager::NextLevel(float delay) {
+    platform::Ref<varnel::EventSignalContainer> flow = _nextLevelFlow;
+    BehaviourExt::InvokeAfter(*this, delay, [flow] {
+        if (flow) flow->Raise();
+    });
+}
+
+void QRBUIManager::RaiseGameMode(float delay) {
+    platform::Ref<varnel::EventSignalContainer> start = _startGameMode;
+    BehaviourExt::InvokeAfter(*this, delay, [start] {
+        if (start) start->Raise();
+    });
+}
+
+void QRBUIManager::DelayAction(float delay, std::function<void()> action) {
+    BehaviourExt::InvokeAfter(*this, delay, [action = std::move(action)] {
+        if (action) action();
+    });
+}
+
+}  // namespace qv

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+
+#include "framework/events/EventSignalContainer.h"
+#include "framework/fields/VarField.h"
+#include "framework/ui/ItemKeyProvider.h"
+#include "framework/variables/FloatCVK.h"
+#include "platform/core/Ref.h"
+#include "platform/objects/Cloneable.h"
+
+namespace qv {
+
+namespace BehaviourExt {
+// Runs `action` on the component after `delay` seconds of scaled game time; the wait ends with the
+// component.
+void InvokeAfter(platform::Behaviour& component, float delay, std::function<void()> action);
+// The same in unscaled real time, so it runs while the time scale is 0.
+void InvokeAfterRealtime(platform::Behaviour& component, float delay, std::function<void()> action);
+}  // namespace BehaviourExt
+
+struct QRBUIManagerAuthored {
+    varnel::VarField<varnel::intCVK, int> _loadedLevelIndex;
+    platform::Ref<varnel::ItemKeyProvider> _coinKey;
+    platform::Ref<varnel::EventSignalContainer> _startGameMode;
+    platform::Ref<varnel::EventSignalContainer> _nextLevelFlow;
+};
+
+// The hub of the meta-game between levels: the coin balance, the level numbering and the
+// next-level flow.
+class QRBUIManager : public platform::Cloneable<QRBUIManager>, public QRBUIManagerAuthored {
+  public:
+    QRBUIManager() = default;
+    QRBUIManager(const QRBUIManager& o) : Cloneable(o), QRBUIManagerAuthored(o) {}
+
+    // The last one created; absent once it is destroyed.
+    static QRBUIManager* instance();
+    static constexpr int coinArg = 10;
+
+    void Awake() override;
+
+    int GetCoin() const;
+    void AddCoins(int amount);
+    void RemoveCoins(int amount);
+    int GetLevel() const;
+    int GetRealLevel();
+    bool IsCoinLevel();
+    // The 1-based number of common level `level`, the table read cyclically; an empty table or a
+    // negative level is an out-of-range failure.
+    static int GetRealCommonLevelNum(int level);
+    static int GetRealCoinLevelNum();
+    // Raises the next-level flow after `delay` seconds of scaled game time.
+    void NextLevel(float delay);
+    void RaiseGameMode(float delay);
+    void DelayAction(float delay, std::function<void()> action);
+};
+
+}  // namespace qv
