@@ -3,6 +3,7 @@
 #include "framework/detection/ColliderHandler.h"
 #include "framework/detection/CollisionDetectable.h"
 #include "framework/detection/CollisionDetectors.h"
+#include "framework/detection/EnterExitDetectorState.h"
 #include "framework/detection/TriggerDetectorList.h"
 #include "framework/detection/TriggerDetectors.h"
 #include "platform/objects/Behaviour.h"
@@ -11,6 +12,5 @@ namespace varnel {
 
 // The detection components other subsystems name (value types of key classes).
 class ActorDetector : public platform::Behaviour {};
-class EnterExitDetectorState : public platform::Behaviour {};
 
 }  // namespace varnel

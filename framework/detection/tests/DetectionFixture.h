@@ -8,6 +8,7 @@
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/detection/ColliderOwnerPointer.h"
 #include "framework/detection/GameObjectEvents.h"
+#include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/tests/StillActor.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/SceneObject.h"
@@ -21,16 +22,34 @@ namespace varnel::testing {
 
 using Journal = std::vector<std::string>;
 
+// An actor whose per-frame and after-frame updates are offered to its states.
+class TickingActor : public platform::Cloneable<TickingActor, StillActor>,
+                     public IUpdateBehaviour,
+                     public ILateUpdateBehaviour {
+  public:
+    void AddOnUpdate(const UpdateAction& callback) override { _onUpdate.Add(callback); }
+    void RemoveOnUpdate(const UpdateAction& callback) override { _onUpdate.Remove(callback); }
+    void AddOnLateUpdate(const UpdateAction& callback) override { _onLateUpdate.Add(callback); }
+    void RemoveOnLateUpdate(const UpdateAction& callback) override { _onLateUpdate.Remove(callback); }
+    void Update() override { _onUpdate.Raise(); }
+    void LateUpdate() override { _onLateUpdate.Raise(); }
+
+  private:
+    platform::Event<> _onUpdate;
+    platform::Event<> _onLateUpdate;
+};
+
 // A world with helpers for the usual detection set-ups: actors with their own blackboards, box
 // colliders (triggers or solid, static or on kinematic bodies that move where they are put), owner
 // pointers and vanishing-object events.
 class DetectionFixture : public platform::testing::WorldFixture {
   protected:
-    StillActor* MakeActor(const std::string& name, platform::Vector3 position = {}) {
+    template <class A = StillActor>
+    A* MakeActor(const std::string& name, platform::Vector3 position = {}) {
         platform::SceneObject* object = platform::SceneObject::Create(name);
         object->GetTransform().SetPosition(position);
         auto* board = object->AddComponent<ConfigurableBlackboard>();
-        auto* actor = object->AddComponent<StillActor>();
+        auto* actor = object->AddComponent<A>();
         actor->SetVariableBlackboard(board);
         actor->SetMovementTransform(&object->GetTransform());
         return actor;
