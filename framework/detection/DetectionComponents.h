@@ -1,17 +1,16 @@
 #pragma once
 
+#include "framework/detection/ColliderHandler.h"
+#include "framework/detection/CollisionDetectable.h"
+#include "framework/detection/CollisionDetectors.h"
+#include "framework/detection/EnterExitDetectorState.h"
+#include "framework/detection/TriggerDetectorList.h"
+#include "framework/detection/TriggerDetectors.h"
 #include "platform/objects/Behaviour.h"
 
 namespace varnel {
 
-// The detection components as far as other subsystems name them (value types of key classes);
-// the detection subsystem gives them their behaviour.
-class BaseTriggerDetector : public platform::Behaviour {};
-class CollisionDetector : public platform::Behaviour {};
-class CollisionDetectable : public platform::Behaviour {};
-class ColliderHandler : public platform::Behaviour {};
-class TriggerDetectorList : public platform::Behaviour {};
+// The detection components other subsystems name (value types of key classes).
 class ActorDetector : public platform::Behaviour {};
-class EnterExitDetectorState : public platform::Behaviour {};
 
 }  // namespace varnel

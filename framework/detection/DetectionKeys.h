@@ -22,6 +22,9 @@ class EnterExitDetectedActorInfoCVK
 class DetectedActorDictionaryCVK
     : public FieldKey<DetectedActorDictionaryCVK, std::shared_ptr<DetectedActorDictionary>> {};
 
+class MainToFloatDictionaryCVK : public CustomVariableKey<std::shared_ptr<MainToFloatDictionary>> {};
+class MainToIntDictionaryCVK : public CustomVariableKey<std::shared_ptr<MainToIntDictionary>> {};
+
 class ActorDetectorCVK : public FieldKey<ActorDetectorCVK, platform::Ref<ActorDetector>> {};
 class BaseTriggerDetectorCVK : public CustomVariableKey<platform::Ref<BaseTriggerDetector>> {};
 class ColliderHandlerCVK : public FieldKey<ColliderHandlerCVK, platform::Ref<ColliderHandler>> {};

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "framework/detection/DetectionComponents.h"
+#include "framework/detection/IColliderOwnerPointer.h"
+#include "framework/detection/ITagContainer.h"
 #include "framework/detection/TagContainer.h"
 #include "framework/mains/IActor.h"
 #include "framework/mains/IMainBehaviour.h"
+#include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
 #include "platform/objects/Component.h"
@@ -41,6 +44,21 @@ struct CollisionEventArgs {
         return Detector == o.Detector && Detectable == o.Detectable && Collision.ExactlyEquals(o.Collision) &&
                collidedMain == o.collidedMain;
     }
+};
+
+// A collider entering or leaving a trigger detector, with its owner when it has an owner pointer.
+struct TriggerEventArgs {
+    platform::Ref<BaseTriggerDetector> Detector;
+    platform::InterfaceRef<IColliderOwnerPointer> ColliderOwnerPointer;
+    platform::Ref<platform::Collider> OtherCollider;
+    bool HasCollidedMain = false;
+    // The final owner main.
+    platform::InterfaceRef<IMainBehaviour> CollidedMain;
+    // The final owner main's tags, else those on the final owner object.
+    platform::InterfaceRef<ITagContainer> OwnerTagContainer;
+    platform::Ref<platform::SceneObject> CollidedGameObject;
+
+    bool operator==(const TriggerEventArgs&) const = default;
 };
 
 // An actor entering or leaving a detector, as actor filters see it.

@@ -7,17 +7,24 @@
 
 namespace varnel {
 
-const std::unordered_set<std::string>& TagContainer::Tags() {
-    if (!_createdSet) {
-        _tagSet.insert(_tagList.begin(), _tagList.end());
-        _createdSet = true;
+void detail::FillTagSet(const std::vector<std::string>& tagList, bool alsoUseTagDefiners,
+                        const platform::SceneObject* object, std::unordered_set<std::string>& tagSet,
+                        bool& createdSet, bool& retrievedTagDefiners) {
+    if (!createdSet) {
+        tagSet.insert(tagList.begin(), tagList.end());
+        createdSet = true;
     }
-    if (_alsoUseTagDefiners && !_retrievedTagDefiners) {
-        if (platform::SceneObject* object = GetSceneObject()) {
-            for (TagDefiner* definer : object->GetComponents<TagDefiner>()) _tagSet.insert(definer->Tag());
+    if (alsoUseTagDefiners && !retrievedTagDefiners) {
+        if (object) {
+            for (TagDefiner* definer : object->GetComponents<TagDefiner>()) tagSet.insert(definer->Tag());
         }
-        _retrievedTagDefiners = true;
+        retrievedTagDefiners = true;
     }
+}
+
+const std::unordered_set<std::string>& TagContainer::Tags() {
+    detail::FillTagSet(_tagList, _alsoUseTagDefiners, GetSceneObject(), _tagSet, _createdSet,
+                       _retrievedTagDefiners);
     return _tagSet;
 }
 

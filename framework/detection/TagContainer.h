@@ -8,7 +8,18 @@
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Component.h"
 
+namespace platform {
+class SceneObject;
+}
+
 namespace varnel {
+namespace detail {
+// The rule every tag container follows: the authored list is copied into the set once, then (when
+// asked) the tags of the TagDefiner components on the object, once; later changes are not seen.
+void FillTagSet(const std::vector<std::string>& tagList, bool alsoUseTagDefiners,
+                const platform::SceneObject* object, std::unordered_set<std::string>& tagSet,
+                bool& createdSet, bool& retrievedTagDefiners);
+}  // namespace detail
 
 // Contributes one tag to the TagContainer of its object.
 class TagDefiner : public platform::Cloneable<TagDefiner>, public ITagDefiner {

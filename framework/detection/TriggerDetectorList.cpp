@@ -1,0 +1,221 @@
+#include "framework/detection/TriggerDetectorList.h"
+
+#include <algorithm>
+
+#include "framework/detection/GameObjectEvents.h"
+#include "framework/detection/IColliderHandler.h"
+#include "framework/detection/VDetectionUtil.h"
+#include "platform/core/Log.h"
+
+namespace varnel {
+
+namespace {
+constexpr const char* kNoGameObjectEvents = "Tag check passed but object doesn't have gameobject events";
+
+template <class T>
+bool Holds(const std::vector<platform::Ref<T>>& list, const T* item) {
+    return std::any_of(list.begin(), list.end(),
+                       [item](const platform::Ref<T>& r) { return r.Get() == item; });
+}
+}  // namespace
+
+void TriggerDetectorList::InitializeIfNot() {
+    if (_isInitialized) return;
+    if (!_triggerDetector) _triggerDetector = GetComponent<BaseTriggerDetector>();
+    if (BaseTriggerDetector* detector = _triggerDetector.Get()) detector->Start();
+    if (_handlesCollider) SwitchCollider(false);
+    _allowedTagSet.insert(_allowedTagList.begin(), _allowedTagList.end());
+    _isInitialized = true;
+}
+
+void TriggerDetectorList::BeginIfNot(const std::vector<platform::SceneObject*>* ignoredGameObjects) {
+    if (_isRunning) return;
+    _ignoredGameObjects.clear();
+    if (ignoredGameObjects)
+        for (platform::SceneObject* object : *ignoredGameObjects) _ignoredGameObjects.emplace_back(object);
+    if (BaseTriggerDetector* detector = _triggerDetector.Get()) {
+        detector->onTriggerEnter().Add<&TriggerDetectorList::OnTriggerEnter>(*this);
+        detector->onTriggerExit().Add<&TriggerDetectorList::OnTriggerExit>(*this);
+    }
+    if (_handlesCollider) SwitchCollider(true);
+    _isRunning = true;
+}
+
+void TriggerDetectorList::StopIfNot() {
+    if (!_isRunning) return;
+    if (_handlesCollider) SwitchCollider(false);
+    _focusedObject = nullptr;
+    _hasFocusedObject = false;
+    ReleaseAll();
+    _gameObjects.clear();
+    _detectionDictionary.clear();
+    if (BaseTriggerDetector* detector = _triggerDetector.Get()) {
+        detector->onTriggerEnter().Remove<&TriggerDetectorList::OnTriggerEnter>(*this);
+        detector->onTriggerExit().Remove<&TriggerDetectorList::OnTriggerExit>(*this);
+    }
+    _isRunning = false;
+    _onStop.Raise();
+}
+
+void TriggerDetectorList::OnDestroy() { ReleaseAll(); }
+
+bool TriggerDetectorList::EvaluateTags(const platform::Collider& other) const {
+    return _allowedTagSet.empty() || _allowedTagSet.contains(other.GetSceneObject()->Tag());
+}
+
+void TriggerDetectorList::SwitchCollider(bool enabled) {
+    BaseTriggerDetector* detector = _triggerDetector.Get();
+    if (platform::Collider* collider = detector ? detector->Collider() : nullptr)
+        collider->SetEnabled(enabled);
+}
+
+platform::SceneObject* TriggerDetectorList::Accept(platform::Collider& other) const {
+    if (!EvaluateTags(other)) return nullptr;
+    platform::Transform* root = KColliderExtension::GetPointedRootTransform(other);
+    if (!root) return nullptr;
+    platform::SceneObject* owner = root->GetSceneObject();
+    auto* events = owner->GetComponent<GameObjectEvents>();
+    for (const platform::Ref<TriggerDetectorListFilter>& filter : _extraFilters)
+        if (TriggerDetectorListFilter* live = filter.Get(); live && !live->Evaluate(other, root))
+            return nullptr;
+    if (Holds(_ignoredGameObjects, static_cast<const platform::SceneObject*>(owner))) return nullptr;
+    if (!events) {
+        platform::Log::Error(kNoGameObjectEvents, root);
+        return nullptr;
+    }
+    return owner;
+}
+
+TriggerDetectorList::Entry* TriggerDetectorList::Find(const platform::SceneObject& object) {
+    for (Entry& entry : _detectionDictionary)
+        if (entry.object.Get() == &object) return &entry;
+    return nullptr;
+}
+
+void TriggerDetectorList::Watch(platform::SceneObject& object, bool watch) {
+    auto* events = object.GetComponent<GameObjectEvents>();
+    if (!events) return;
+    if (watch) {
+        events->onDestroy().Add<&TriggerDetectorList::OnObjectRemoved>(*this);
+        events->onDisable().Add<&TriggerDetectorList::OnObjectRemoved>(*this);
+    } else {
+        events->onDestroy().Remove<&TriggerDetectorList::OnObjectRemoved>(*this);
+        events->onDisable().Remove<&TriggerDetectorList::OnObjectRemoved>(*this);
+    }
+}
+
+void TriggerDetectorList::WatchHandlerOf(const platform::Collider& collider) {
+    auto* handler = collider.GetComponent<IColliderHandler>();
+    if (!handler) return;
+    for (const auto& [component, known] : _handlers)
+        if (known == handler && component) return;
+    handler->onDisableColliders().Add<&TriggerDetectorList::OnCollidersDisabled>(*this);
+    _handlers.emplace_back(dynamic_cast<platform::Component*>(handler), handler);
+}
+
+void TriggerDetectorList::ReleaseUnlistedHandlers() {
+    std::erase_if(_handlers,
+                  [this](const std::pair<platform::Ref<platform::Component>, IColliderHandler*>& h) {
+                      const platform::Component* component = h.first.Get();
+                      if (!component) return true;
+                      for (const Entry& entry : _detectionDictionary)
+                          for (const platform::Ref<platform::Collider>& collider : entry.colliders)
+                              if (collider && collider->GetSceneObject() == component->GetSceneObject())
+                                  return false;
+                      h.second->onDisableColliders().Remove<&TriggerDetectorList::OnCollidersDisabled>(*this);
+                      return true;
+                  });
+}
+
+void TriggerDetectorList::ReleaseAll() {
+    for (const Entry& entry : _detectionDictionary)
+        if (platform::SceneObject* object = entry.object.Get()) Watch(*object, false);
+    for (const auto& [component, handler] : _handlers)
+        if (component) handler->onDisableColliders().Remove<&TriggerDetectorList::OnCollidersDisabled>(*this);
+    _handlers.clear();
+}
+
+void TriggerDetectorList::OnTriggerEnter(platform::Collider& other) {
+    platform::SceneObject* owner = Accept(other);
+    if (!owner) return;
+    WatchHandlerOf(other);
+    Entry* entry = Find(*owner);
+    if (!entry) {
+        Watch(*owner, true);
+        _gameObjects.emplace_back(owner);
+        if (_gameObjects.size() == 1) {
+            _focusedObject = owner;
+            _hasFocusedObject = true;
+            _onFocusedObjectChanged.Raise(owner, false);
+        }
+        _onUniqueEnter.Raise(*owner);
+        entry = &_detectionDictionary.emplace_back(Entry{owner, {}});
+    }
+    entry->colliders.emplace_back(&other);
+    if (_detectionDictionary.size() == 1) _onFirstEnter.Raise();
+    _onColliderEnterAccepted.Raise(*owner, other);
+}
+
+void TriggerDetectorList::OnTriggerExit(platform::Collider& other) {
+    platform::SceneObject* owner = Accept(other);
+    if (!owner) return;
+    Entry* entry = Find(*owner);
+    // A collider that is not listed never entered: its leaving says nothing.
+    auto listed =
+        entry ? std::find_if(entry->colliders.begin(), entry->colliders.end(),
+                             [&](const platform::Ref<platform::Collider>& c) { return c.Get() == &other; })
+              : ColliderList::iterator{};
+    if (!entry || listed == entry->colliders.end()) return;
+    entry->colliders.erase(listed);
+    const bool left = entry->colliders.empty();
+    if (left) Forget(*owner);
+    ReleaseUnlistedHandlers();
+    if (left) {
+        if (_focusedObject.Get() == owner) MoveFocus();
+        _onUniqueExit.Raise(*owner);
+    }
+    if (_detectionDictionary.empty()) _onLastExit.Raise();
+    _onColliderExitAccepted.Raise(*owner, other);
+}
+
+void TriggerDetectorList::Forget(platform::SceneObject& object) {
+    Watch(object, false);
+    std::erase_if(_detectionDictionary, [&](const Entry& e) { return e.object.Get() == &object; });
+    std::erase_if(_gameObjects,
+                  [&](const platform::Ref<platform::SceneObject>& o) { return o.Get() == &object; });
+}
+
+void TriggerDetectorList::OnObjectRemoved(platform::SceneObject& object) {
+    Entry* entry = Find(object);
+    if (!entry) return;
+    const ColliderList colliders = std::move(entry->colliders);
+    Forget(object);
+    ReleaseUnlistedHandlers();
+    if (_focusedObject.Get() == &object) MoveFocus();
+    if (_detectionDictionary.empty()) _onLastExit.Raise();
+    if (_onColliderExitAccepted.HasSubscribers())
+        for (const platform::Ref<platform::Collider>& collider : colliders)
+            if (platform::Collider* live = collider.Get()) _onColliderExitAccepted.Raise(object, *live);
+    _onUniqueExit.Raise(object);
+}
+
+void TriggerDetectorList::OnCollidersDisabled(IColliderHandler& handler) {
+    // A copy: the exits may release this handler.
+    const IColliderHandler::ColliderList colliders = handler.Colliders();
+    for (const platform::Ref<platform::Collider>& collider : colliders)
+        if (platform::Collider* live = collider.Get()) OnTriggerExit(*live);
+}
+
+void TriggerDetectorList::MoveFocus() {
+    if (!_gameObjects.empty()) {
+        _focusedObject = _gameObjects.front();
+        _hasFocusedObject = true;
+        _onFocusedObjectChanged.Raise(_focusedObject.Get(), false);
+    } else {
+        _focusedObject = nullptr;
+        _hasFocusedObject = false;
+        _onFocusedObjectChanged.Raise(nullptr, true);
+    }
+}
+
+}  // namespace varnel
