@@ -246,10 +246,11 @@ void AnimationWindowEventSpawnMainState::Spawn(SpawnMainSetup& setup, platform::
         instance->GetTransform().SetRotation(rotation);
         return;
     }
-    if (platform::Transform* moved = main->MovementTransform()) {
-        moved->SetPosition(position);
-        moved->SetRotation(rotation);
-    }
+    // A main not yet initialised may have no movement transform yet: its object moves instead.
+    platform::Transform* moved = main->MovementTransform();
+    if (!moved) moved = &instance->GetTransform();
+    moved->SetPosition(position);
+    moved->SetRotation(rotation);
     main->InitializeIfNot();
     Write(_spawnedPrefab, platform::Ref<platform::SceneObject>(instance));
     Write(_spawnedMain, platform::InterfaceRef<IMainBehaviour>(main));

@@ -202,7 +202,7 @@ TEST_F(AnimationWindowStatesTest, SpawnMainSpawnsEachSetupOnceAtEachStart) {
     Eighths(3);
     auto* main = state->_spawnedMain.Key->Get(*board)->Value().Get();
     ASSERT_NE(main, nullptr);
-    EXPECT_EQ(main->MovementTransform()->Position(), platform::Vector3(1, 2, 0));
+    EXPECT_EQ(dynamic_cast<Minion*>(main)->GetTransform()->Position(), platform::Vector3(1, 2, 0));
     EXPECT_TRUE(main->IsRunning());
     EXPECT_EQ(Minion::begun, 2) << "one registration for the key, both setups spawn";
 }
