@@ -28,6 +28,8 @@ platform::Quaternion CurveQuaternion::Evaluate(float time) {
 std::unique_ptr<AnimationEventWindow>
 ClipdeckPlayDataAuthored::EventSetup::GetInitializedEventWindowInstance() const {
     std::unique_ptr<AnimationEventWindow> copy = EventWindow.GetInstanceCopy();
+    // The index tells the listeners which of their effects the window is for.
+    copy->SetAssignedIndex(EventWindow.AssignedIndex());
     copy->Initialize();
     return copy;
 }

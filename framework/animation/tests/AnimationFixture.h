@@ -5,6 +5,7 @@
 
 #include "framework/animation/ClipdeckPlayDataSetup.h"
 #include "framework/blackboards/ConfigurableBlackboard.h"
+#include "framework/foundation/pools/IGameObjectPoolKeeper.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/tests/StillActor.h"
 #include "framework/variables/GenericKey.h"
@@ -26,6 +27,9 @@ class UpdatingActor : public platform::Cloneable<UpdatingActor, StillActor>,
     void RemoveOnFixedUpdate(const UpdateAction& callback) override { _onFixedUpdate.Remove(callback); }
     void Update() override { _onUpdate.Raise(); }
     void FixedUpdate() override { _onFixedUpdate.Raise(); }
+    IGameObjectPoolKeeper* GOPool() override { return pool; }
+
+    IGameObjectPoolKeeper* pool = nullptr;
 
   private:
     platform::Event<> _onUpdate;
