@@ -9,6 +9,7 @@
 #include "framework/mains/Actor.h"
 #include "framework/mains/application/ApplicationMachines.h"
 #include "framework/mains/application/ApplicationStates.h"
+#include "framework/mains/application/VizizozGameModeBehaviourController.h"
 #include "framework/states/StateMachineComponent.h"
 #include "framework/ui/DefaultPlayerInventory.h"
 #include "game/meta/CoinLevelButton.h"
@@ -250,6 +251,10 @@ void BuildMain() {
 
     // The outcome the game mode writes, and the meta-game hub and level loader of the end flow.
     w.board->AddAndCreate(*w.outcome, Ref<GenericKey>());
+    // The game-mode phases reach the hub and each level's HUD through the main scene's controller.
+    auto* phases =
+        SceneObject::Create("Game Mode Phases")->AddComponent<VizizozGameModeBehaviourController>();
+    phases->_gameModeBBKey = w.mainKey;
     auto* meta = SceneObject::Create("Meta");
     meta->SetActive(false);
     auto* hub = meta->AddComponent<qv::QRBUIManager>();

@@ -37,7 +37,7 @@ platform::Routine ActivateReloaded() {
 void OnSceneLoaded(platform::Scene& scene, platform::LoadSceneMode) {
     if (scene.Name() != TheRegistries().reloadedScene) return;
     StaticUpdater::StartStaticCoroutine(ActivateReloaded());
-    platform::SceneManager::Current().sceneLoaded.Remove(
+    platform::SceneManager::Current().sceneLoaded().Remove(
         platform::Event<platform::Scene&, platform::LoadSceneMode>::DelegateType::Key(&kReloadOwner,
                                                                                       kReloadKey));
 }
@@ -101,7 +101,7 @@ void SceneDependencyHandler::MockSceneDependencies() {
     scenes.LoadScene(pending.front().MockScene, platform::LoadSceneMode::Single);
     for (size_t i = 1; i < pending.size(); ++i)
         scenes.LoadScene(pending[i].MockScene, platform::LoadSceneMode::Additive);
-    scenes.sceneLoaded.Add(
+    scenes.sceneLoaded().Add(
         platform::Event<platform::Scene&, platform::LoadSceneMode>::DelegateType::FromLambda(
             &kReloadOwner, kReloadKey,
             [](platform::Scene& scene, platform::LoadSceneMode mode) { OnSceneLoaded(scene, mode); }));

@@ -8,6 +8,7 @@
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/tests/MainStub.h"
 #include "framework/mains/tests/StillActor.h"
+#include "framework/mains/tests/TickingActor.h"
 #include "framework/states/ActorState.h"
 #include "framework/states/ActorStateMachine.h"
 #include "framework/states/ActorStateTransition.h"
@@ -62,18 +63,6 @@ class FlagTransition : public platform::Cloneable<FlagTransition, ActorStateTran
 
   protected:
     bool OnEvaluate(IMainBehaviour*) override { return *flag; }
-};
-
-// An actor that offers its frame update to states.
-class TickingActor : public platform::Cloneable<TickingActor, StillActor>, public IUpdateBehaviour {
-  public:
-    void AddOnUpdate(const UpdateAction& callback) override { _update.Add(callback); }
-    void RemoveOnUpdate(const UpdateAction& callback) override { _update.Remove(callback); }
-    int Subscribers() const { return _update.Count(); }
-    void Update() override { _update.Raise(); }
-
-  private:
-    platform::Event<> _update;
 };
 
 // A main of neither kind whose update the test runs by hand.

@@ -280,7 +280,7 @@ class GameModeTest : public ApplicationMachineTest {
         state->_gameModeFinalizedEvent = Signal("Finalized");
         state->_parallelState._stateType = StateType::AssetState;
         state->_parallelState._useInterfaceSerialized = true;
-        state->_parallelState.InterfaceState = &machine;
+        state->_parallelState.InterfaceState.Set(&machine);
         prepares = Heard(*state->_requestPrepareGameMode);
     }
     testing::Journal journal = std::make_shared<std::vector<std::string>>();
