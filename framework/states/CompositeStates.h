@@ -106,6 +106,11 @@ class GameObjectMultiState : public platform::Cloneable<GameObjectMultiState, Mo
                              public IInitializedSubState {
   public:
     bool IsInitialized() const override { return _isInitialized; }
+    std::string Description() const override {
+        return "Retrieves IActorStates on the gameobject and enters and exits them on its enter and exit. "
+               "Also "
+               "finishes when all statesfinish.";
+    }
     void Initialize(IScriptableObjectPool* pool) override;
 
   protected:

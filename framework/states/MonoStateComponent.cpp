@@ -8,6 +8,7 @@
 #include "framework/mains/IConfiguredUpdateBehaviour.h"
 #include "framework/mains/IVariableBlackboardOwner.h"
 #include "framework/mains/application/DefaultPoolProvider.h"
+#include "framework/states/IInitializedSubState.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/Type.h"
@@ -89,6 +90,9 @@ StateFlags MonoStateComponent::Flags() const {
     StateFlags flags = StateFlags::Nothing;
     if (_isRunning) flags = flags | StateFlags::Running;
     if (_isFinished) flags = flags | StateFlags::Finished;
+    // Every state that is initialised apart (machines, composites, initialised components) says so.
+    if (auto* sub = dynamic_cast<const IInitializedSubState*>(this); sub && sub->IsInitialized())
+        flags = flags | StateFlags::Initialized;
     return flags;
 }
 

@@ -38,22 +38,9 @@ class RunningMainBehaviourSAB
     bool Skips() const { return _canBeNull && !_mainBehaviour; }
 };
 
-struct RunningGameModeMainBehaviourSGMBAuthored {
-    platform::Ref<MainBehaviour> _main;
-    GameModeEventType _enterMode = GameModeEventType::GameModeStart;
-    GameModeEventType _exitMode = GameModeEventType::GameModeEnded;
-};
-
-// Initialises its main at every phase it hears, begins it at _enterMode and stops it at
-// _exitMode, in that order within one phase.
-class RunningGameModeMainBehaviourSGMB
-    : public platform::Cloneable<RunningGameModeMainBehaviourSGMB, VizizozGameModeBehaviour>,
-      public RunningGameModeMainBehaviourSGMBAuthored {
+// Hands every game-mode phase it hears to Follow; only the initialise phase may not exit.
+class GameModePhaseFollower : public VizizozGameModeBehaviour {
   public:
-    RunningGameModeMainBehaviourSGMB() = default;
-    RunningGameModeMainBehaviourSGMB(const RunningGameModeMainBehaviourSGMB& o)
-        : Cloneable(o), RunningGameModeMainBehaviourSGMBAuthored(o) {}
-
     void OnGameModeInitialize(bool) override { Follow(GameModeEventType::GameModePrepare, false); }
     void OnGameModeGreet(bool) override { Follow(GameModeEventType::GameModeGreet, true); }
     void OnGameModeStart(bool wasRunning) override {
@@ -68,10 +55,28 @@ class RunningGameModeMainBehaviourSGMB
     void OnGameModeFinalize(bool) override { Follow(GameModeEventType::GameModeFinalize, true); }
 
   protected:
-    void OnValidDestroy() override;
+    virtual void Follow(GameModeEventType phase, bool mayExit) = 0;
+};
 
-  private:
-    void Follow(GameModeEventType phase, bool mayExit);
+struct RunningGameModeMainBehaviourSGMBAuthored {
+    platform::Ref<MainBehaviour> _main;
+    GameModeEventType _enterMode = GameModeEventType::GameModeStart;
+    GameModeEventType _exitMode = GameModeEventType::GameModeEnded;
+};
+
+// Initialises its main at every phase it hears, begins it at _enterMode and stops it at
+// _exitMode, in that order within one phase.
+class RunningGameModeMainBehaviourSGMB
+    : public platform::Cloneable<RunningGameModeMainBehaviourSGMB, GameModePhaseFollower>,
+      public RunningGameModeMainBehaviourSGMBAuthored {
+  public:
+    RunningGameModeMainBehaviourSGMB() = default;
+    RunningGameModeMainBehaviourSGMB(const RunningGameModeMainBehaviourSGMB& o)
+        : Cloneable(o), RunningGameModeMainBehaviourSGMBAuthored(o) {}
+
+  protected:
+    void OnValidDestroy() override;
+    void Follow(GameModeEventType phase, bool mayExit) override;
 };
 
 struct RunningGameModeStateSGMBAuthored {
@@ -83,32 +88,16 @@ struct RunningGameModeStateSGMBAuthored {
 };
 
 // Enters its state without a main at _enterMode and leaves it at _exitMode.
-class RunningGameModeStateSGMB
-    : public platform::Cloneable<RunningGameModeStateSGMB, VizizozGameModeBehaviour>,
-      public RunningGameModeStateSGMBAuthored {
+class RunningGameModeStateSGMB : public platform::Cloneable<RunningGameModeStateSGMB, GameModePhaseFollower>,
+                                 public RunningGameModeStateSGMBAuthored {
   public:
     RunningGameModeStateSGMB() = default;
     RunningGameModeStateSGMB(const RunningGameModeStateSGMB& o)
         : Cloneable(o), RunningGameModeStateSGMBAuthored(o) {}
 
-    void OnGameModeInitialize(bool) override { Follow(GameModeEventType::GameModePrepare, false); }
-    void OnGameModeGreet(bool) override { Follow(GameModeEventType::GameModeGreet, true); }
-    void OnGameModeStart(bool wasRunning) override {
-        VizizozGameModeBehaviour::OnGameModeStart(wasRunning);
-        Follow(GameModeEventType::GameModeStart, true);
-    }
-    void OnGameModeEnding(bool) override { Follow(GameModeEventType::GameModeEnding, true); }
-    void OnGameModeEnd(bool wasEnded) override {
-        VizizozGameModeBehaviour::OnGameModeEnd(wasEnded);
-        Follow(GameModeEventType::GameModeEnded, true);
-    }
-    void OnGameModeFinalize(bool) override { Follow(GameModeEventType::GameModeFinalize, true); }
-
   protected:
     void OnValidDestroy() override;
-
-  private:
-    void Follow(GameModeEventType phase, bool mayExit);
+    void Follow(GameModeEventType phase, bool mayExit) override;
 };
 
 // Shows the two hooks most scripts use.

@@ -161,8 +161,11 @@ TEST_F(CompositeStatesTest, AGameObjectMultiStateRunsEveryOtherStateOnItsObject)
     auto* group = object->AddComponent<GameObjectMultiState>();
     Child* first = AddChild(object, true);
     Child* second = AddChild(object, false);
+    EXPECT_EQ(group->Flags(), StateFlags::Nothing);
     group->Initialize(pool);
+    EXPECT_EQ(group->Flags(), StateFlags::Initialized);
     group->CheckoutEnter(nullptr);
+    EXPECT_EQ(group->Flags(), StateFlags::Initialized | StateFlags::Running);
     EXPECT_EQ(first->enters + second->enters, 2);
     EXPECT_FALSE(group->IsFinished());
     second->FinishIfNot();
