@@ -1,12 +1,9 @@
 #include "framework/animation/AnimatedLocomotion.h"
 
-#include <cmath>
-
 #include "framework/foundation/collections/KListExtension.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "platform/math/Mathf.h"
 #include "platform/objects/Time.h"
-#include "platform/physics/Physics.h"
 
 namespace varnel {
 
@@ -57,6 +54,7 @@ void AnimatedLocomotion::OnActorEnter() {
             if (component->Layer(0).CurrentState() != state) component->Play(*mixer);
         }
     }
+    _movementHandler.InitializeIfNot(_rigidbody ? _rigidbody->Value().Get() : nullptr);
     if (IFixedUpdateBehaviour* steps = FixedUpdateBehaviour()) {
         steps->AddOnFixedUpdate(UpdateAction::Bind<&AnimatedLocomotion::OnFixedUpdate>(*this));
         _subscribed = true;
@@ -70,43 +68,18 @@ void AnimatedLocomotion::OnActorExit() {
     _subscribed = false;
 }
 
-// The planar mover: toward the desired velocity with the ground or air control, turned to face the
-// move.
-void AnimatedLocomotion::Move(platform::Rigidbody& body, platform::Vector3 desired) {
-    const bool grounded = _isOnGround && _isOnGround->Value();
-    if (std::isnan(desired.x)) desired = platform::Vector3();
-    platform::Vector3 error = desired - body.Velocity();
-    error.y = 0.0f;
-    const float mass = body.Mass();
-    const platform::Vector3 gravity = platform::Physics::Gravity();
-    platform::Vector3 force;
-    if (grounded) {
-        const float control =
-            platform::Mathf::Clamp(_groundFriction ? _groundFriction->Value() : 0.0f, 0.0f, 100.0f);
-        const platform::Vector3 normal = _groundNormal ? _groundNormal->Value() : platform::Vector3(0, 1, 0);
-        force = error * (mass * control) + normal * (mass * gravity.y);
-        if (_applyGroundSnap) force = force - normal * _grounderForce;
-    } else {
-        const float control =
-            platform::Mathf::Clamp(_airFriction ? _airFriction->Value() : 0.0f, 0.0f, 100.0f);
-        force = error * (mass * control) + gravity * (3.0f * mass);
-    }
-    body.AddForce(force);
-    platform::Vector3 facing = desired;
-    facing.y = 0.0f;
-    if (!_doNotRotate && facing.SqrMagnitude() > 0.0f) {
-        const platform::Quaternion target = platform::Quaternion::LookRotation(facing);
-        body.SetRotation(
-            platform::Quaternion::Slerp(body.Rotation(), target, platform::Time::FixedDeltaTime() * 10.0f));
-    }
-}
-
 void AnimatedLocomotion::OnFixedUpdate() {
     platform::Rigidbody* body = _rigidbody ? _rigidbody->Value().Get() : nullptr;
     if (!body) return;
     const platform::Vector3 desired =
         _calculatedVelocity ? _calculatedVelocity->Value() : platform::Vector3();
-    if (desired.SqrMagnitude() != 0.0f) Move(*body, desired);
+    if (desired.SqrMagnitude() != 0.0f) {
+        _movementHandler.UpdateMovement(
+            desired, body, _groundFriction ? _groundFriction->Value() : 0.0f,
+            _airFriction ? _airFriction->Value() : 0.0f, _isOnGround && _isOnGround->Value(),
+            _applyGroundSnap, _doNotRotate, _grounderForce,
+            _groundNormal ? _groundNormal->Value() : platform::Vector3(0, 1, 0), false, 10.0f, false);
+    }
     if (!_canAnimate || !_animationSpeed || !_parameterSpeed) return;
     const platform::Vector3 v = body->Velocity();
     const float m = platform::Vector3(v.x * _animationVelocityAxis.x, v.y * _animationVelocityAxis.y,

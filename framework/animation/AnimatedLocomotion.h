@@ -9,6 +9,7 @@
 #include "framework/animation/ClipdeckLayerPlayerState.h"
 #include "framework/fields/RelationVariableField.h"
 #include "framework/fields/VarField.h"
+#include "framework/mains/movement/TopDownPlaneMovementHandler.h"
 #include "framework/states/MonoStateComponent.h"
 #include "framework/variables/EngineKeys.h"
 #include "framework/variables/FloatCVK.h"
@@ -73,8 +74,6 @@ class AnimatedLocomotion final : public platform::Cloneable<AnimatedLocomotion, 
     void OnActorExit() override;
 
   private:
-    void Move(platform::Rigidbody& body, platform::Vector3 desired);
-
     IVariable<platform::Ref<platform::Rigidbody>>* _rigidbody = nullptr;
     IVariable<platform::Vector3>* _calculatedVelocity = nullptr;
     IVariable<platform::Vector3>* _groundNormal = nullptr;
@@ -84,6 +83,7 @@ class AnimatedLocomotion final : public platform::Cloneable<AnimatedLocomotion, 
     IVariable<float>* _animationSpeed = nullptr;
     IVariable<float>* _parameterSpeed = nullptr;
     platform::Ref<platform::AnimationState> _mixerState;
+    TopDownPlaneMovementHandler _movementHandler;
     bool _canAnimate = false;
     bool _subscribed = false;
 };

@@ -17,6 +17,7 @@ namespace varnel {
 // destroyed ones read as absent; detection records are values.
 
 class CollisionEventArgsCVK : public CustomVariableKey<CollisionEventArgs> {};
+class GroundDetectionArgCVK : public CustomVariableKey<GroundDetectionArg> {};
 class EnterExitDetectedActorInfoCVK
     : public FieldKey<EnterExitDetectedActorInfoCVK, EnterExitDetectedActorInfo> {};
 class DetectedActorDictionaryCVK

@@ -8,6 +8,7 @@
 #include "framework/mains/DirectionalInput.h"
 #include "framework/mains/GameObjectBeing.h"
 #include "framework/mains/MemberGroupCore.h"
+#include "framework/mains/movement/AnimatorMotion.h"
 #include "framework/variables/FoundationKeys.h"
 #include "platform/core/Event.h"
 #include "platform/core/InterfaceRef.h"
@@ -214,8 +215,6 @@ void RemapEach(std::vector<platform::Ref<T>>& refs, const platform::RefMap& map)
 }
 }  // namespace detail
 
-// A motion an animator plays.
-class AnimatorMotion : public platform::Behaviour {};
 // The on-screen joystick.
 class MobileJoystick : public DirectionalInput {};
 // Swipe gestures of the touch input.

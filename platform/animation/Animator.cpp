@@ -21,4 +21,17 @@ bool Animator::GetBool(const std::string& name) const {
     return it != _bools.end() && it->second;
 }
 
+void Animator::Evaluate() {
+    _velocity = _pendingVelocity;
+    _angularVelocity = _pendingAngularVelocity;
+    _onAnimatorMove.Raise();
+}
+
+void Animator::Rebind() {
+    _floats.clear();
+    _bools.clear();
+    _triggers.clear();
+    _velocity = _angularVelocity = _pendingVelocity = _pendingAngularVelocity = Vector3();
+}
+
 }  // namespace platform

@@ -3,7 +3,9 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Vector3.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Transform.h"
@@ -45,9 +47,36 @@ class AnimationClip final : public Cloneable<AnimationClip, DataAsset> {
     float _length = 0.0f;
 };
 
-// The animation system's component on a rig: parameters and, for a humanoid rig, its bone map.
+// The animation system's component on a rig: parameters, for a humanoid rig its bone map, and the
+// root motion of what it plays. Headless, the root motion is what was last set; after each
+// evaluation (once a frame) the animator reports it to its root-motion listeners.
 class Animator final : public Cloneable<Animator> {
   public:
+    Animator() = default;
+    // A copy has the same parameters and bones and no root motion yet.
+    Animator(const Animator& other)
+        : Cloneable<Animator>(other),
+          _bones(other._bones),
+          _floats(other._floats),
+          _bools(other._bools),
+          _triggers(other._triggers) {}
+
+    // Root-motion velocity (world units per second) and angular velocity (radians per second) of
+    // the last evaluation.
+    Vector3 Velocity() const { return _velocity; }
+    Vector3 AngularVelocity() const { return _angularVelocity; }
+    // The root motion the played animation gives from the next evaluation on.
+    void SetRootMotion(Vector3 velocity, Vector3 angularVelocity = Vector3()) {
+        _pendingVelocity = velocity;
+        _pendingAngularVelocity = angularVelocity;
+    }
+    // Takes the root motion in and raises onAnimatorMove; the frame loop calls it once a frame.
+    void Evaluate();
+    void Update() override { Evaluate(); }
+    // Re-reads the bindings of the animated object: parameters, triggers and root motion start over.
+    void Rebind();
+    Event<>& onAnimatorMove() { return _onAnimatorMove; }
+
     Transform* GetBoneTransform(HumanBodyBones bone) const;
     void SetBoneTransform(HumanBodyBones bone, Transform* transform);
 
@@ -67,6 +96,13 @@ class Animator final : public Cloneable<Animator> {
     std::unordered_map<std::string, float> _floats;
     std::unordered_map<std::string, bool> _bools;
     std::unordered_map<std::string, bool> _triggers;
+    Vector3 _velocity;
+    Vector3 _angularVelocity;
+    Vector3 _pendingVelocity;
+    Vector3 _pendingAngularVelocity;
+
+  private:
+    Event<> _onAnimatorMove;
 };
 
 }  // namespace platform

@@ -73,6 +73,21 @@ TEST_F(LocomotionTest, TheBodysHorizontalSpeedDrivesTheMixer) {
     }
 }
 
+TEST_F(LocomotionTest, WithAnAnimationKeyMissingItMovesTheBodyAndLeavesTheAnimationAlone) {
+    auto* state = Locomotion(true);
+    state->_locomotionParameterSpeedCVK = nullptr;
+    state->_calculatedVelocityCVK->Get(*board)->SetValue({2, 0, 0});
+    state->_groundFrictionCVK = Bind<floatCVK>("control", 10.0f);
+    state->_isOnGroundCVK = Bind<boolCVK>("grounded", true);
+    state->CheckoutEnter(hero);
+    EXPECT_FALSE(state->CanAnimate());
+    EXPECT_EQ(state->MixerState(), nullptr);
+    Frames(10, 0.02f);
+    EXPECT_GT(body->Velocity().x, 0.0f) << "moved toward the desired velocity";
+    EXPECT_EQ(deck->Layer(0).CurrentState(), nullptr) << "nothing played";
+    EXPECT_FLOAT_EQ(Value(state->_locomotionAnimationSpeedCVK), 0.0f);
+}
+
 TEST_F(LocomotionTest, AThirtyDegreeIdleTurnGivesTen) {
     auto* player = platform::SceneObject::Create("Player")->AddComponent<ClipdeckLayerPlayerState>();
     player->_clipdeck.Key = Bind<ClipdeckComponentCVK>("deck", platform::Ref<platform::AnimationDeck>(deck));
