@@ -1,5 +1,6 @@
 #include "game/shell/GameModeStates.h"
 
+#include "game/shell/SignalLinks.h"
 #include "platform/core/Log.h"
 
 namespace qv {
@@ -12,15 +13,13 @@ void Set(GameModeFlag& flag, varnel::IVariableBlackboard* blackboard, bool value
     flag.SetValue(value);
 }
 
-void Raise(const GameModeEvent& event) {
-    if (event) event->Raise();
-}
-
 void Begin(const GameModeDelegation& delegation) {
     if (delegation) delegation->Start();
 }
 
 bool Delegating(const GameModeDelegation& delegation) { return delegation && delegation->IsDelegating(); }
+
+using SignalLinks::Raise;
 
 }  // namespace
 
