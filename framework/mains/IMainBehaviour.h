@@ -18,7 +18,9 @@
 
 namespace varnel {
 
+class GOPoolMember;
 class IConfiguredUpdateBehaviour;
+class IEffectState;
 class IGameObjectPoolKeeper;
 class IScriptableObjectPool;
 
@@ -135,6 +137,10 @@ class IMainBehaviour : public virtual IComponentInterface, public virtual ITagCo
 class IUnit : public virtual IMainBehaviour {
   public:
     PLATFORM_INTERFACE(IUnit, IMainBehaviour);
+    virtual GOPoolMember* PoolMember() const { return nullptr; }
+    // Lingering effects applied to the unit; a unit that keeps no list ignores them.
+    virtual void AddEffect(IEffectState* effect) { (void)effect; }
+    virtual void RemoveEffect(IEffectState* effect) { (void)effect; }
 };
 
 }  // namespace varnel

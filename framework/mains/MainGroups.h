@@ -220,7 +220,5 @@ class AnimatorMotion : public platform::Behaviour {};
 class MobileJoystick : public DirectionalInput {};
 // Swipe gestures of the touch input.
 class SwipeInput : public platform::Behaviour {};
-// Runs the callbacks registered for an action key.
-class ActionKeyListener : public platform::Behaviour {};
 
 }  // namespace varnel

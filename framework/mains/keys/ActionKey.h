@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/Type.h"
 #include "platform/objects/DataAsset.h"
 
@@ -25,6 +27,15 @@ class IActionKeyInvokable {
     PLATFORM_INTERFACE(IActionKeyInvokable);
     virtual ~IActionKeyInvokable() = default;
     virtual void Invoke(ActionKey<>& key) = 0;
+};
+
+// Names an animation event.
+class AnimationEventKey : public platform::DataAsset {
+  public:
+    const std::string& EventName() const { return _eventName; }
+
+    // Authored.
+    std::string _eventName;
 };
 
 }  // namespace varnel

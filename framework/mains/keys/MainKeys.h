@@ -4,6 +4,7 @@
 #include "framework/mains/IMainBehaviour.h"
 #include "framework/mains/MainBehaviour.h"
 #include "framework/mains/MainGroups.h"
+#include "framework/mains/keys/ActionInvokers.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "framework/variables/KeyValueField.h"
 #include "platform/core/InterfaceRef.h"
