@@ -1,0 +1,51 @@
+#include "game/shell/QVMain.h"
+
+#include "framework/states/StateReferences.h"
+#include "platform/core/RefMap.h"
+
+namespace qv {
+
+void QVStateMain::Start() {
+    if (!_beginOnStart) return;
+    InitializeIfNot();
+    BeginIfNot();
+}
+
+void QVStateMain::OnBegin() {
+    UpdatingCustomMain::OnBegin();
+    varnel::MonoStateComponent& running = *_running;
+    varnel::VStateExtensions::TryInitializeIfInitializedSubState(&running, SOPool());
+    running.CheckoutEnter(this);
+}
+
+void QVStateMain::OnStop() {
+    UpdatingCustomMain::OnStop();
+    _running->CheckoutExit();
+}
+
+void QVStateMain::RemapRefs(const platform::RefMap& map) {
+    UpdatingCustomMain::RemapRefs(map);
+    map.RemapInPlace(_running);
+}
+
+std::unordered_set<std::string> QVMain::OnCreateTagSet() {
+    std::unordered_set<std::string> tags = QVStateMain::OnCreateTagSet();
+    for (const auto& key : _tagList)
+        if (key) tags.insert(key->ID());
+    return tags;
+}
+
+void QVMain::OnInitialize() {
+    QVStateMain::OnInitialize();
+    if (varnel::MonoStateComponent* state = _initialize.Get()) {
+        varnel::VStateExtensions::TryInitializeIfInitializedSubState(state, SOPool());
+        state->CheckoutInstant(this);
+    }
+}
+
+void QVMain::RemapRefs(const platform::RefMap& map) {
+    QVStateMain::RemapRefs(map);
+    map.RemapInPlace(_initialize);
+}
+
+}  // namespace qv
