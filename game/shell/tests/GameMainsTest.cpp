@@ -8,6 +8,7 @@
 #include "game/shell/QVMain.h"
 #include "game/shell/QVMainGroups.h"
 #include "game/shell/TamsuMain.h"
+#include "platform/core/Errors.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
@@ -98,6 +99,12 @@ TEST_F(GameMainsTest, AQVMainsTagsComeFromItsKeysOncePerKey) {
     EXPECT_EQ(main->Tags(), (std::unordered_set<std::string>{"Hero", "Flying"}));
 }
 
+TEST_F(GameMainsTest, AGameMainWithoutItsRunningStateCannotBegin) {
+    auto* main = SceneObject::Create("Main")->AddComponent<QVMain>();
+    main->InitializeIfNot();
+    EXPECT_THROW(main->BeginIfNot(), platform::NullReferenceError);
+}
+
 TEST_F(GameMainsTest, UpdateHandlersAreCalledOnlyWhileTheMainRuns) {
     QVMain* main = MakeQVMain(true);
     int updates = 0;
@@ -144,9 +151,9 @@ TEST_F(GameMainsTest, TheGameFlowWalksArchetypesInItsOrderAndMainsInCreationOrde
 
     std::vector<std::string> begun;
     for (TamsuMain* main : {a1, b1, a2})
-        main->onMainBegin().Add(this, main->GetSceneObject()->Name(), [&begun, main](varnel::IMainBehaviour&) {
-            begun.push_back(main->GetSceneObject()->Name());
-        });
+        main->onMainBegin().Add(
+            this, main->GetSceneObject()->Name(),
+            [&begun, main](varnel::IMainBehaviour&) { begun.push_back(main->GetSceneObject()->Name()); });
     flow->OnGameModeInitialize(false);
     EXPECT_TRUE(a1->IsInitialized() && b1->IsInitialized() && a2->IsInitialized());
     flow->OnGameModeStart(false);
