@@ -16,6 +16,7 @@
 #include "framework/mains/application/GameModeActor.h"
 #include "framework/mains/application/GameMode_StandardRunningFSM.h"
 #include "framework/mains/application/VizizozGameModeBehaviourController.h"
+#include "framework/states/StateComponents.h"
 #include "framework/states/StateMachineComponent.h"
 #include "framework/ui/DefaultPlayerInventory.h"
 #include "game/meta/CoinLevelButton.h"
@@ -26,6 +27,7 @@
 #include "game/shell/LevelSelection.h"
 #include "game/shell/RuntimeInitializer.h"
 #include "game/shell/StandardHypercasualGameModeEnder.h"
+#include "game/shell/TamsuMain.h"
 #include "game/shell/UIManager.h"
 #include "platform/io/Resources.h"
 #include "platform/objects/Objects.h"
@@ -83,6 +85,7 @@ struct Wiring {
     GenericKeyCVK* outcome = nullptr;
     GenericKey* winKey = nullptr;
     GenericKey* loseKey = nullptr;
+    GenericKey* crowdArchetype = nullptr;
     Ref<EventSignalContainer> applicationInjectedEvent, prepared, levelWin, levelLose, levelRestart;
     // The game mode's phase events and the requests that step it.
     Ref<EventSignalContainer> injected, gameModePrepared, greet, started, stopped, continued, ending, ended,
@@ -154,6 +157,20 @@ class Hero : public platform::Cloneable<Hero, GameModeActor> {
         const bool wasRunning = IsRunning();
         GameModeActor::Stop();
         if (wasRunning) Say("hero stops");
+    }
+};
+
+// The level's crowd: mains of one archetype that the game flow begins at the start and stops when
+// the game mode stops.
+class Crowd : public platform::Cloneable<Crowd, qv::TamsuMain> {
+  protected:
+    void OnBegin() override {
+        TamsuMain::OnBegin();
+        Say(GetSceneObject()->Name() + " begins");
+    }
+    void OnStop() override {
+        TamsuMain::OnStop();
+        Say(GetSceneObject()->Name() + " stops");
     }
 };
 
@@ -528,7 +545,16 @@ void BuildLevel(const std::string& name) {
     ender->_raisedGameModeEndRequest = w.requestEnd;
     ender->_raisedGameModeFinalizeRequest = w.requestFinalize;
     level->AddComponent<ScriptedPlayer>();
+    level->AddComponent<qv::TamsuGameFlow>()->_initializedArchetypes = {w.crowdArchetype};
     level->SetActive(true);
+    for (const char* member : {"walker", "runner"}) {
+        auto* object = SceneObject::Create(member);
+        object->SetActive(false);
+        auto* crowd = object->AddComponent<Crowd>();
+        crowd->_archetypeID = w.crowdArchetype;
+        crowd->_running = StateOn<EmptyState>(*object, "Running");
+        object->SetActive(true);
+    }
     auto* heroObject = SceneObject::Create("Hero");
     heroObject->SetActive(false);
     auto* hero = heroObject->AddComponent<Hero>();
@@ -547,6 +573,7 @@ void InstallContent(const PlayOptions& options) {
     w.outcome = Key<GenericKeyCVK>("GameModeOutcome");
     w.winKey = Key<GenericKey>("Win");
     w.loseKey = Key<GenericKey>("Lose");
+    w.crowdArchetype = Key<GenericKey>("Crowd");
     w.applicationInjectedEvent = Signal("ApplicationInjected");
     w.prepared = Signal("ApplicationPrepared");
     w.levelWin = Signal("LevelWin");

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/PlayContent.h"
@@ -39,13 +40,19 @@ Lines BothLevels() {
                 "Varnel Main SDK Initialization Completed",
                 "QVPlay: application prepared",
                 "Varnel Main Application Prepare Completed"};
-    for (const char* scene : {"Level 1", "Level 2"}) {
+    // The crowd is begun by its game flow; a behaviour registered later takes the place its
+    // predecessor vacated at unload, so the second level hears the hero first.
+    const Lines crowdFirst{"QVPlay: walker begins", "QVPlay: runner begins", "QVPlay: hero begins"};
+    const Lines heroFirst{"QVPlay: hero begins", "QVPlay: walker begins", "QVPlay: runner begins"};
+    for (const auto& [scene, begins] : {std::pair{"Level 1", crowdFirst}, std::pair{"Level 2", heroFirst}}) {
         lines.push_back(std::string("QVPlay: level scene ") + scene);
+        for (const char* line : {"Game Mode Prepared!", "QVPlay: phase prepare", "QVPlay: phase greet",
+                                 "QVPlay: player requests the start", "QVPlay: phase start"})
+            lines.push_back(line);
+        lines.insert(lines.end(), begins.begin(), begins.end());
         for (const char* line :
-             {"Game Mode Prepared!", "QVPlay: phase prepare", "QVPlay: phase greet",
-              "QVPlay: player requests the start", "QVPlay: phase start", "QVPlay: hero begins",
-              "Game Mode Win", "QVPlay: phase stopped", "QVPlay: phase ended", "QVPlay: outcome win",
-              "QVPlay: hero stops", "QVPlay: phase finalized"})
+             {"Game Mode Win", "QVPlay: phase stopped", "QVPlay: walker stops", "QVPlay: runner stops",
+              "QVPlay: phase ended", "QVPlay: outcome win", "QVPlay: hero stops", "QVPlay: phase finalized"})
             lines.push_back(line);
     }
     return lines;

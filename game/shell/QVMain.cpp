@@ -1,9 +1,19 @@
 #include "game/shell/QVMain.h"
 
-#include "framework/states/StateReferences.h"
+#include "framework/states/IInitializedSubState.h"
 #include "platform/core/RefMap.h"
 
 namespace qv {
+
+namespace {
+
+// The pool is asked for only when the state needs its one-time set-up.
+void InitializeIfNeeded(varnel::MonoStateComponent& state, varnel::MainBehaviour& main) {
+    auto* sub = dynamic_cast<varnel::IInitializedSubState*>(&state);
+    if (sub && !sub->IsInitialized()) sub->Initialize(main.SOPool());
+}
+
+}  // namespace
 
 void QVStateMain::Start() {
     if (!_beginOnStart) return;
@@ -14,7 +24,7 @@ void QVStateMain::Start() {
 void QVStateMain::OnBegin() {
     UpdatingCustomMain::OnBegin();
     varnel::MonoStateComponent& running = *_running;
-    varnel::VStateExtensions::TryInitializeIfInitializedSubState(&running, SOPool());
+    InitializeIfNeeded(running, *this);
     running.CheckoutEnter(this);
 }
 
@@ -38,7 +48,7 @@ std::unordered_set<std::string> QVMain::OnCreateTagSet() {
 void QVMain::OnInitialize() {
     QVStateMain::OnInitialize();
     if (varnel::MonoStateComponent* state = _initialize.Get()) {
-        varnel::VStateExtensions::TryInitializeIfInitializedSubState(state, SOPool());
+        InitializeIfNeeded(*state, *this);
         state->CheckoutInstant(this);
     }
 }

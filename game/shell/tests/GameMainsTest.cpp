@@ -85,6 +85,8 @@ TEST_F(GameMainsTest, AQVMainBeginsByItselfOnlyWithBeginOnStart) {
         main->StopIfNot();
         EXPECT_EQ(journal.back(), "exit running");
     }
+    // States without a one-time set-up never ask for a pool, so none has to exist.
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
 TEST_F(GameMainsTest, AQVMainsTagsComeFromItsKeysOncePerKey) {
