@@ -1,6 +1,10 @@
 #include "app/PlayContent.h"
 
+#include <map>
 #include <memory>
+#include <string>
+#include <typeinfo>
+#include <utility>
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
@@ -9,14 +13,21 @@
 #include "framework/mains/Actor.h"
 #include "framework/mains/application/ApplicationMachines.h"
 #include "framework/mains/application/ApplicationStates.h"
+#include "framework/mains/application/GameModeActor.h"
+#include "framework/mains/application/GameMode_StandardRunningFSM.h"
 #include "framework/mains/application/VizizozGameModeBehaviourController.h"
+#include "framework/states/StateComponents.h"
 #include "framework/states/StateMachineComponent.h"
 #include "framework/ui/DefaultPlayerInventory.h"
 #include "game/meta/CoinLevelButton.h"
 #include "game/meta/QRBUIManager.h"
+#include "game/shell/GameModeProviders.h"
+#include "game/shell/GameModeStates.h"
 #include "game/shell/InitializeProcess.h"
 #include "game/shell/LevelSelection.h"
 #include "game/shell/RuntimeInitializer.h"
+#include "game/shell/StandardHypercasualGameModeEnder.h"
+#include "game/shell/TamsuMain.h"
 #include "game/shell/UIManager.h"
 #include "platform/io/Resources.h"
 #include "platform/objects/Objects.h"
@@ -65,77 +76,119 @@ class ApplicationSequence : public platform::Cloneable<ApplicationSequence, Mold
     }
 };
 
-// What the content's keys and events are, so the scripted game mode and the HUD reach them.
+// What the content's keys and events are, so the level content, the end flow and the HUD reach
+// them.
 struct Wiring {
     BlackboardKey* mainKey = nullptr;
     ConfigurableBlackboard* board = nullptr;
-    boolCVK* gameModeClear = nullptr;
+    boolCVK* applicationInjected = nullptr;
     GenericKeyCVK* outcome = nullptr;
     GenericKey* winKey = nullptr;
-    Ref<EventSignalContainer> requestPrepare, finalized, nextLevelFlow, levelWin, prepared;
+    GenericKey* loseKey = nullptr;
+    GenericKey* crowdArchetype = nullptr;
+    Ref<EventSignalContainer> applicationInjectedEvent, prepared, levelWin, levelLose, levelRestart;
+    // The game mode's phase events and the requests that step it.
+    Ref<EventSignalContainer> injected, gameModePrepared, greet, started, stopped, continued, ending, ended,
+        finalized;
+    Ref<EventSignalContainer> requestPrepare, requestStart, requestStop, requestContinue, requestPause,
+        requestUnpause, requestEnd, requestFinalize;
     Ref<varnel::ItemKeyProvider> coin;
     Ref<qv::LevelListConfig> levels;
     PlayOptions options;
+    // The game mode's flags by name, one key each, made with their variables on first use.
+    std::map<std::string, boolCVK*> flags;
+    boolCVK* Flag(const std::string& id);
 };
 Wiring& TheWiring() {
     static Wiring wiring;
     return wiring;
 }
 
-// Stands in for the game-mode machine of the level: it greets, lets the scripted player ask for
-// the start, raises the level's win at the set time, ends, and is finalized by the next-level flow.
-class ScriptedGameMode : public platform::Cloneable<ScriptedGameMode, MonoStateComponent> {
-  protected:
-    void OnActorEnter() override {
-        Wiring& w = TheWiring();
-        w.requestPrepare->Register<&ScriptedGameMode::OnPrepare>(*this);
-        w.nextLevelFlow->Register<&ScriptedGameMode::OnFinalize>(*this);
-        w.levelWin->Register<&ScriptedGameMode::OnWin>(*this);
-        w.board->Get<bool>(*w.gameModeClear)->SetValue(true);
-        Say("level scene " + platform::SceneManager::Current().GetActiveScene()->Name());
-        Say("phase clear");
+template <class K>
+K* Key(const std::string& id) {
+    return DataAsset::Create<K>(id, [&](K& k) { k._id = id; });
+}
+
+boolCVK* Wiring::Flag(const std::string& id) {
+    boolCVK*& key = flags[id];
+    if (!key) {
+        key = Key<boolCVK>(id);
+        board->AddAndCreate(*key, false);
     }
-    void OnActorExit() override {
-        Wiring& w = TheWiring();
-        w.requestPrepare->Unregister<&ScriptedGameMode::OnPrepare>(*this);
-        w.nextLevelFlow->Unregister<&ScriptedGameMode::OnFinalize>(*this);
-        w.levelWin->Unregister<&ScriptedGameMode::OnWin>(*this);
+    return key;
+}
+
+// The runner's player: once greeted it asks for the start after a while, and until the level's
+// own flow decides the outcome, it raises the level's win at a set time after the start.
+class ScriptedPlayer : public platform::Cloneable<ScriptedPlayer, VizizozGameModeBehaviour> {
+  public:
+    void OnGameModeGreet(bool wasGreet) override {
+        VizizozGameModeBehaviour::OnGameModeGreet(wasGreet);
+        StartRoutine(RequestStart());
+    }
+    void OnGameModeStart(bool wasRunning) override {
+        VizizozGameModeBehaviour::OnGameModeStart(wasRunning);
+        StartRoutine(Win());
     }
 
   private:
-    qv::UIManager* Hud() const { return platform::FindObjectOfType<qv::UIManager>(); }
-    void OnPrepare() {
-        Say("phase prepare");
-        if (qv::UIManager* hud = Hud()) hud->OnGameModeInitialize(false);
-        Say("phase greet");
-        StartRoutine(Play());
-    }
-    platform::Routine Play() {
+    platform::Routine RequestStart() {
         co_await platform::Seconds(TheWiring().options.startAfter);
         Say("player requests the start");
-        Say("phase start");
-        if (qv::UIManager* hud = Hud()) hud->OnGameModeStart(false);
+        qv::GameModeRequestProvider::RequestGameModeStart();
+    }
+    platform::Routine Win() {
         co_await platform::Seconds(TheWiring().options.winAfter);
         TheWiring().levelWin->Raise();
     }
-    void OnWin() {
+};
+
+// The level's hero: a game-mode actor that begins at the start and stops at the end.
+class Hero : public platform::Cloneable<Hero, GameModeActor> {
+  public:
+    IScriptableObjectPool* SOPool() override { return nullptr; }
+    IGameObjectPoolKeeper* GOPool() override { return nullptr; }
+    void Begin() override {
+        GameModeActor::Begin();
+        Say("hero begins");
+    }
+    // Also called when the actor finishes at unload, after it has stopped already.
+    void Stop() override {
+        const bool wasRunning = IsRunning();
+        GameModeActor::Stop();
+        if (wasRunning) Say("hero stops");
+    }
+};
+
+// The level's crowd: mains of one archetype that the game flow begins at the start and stops when
+// the game mode stops.
+class Crowd : public platform::Cloneable<Crowd, qv::TamsuMain> {
+  protected:
+    void OnBegin() override {
+        TamsuMain::OnBegin();
+        Say(GetSceneObject()->Name() + " begins");
+    }
+    void OnStop() override {
+        TamsuMain::OnStop();
+        Say(GetSceneObject()->Name() + " stops");
+    }
+};
+
+// The end flow after a won level: the coins, then the next common level, whose next-level flow
+// asks the game mode to finalize.
+class LevelEndFlow : public platform::Cloneable<LevelEndFlow, VizizozGameModeBehaviour> {
+  public:
+    void OnGameModeEnd(bool wasEnded) override {
+        VizizozGameModeBehaviour::OnGameModeEnd(wasEnded);
+        Say(std::string("outcome ") + (qv::GameModeStatusProvider::IsOutcomeWin() ? "win" : "not won"));
+        if (wasEnded || !IsGameModeWin()) return;
         Wiring& w = TheWiring();
-        w.board->Get<Ref<GenericKey>>(*w.outcome)->SetValue(w.winKey);
         varnel::DefaultPlayerInventory::AddItem(w.coin.Get(), qv::QRBUIManager::coinArg);
-        Say("outcome win");
-        Say("phase stopped");
-        Say("phase ended");
-        if (qv::UIManager* hud = Hud()) hud->OnGameModeEnd(false);
-        // The level-end flow: the next common level, then the next-level flow.
         qv::QRBUIManager* hub = qv::QRBUIManager::instance();
         auto* loader = platform::FindObjectOfType<qv::DebugLevelLoader>();
-        if (hub && loader) loader->SetLevel(hub->GetLevel() + 1);
-    }
-    void OnFinalize() {
-        Wiring& w = TheWiring();
-        Say("phase finalize");
-        w.board->Get<bool>(*w.gameModeClear)->SetValue(false);
-        w.finalized->Raise();
+        if (!hub || !loader) return;
+        // Setting the level also starts the hub's next-level flow.
+        loader->SetLevel(hub->GetLevel() + 1);
     }
 };
 
@@ -151,10 +204,6 @@ class Boot : public platform::Cloneable<Boot> {
     }
 };
 
-template <class K>
-K* Key(const std::string& id) {
-    return DataAsset::Create<K>(id, [&](K& k) { k._id = id; });
-}
 Ref<EventSignalContainer> Signal(const std::string& name) {
     return DataAsset::Create<EventSignalContainer>(name);
 }
@@ -177,6 +226,198 @@ TState* StateOn(SceneObject& parent, const std::string& name) {
     return object->AddComponent<TState>();
 }
 
+// The game-mode machine with its thirteen states; their flags live on the application actor's
+// blackboard, which the machine is entered with.
+GameMode_StandardRunningFSM* BuildGameMode(SceneObject& app) {
+    Wiring& w = TheWiring();
+    auto flag = [&w](const std::string& id) { return w.Flag(id); };
+    auto* injectedFlag = flag("IsGameModeInjected");
+    auto* clearFlag = flag("IsGameModeClear");
+    auto* preparing = flag("IsGameModePreparing");
+    auto* prepared = flag("IsGameModePrepared");
+    auto* greetFlag = flag("IsGameModeGreet");
+    auto* runningFlag = flag("IsGameModeRunning");
+    auto* pausedFlag = flag("IsGameModePaused");
+    auto* stoppedFlag = flag("IsGameModeStopped");
+    auto* endingFlag = flag("IsGameModeEnding");
+    auto* endedFlag = flag("IsGameModeEnded");
+    auto* finalizingFlag = flag("IsGameModeFinalizing");
+    auto* finalizedFlag = flag("IsGameModeFinalized");
+    auto set = [](qv::GameModeFlag& field, boolCVK* key) { field.Key = key; };
+
+    auto* object = SceneObject::Create("GameModeMachine", &app.GetTransform());
+    auto* machine = object->AddComponent<GameMode_StandardRunningFSM>();
+    auto add = [object]<class TState>(StateField& field, TState*& state) {
+        state = StateOn<TState>(*object, platform::ShortTypeName(typeid(TState)));
+        field.MonoState = state;
+    };
+    qv::GameMode_InitializeState* initialize;
+    qv::GameMode_ClearState* clear;
+    qv::GameMode_PrepareState* prepare;
+    qv::GameMode_GreetState* greet;
+    qv::GameMode_StartState* start;
+    qv::GameMode_RunningState* running;
+    qv::GameMode_PausedState* paused;
+    qv::GameMode_StoppedState* stopped;
+    qv::GameMode_ContinueState* continued;
+    qv::GameMode_EndingState* ending;
+    qv::GameMode_EndedState* ended;
+    qv::GameMode_FinalizingState* finalizing;
+    qv::GameMode_FinalizedState* finalized;
+    add(machine->_waitForInjection, initialize);
+    add(machine->_clear, clear);
+    add(machine->_prepare, prepare);
+    add(machine->_greet, greet);
+    add(machine->_start, start);
+    add(machine->_running, running);
+    add(machine->_paused, paused);
+    add(machine->_stopped, stopped);
+    add(machine->_continue, continued);
+    add(machine->_ending, ending);
+    add(machine->_ended, ended);
+    add(machine->_finalizing, finalizing);
+    add(machine->_finalized, finalized);
+
+    set(initialize->_isGameModeInjected, injectedFlag);
+    set(initialize->_isGameModeFinalized, finalizedFlag);
+    set(initialize->_isGameModePrepared, prepared);
+    set(initialize->_isGameModeGreet, greetFlag);
+    initialize->_gameModeInjectedEvent = w.injected;
+    set(clear->_isGameModeClear, clearFlag);
+    set(prepare->_isGameModePreparing, preparing);
+    set(prepare->_isGameModePrepared, prepared);
+    prepare->_gameModePrepared = w.gameModePrepared;
+    prepare->_delegation = DataAsset::Create<EventDelegationContainer>("GameModePrepare");
+    set(greet->_isGameModeGreet, greetFlag);
+    set(greet->_autoStartNextTrigger, flag("AutoStartNextLevel"));
+    greet->_gameModeGreet = w.greet;
+    greet->_requestStartGameMode = w.requestStart;
+    Bind(start->_sessionLevelAttemptCount, Key<intCVK>("SessionLevelAttemptCount"), 0);
+    set(start->_isGameModeRunning, runningFlag);
+    start->_gameModeStarted = w.started;
+    set(paused->_isGameModePaused, pausedFlag);
+    paused->_pausedEvent = Signal("GameModePaused");
+    paused->_unpausedEvent = Signal("GameModeUnpaused");
+    set(stopped->_isGameModeRunning, runningFlag);
+    set(stopped->_isGameModeStopped, stoppedFlag);
+    stopped->_stoppedEvent = w.stopped;
+    set(continued->_isGameModeRunning, runningFlag);
+    set(continued->_isGameModeStopped, stoppedFlag);
+    continued->_continueEvent = w.continued;
+    set(ending->_isGameModeEnding, endingFlag);
+    ending->_gameModeEnding = w.ending;
+    ending->_delegation = DataAsset::Create<EventDelegationContainer>("GameModeEnding");
+    set(ended->_isGameModeEnding, endingFlag);
+    set(ended->_isGameModeEnded, endedFlag);
+    ended->_gameModeEnded = w.ended;
+    set(finalizing->_isGameModeFinalizing, finalizingFlag);
+    finalizing->_delegation = DataAsset::Create<EventDelegationContainer>("GameModeFinalizing");
+    auto& f = *finalized;
+    for (auto [field, key] : {std::pair{&f._isGameModeFinalizing, finalizingFlag},
+                              {&f._isGameModeFinalized, finalizedFlag},
+                              {&f._isGameModeEnded, endedFlag},
+                              {&f._isGameModeClear, clearFlag},
+                              {&f._isGameModePreparing, preparing},
+                              {&f._isGameModePaused, pausedFlag},
+                              {&f._isGameModeRunning, runningFlag},
+                              {&f._isGameModeStopped, stoppedFlag},
+                              {&f._isGameModeInjected, injectedFlag},
+                              {&f._isGameModePrepared, prepared},
+                              {&f._isGameModeGreet, greetFlag}})
+        set(*field, key);
+    finalized->_gameModeFinalized = w.finalized;
+    set(machine->_isGameModeFinalized, finalizedFlag);
+    set(machine->_isGameModeFinalizing, finalizingFlag);
+    const std::pair<EventSignalTrigger*, EventSignalContainer*> latches[] = {
+        {&machine->_prepareGameModeRequest, w.requestPrepare.Get()},
+        {&machine->_startGameModeRequest, w.requestStart.Get()},
+        {&machine->_stopGameModeRequest, w.requestStop.Get()},
+        {&machine->_continueGameModeRequest, w.requestContinue.Get()},
+        {&machine->_pauseGameModeRequest, w.requestPause.Get()},
+        {&machine->_unpauseGameModeRequest, w.requestUnpause.Get()},
+        {&machine->_endGameModeRequest, w.requestEnd.Get()},
+        {&machine->_finalizeGameModeRequest, w.requestFinalize.Get()}};
+    for (const auto& [latch, event] : latches) latch->SetEvent(event);
+    return machine;
+}
+
+// The main scene's game-mode services: the phase controller that reaches the hub, the end flow and
+// each level's HUD and hero; the static phase events; the requests; the status queries.
+void BuildGameModeServices() {
+    Wiring& w = TheWiring();
+    w.board->AddAndCreate(*w.outcome, Ref<GenericKey>());
+    auto flagKey = [&w](const std::string& id) { return w.Flag(id); };
+    auto* services = SceneObject::Create("Game Mode Services");
+    services->SetActive(false);
+    auto* phases = services->AddComponent<VizizozGameModeBehaviourController>();
+    phases->_gameModeBBKey = w.mainKey;
+    phases->_isGameModeInjectedCVK = flagKey("IsGameModeInjected");
+    phases->_isGameModeInitializedCVK = flagKey("IsGameModePrepared");
+    phases->_isGameModeGreetCVK = flagKey("IsGameModeGreet");
+    phases->_isGameModeRunningCVK = flagKey("IsGameModeRunning");
+    phases->_isGameModeStoppedCVK = flagKey("IsGameModeStopped");
+    phases->_isGameModeEndingCVK = flagKey("IsGameModeEnding");
+    phases->_isGameModeEndedCVK = flagKey("IsGameModeEnded");
+    phases->_outcomeCVK = w.outcome;
+    phases->_winOutcome = w.winKey;
+    phases->_loseOutcome = w.loseKey;
+    phases->_injectedGameModeEvent = w.injected;
+    phases->_initializeGameModeEvent = w.gameModePrepared;
+    phases->_greetGameModeEvent = w.greet;
+    phases->_startGameModeEvent = w.started;
+    phases->_stopGameModeEvent = w.stopped;
+    phases->_continueGameModeEvent = w.continued;
+    phases->_endingGameModeEvent = w.ending;
+    phases->_endGameModeEvent = w.ended;
+    phases->_finalizeGameModeEvent = w.finalized;
+    services->AddComponent<LevelEndFlow>();
+    services->SetActive(true);
+
+    auto* events = SceneObject::Create("Events")->AddComponent<qv::GameModeEventProvider>();
+    events->GetSceneObject()->SetActive(false);
+    events->_gameModePrepare = w.gameModePrepared;
+    events->_gameModeGreet = w.greet;
+    events->_gameModeStarted = w.started;
+    events->_gameModeStopped = w.stopped;
+    events->_gameModeContinue = w.continued;
+    events->_gameModeEnded = w.ended;
+    events->_gameModeFinalized = w.finalized;
+    events->GetSceneObject()->SetActive(true);
+    auto* requests = SceneObject::Create("Requests")->AddComponent<qv::GameModeRequestProvider>();
+    requests->_gameModePrepare = w.requestPrepare;
+    requests->_gameModeStart = w.requestStart;
+    requests->_gameModeStop = w.requestStop;
+    requests->_gameModeContinue = w.requestContinue;
+    requests->_gameModeEnd = w.requestEnd;
+    requests->_gameModeFinalize = w.requestFinalize;
+
+    auto* statusObject = SceneObject::Create("Status");
+    statusObject->SetActive(false);
+    auto* status = statusObject->AddComponent<qv::GameModeStatusProvider>();
+    Bind(status->_isApplicationInjected, w.applicationInjected, false, true);
+    status->_applicationInjected = w.applicationInjectedEvent;
+    Bind(status->_isGameModeGreet, flagKey("IsGameModeGreet"), false, true);
+    Bind(status->_isGameModeRunning, flagKey("IsGameModeRunning"), false, true);
+    Bind(status->_isGameModeEnded, flagKey("IsGameModeEnded"), false, true);
+    Bind(status->_outcome, w.outcome, Ref<GenericKey>(), true);
+    status->_outcomeWin = w.winKey;
+    status->_outcomeLose = w.loseKey;
+    statusObject->SetActive(true);
+
+    // The phases the runner prints, heard through the static events.
+    auto say = [&w](qv::GameModeEventProvider::StaticEvent& event, int key, const char* line) {
+        event.Add(&w, key, [line] { Say(line); });
+    };
+    say(qv::GameModeEventProvider::onGameModePrepare(), 1, "phase prepare");
+    say(qv::GameModeEventProvider::onGameModeGreet(), 2, "phase greet");
+    say(qv::GameModeEventProvider::onGameModeStarted(), 3, "phase start");
+    say(qv::GameModeEventProvider::onGameModeStopped(), 4, "phase stopped");
+    say(qv::GameModeEventProvider::onGameModeEnded(), 5, "phase ended");
+    say(qv::GameModeEventProvider::onGameModeFinalized(), 6, "phase finalized");
+    w.injected->Register(EventAction::FromLambda(
+        &w, 3, [] { Say("level scene " + platform::SceneManager::Current().GetActiveScene()->Name()); }));
+}
+
 void BuildMain() {
     Wiring& w = TheWiring();
     auto* app = SceneObject::Create("Application");
@@ -185,7 +426,7 @@ void BuildMain() {
     actor->SetVariableBlackboard(w.board);
     GlobalBlackboardKeeper::Add(*w.mainKey, *w.board);
 
-    auto* injected = Key<boolCVK>("IsApplicationInjected");
+    auto* injected = w.applicationInjected;
     auto* mainScene = Key<stringCVK>("MainSceneName");
     auto* levelScene = Key<stringCVK>("LoadedLevelScene");
     auto* levelLoaded = Key<boolCVK>("IsLevelLoaded");
@@ -196,7 +437,7 @@ void BuildMain() {
 
     auto* wait = StateOn<Main_WaitForInjectionState>(*app, "WaitForInjection");
     Bind(wait->_isApplicationInjected, injected, false);
-    wait->_applicationInjectedEvent = Signal("ApplicationInjected");
+    wait->_applicationInjectedEvent = w.applicationInjectedEvent;
     // The content's own lines; the wiring is a process-wide static that outlives the events.
     wait->_applicationInjectedEvent->Register(
         EventAction::FromLambda(&w, 1, [] { Say("application injected"); }));
@@ -235,10 +476,10 @@ void BuildMain() {
     loading->_loadState.MonoState = load;
 
     auto* gameMode = StateOn<Main_DefaultGameModeState>(*app, "GameMode");
-    Bind(gameMode->_isGameModeClear, w.gameModeClear, false);
+    Bind(gameMode->_isGameModeClear, w.Flag("IsGameModeClear"), false);
     gameMode->_requestPrepareGameMode = w.requestPrepare;
     gameMode->_gameModeFinalizedEvent = w.finalized;
-    gameMode->_parallelState.MonoState = StateOn<ScriptedGameMode>(*app, "ScriptedGameMode");
+    gameMode->_parallelState.MonoState = BuildGameMode(*app);
 
     auto* running = StateOn<Main_StandardRunningFSM>(*app, "Running");
     running->_loadGameModeState.MonoState = loading;
@@ -249,16 +490,12 @@ void BuildMain() {
     sequence->beginning.MonoState = begin;
     sequence->running.MonoState = running;
 
-    // The outcome the game mode writes, and the meta-game hub and level loader of the end flow.
-    w.board->AddAndCreate(*w.outcome, Ref<GenericKey>());
-    // The game-mode phases reach the hub and each level's HUD through the main scene's controller.
-    auto* phases =
-        SceneObject::Create("Game Mode Phases")->AddComponent<VizizozGameModeBehaviourController>();
-    phases->_gameModeBBKey = w.mainKey;
+    BuildGameModeServices();
+    // The meta-game hub and level loader of the end flow.
     auto* meta = SceneObject::Create("Meta");
     meta->SetActive(false);
     auto* hub = meta->AddComponent<qv::QRBUIManager>();
-    hub->_nextLevelFlow = w.nextLevelFlow;
+    hub->_nextLevelFlow = w.requestFinalize;
     hub->_coinKey = w.coin;
     Bind(hub->_loadedLevelIndex, loadedIndex, 0, true);
     auto* loader = meta->AddComponent<qv::DebugLevelLoader>();
@@ -289,6 +526,40 @@ void BuildLevel(const std::string& name) {
     hud->PowerUpPanel = SceneObject::Create("PowerUps", &canvas->GetTransform());
     hud->_coinKey = w.coin;
     canvas->SetActive(true);
+
+    // The level's game mode: its ender, the scripted player and the hero.
+    auto* level = SceneObject::Create(name + " Game Mode");
+    level->SetActive(false);
+    auto* ender = level->AddComponent<qv::StandardHypercasualGameModeEnder>();
+    Bind(ender->_outcomeKey, w.outcome, Ref<GenericKey>(), true);
+    Bind(ender->_isPlayerWin, w.Flag("IsPlayerWin"), false, true);
+    Bind(ender->_isPlayerLose, w.Flag("IsPlayerLose"), false, true);
+    Bind(ender->_autoStartNextLevel, w.Flag("AutoStartNextLevel"), false, true);
+    ender->_winKey = w.winKey;
+    ender->_loseKey = w.loseKey;
+    ender->_listenedGameWin = w.levelWin;
+    ender->_listenedGameLose = w.levelLose;
+    ender->_listenedGameRestart = w.levelRestart;
+    ender->_listenedGameStop = w.stopped;
+    ender->_raisedGameModeStopRequest = w.requestStop;
+    ender->_raisedGameModeEndRequest = w.requestEnd;
+    ender->_raisedGameModeFinalizeRequest = w.requestFinalize;
+    level->AddComponent<ScriptedPlayer>();
+    level->AddComponent<qv::TamsuGameFlow>()->_initializedArchetypes = {w.crowdArchetype};
+    level->SetActive(true);
+    for (const char* member : {"walker", "runner"}) {
+        auto* object = SceneObject::Create(member);
+        object->SetActive(false);
+        auto* crowd = object->AddComponent<Crowd>();
+        crowd->_archetypeID = w.crowdArchetype;
+        crowd->_running = StateOn<EmptyState>(*object, "Running");
+        object->SetActive(true);
+    }
+    auto* heroObject = SceneObject::Create("Hero");
+    heroObject->SetActive(false);
+    auto* hero = heroObject->AddComponent<Hero>();
+    hero->SetVariableBlackboard(heroObject->AddComponent<ConfigurableBlackboard>());
+    heroObject->SetActive(true);
 }
 
 }  // namespace
@@ -298,14 +569,33 @@ void InstallContent(const PlayOptions& options) {
     w = Wiring{};
     w.options = options;
     w.mainKey = DataAsset::Create<BlackboardKey>("Main", [](BlackboardKey& k) { k._blackboardId = "Main"; });
-    w.gameModeClear = Key<boolCVK>("IsGameModeClear");
+    w.applicationInjected = Key<boolCVK>("IsApplicationInjected");
     w.outcome = Key<GenericKeyCVK>("GameModeOutcome");
     w.winKey = Key<GenericKey>("Win");
-    w.requestPrepare = Signal("RequestPrepareGameMode");
-    w.finalized = Signal("GameModeFinalized");
-    w.nextLevelFlow = Signal("NextLevelFlow");
-    w.levelWin = Signal("LevelWin");
+    w.loseKey = Key<GenericKey>("Lose");
+    w.crowdArchetype = Key<GenericKey>("Crowd");
+    w.applicationInjectedEvent = Signal("ApplicationInjected");
     w.prepared = Signal("ApplicationPrepared");
+    w.levelWin = Signal("LevelWin");
+    w.levelLose = Signal("LevelLose");
+    w.levelRestart = Signal("LevelRestart");
+    w.injected = Signal("GameModeInjected");
+    w.gameModePrepared = Signal("GameModePrepared");
+    w.greet = Signal("GameModeGreet");
+    w.started = Signal("GameModeStarted");
+    w.stopped = Signal("GameModeStopped");
+    w.continued = Signal("GameModeContinue");
+    w.ending = Signal("GameModeEnding");
+    w.ended = Signal("GameModeEnded");
+    w.finalized = Signal("GameModeFinalized");
+    w.requestPrepare = Signal("RequestPrepareGameMode");
+    w.requestStart = Signal("RequestStartGameMode");
+    w.requestStop = Signal("RequestStopGameMode");
+    w.requestContinue = Signal("RequestContinueGameMode");
+    w.requestPause = Signal("RequestPauseGameMode");
+    w.requestUnpause = Signal("RequestUnpauseGameMode");
+    w.requestEnd = Signal("RequestEndGameMode");
+    w.requestFinalize = Signal("RequestFinalizeGameMode");
     w.coin = DataAsset::Create<varnel::ItemKeyProvider>("Coin");
     w.coin->SetKey("coin");
     w.levels = DataAsset::Create<qv::LevelListConfig>("LevelList");

@@ -27,8 +27,9 @@ struct PlayLine {
 };
 
 // Registers the scenes, assets and start-up steps of the runner, all built in code: the main scene
-// with the application actor and its machines, the level scenes with their display, the start-up
-// assets and a scripted game mode whose player asks for the start and wins after a set time.
+// with the application actor, its machines and the game-mode machine and services; the level
+// scenes with their display, ender, hero and a scripted player who asks for the start and raises
+// the level's win after a set time; the start-up assets.
 void InstallContent(const PlayOptions& options);
 
 // The first line of the application machine's bad-content errors, if any was written.

@@ -1,5 +1,6 @@
 // qvplay: the headless runner. It plays the application from content built in code: start-up,
-// the application machine, two levels with their display, a scripted player and the end flow.
+// the application machine, the game-mode machine over two levels with their display, a scripted
+// player and the end flow.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

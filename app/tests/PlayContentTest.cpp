@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/PlayContent.h"
+#include "platform/io/Prefs.h"
 #include "platform/objects/SceneManager.h"
 #include "platform/testing/WorldFixture.h"
 
@@ -19,46 +24,71 @@ class PlayContentTest : public platform::testing::WorldFixture {
         Lines lines;
         for (const platform::LogEntry& entry : log.Entries()) {
             if (entry.text.rfind("QVPlay: ", 0) == 0 || entry.text.rfind("Varnel Main", 0) == 0 ||
-                entry.text.rfind("INIT PROCESS FINISH", 0) == 0)
+                entry.text.rfind("INIT PROCESS FINISH", 0) == 0 || entry.text.rfind("Game Mode ", 0) == 0)
                 lines.push_back(entry.text);
         }
         return lines;
     }
 };
 
-TEST_F(PlayContentTest, TheStandardContentPlaysBothLevelsThroughTheEndFlow) {
+// Start-up, then both levels played through the game-mode machine and the end flow.
+Lines BothLevels() {
+    Lines lines{"INIT PROCESS FINISH : RaiseConsent",
+                "INIT PROCESS FINISH : AnalyticsOnConsent",
+                "QVPlay: application injected",
+                "Varnel Main Data Initialized...",
+                "Varnel Main SDK Initialization Completed",
+                "QVPlay: application prepared",
+                "Varnel Main Application Prepare Completed"};
+    // The crowd is begun by its game flow; a behaviour registered later takes the place its
+    // predecessor vacated at unload, so the second level hears the hero first.
+    const Lines crowdFirst{"QVPlay: walker begins", "QVPlay: runner begins", "QVPlay: hero begins"};
+    const Lines heroFirst{"QVPlay: hero begins", "QVPlay: walker begins", "QVPlay: runner begins"};
+    for (const auto& [scene, begins] : {std::pair{"Level 1", crowdFirst}, std::pair{"Level 2", heroFirst}}) {
+        lines.push_back(std::string("QVPlay: level scene ") + scene);
+        for (const char* line : {"Game Mode Prepared!", "QVPlay: phase prepare", "QVPlay: phase greet",
+                                 "QVPlay: player requests the start", "QVPlay: phase start"})
+            lines.push_back(line);
+        lines.insert(lines.end(), begins.begin(), begins.end());
+        for (const char* line :
+             {"Game Mode Win", "QVPlay: phase stopped", "QVPlay: walker stops", "QVPlay: runner stops",
+              "QVPlay: phase ended", "QVPlay: outcome win", "QVPlay: hero stops", "QVPlay: phase finalized"})
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST_F(PlayContentTest, TheStandardContentPlaysBothLevelsThroughTheGameModeMachineAndTheEndFlow) {
     InstallContent({});
     world->Scenes().LoadScene("Main");
-    Step(330);
-    EXPECT_EQ(Flow(), (Lines{"INIT PROCESS FINISH : RaiseConsent",
-                             "INIT PROCESS FINISH : AnalyticsOnConsent",
-                             "QVPlay: application injected",
-                             "Varnel Main Data Initialized...",
-                             "Varnel Main SDK Initialization Completed",
-                             "QVPlay: application prepared",
-                             "Varnel Main Application Prepare Completed",
-                             "QVPlay: level scene Level 1",
-                             "QVPlay: phase clear",
-                             "QVPlay: phase prepare",
-                             "QVPlay: phase greet",
-                             "QVPlay: player requests the start",
-                             "QVPlay: phase start",
-                             "QVPlay: outcome win",
-                             "QVPlay: phase stopped",
-                             "QVPlay: phase ended",
-                             "QVPlay: phase finalize",
-                             "QVPlay: level scene Level 2",
-                             "QVPlay: phase clear",
-                             "QVPlay: phase prepare",
-                             "QVPlay: phase greet",
-                             "QVPlay: player requests the start",
-                             "QVPlay: phase start",
-                             "QVPlay: outcome win",
-                             "QVPlay: phase stopped",
-                             "QVPlay: phase ended",
-                             "QVPlay: phase finalize"}));
+    Step(340);
+    EXPECT_EQ(Flow(), BothLevels());
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
     EXPECT_EQ(LoopError({}), nullptr);
     EXPECT_EQ(world->Scenes().GetSceneByName("Level 1"), nullptr) << "unloaded before the second level";
+}
+
+TEST_F(PlayContentTest, ADamagedPreferencesFileIsReportedAndKeptAsideAndThePlayGoesOn) {
+    const std::filesystem::path prefs = platform::Prefs::FilePath();
+    const std::filesystem::path aside = prefs.string() + ".corrupt";
+    std::filesystem::create_directories(prefs.parent_path());
+    std::filesystem::remove(aside);
+    const std::string damaged = "{\"CurrentLevel\": 1,";
+    std::ofstream(prefs) << damaged;
+
+    InstallContent({});
+    world->Scenes().LoadScene("Main");
+    Step(340);
+    const std::string damage =
+        "parse error at line 1, column 20: syntax error while parsing object key - "
+        "unexpected end of input; expected string literal";
+    EXPECT_EQ(log.Errors(), Lines{"Preferences file '" + prefs.string() +
+                                  "' could not be read and was kept as '" + aside.string() + "': " + damage});
+    EXPECT_EQ(Flow(), BothLevels());
+    std::ifstream kept(aside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damaged) << "nothing of it is lost";
+    std::filesystem::remove(aside);
+    std::filesystem::remove(prefs);
 }
 
 // Bad content: one clear error naming it, and the loop stops.

@@ -41,7 +41,9 @@ void MainBehaviour::TryAddToExistingGroup() {
 }
 
 void MainBehaviour::TryRemoveFromExistingGroup() {
-    if (_addedToExistingMains) GetOrCreateMainGroupList(kExistingGroup).Remove(*this);
+    // A main that never joined (one listed elsewhere at creation) leaves no group.
+    if (!_addedToExistingMains) return;
+    GetOrCreateMainGroupList(kExistingGroup).Remove(*this);
     for (const auto& tag : _groupTags)
         if (const GenericKey* key = tag.Get()) GetOrCreateMainGroupList(key->ID()).Remove(*this);
 }

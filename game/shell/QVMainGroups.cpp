@@ -1,0 +1,32 @@
+#include "game/shell/QVMainGroups.h"
+
+#include "framework/mains/datasets/MBDataSetRegistry.h"
+
+namespace qv {
+
+varnel::UniqueMainListDataSet* QVMainGroups::GetDataSet(const std::string& id) {
+    varnel::UniqueMainListDataSet* group = nullptr;
+    return varnel::MBDataSetDictionaryRegistry<varnel::UniqueMainListDataSet>::TryGetGlobalData(id, group)
+               ? group
+               : nullptr;
+}
+
+std::optional<std::vector<varnel::IMainBehaviour*>> QVMainGroups::GetGlobalList(const std::string& id) {
+    if (varnel::UniqueMainListDataSet* group = GetDataSet(id)) return group->MainList();
+    return std::nullopt;
+}
+
+varnel::UniqueMainListDataSet* QVMainGroups::Group(
+    platform::Ref<varnel::GenericKey> QVMainGroupsAuthored::*key) {
+    QVMainGroups* groups = instance();
+    const varnel::GenericKey* id = groups ? (groups->*key).Get() : nullptr;
+    return id ? GetDataSet(id->ID()) : nullptr;
+}
+
+varnel::IMainBehaviour* QVMainGroups::First(varnel::UniqueMainListDataSet* group) {
+    if (!group) return nullptr;
+    const std::vector<varnel::IMainBehaviour*> mains = group->MainList();
+    return mains.empty() ? nullptr : mains.front();
+}
+
+}  // namespace qv
