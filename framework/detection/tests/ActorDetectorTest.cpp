@@ -158,6 +158,20 @@ TEST_F(ActorDetectorTest, AStoppingListOrADisableForgetsEveryActorWithoutExits) 
     EXPECT_EQ(journal, (Journal{"enter A", "enter B", "enter C"}));
 }
 
+TEST_F(ActorDetectorTest, ACloneCarriesTheAuthoredFieldsAndNoDetectedActors) {
+    Enable();
+    trigger->onTriggerEnter().Raise(*MakePart(*MakeOwner("A"), "a"));
+    ASSERT_EQ(detector->DetectedActors().size(), 1u);
+    auto clone = detector->Clone();
+    auto* copy = dynamic_cast<ActorDetector*>(clone.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->_actor.Get(), self);
+    EXPECT_EQ(copy->_triggerDetector.Get(), list);
+    ASSERT_EQ(copy->_filters.size(), 1u);
+    EXPECT_EQ(copy->_filters[0].Get(), gate);
+    EXPECT_TRUE(copy->DetectedActors().empty());
+}
+
 class ActorDetectorStateTest : public ActorDetectionTest {
   protected:
     ActorDetectorStateTest() {
@@ -296,6 +310,26 @@ TEST_F(ActorDetectorStateTest, LeavingTheStateForgetsEverythingSilentlyAndSwitch
     state->CheckoutEnter(self);
     Enter(*MakePart(*MakeOwner("B"), "b"));
     EXPECT_EQ(journal, (Journal{"focus B", "unique enter B", "first enter"}));
+}
+
+TEST_F(ActorDetectorStateTest, ACloneCarriesTheAuthoredFieldsAndStartsUninitialised) {
+    state->_identifier = "Aggro";
+    state->_handlesCollider = false;
+    state->_triggerDetector = trigger;
+    state->CheckoutEnter(self);
+    Enter(*MakePart(*MakeOwner("A"), "a"));
+    auto clone = state->Clone();
+    auto* copy = dynamic_cast<ActorDetectorState*>(clone.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Identifier(), "Aggro");
+    EXPECT_FALSE(copy->_handlesCollider);
+    EXPECT_EQ(copy->_triggerDetector.Get(), trigger);
+    EXPECT_EQ(copy->_allowedTagList, (std::vector<std::string>{"Enemy"}));
+    EXPECT_FALSE(copy->IsInitialized());
+    EXPECT_FALSE(copy->IsDetecting());
+    EXPECT_TRUE(copy->DetectedActors().empty());
+    EXPECT_TRUE(copy->DetectionDictionary().empty());
+    EXPECT_FALSE(copy->HasFocusedActor());
 }
 
 }  // namespace

@@ -339,6 +339,10 @@ TEST_F(FrameHitDetectionTest, AWorkerSweepsAtEntryAndOnEachUpdateUntilItExits) {
         uniqueHits.push_back(arg.Collider->GetSceneObject()->Name());
     });
     worker.OnFirstEnable();
+    const FrameDetectionWorker copy(worker);
+    EXPECT_EQ(copy._frameDetectionFactory.Get(), factory);
+    EXPECT_EQ(copy._detectionPoint.Key.Get(), worker._detectionPoint.Key.Get());
+    EXPECT_EQ(copy.FrameHitDetection(), nullptr) << "a copy makes its own sweep";
     EXPECT_THROW(worker.EnterIfNot(actor, &actor->VariableBlackboard(), actor), platform::NullReferenceError);
     EXPECT_FALSE(worker.IsRunning());
 
