@@ -283,6 +283,25 @@ TEST_F(FrameHitDetectionTest, SampleTwentyAndLaterShareTheFirstMap) {
     EXPECT_EQ(names(19), (testing::Journal{"Nineteenth"}));
 }
 
+// A sweep used before Initialize, or authored with no per-sample maps, keeps one map and files its
+// hits there rather than reading past its maps.
+TEST_F(FrameHitDetectionTest, ASweepWithoutMapsStillFilesItsHitsInOne) {
+    for (int maps : {20, 0}) {
+        BoxFrameHitDetection sweep;
+        Configure(sweep);
+        sweep.HalfExtents._defaultValue = {0.5f, 0.5f, 0.5f};
+        sweep.MaxDetectorHits = maps;
+        if (maps == 0) sweep.Initialize();
+        Listen(sweep);
+        MakeBox("Crate" + std::to_string(maps), {});
+        runner.TryStart(sweep, {});
+        runner.TryUpdate({}, Quaternion::identity);
+        runner.TryStop();
+        EXPECT_EQ(sweep.PerDetectorHits().size(), maps == 0 ? 1u : 20u);
+        EXPECT_EQ(sweep.UniqueHits().size(), maps == 0 ? 2u : 1u) << maps;
+    }
+}
+
 TEST_F(FrameHitDetectionTest, AFactoryCreatesFreshCopiesOfItsTemplate) {
     auto* factory = platform::DataAsset::Create<BoxFrameHitDetectionFactory>("Slash", [](auto& f) {
         BoxFrameHitDetection& t = f._frameHitDetection;
