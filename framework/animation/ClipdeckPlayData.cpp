@@ -166,16 +166,22 @@ void ClipdeckPlayData::OnUpdate() {
     FeedWindows();
 }
 
+void ClipdeckPlayData::SetEventWindows(EventWindowTable windows) {
+    _eventWindows = std::move(windows);
+    _fedWindows.clear();
+    for (auto& [key, list] : _eventWindows) {
+        for (const auto& window : list) {
+            if (window) _fedWindows.push_back(window.get());
+        }
+    }
+}
+
 void ClipdeckPlayData::FeedWindows() {
-    if (_eventWindows.empty()) return;
+    if (_fedWindows.empty()) return;
     platform::AnimationState* prime = _primeState.Get();
     if (!prime) return;
     const float normalizedTime = prime->NormalizedTime();
-    for (auto& [key, windows] : _eventWindows) {
-        for (const auto& window : windows) {
-            if (window) window->UpdateTracking(normalizedTime);
-        }
-    }
+    for (AnimationEventWindow* window : _fedWindows) window->UpdateTracking(normalizedTime);
 }
 
 void ClipdeckPlayData::ResetWindows() {

@@ -131,7 +131,7 @@ class ClipdeckPlayData : public ClipdeckPlayDataAuthored, public platform::Lifet
     platform::AnimationState* PrimeState() const { return _primeState.Get(); }
     float LatestMultiplier() const { return _latestMultiplier; }
     const EventWindowTable& EventWindows() const { return _eventWindows; }
-    void SetEventWindows(EventWindowTable windows) { _eventWindows = std::move(windows); }
+    void SetEventWindows(EventWindowTable windows);
     bool IsRegisteredToUpdate() const { return _isRegisteredToUpdate; }
     float CurrentSlowMoMultiplier() const { return _currentSlowMoMultiplier; }
     const Timer& SlowMoTimer() const { return _slowMoTimer; }
@@ -158,6 +158,8 @@ class ClipdeckPlayData : public ClipdeckPlayDataAuthored, public platform::Lifet
     bool _isRegisteredToUpdate = false;
     float _latestMultiplier = 1.0f;
     EventWindowTable _eventWindows;
+    // The table's windows side by side, as the per-frame step feeds them.
+    std::vector<AnimationEventWindow*> _fedWindows;
 };
 
 // The once-per-play moment a character keeps per play data.

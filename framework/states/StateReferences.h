@@ -141,7 +141,33 @@ struct StateField {
         InterfaceState.Deserialize(_interfaceState_SerializedObjects, _interfaceState_SerializedJSON);
     }
 
+    // What an inspector shows of the record: the settings State() reads for it, in its order (the
+    // object first, then a deliberately empty reference, then the component or asset).
+    // The placeholder's settings: an empty reference, or an object that may carry no state.
+    bool MayEmptyState() const { return _useTransform || _isEmptyState; }
+    bool UseMono() const { return ReadsTarget() && _stateType == StateType::MonoState; }
+    bool UseSO() const {
+        return ReadsTarget() && _stateType == StateType::AssetState && !_useInterfaceSerialized;
+    }
+    bool UseInterfaceState() const {
+        return ReadsTarget() && _stateType == StateType::AssetState && _useInterfaceSerialized;
+    }
+    bool UseTransform() const { return _useTransform; }
+    // The choice between component and asset means nothing while the object or the placeholder
+    // answers.
+    bool HideUseMono() const { return !ReadsTarget(); }
+    // A deliberately empty reference hides the object option unless it is on (it would still win).
+    bool HideUseTransform() const { return _isEmptyState && !_useTransform; }
+    bool HideUseInterfaceSerialize() const { return !ReadsTarget() || _stateType != StateType::AssetState; }
+    // The search settings of a component found by its key.
+    bool RetrieveByStateKey() const { return UseMono() && _retrieveByStateKey; }
+    // The search runs on request (Retrieve) rather than at every request.
+    bool RetrieveByStateKeyAndNotGetAtRuntime() const { return RetrieveByStateKey() && !_getAtRuntime; }
+
   private:
+    // State() answers the component or asset rather than the object's state or the placeholder.
+    bool ReadsTarget() const { return !_useTransform && !_isEmptyState; }
+
     SharedEmptyState _emptyState;
 };
 

@@ -39,8 +39,8 @@ void VizizozSubStateMachineState::Initialize(IScriptableObjectPool* soPool,
                                              const std::vector<ActorStateBinding>& bindings,
                                              const std::vector<IActorState*>& parallelStates) {
     if (!parallelStates.empty()) {
-        _parallelStates = parallelStates;
-        for (IActorState* state : _parallelStates) {
+        _parallelStates.assign(parallelStates.begin(), parallelStates.end());
+        for (IActorState* state : parallelStates) {
             if (auto* sub = dynamic_cast<IInitializedSubState*>(state)) sub->Initialize(soPool);
         }
     }
@@ -48,8 +48,10 @@ void VizizozSubStateMachineState::Initialize(IScriptableObjectPool* soPool,
 }
 
 void VizizozSubStateMachineState::OnEnter() {
-    for (IActorState* state : _parallelStates) state->CheckoutEnter(Main());
-    _stateMachine.Start(Main(), InitialState);
+    for (const auto& parallel : _parallelStates) {
+        if (IActorState* state = parallel.Get()) state->CheckoutEnter(Main());
+    }
+    _stateMachine.Start(Main(), InitialState.Get());
     // Without a main there is no update to follow.
     _updateBehaviour = dynamic_cast<IUpdateBehaviour*>(Main());
     if (IUpdateBehaviour* update = _updateBehaviour.Get()) {
@@ -58,7 +60,9 @@ void VizizozSubStateMachineState::OnEnter() {
 }
 
 void VizizozSubStateMachineState::OnExit() {
-    for (IActorState* state : _parallelStates) state->CheckoutExit();
+    for (const auto& parallel : _parallelStates) {
+        if (IActorState* state = parallel.Get()) state->CheckoutExit();
+    }
     if (IUpdateBehaviour* update = _updateBehaviour.Get()) {
         update->RemoveOnUpdate(UpdateAction::Bind<&VizizozSubStateMachineState::Evaluate>(*this));
         _updateBehaviour = nullptr;

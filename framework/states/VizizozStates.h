@@ -19,8 +19,9 @@
 
 namespace varnel {
 
-// A light state built in code: no component, no asset. It lives as long as its owner keeps it.
-class VizizozActorState : public IActorState {
+// A light state built in code: no component, no asset. It lives as long as its owner keeps it;
+// machines, transitions and parents that hold it see it as gone once its owner has let it go.
+class VizizozActorState : public IActorState, public platform::LifetimeToken {
   public:
     // The class name.
     const std::string& Name() const override;
@@ -95,14 +96,14 @@ class VizizozEmptyState : public VizizozActorState {
 };
 
 // Runs a nested machine, evaluated every frame of its main's update, beside parallel states.
-class VizizozSubStateMachineState : public VizizozActorState, public platform::LifetimeToken {
+class VizizozSubStateMachineState : public VizizozActorState {
   public:
     void Initialize(IScriptableObjectPool* soPool, const std::vector<ActorStateBinding>& bindings,
                     const std::vector<IActorState*>& parallelStates);
     ActorStateMachine& StateMachine() { return _stateMachine; }
 
-    // Set by the owner before entry.
-    IActorState* InitialState = nullptr;
+    // Set by the owner before entry; a state that has gone by then starts the machine with none.
+    platform::InterfaceRef<IActorState> InitialState;
 
   protected:
     void OnEnter() override;
@@ -112,7 +113,8 @@ class VizizozSubStateMachineState : public VizizozActorState, public platform::L
     void Evaluate() { _stateMachine.EvaluateTransitions(); }
 
     ActorStateMachine _stateMachine;
-    std::vector<IActorState*> _parallelStates;
+    // By handle: a parallel state that goes away first is skipped.
+    std::vector<platform::InterfaceRef<IActorState>> _parallelStates;
     // The update source the evaluation was subscribed to.
     platform::InterfaceRef<IUpdateBehaviour> _updateBehaviour;
 };

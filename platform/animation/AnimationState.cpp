@@ -63,11 +63,12 @@ void AnimationState::Stop() {
 
 void AnimationState::Advance(float deltaTime) {
     if (!_isPlaying || deltaTime == 0.0f || _speed == 0.0f) return;
-    const float before = NormalizedTime();
+    const float length = EffectiveLength();
+    const float before = _time / length;
     const bool fromStart = _atStart;
     _time += deltaTime * _speed;
     _atStart = false;
-    const float after = NormalizedTime();
+    const float after = _time / length;
     const float low = before < after ? before : after;
     const float high = before < after ? after : before;
     // Crossed when the time passed it; a time where the state began counts on the first step.

@@ -47,19 +47,21 @@ class AnimationClip final : public Cloneable<AnimationClip, DataAsset> {
     float _length = 0.0f;
 };
 
+struct AnimatorAuthored {
+    std::unordered_map<int, Ref<Transform>> _bones;
+    std::unordered_map<std::string, float> _floats;
+    std::unordered_map<std::string, bool> _bools;
+    std::unordered_map<std::string, bool> _triggers;
+};
+
 // The animation system's component on a rig: parameters, for a humanoid rig its bone map, and the
 // root motion of what it plays. Headless, the root motion is what was last set; after each
 // evaluation (once a frame) the animator reports it to its root-motion listeners.
-class Animator final : public Cloneable<Animator> {
+class Animator final : public Cloneable<Animator>, private AnimatorAuthored {
   public:
     Animator() = default;
     // A copy has the same parameters and bones and no root motion yet.
-    Animator(const Animator& other)
-        : Cloneable<Animator>(other),
-          _bones(other._bones),
-          _floats(other._floats),
-          _bools(other._bools),
-          _triggers(other._triggers) {}
+    Animator(const Animator& other) : Cloneable<Animator>(other), AnimatorAuthored(other) {}
 
     // Root-motion velocity (world units per second) and angular velocity (radians per second) of
     // the last evaluation.
@@ -92,10 +94,6 @@ class Animator final : public Cloneable<Animator> {
     bool ConsumeTrigger(const std::string& name) { return _triggers.erase(name) > 0; }
 
   private:
-    std::unordered_map<int, Ref<Transform>> _bones;
-    std::unordered_map<std::string, float> _floats;
-    std::unordered_map<std::string, bool> _bools;
-    std::unordered_map<std::string, bool> _triggers;
     Vector3 _velocity;
     Vector3 _angularVelocity;
     Vector3 _pendingVelocity;

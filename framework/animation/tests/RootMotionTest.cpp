@@ -2,6 +2,7 @@
 
 #include "framework/animation/DirectionalAnimationRootMotionHandlingState.h"
 #include "framework/animation/tests/AnimationFixture.h"
+#include "platform/objects/Objects.h"
 
 namespace varnel {
 namespace {
@@ -70,6 +71,25 @@ TEST_F(RootMotionTest, APlayDataWithItsOwnRootCurvesMovesAlongThemTurnedByTheAni
     EXPECT_NEAR(v.x, 3.0f, 1e-4f) << "the curve's forward, turned to the animator's right";
     EXPECT_NEAR(v.y, 0.0f, 1e-4f);
     EXPECT_NEAR(v.z, 0.0f, 1e-4f) << "the animator's own root motion is not used";
+}
+
+TEST_F(RootMotionTest, ACopyCarriesTheAuthoredFieldsAndNoneOfTheRunState) {
+    state->_grounderForce = 40.0f;
+    ClipdeckPlayDataSetup* setup = Setup(Transition("Walk"));
+    setup->PlayDataUsesCustomRootMotion = true;
+    auto walk = setup->CreatePlayDataInstance();
+    player->Play(*walk, false, false);
+    state->CheckoutEnter(hero);
+    ASSERT_TRUE(state->IsUsingCustomRootMotion());
+    auto* copy = platform::Instantiate(state);
+    EXPECT_EQ(copy->_finalDesiredVelocity.Key, state->_finalDesiredVelocity.Key);
+    EXPECT_EQ(copy->_animatorMotion.Key, state->_animatorMotion.Key);
+    EXPECT_EQ(copy->_layerPlayer.Key, state->_layerPlayer.Key);
+    EXPECT_FLOAT_EQ(copy->_rootMotionVelocityMultiplier, 1.5f);
+    EXPECT_FLOAT_EQ(copy->_grounderForce, 40.0f);
+    EXPECT_FALSE(copy->IsUsingCustomRootMotion());
+    EXPECT_FALSE(copy->MovementHandler().IsInitialized());
+    EXPECT_FALSE(copy->IsRunning());
 }
 
 }  // namespace

@@ -182,12 +182,6 @@ Vector3 RandomVector3(Vector2 xRange, Vector2 yRange, Vector2 zRange,
 
 bool RandomBool() { return platform::Random::Range(0, 2) == 1; }
 
-float GetPercentage(float min, float max, float value) {
-    // Equal bounds mean there is no way to go: the progress counts as complete.
-    if (min == max) return 1.0f;
-    return (value - min) / (max - min);
-}
-
 float MapTo(float startMin, float startMax, float targetMin, float targetMax, float value) {
     if (startMin == startMax) return targetMin;
     const float t = (value - startMin) / (startMax - startMin);

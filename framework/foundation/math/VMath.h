@@ -66,8 +66,12 @@ Vector3 RandomVector3(Vector2 xRange, Vector2 yRange, Vector2 zRange,
                       const platform::Transform* referencedTransform = nullptr);
 bool RandomBool();
 
-// (value − min) / (max − min), not clamped; 1 when the bounds are equal.
-float GetPercentage(float min, float max, float value);
+// (value − min) / (max − min), not clamped; 1 when the bounds are equal (there is no way to go:
+// the progress counts as complete). Inline: event windows take it for every window every frame.
+inline float GetPercentage(float min, float max, float value) {
+    if (min == max) return 1.0f;
+    return (value - min) / (max - min);
+}
 float MapTo(float startMin, float startMax, float targetMin, float targetMax, float value);
 int Sigma(int amount);
 float ClampMin(float target, float minimum);

@@ -4,6 +4,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/RefMap.h"
 #include "platform/objects/Cloneable.h"
+#include "platform/objects/Time.h"
 #include "platform/particles/ParticleSystem.h"
 
 namespace varnel {
@@ -21,9 +22,11 @@ class PooledParticle : public platform::Cloneable<PooledParticle>,
     PooledParticle(const PooledParticle& other) : Cloneable(other), PooledParticleAuthored(other) {}
 
     // The particle system reports its stop to its object's components.
-    void Start() override {
-        if (auto* particles = GetComponent<platform::ParticleSystem>())
-            particles->SetStopAction(platform::ParticleSystemStopAction::Callback);
+    void Start() override { SetStopCallback(); }
+    // The inspector calls it when the component is edited outside play, so the saved template
+    // already carries the stop callback; in play it does nothing.
+    void OnValidate() {
+        if (!platform::Time::IsPlaying()) SetStopCallback();
     }
     // Without a pool member this fails as a configuration error.
     void OnParticleSystemStopped() override { _poolMember->ReturnPool(); }
@@ -31,6 +34,12 @@ class PooledParticle : public platform::Cloneable<PooledParticle>,
     void RemapRefs(const platform::RefMap& map) override {
         platform::Behaviour::RemapRefs(map);
         map.RemapInPlace(_poolMember);
+    }
+
+  private:
+    void SetStopCallback() {
+        if (auto* particles = GetComponent<platform::ParticleSystem>())
+            particles->SetStopAction(platform::ParticleSystemStopAction::Callback);
     }
 };
 

@@ -47,6 +47,18 @@ TEST_F(PooledHelpersTest, AParticleCopyGoesBackToItsPoolWhenItsSystemStops) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
+TEST_F(PooledHelpersTest, EditingAParticleOutsidePlaySetsTheStopCallbackOnItsTemplate) {
+    auto* particles = made->Root()->AddComponent<platform::ParticleSystem>();
+    auto* pooled = made->Root()->AddComponent<PooledParticle>();
+    world->SetPlaying(false);
+    pooled->OnValidate();
+    EXPECT_EQ(particles->StopAction(), platform::ParticleSystemStopAction::Callback);
+    particles->SetStopAction(platform::ParticleSystemStopAction::None);
+    world->SetPlaying(true);
+    pooled->OnValidate();
+    EXPECT_EQ(particles->StopAction(), platform::ParticleSystemStopAction::None) << "in play, Start sets it";
+}
+
 TEST_F(PooledHelpersTest, ATimedCopyRestartsItsTimerAtEveryEnableAndGoesBackWhenItRunsOut) {
     auto* timed = made->Root()->AddComponent<OnEnableTimerReturnPool>();
     timed->_poolMember = templateMember;

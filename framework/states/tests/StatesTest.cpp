@@ -197,6 +197,25 @@ TEST_F(StatesTest, ASubMachineStateEvaluatesOnItsMainsUpdateWithOneSubscriptionA
     EXPECT_FALSE(parallel.IsRunning());
 }
 
+TEST_F(StatesTest, ASubMachineStateDoesNotReachStatesThatWentAwayFirst) {
+    testing::UpdatingMain main;
+    auto initial = std::make_unique<ProbeState>("A", journal);
+    auto early = std::make_unique<ProbeState>("Early", journal);
+    auto late = std::make_unique<ProbeState>("Late", journal);
+    ProbeState kept{"K", journal};
+    VizizozSubStateMachineState sub;
+    sub.Initialize(pool, {}, {early.get(), late.get(), &kept});
+    sub.InitialState = initial.get();
+    early.reset();
+    initial.reset();
+    sub.CheckoutEnter(&main);
+    EXPECT_EQ(sub.StateMachine().CurrentState(), nullptr) << "the initial state had gone";
+    late.reset();
+    main.update.Raise();
+    sub.CheckoutExit();
+    EXPECT_EQ(*journal, (Strings{"enter Late", "enter K", "exit K"}));
+}
+
 // A condition that writes its hooks.
 class HookCondition : public VizizozCondition {
   public:

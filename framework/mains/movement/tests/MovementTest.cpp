@@ -6,6 +6,7 @@
 #include "framework/mains/movement/AnimatorMotion.h"
 #include "framework/mains/movement/TopDownPlaneMovementHandler.h"
 #include "platform/core/LifetimeToken.h"
+#include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Time.h"
 #include "platform/physics/Physics.h"
@@ -58,6 +59,20 @@ TEST_F(AnimatorMotionTest, RebindRestartsTheAnimatorAndTellsItsListenersWhenTher
     motion->onAnimatorRebind().Add<&MotionListener::OnRebind>(listener);
     motion->Rebind();
     EXPECT_EQ(listener.rebinds, 1);
+}
+
+TEST_F(AnimatorMotionTest, ACopyRelaysItsOwnAnimatorAndStartsWithoutMotion) {
+    animator->SetRootMotion({0, 0, 3});
+    Step();
+    auto* copy = platform::Instantiate(motion);
+    EXPECT_EQ(copy->Animator(), copy->GetComponent<platform::Animator>());
+    EXPECT_EQ(copy->Velocity(), Vector3());
+    motion->onAnimatorMove().Add<&MotionListener::OnMove>(listener);
+    copy->Animator()->SetRootMotion({2, 0, 0});
+    Step();
+    EXPECT_EQ(copy->Velocity(), Vector3(2, 0, 0));
+    EXPECT_EQ(listener.velocities, std::vector<Vector3>{Vector3(0, 0, 3)})
+        << "listeners stay with the original";
 }
 
 class PlaneMovementTest : public platform::testing::WorldFixture {
