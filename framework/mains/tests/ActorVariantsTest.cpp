@@ -24,7 +24,7 @@ using platform::SceneObject;
 using Strings = std::vector<std::string>;
 using testing::SlotState;
 
-class ActorVariantsTest : public platform::testing::WorldFixture {
+class ActorVariantsTest : public testing::JournalFixture {
   public:
     // An actor of type T with one running state, its begin and stop events in the journal.
     template <class T>
@@ -36,8 +36,6 @@ class ActorVariantsTest : public platform::testing::WorldFixture {
         actor->onActorStopped().Add(this, "stop", [this](IActor&) { journal.push_back("stop event"); });
         return actor;
     }
-
-    Strings journal;
 };
 
 TEST_F(ActorVariantsTest, ImmediateActorsEnterTheirRunningStatesAfterOrBeforeTheFlag) {

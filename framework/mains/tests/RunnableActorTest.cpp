@@ -18,7 +18,7 @@ using platform::SceneObject;
 using Strings = std::vector<std::string>;
 using testing::SlotState;
 
-class RunnableActorTest : public platform::testing::WorldFixture {};
+class RunnableActorTest : public testing::JournalFixture {};
 
 class Runnable : public platform::Cloneable<Runnable, RunnableActor> {
   public:
@@ -84,7 +84,6 @@ TEST_F(RunnableActorTest, RefusesOverlappingAndUninitialisedCommands) {
 }
 
 TEST_F(RunnableActorTest, BeginsAndStopsOnTheNextFrameAndRefusesWhileRunningOrStopping) {
-    Strings journal;
     auto* actor = SceneObject::Create("R")->AddComponent<Runnable>();
     actor->_runningStates.emplace_back().MonoState = SlotState::Make("Running", false, &journal);
     actor->InitializeIfNot();

@@ -7,6 +7,7 @@
 #include "framework/states/MonoStateComponent.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/SceneObject.h"
+#include "platform/testing/WorldFixture.h"
 
 namespace varnel::testing {
 
@@ -39,6 +40,14 @@ class SlotState : public platform::Cloneable<SlotState, MonoStateComponent> {
         auto* actor = dynamic_cast<IActor*>(Main());
         journal->push_back(what + " " + Name() + (actor && actor->IsRunning() ? " running" : ""));
     }
+};
+
+// A world whose objects write into the journal until the world ends, before the journal does.
+class JournalFixture : public platform::testing::WorldFixture {
+  protected:
+    ~JournalFixture() override { world.reset(); }
+
+    std::vector<std::string> journal;
 };
 
 }  // namespace varnel::testing

@@ -24,14 +24,12 @@ using testing::SlotState;
 // Pooled copies of a template whose root carries a VizizozActor and its pool member; the slot
 // states sit on child objects of the template, so every copy has its own. Each template has its
 // own pool. The actors use no pools for their states.
-class VizizozActorTest : public platform::testing::WorldFixture {
+class VizizozActorTest : public testing::JournalFixture {
   protected:
     VizizozActorTest() {
         keeper->DefaultFactory = std::make_shared<DefaultGameObjectPoolFactory>();
         NewTemplate();
     }
-    // The copies go back to their pool, and tell the journal, while the world ends.
-    ~VizizozActorTest() override { world.reset(); }
 
     void NewTemplate() {
         made = platform::Template::Create("Walker");
@@ -64,7 +62,6 @@ class VizizozActorTest : public platform::testing::WorldFixture {
         SceneObject::Create("Keeper")->AddComponent<PMDefaultHandledGameObjectPool>();
     platform::Template* made = nullptr;
     VizizozActor* actor = nullptr;
-    Strings journal;
 };
 
 TEST_F(VizizozActorTest, ABeginEntersTheRunningSlotOnceTheBeginningSlotFinishes) {
