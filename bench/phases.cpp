@@ -1,15 +1,16 @@
 // Costs of the phase broadcasters and the actor lifecycle beside their floors in the same binary:
 // a game-mode phase handed to N registered behaviours against a plain loop of the same virtual
-// calls, and an actor begin/stop cycle against two direct calls. The "allocations" counter
-// reports heap allocations per iteration once warm.
+// calls, and an actor begin/stop cycle against entering and leaving its running state directly.
+// The "allocations" counter reports heap allocations per iteration once warm.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "framework/fields/tests/FieldBlackboard.h"
-#include "framework/mains/Actor.h"
+#include "framework/mains/StrippedActor.h"
 #include "framework/mains/application/VizizozGameModeBehaviourController.h"
+#include "framework/states/MonoStateComponent.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/SceneObject.h"
@@ -76,44 +77,46 @@ void PhaseBroadcastFloor(benchmark::State& state) {
 }
 BENCHMARK(PhaseBroadcastFloor)->Arg(200);
 
-// An actor whose begin and stop raise its events, as the actor variants do.
-class CycledActor : public platform::Cloneable<CycledActor, Actor> {
-  public:
-    IScriptableObjectPool* SOPool() override { return nullptr; }
-    IGameObjectPoolKeeper* GOPool() override { return nullptr; }
-    void Begin() override {
-        Actor::Begin();
-        CheckoutBegin();
+// A state that does nothing on entry and exit, so the cycle shows the actor's own cost.
+class QuietState : public platform::Cloneable<QuietState, MonoStateComponent> {};
+
+struct CycleWorld {
+    explicit CycleWorld(bool withState) {
+        world.MakeCurrent();
+        actor = platform::SceneObject::Create("Actor")->AddComponent<StrippedActor>();
+        actor->_overridePools = true;
+        actor->SetVariableBlackboard(&board);
+        state = platform::SceneObject::Create("State")->AddComponent<QuietState>();
+        if (withState) actor->_runningStates.emplace_back().MonoState = state;
+        actor->InitializeIfNot();
     }
-    void Stop() override {
-        Actor::Stop();
-        CheckoutStop();
-    }
+    platform::World world;
+    testing::FieldBlackboard board;
+    StrippedActor* actor = nullptr;
+    QuietState* state = nullptr;
 };
 
+// Begin and stop of an actor with no or one running state: the state entered and left, and the
+// begin and stop events raised.
 void ActorBeginStopCycle(benchmark::State& state) {
-    platform::World world;
-    world.MakeCurrent();
-    auto* actor = platform::SceneObject::Create("Actor")->AddComponent<CycledActor>();
-    actor->InitializeIfNot();
+    CycleWorld cycle(state.range(0) > 0);
+    cycle.actor->BeginIfNot();  // warm
+    cycle.actor->StopIfNot();
     const size_t before = platform::testing::AllocationCount();
     for (auto _ : state) {
-        actor->BeginIfNot();
-        actor->StopIfNot();
+        cycle.actor->BeginIfNot();
+        cycle.actor->StopIfNot();
     }
     ReportAllocations(state, before);
 }
-BENCHMARK(ActorBeginStopCycle);
+BENCHMARK(ActorBeginStopCycle)->Arg(0)->Arg(1);
 
-// Floor: two calls that only flip the running flag.
+// Floor: the state entered and left directly.
 void ActorBeginStopCycleFloor(benchmark::State& state) {
-    platform::World world;
-    world.MakeCurrent();
-    auto* actor = platform::SceneObject::Create("Actor")->AddComponent<CycledActor>();
-    Actor* plain = actor;
+    CycleWorld cycle(true);
     for (auto _ : state) {
-        plain->Actor::Begin();
-        plain->Actor::Stop();
+        cycle.state->CheckoutEnter(cycle.actor);
+        cycle.state->CheckoutExit();
         benchmark::ClobberMemory();
     }
 }
