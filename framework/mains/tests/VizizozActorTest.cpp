@@ -65,19 +65,23 @@ class VizizozActorTest : public testing::JournalFixture {
 };
 
 TEST_F(VizizozActorTest, ABeginEntersTheRunningSlotOnceTheBeginningSlotFinishes) {
-    for (bool atOnce : {true, false}) {
-        SCOPED_TRACE(atOnce ? "beginning finishes on entry" : "beginning finishes later");
+    enum class Beginning { AtOnce, Later, None };
+    for (Beginning beginning : {Beginning::AtOnce, Beginning::Later, Beginning::None}) {
+        SCOPED_TRACE(static_cast<int>(beginning));
         journal.clear();
         NewTemplate();
         Slot(actor->_initializeState, "Initialize");
-        Slot(actor->_beginningState, "Beginning", atOnce);
+        if (beginning != Beginning::None)
+            Slot(actor->_beginningState, "Beginning", beginning == Beginning::AtOnce);
         Slot(actor->_runningState, "Running");
         VizizozActor* copy = Copy();
         EXPECT_EQ(journal, (Strings{"enter Initialize"})) << "the pool's registration initialises the copy";
         journal.clear();
         copy->Begin();
-        if (atOnce) {
+        if (beginning == Beginning::AtOnce) {
             EXPECT_EQ(journal, (Strings{"enter Beginning", "exit Beginning", "enter Running"}));
+        } else if (beginning == Beginning::None) {
+            EXPECT_EQ(journal, (Strings{"enter Running"})) << "without a beginning state it begins at once";
         } else {
             EXPECT_EQ(journal, (Strings{"enter Beginning"}));
             EXPECT_TRUE(copy->IsRunning()) << "running from Begin on, whatever the beginning slot does";
