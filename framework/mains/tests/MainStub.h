@@ -30,6 +30,17 @@ class ActorStub : public MainStub<IActor, MainTypes::Actor, true> {
     IRelationObject* GetRelation(const RelationKey&) const override { return nullptr; }
     IMainBehaviour* OwnerMain() const override { return nullptr; }
     IActor* OwnerActor() const override { return nullptr; }
+    GOPoolMember* PoolMember() const override { return nullptr; }
+    void SetMovementTransform(platform::Transform*) override {}
+    bool IsFinishing() const override { return false; }
+    void Stop() override {}
+    void Finish() override {}
+    ActorEvent& onActorDestroyed() override { return _actorEvent; }
+    ActorEvent& onActorStopped() override { return _actorEvent; }
+    ActorEvent& onActorBegin() override { return _actorEvent; }
+
+  private:
+    ActorEvent _actorEvent;
 };
 
 }  // namespace varnel::testing
