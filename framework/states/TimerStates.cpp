@@ -1,22 +1,8 @@
 #include "framework/states/TimerStates.h"
 
-#include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/Actor.h"
-#include "framework/mains/IVariableBlackboardOwner.h"
 
 namespace varnel {
-
-void UpdatingLibraryState::SubscribeUpdate() {
-    if (IUpdateBehaviour* source = UpdateBehaviour()) {
-        source->AddOnUpdate(UpdateAction::Bind<&UpdatingLibraryState::OnSourceUpdate>(*this));
-    }
-}
-
-void UpdatingLibraryState::UnsubscribeUpdate() {
-    if (IUpdateBehaviour* source = UpdateBehaviour()) {
-        source->RemoveOnUpdate(UpdateAction::Bind<&UpdatingLibraryState::OnSourceUpdate>(*this));
-    }
-}
 
 void TimerState::OnActorEnter() {
     _timer.SetDuration(_duration);
@@ -31,8 +17,7 @@ void TimerState::OnUpdate() {
 }
 
 void VariableTimerState::OnGetVariablesFromAny() {
-    auto* owner = dynamic_cast<IVariableBlackboardOwner*>(Main());
-    IVariableBlackboard* board = owner && Main()->OwnsBlackboard() ? &owner->VariableBlackboard() : nullptr;
+    IVariableBlackboard* board = MainOwnBlackboard(Main());
     _maxDuration.Get(board);
     _currentDuration.Get(board);
 }

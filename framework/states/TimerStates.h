@@ -4,27 +4,13 @@
 #include "framework/fields/VarField.h"
 #include "framework/fields/VariableField.h"
 #include "framework/foundation/timing/Timer.h"
-#include "framework/states/MonoStateComponent.h"
+#include "framework/states/LibraryStateSupport.h"
 #include "framework/variables/FloatCVK.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/routines/Routine.h"
 
 namespace varnel {
-
-// Subscribes a state's update handler to its main's update, or the static updater without one.
-class UpdatingLibraryState : public MonoStateComponent {
-  protected:
-    UpdatingLibraryState() = default;
-    UpdatingLibraryState(const UpdatingLibraryState& o) : MonoStateComponent(o) {}
-
-    void SubscribeUpdate();
-    void UnsubscribeUpdate();
-    virtual void OnUpdate() {}
-
-  private:
-    void OnSourceUpdate() { OnUpdate(); }
-};
 
 struct TimerStateAuthored {
     float _duration = 0.0f;
