@@ -23,15 +23,19 @@ class AudioSource final : public Cloneable<AudioSource> {
     void PlayOneShot(AudioClip* clip, float volumeScale = 1.0f) {
         _lastOneShot = clip;
         _lastOneShotVolume = volumeScale;
+        ++_oneShotCount;
     }
     AudioClip* LastOneShot() const { return _lastOneShot.Get(); }
     float LastOneShotVolume() const { return _lastOneShotVolume; }
+    // One-shot clips played so far.
+    int OneShotCount() const { return _oneShotCount; }
 
   private:
     Ref<AudioClip> _clip;
     Ref<AudioClip> _lastOneShot;
     float _volume = 1.0f;
     float _lastOneShotVolume = 0.0f;
+    int _oneShotCount = 0;
     bool _loop = false;
     bool _playing = false;
 };

@@ -37,6 +37,7 @@ class CanvasGroup final : public Cloneable<CanvasGroup> {
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
 };
 
 // Shows a sprite.
