@@ -30,26 +30,22 @@ IVariableBlackboardOwner* BlackboardOwnerOf(IMainBehaviour& main) {
 
 // Its blackboard, or none when it has none yet.
 IVariableBlackboard* BlackboardOf(IVariableBlackboardOwner* owner) {
-    if (!owner) return nullptr;
-    try {
-        return &owner->VariableBlackboard();
-    } catch (const platform::NullReferenceError&) {
-        return nullptr;
-    }
+    return owner ? owner->VariableBlackboardOrNone() : nullptr;
 }
 
 }  // namespace
 
 void MonoStateComponent::CheckoutEnter(IMainBehaviour* main) {
     if (!_insertMainManually) InsertMain(main);
-    const std::string className = platform::ShortTypeName(typeid(*this));
+    // Named only for a log line: an entry allocates nothing.
+    auto className = [this] { return platform::ShortTypeName(typeid(*this)); };
     if (_isRunning) {
         platform::Log::Error("You cannot enter a state that you have already entered." + Name() + "-" +
-                                 ObjectName(main) + "-" + className,
+                                 ObjectName(main) + "-" + className(),
                              this);
         return;
     }
-    if (CanDebug()) platform::Log::Message("Entered " + Name() + "-" + className, this);
+    if (CanDebug()) platform::Log::Message("Entered " + Name() + "-" + className(), this);
     _isRunning = true;
     _isFinished = false;
     if (IMainBehaviour* current = _main.Get()) {
