@@ -22,6 +22,8 @@ IVariableBlackboard& CustomMainBehaviour::VariableBlackboard() {
     return *blackboard;
 }
 
+IVariableBlackboard* CustomMainBehaviour::VariableBlackboardOrNone() { return _blackboard.Get(); }
+
 IScriptableObjectPool* CustomMainBehaviour::SOPool() { return DefaultPoolProvider::GetSOPool(); }
 
 IGameObjectPoolKeeper* CustomMainBehaviour::GOPool() { return DefaultPoolProvider::GetGOPool(); }

@@ -51,6 +51,7 @@ class CustomMainBehaviour : public MainBehaviour,
     std::unordered_set<std::string>& Tags() override;
     // The authored blackboard; a main without one is a usage error.
     IVariableBlackboard& VariableBlackboard() override;
+    IVariableBlackboard* VariableBlackboardOrNone() override;
     IScriptableObjectPool* SOPool() override;
     IGameObjectPoolKeeper* GOPool() override;
     // The custom transform only when it is in use, else the main's own.

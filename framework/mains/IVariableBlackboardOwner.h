@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/mains/IMainBehaviour.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Type.h"
 
 namespace varnel {
@@ -12,6 +13,15 @@ class IVariableBlackboardOwner : public virtual ICastableInterface {
     PLATFORM_INTERFACE(IVariableBlackboardOwner, ICastableInterface);
     // The owner's own blackboard.
     virtual IVariableBlackboard& VariableBlackboard() = 0;
+    // The blackboard, or none while the owner has none; owners that may have none answer without
+    // the failure.
+    virtual IVariableBlackboard* VariableBlackboardOrNone() {
+        try {
+            return &VariableBlackboard();
+        } catch (const platform::NullReferenceError&) {
+            return nullptr;
+        }
+    }
     virtual void PrepareDataIfNot() = 0;
 };
 

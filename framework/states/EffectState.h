@@ -1,45 +1,74 @@
 #pragma once
 
-#include "framework/blackboards/IVariableBlackboard.h"
-#include "framework/mains/IActor.h"
-#include "framework/mains/IMainBehaviour.h"
 #include "framework/states/ActorState.h"
-#include "framework/states/IEffectState.h"
-#include "platform/core/InterfaceRef.h"
+#include "framework/states/EffectStateOf.h"
+#include "framework/states/MonoStateComponent.h"
+#include "framework/states/PositionalEffectData.h"
+#include "platform/core/Delegate.h"
+#include "platform/math/Vector3.h"
+#include "platform/objects/Cloneable.h"
 
 namespace varnel {
 
-// The asset form of an effect: each application enters its own clone from the pool. Mains, actors
-// and blackboards are held weakly: an application may outlive any of them.
-class EffectState : public ActorState, public IEffectState {
-  public:
-    IMainBehaviour* Source() const override { return _source.Get(); }
-    // A main that is not an actor leaves the actor and blackboard of an earlier source.
-    void SetSource(IMainBehaviour* source) override;
-    IMainBehaviour* Target() const override { return _target.Get(); }
-    void SetTarget(IMainBehaviour* target) override;
-    IMainBehaviour* Main() const override { return ActorState::Main(); }
-    IVariableBlackboard* SourceBlackboard() const override { return _sourceBlackboard.Get(); }
-    void SetSourceBlackboard(IVariableBlackboard* blackboard) override { _sourceBlackboard = blackboard; }
-    IActor* SourceActor() const override { return _sourceActor.Get(); }
-    void SetSourceActor(IActor* actor) override { _sourceActor = actor; }
-    IVariableBlackboard* TargetBlackboard() const override { return _targetBlackboard.Get(); }
-    void SetTargetBlackboard(IVariableBlackboard* blackboard) override { _targetBlackboard = blackboard; }
-    IActor* TargetActor() const override { return _targetActor.Get(); }
-    void SetTargetActor(IActor* actor) override { _targetActor = actor; }
-
+// The asset form of an effect: each application enters its own clone from the pool.
+class EffectState : public EffectStateOf<ActorState> {
   protected:
     EffectState() = default;
-    // A clone starts with no source, target, actors or blackboards.
-    EffectState(const EffectState& other) : ActorState(other) {}
+    EffectState(const EffectState& other) : EffectStateOf(other) {}
+};
+
+// The component form of an effect: on an object template, each application takes an instance
+// from the object pool.
+class MonoEffectState : public EffectStateOf<MonoStateComponent> {
+  protected:
+    MonoEffectState() = default;
+    MonoEffectState(const MonoEffectState& other) : EffectStateOf(other) {}
+};
+
+// An effect that knows where it hit; the combat code fills the data for each application.
+class PositionalEffectState : public platform::Cloneable<PositionalEffectState, EffectState> {
+  public:
+    PositionalEffectState() = default;
+    // A clone starts with empty hit data.
+    PositionalEffectState(const PositionalEffectState& other) : Cloneable(other) {}
+
+    const varnel::PositionalEffectData& PositionalEffectData() const { return _data; }
+    void SetPositionalEffectData(const varnel::PositionalEffectData& data) { _data = data; }
+    platform::Vector3 SourcePoint() const { return _data.SourcePoint; }
+    void SetSourcePoint(const platform::Vector3& point) { _data.SourcePoint = point; }
+    platform::Collider* SourceCollider() const { return _data.SourceCollider.Get(); }
+    void SetSourceCollider(platform::Collider* collider) { _data.SourceCollider = collider; }
+    platform::Collider* OtherCollider() const { return _data.OtherCollider.Get(); }
+    void SetOtherCollider(platform::Collider* collider) { _data.OtherCollider = collider; }
+    platform::Vector3 Point() const { return _data.Point; }
+    void SetPoint(const platform::Vector3& point) { _data.Point = point; }
+    platform::Vector3 EffectDirection() const { return _data.EffectDirection; }
+    void SetEffectDirection(const platform::Vector3& direction) { _data.EffectDirection = direction; }
 
   private:
-    platform::InterfaceRef<IMainBehaviour> _source;
-    platform::InterfaceRef<IMainBehaviour> _target;
-    platform::InterfaceRef<IVariableBlackboard> _sourceBlackboard;
-    platform::InterfaceRef<IActor> _sourceActor;
-    platform::InterfaceRef<IVariableBlackboard> _targetBlackboard;
-    platform::InterfaceRef<IActor> _targetActor;
+    varnel::PositionalEffectData _data;
+};
+
+// A positional effect that announces each application with an actor to its callback.
+class RegisterableInstantEffect
+    : public platform::Cloneable<RegisterableInstantEffect, PositionalEffectState> {
+  public:
+    using EffectCallback = platform::Delegate<void(RegisterableInstantEffect&)>;
+
+    RegisterableInstantEffect() = default;
+    // A clone starts without a callback.
+    RegisterableInstantEffect(const RegisterableInstantEffect& other) : Cloneable(other) {}
+
+    EffectCallback& onEffect() { return _onEffect; }
+
+  protected:
+    void OnActorEnter() override {
+        PositionalEffectState::OnActorEnter();
+        if (_onEffect) _onEffect(*this);
+    }
+
+  private:
+    EffectCallback _onEffect;
 };
 
 }  // namespace varnel

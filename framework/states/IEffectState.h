@@ -1,9 +1,12 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "platform/core/Type.h"
 
 namespace varnel {
 
+class GenericKey;
 class IActor;
 class IMainBehaviour;
 class IVariableBlackboard;
@@ -14,6 +17,8 @@ class IEffectState {
   public:
     PLATFORM_INTERFACE(IEffectState);
     virtual ~IEffectState() = default;
+
+    virtual std::unordered_set<GenericKey*>& Tags() = 0;
 
     // The main that applies the effect; setting an actor also sets the source actor and blackboard.
     virtual IMainBehaviour* Source() const = 0;

@@ -30,12 +30,7 @@ IVariableBlackboardOwner* BlackboardOwnerOf(IMainBehaviour& main) {
 
 // Its blackboard, or none when it has none yet.
 IVariableBlackboard* BlackboardOf(IVariableBlackboardOwner* owner) {
-    if (!owner) return nullptr;
-    try {
-        return &owner->VariableBlackboard();
-    } catch (const platform::NullReferenceError&) {
-        return nullptr;
-    }
+    return owner ? owner->VariableBlackboardOrNone() : nullptr;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/foundation/pools/GameObjectPool.h"
 #include "framework/foundation/pools/PMDefaultHandledGameObjectPool.h"
@@ -11,6 +12,7 @@
 #include "framework/mains/datasets/MBDataSet.h"
 #include "framework/mains/datasets/MBDataSetManifest.h"
 #include "framework/mains/datasets/UniqueMainListDataSet.h"
+#include "framework/states/EmptyState.h"
 #include "platform/core/Errors.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
@@ -206,6 +208,18 @@ TEST_F(CustomMainTest, TagsAndTheBlackboardAreUsageErrorsUntilTheyExist) {
     custom.InitializeIfNot();
     EXPECT_TRUE(custom.ContainsTag("late"));
     EXPECT_TRUE(custom.OwnsBlackboard()) << "also without a blackboard";
+}
+
+TEST_F(CustomMainTest, AStateEnteredWithTheMainSeesItsBlackboardOrNone) {
+    JournalMain& custom = Make();
+    auto* state = SceneObject::Create("State")->AddComponent<EmptyState>();
+    state->CheckoutEnter(&custom);
+    EXPECT_EQ(state->VariableBlackboard(), nullptr);
+    state->CheckoutExit();
+    auto* board = SceneObject::Create("Board")->AddComponent<ConfigurableBlackboard>();
+    custom._blackboard = board;
+    state->CheckoutEnter(&custom);
+    EXPECT_EQ(state->VariableBlackboard(), static_cast<IVariableBlackboard*>(board));
 }
 
 TEST_F(CustomMainTest, TheMovementTransformIsTheCustomOneOnlyWhileItIsInUse) {
