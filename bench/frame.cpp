@@ -38,10 +38,13 @@ struct Updatable {
     virtual void Update() = 0;
 };
 // Its own field follows the state a base class keeps, as a behaviour's fields follow the engine's.
+// Its Update stays a call: seeing every class of the program, the compiler would otherwise fold the
+// loop into a plain field increment, which no engine can do with the calls of components it does
+// not know.
 struct PlainMover : Updatable {
     std::byte state[sizeof(Mover) - sizeof(Updatable) - sizeof(float)] = {};
     float distance = 0.0f;
-    void Update() override { distance += 1.0f; }
+    [[gnu::noinline]] void Update() override { distance += 1.0f; }
 };
 static_assert(sizeof(PlainMover) == sizeof(Mover));
 
