@@ -69,7 +69,11 @@ std::string Object::ToString() const { return Name() + " (" + TypeName() + ")"; 
 
 detail::RefControl* Object::RefControlBlock() const {
     // A handle taken after destruction reads absent at once; it owns its own dead block.
-    if (_destroyed) return new detail::RefControl{nullptr, 0, false};
+    if (_destroyed) {
+        auto* dead = new detail::RefControl();
+        dead->objectAlive = false;
+        return dead;
+    }
     if (!_control) {
         _control = new detail::RefControl();
         _control->object = const_cast<Object*>(this);

@@ -12,11 +12,21 @@ class Object;
 
 namespace detail {
 struct ObjectAccess;
+// The first and last routine of one owner in its scheduler; the routines link up through the
+// scheduler's slots.
+struct RoutineEnds {
+    uint32_t first = UINT32_MAX;
+    uint32_t last = UINT32_MAX;
+};
 // Shared between an object and its weak handles; outlives the object while handles remain.
 struct RefControl {
     Object* object = nullptr;
     uint32_t handles = 0;
     bool objectAlive = true;
+    // The routines of the object, kept here by the one scheduler that runs them (a routine's
+    // handle keeps this block alive), so stopping them looks nothing up.
+    RoutineEnds routines;
+    const void* routineScheduler = nullptr;
 };
 }  // namespace detail
 

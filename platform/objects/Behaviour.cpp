@@ -22,7 +22,7 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     }
     // The first stretch runs here and may destroy this very object.
     detail::EngineScope scope;
-    return world->Routines().Start(*this, std::move(routine));
+    return world->Routines().Start(*this, std::move(routine), true);
 }
 
 void Behaviour::StopRoutine(RoutineHandle handle) {
