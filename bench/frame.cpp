@@ -85,7 +85,9 @@ void RoutineStep(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The floor of RoutineStep: a bare coroutine per object, resumed once per round.
+// The floor of RoutineStep: a bare coroutine per object, resumed once per round, counting in a
+// heap object of a behaviour's size beside one of an object's size, as a routine counts in its
+// behaviour.
 struct Bare {
     struct promise_type {
         Bare get_return_object() { return Bare{std::coroutine_handle<promise_type>::from_promise(*this)}; }
@@ -104,10 +106,21 @@ Bare BareIdle(int* rounds) {
     }
 }
 
+struct PlainRunner {
+    std::byte state[sizeof(Runner) - sizeof(int)] = {};
+    int rounds = 0;
+};
+static_assert(sizeof(PlainRunner) == sizeof(Runner));
+
 void BareCoroutineLoop(benchmark::State& state) {
-    std::vector<int> rounds(static_cast<size_t>(state.range(0)));
+    std::vector<std::unique_ptr<PlainRunner>> runners;
+    std::vector<std::unique_ptr<std::byte[]>> owners;
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        owners.push_back(std::make_unique<std::byte[]>(sizeof(platform::SceneObject)));
+        runners.push_back(std::make_unique<PlainRunner>());
+    }
     std::vector<std::coroutine_handle<Bare::promise_type>> handles;
-    for (int& r : rounds) handles.push_back(BareIdle(&r).handle);
+    for (const auto& runner : runners) handles.push_back(BareIdle(&runner->rounds).handle);
     for (auto handle : handles) handle.resume();
     for (auto _ : state) {
         for (auto handle : handles) handle.resume();
