@@ -50,7 +50,7 @@ void Behaviour::RefreshEnabled() {
         _enabled && _awoken && !_destroying && !IsDestroyed() && object && object->ActiveInHierarchy();
     if (wanted == _enableDelivered) return;
     _enableDelivered = wanted;
-    World* world = GetWorld();
+    World* world = object ? object->GetWorld() : nullptr;
     if (wanted) {
         if (world) world->Enlist(*this);
         detail::InvokeCallback(this, [this] { OnEnable(); });

@@ -154,7 +154,7 @@ void SceneObject::RefreshHierarchy() {
             if (behaviour->IsDestroyed()) continue;
             // A callback may have switched the object again; follow its state as it is now.
             if (object->_activeInHierarchy) {
-                behaviour->RunAwake();
+                if (!behaviour->_awoken) behaviour->RunAwake();
                 behaviour->RefreshEnabled();
             } else {
                 behaviour->RefreshEnabled();

@@ -151,9 +151,19 @@ void World::Delist(Behaviour& behaviour) {
         int slot = behaviour._slots[phase];
         if (slot < 0) continue;
         CallList& list = _calls[phase];
+        behaviour._slots[phase] = -1;
+        // The last entry goes at once (and the holes before it), so a behaviour switched on and off
+        // between passes leaves nothing behind; a walk keeps the list as long as it began.
+        if (list.walking == 0 && static_cast<size_t>(slot) + 1 == list.items.size()) {
+            list.items.pop_back();
+            while (!list.items.empty() && list.items.back() == kHole) {
+                list.items.pop_back();
+                --list.holes;
+            }
+            continue;
+        }
         list.items[static_cast<size_t>(slot)] = kHole;
         ++list.holes;
-        behaviour._slots[phase] = -1;
     }
 }
 
