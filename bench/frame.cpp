@@ -38,10 +38,13 @@ struct Updatable {
     virtual void Update() = 0;
 };
 // Its own field follows the state a base class keeps, as a behaviour's fields follow the engine's.
+// Its Update stays a call: seeing every class of the program, the compiler would otherwise fold the
+// loop into a plain field increment, which no engine can do with the calls of components it does
+// not know.
 struct PlainMover : Updatable {
     std::byte state[sizeof(Mover) - sizeof(Updatable) - sizeof(float)] = {};
     float distance = 0.0f;
-    void Update() override { distance += 1.0f; }
+    [[gnu::noinline]] void Update() override { distance += 1.0f; }
 };
 static_assert(sizeof(PlainMover) == sizeof(Mover));
 
@@ -82,7 +85,9 @@ void RoutineStep(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The floor of RoutineStep: a bare coroutine per object, resumed once per round.
+// The floor of RoutineStep: a bare coroutine per object, resumed once per round, counting in a
+// heap object of a behaviour's size beside one of an object's size, as a routine counts in its
+// behaviour.
 struct Bare {
     struct promise_type {
         Bare get_return_object() { return Bare{std::coroutine_handle<promise_type>::from_promise(*this)}; }
@@ -101,10 +106,21 @@ Bare BareIdle(int* rounds) {
     }
 }
 
+struct PlainRunner {
+    std::byte state[sizeof(Runner) - sizeof(int)] = {};
+    int rounds = 0;
+};
+static_assert(sizeof(PlainRunner) == sizeof(Runner));
+
 void BareCoroutineLoop(benchmark::State& state) {
-    std::vector<int> rounds(static_cast<size_t>(state.range(0)));
+    std::vector<std::unique_ptr<PlainRunner>> runners;
+    std::vector<std::unique_ptr<std::byte[]>> owners;
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        owners.push_back(std::make_unique<std::byte[]>(sizeof(platform::SceneObject)));
+        runners.push_back(std::make_unique<PlainRunner>());
+    }
     std::vector<std::coroutine_handle<Bare::promise_type>> handles;
-    for (int& r : rounds) handles.push_back(BareIdle(&r).handle);
+    for (const auto& runner : runners) handles.push_back(BareIdle(&runner->rounds).handle);
     for (auto handle : handles) handle.resume();
     for (auto _ : state) {
         for (auto handle : handles) handle.resume();

@@ -12,7 +12,7 @@ namespace detail {
 
 // The watch blocks of plain owners are the engine objects' blocks without an object: a delegate
 // tells them apart from nothing, so its watch stays one load and a compare.
-inline RefControl* NewWatchBlock() { return new RefControl{nullptr, 0, true}; }
+inline RefControl* NewWatchBlock() { return new RefControl(); }
 inline void EndWatchBlock(RefControl*& control) noexcept {
     if (!control) return;
     control->objectAlive = false;

@@ -3,26 +3,56 @@
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
+#include <unordered_map>
 
 namespace platform {
 
 namespace {
-int64_t NextInstanceId() {
-    static int64_t next = 0;
+uint64_t NextInstanceId() {
+    static uint64_t next = 0;
     return ++next;
+}
+// Names of objects that keep no name of their own. Never freed: static objects may be destroyed
+// after it would be.
+std::unordered_map<const Object*, std::string>& ApartNames() {
+    static auto* names = new std::unordered_map<const Object*, std::string>();
+    return *names;
+}
+const std::string& NoName() {
+    static const std::string none;
+    return none;
 }
 }  // namespace
 
-Object::Object() : _instanceId(NextInstanceId()) {}
-Object::Object(std::string name) : _name(std::move(name)), _instanceId(NextInstanceId()) {}
-Object::Object(const Object& other) : _name(other._name), _instanceId(NextInstanceId()) {}
+Object::Object() {
+    uint64_t id = NextInstanceId();
+    _instanceIdLow = static_cast<uint32_t>(id);
+    _instanceIdHigh = static_cast<uint16_t>(id >> 32);
+}
+Object::Object(std::string name) : Object() {
+    if (!name.empty()) Object::SetName(std::move(name));
+}
+Object::Object(const Object& other) : Object() {
+    if (other._nameApart) Object::SetName(other.Object::Name());
+}
 
 Object& Object::operator=(const Object& other) {
-    _name = other._name;
+    if (this != &other) Object::SetName(other.Object::Name());
     return *this;
 }
 
-Object::~Object() { MarkDestroyed(); }
+Object::~Object() {
+    MarkDestroyed();
+    if (_nameApart) ApartNames().erase(this);
+}
+
+const std::string& Object::Name() const { return _nameApart ? ApartNames().find(this)->second : NoName(); }
+
+void Object::SetName(std::string name) {
+    if (!_nameApart && name.empty()) return;
+    ApartNames()[this] = std::move(name);
+    _nameApart = true;
+}
 
 void Object::MarkDestroyed() {
     _destroyed = true;
@@ -39,7 +69,11 @@ std::string Object::ToString() const { return Name() + " (" + TypeName() + ")"; 
 
 detail::RefControl* Object::RefControlBlock() const {
     // A handle taken after destruction reads absent at once; it owns its own dead block.
-    if (_destroyed) return new detail::RefControl{nullptr, 0, false};
+    if (_destroyed) {
+        auto* dead = new detail::RefControl();
+        dead->objectAlive = false;
+        return dead;
+    }
     if (!_control) {
         _control = new detail::RefControl();
         _control->object = const_cast<Object*>(this);

@@ -12,11 +12,21 @@ class Object;
 
 namespace detail {
 struct ObjectAccess;
+// The first and last routine of one owner in its scheduler; the routines link up through the
+// scheduler's slots.
+struct RoutineEnds {
+    uint32_t first = UINT32_MAX;
+    uint32_t last = UINT32_MAX;
+};
 // Shared between an object and its weak handles; outlives the object while handles remain.
 struct RefControl {
     Object* object = nullptr;
     uint32_t handles = 0;
     bool objectAlive = true;
+    // The routines of the object, kept here by the one scheduler that runs them (a routine's
+    // handle keeps this block alive), so stopping them looks nothing up.
+    RoutineEnds routines;
+    const void* routineScheduler = nullptr;
 };
 }  // namespace detail
 
@@ -32,11 +42,11 @@ class Object {
     Object& operator=(const Object& other);  // copies the name only
     virtual ~Object();
 
-    // A component reads and writes its scene object's name.
-    virtual const std::string& Name() const { return _name; }
-    virtual void SetName(std::string name) { _name = std::move(name); }
+    // A component reads and writes its scene object's name; a scene object keeps its own.
+    virtual const std::string& Name() const;
+    virtual void SetName(std::string name);
     // Unique per object in this process, never reused.
-    int64_t GetInstanceID() const { return _instanceId; }
+    int64_t GetInstanceID() const { return static_cast<int64_t>(_instanceIdHigh) << 32 | _instanceIdLow; }
 
     // Short class name without namespace; the run-time type the text form shows.
     virtual std::string TypeName() const;
@@ -58,10 +68,14 @@ class Object {
     // current callback has returned.
     void MarkDestroyed();
 
-    std::string _name;
-    int64_t _instanceId;
+    // Every engine object pays for these, so they are packed: the name of an object that is no scene
+    // object lives in a side table (few of them have one), and 48 bits of instance id never run out.
+    // Derived classes put their flags in the byte after them.
     mutable detail::RefControl* _control = nullptr;
-    bool _destroyed = false;
+    uint32_t _instanceIdLow;
+    uint16_t _instanceIdHigh;
+    bool _destroyed : 1 = false;
+    bool _nameApart : 1 = false;
 };
 
 namespace detail {

@@ -22,7 +22,7 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     }
     // The first stretch runs here and may destroy this very object.
     detail::EngineScope scope;
-    return world->Routines().Start(*this, std::move(routine));
+    return world->Routines().Start(*this, std::move(routine), true);
 }
 
 void Behaviour::StopRoutine(RoutineHandle handle) {
@@ -50,7 +50,7 @@ void Behaviour::RefreshEnabled() {
         _enabled && _awoken && !_destroying && !IsDestroyed() && object && object->ActiveInHierarchy();
     if (wanted == _enableDelivered) return;
     _enableDelivered = wanted;
-    World* world = GetWorld();
+    World* world = object ? object->GetWorld() : nullptr;
     if (wanted) {
         if (world) world->Enlist(*this);
         detail::InvokeCallback(this, [this] { OnEnable(); });

@@ -73,11 +73,11 @@ class Behaviour : public Component {
     // Delivers OnEnable / OnDisable when "enabled and active" has changed.
     void RefreshEnabled();
 
-    bool _enabled = true;
-    bool _awoken = false;
-    bool _started = false;
-    bool _enableDelivered = false;
-    bool _startQueued = false;
+    bool _enabled : 1 = true;
+    bool _awoken : 1 = false;
+    bool _started : 1 = false;
+    bool _enableDelivered : 1 = false;
+    bool _startQueued : 1 = false;
     // Per-frame calls this class overrides; the world lists a component only for those.
     uint8_t _calls = kAll;
     // Positions in the world's per-frame lists and in its start queue; -1 for none.

@@ -77,10 +77,11 @@ class Component : public Object {
     friend struct ObjectOps;
     friend struct detail::ComponentDelete;
 
+    // The flags fill the byte the base leaves free.
+    bool _destroying : 1 = false;
+    bool _isBehaviour : 1 = false;  // spares the engine a dynamic_cast on every lifecycle walk
+    bool _inObject : 1 = false;     // lives inside its object's memory (the transform), not on its own
     SceneObject* _sceneObject = nullptr;
-    bool _destroying = false;
-    bool _isBehaviour = false;  // spares the engine a dynamic_cast on every lifecycle walk
-    bool _inObject = false;     // lives inside its object's memory (the transform), not on its own
 };
 
 namespace detail {

@@ -51,7 +51,7 @@ void DestroyImmediate(Object* object) {
 
 void ObjectOps::DestroySceneObjectNow(SceneObject& object) {
     if (object._destroying || object.IsDestroyed()) return;
-    if (object._template) {
+    if (object._templateRoot) {
         Log::Error("The root of a template goes with its template: " + object.Name(), &object);
         return;
     }
@@ -114,11 +114,10 @@ void ObjectOps::DestroyComponentNow(Component& component) {
     }
     if (component.IsDestroyed()) return;  // its object went in one of the callbacks
     auto& components = object->_components;
-    auto it = std::find_if(components.begin(), components.end(),
-                           [&](const auto& c) { return c.get() == &component; });
+    auto it = std::find(components.begin(), components.end(), &component);
     // Never the transform (refused above), so the component was allocated on its own.
-    std::unique_ptr<Component> owned(it->release());
-    components.erase(it);
+    std::unique_ptr<Component> owned(*it);
+    components.erase(static_cast<size_t>(it - components.begin()));
     detail::ObjectAccess::MarkDestroyed(*owned);
     detail::EngineScope::Bury(std::move(owned));
 }
@@ -139,12 +138,13 @@ void DontDestroyOnLoad(Object* object) {
 
 std::unique_ptr<SceneObject> ObjectOps::CopyHierarchy(const SceneObject& original, RefMap& map,
                                                       std::vector<Component*>& copies) {
-    auto copy = std::unique_ptr<SceneObject>(new SceneObject(original.Name()));
+    auto copy = std::unique_ptr<SceneObject>(new SceneObject(std::string()));
+    copy->_name = original._name;
     copy->_activeSelf = original._activeSelf;
     copy->_layer = original._layer;
     copy->_tag = original._tag;
-    Transform& from = *original._transform;
-    Transform& to = *copy->_transform;
+    Transform& from = *original.OwnTransform();
+    Transform& to = *copy->OwnTransform();
     to._localPosition = from._localPosition;
     to._localRotation = from._localRotation;
     to._localScale = from._localScale;
@@ -156,12 +156,12 @@ std::unique_ptr<SceneObject> ObjectOps::CopyHierarchy(const SceneObject& origina
         cloned->_sceneObject = copy.get();
         map.Add(&source, cloned.get());
         copies.push_back(cloned.get());
-        copy->_components.push_back(std::move(cloned));
+        copy->_components.push_back(cloned.release());
     }
-    for (const auto& child : original._children) {
+    for (const auto& child : original.Children()) {
         std::unique_ptr<SceneObject> childCopy = CopyHierarchy(*child, map, copies);
         childCopy->_parent = copy.get();
-        copy->_children.push_back(std::move(childCopy));
+        copy->ChildrenToFill().push_back(std::move(childCopy));
     }
     return copy;
 }
@@ -178,12 +178,12 @@ SceneObject* ObjectOps::InstantiateInto(const SceneObject& original, Transform* 
     copy->SetName(original.Name() + "(Clone)");
 
     SceneObject* created = copy.get();
-    Transform& transform = *created->_transform;
-    Vector3 worldPosition = position ? *position : original._transform->Position();
-    Quaternion worldRotation = rotation ? *rotation : original._transform->Rotation();
+    Transform& transform = *created->OwnTransform();
+    Vector3 worldPosition = position ? *position : original.OwnTransform()->Position();
+    Quaternion worldRotation = rotation ? *rotation : original.OwnTransform()->Rotation();
     if (parent) {
         SceneObject* parentObject = parent->GetSceneObject();
-        parentObject->AdoptChild(std::move(copy), parentObject->_children.size());
+        parentObject->AdoptChild(std::move(copy), parentObject->Children().size());
         if (position || worldPositionStays) transform.SetPositionAndRotation(worldPosition, worldRotation);
     } else {
         World* world = World::Current();

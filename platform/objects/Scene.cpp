@@ -25,7 +25,7 @@ void Scene::GetRootObjects(std::vector<SceneObject*>& out) const {
 
 void Scene::AdoptRoot(std::unique_ptr<SceneObject> root) {
     root->_parent = nullptr;
-    root->_template = nullptr;
+    root->_templateRoot = false;
     root->SetSceneRecursive(this);
     root->_rootSlot = static_cast<uint32_t>(_roots.size());
     _roots.push_back(std::move(root));

@@ -13,23 +13,44 @@
 
 namespace platform {
 
-SceneObject::SceneObject(std::string name) : Object(std::move(name)) {
+SceneObject::SceneObject(std::string name) : _name(name), _tag(kUntagged) {
     static_assert(sizeof(Transform) <= kTransformBytes && alignof(Transform) <= kTransformAlign,
                   "the transform no longer fits the room its object keeps for it");
     auto* transform = new (_transformRoom) Transform();
     transform->_inObject = true;
     transform->_sceneObject = this;
-    _transform = transform;
-    // Room for the transform and one more component, the usual object.
-    _components.reserve(2);
-    _components.emplace_back(transform);
+    _components.push_back(transform);
 }
 
 SceneObject::~SceneObject() {
-    // Children first, then components, so a component never outlives its object's children.
-    _children.clear();
+    // Children first, then components in order, so a component never outlives its object's
+    // children.
+    if (_children) _children->clear();
+    for (Component* component : _components) detail::ComponentDelete()(component);
     _components.clear();
 }
+
+namespace detail {
+
+void ComponentList::push_back(Component* component) {
+    if (_size == _capacity) {
+        uint32_t capacity = _capacity * 2;
+        auto** grown = new Component*[capacity];
+        std::copy(begin(), end(), grown);
+        if (_capacity > kInline) delete[] _heap;
+        _heap = grown;
+        _capacity = capacity;
+    }
+    (_capacity > kInline ? _heap : _inline)[_size++] = component;
+}
+
+void ComponentList::erase(size_t index) {
+    Component** data = _capacity > kInline ? _heap : _inline;
+    std::copy(data + index + 1, data + _size, data + index);
+    --_size;
+}
+
+}  // namespace detail
 
 SceneObject* SceneObject::Create(std::string name, Transform* parent) {
     detail::EngineScope scope;
@@ -37,7 +58,7 @@ SceneObject* SceneObject::Create(std::string name, Transform* parent) {
     SceneObject* created = object.get();
     if (parent) {
         SceneObject* parentObject = parent->GetSceneObject();
-        parentObject->AdoptChild(std::move(object), parentObject->_children.size());
+        parentObject->AdoptChild(std::move(object), parentObject->Children().size());
     } else {
         World* world = World::Current();
         if (!world)
@@ -59,8 +80,8 @@ void SceneObject::SetActive(bool active) {
 Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     detail::EngineScope scope;
     component->_sceneObject = this;
-    Component* attached = component.get();
-    _components.push_back(std::move(component));
+    Component* attached = component.release();
+    _components.push_back(attached);
     if (auto* behaviour = Behaviour::Of(attached); behaviour && _activeInHierarchy && !_destroying) {
         behaviour->RunAwake();
         behaviour->RefreshEnabled();
@@ -119,7 +140,7 @@ void SceneObject::RefreshHierarchy() {
         if (active == object._activeInHierarchy) return;
         object._activeInHierarchy = active;
         changed.push_back(&object);
-        for (const auto& child : object._children) self(self, *child);
+        for (const auto& child : object.Children()) self(self, *child);
     };
     collect(collect, *this);
 
@@ -127,13 +148,13 @@ void SceneObject::RefreshHierarchy() {
     for (SceneObject* object : changed) {
         if (object->IsDestroyed()) continue;
         behaviours.clear();
-        for (const auto& component : object->_components)
-            if (auto* behaviour = Behaviour::Of(component.get())) behaviours.push_back(behaviour);
+        for (Component* component : object->_components)
+            if (auto* behaviour = Behaviour::Of(component)) behaviours.push_back(behaviour);
         for (Behaviour* behaviour : behaviours) {
             if (behaviour->IsDestroyed()) continue;
             // A callback may have switched the object again; follow its state as it is now.
             if (object->_activeInHierarchy) {
-                behaviour->RunAwake();
+                if (!behaviour->_awoken) behaviour->RunAwake();
                 behaviour->RefreshEnabled();
             } else {
                 behaviour->RefreshEnabled();
@@ -145,11 +166,11 @@ void SceneObject::RefreshHierarchy() {
 
 void SceneObject::SetSceneRecursive(Scene* scene) {
     _scene = scene;
-    for (const auto& child : _children) child->SetSceneRecursive(scene);
+    for (const auto& child : Children()) child->SetSceneRecursive(scene);
 }
 
 std::vector<std::unique_ptr<SceneObject>>& SceneObject::SiblingList() {
-    if (_parent) return _parent->_children;
+    if (_parent) return _parent->ChildrenToFill();
     if (_scene) return _scene->CompactedRoots();
     static std::vector<std::unique_ptr<SceneObject>> none;
     return none;
@@ -157,7 +178,7 @@ std::vector<std::unique_ptr<SceneObject>>& SceneObject::SiblingList() {
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
     if (_parent) {
-        auto& siblings = _parent->_children;
+        auto& siblings = _parent->ChildrenToFill();
         auto it =
             std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
         if (it == siblings.end()) return nullptr;
@@ -172,11 +193,12 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
 
 void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child, size_t index) {
     child->_parent = this;
-    child->_template = nullptr;
+    child->_templateRoot = false;
     child->SetSceneRecursive(_scene);
-    index = std::min(index, _children.size());
-    child->_transform->MarkMoved();
-    _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+    ChildVector& children = ChildrenToFill();
+    index = std::min(index, children.size());
+    child->OwnTransform()->MarkMoved();
+    children.insert(children.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
 }
 
 SceneObject* SceneObject::Find(std::string_view nameOrPath) {
@@ -193,7 +215,7 @@ SceneObject* SceneObject::Find(std::string_view nameOrPath) {
         if (found || (fromRoot && object._parent) || object.Name() != first) return;
         SceneObject* candidate = &object;
         if (!rest.empty()) {
-            Transform* child = object._transform->Find(rest);
+            Transform* child = object.OwnTransform()->Find(rest);
             candidate = child ? child->GetSceneObject() : nullptr;
         }
         if (candidate && candidate->_activeInHierarchy) found = candidate;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -11,6 +12,7 @@
 
 #include "platform/core/Lifetime.h"
 #include "platform/core/Object.h"
+#include "platform/core/SharedText.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Component.h"
 
@@ -20,6 +22,40 @@ class Scene;
 class Template;
 class Transform;
 class World;
+
+namespace detail {
+// An object's components in order, the transform first. Two fit inside the object (the transform
+// and one more, the usual object); more move to the heap. The object owns what it lists.
+class ComponentList {
+  public:
+    ComponentList() = default;
+    ~ComponentList() {
+        if (_capacity > kInline) delete[] _heap;
+    }
+    ComponentList(const ComponentList&) = delete;
+    ComponentList& operator=(const ComponentList&) = delete;
+
+    size_t size() const { return _size; }
+    Component* operator[](size_t index) const { return Data()[index]; }
+    Component* const* begin() const { return Data(); }
+    Component* const* end() const { return Data() + _size; }
+    void push_back(Component* component);
+    // Takes the entry at `index` out, keeping the order of the rest.
+    void erase(size_t index);
+    void clear() { _size = 0; }
+
+  private:
+    static constexpr uint32_t kInline = 2;
+    Component* const* Data() const { return _capacity > kInline ? _heap : _inline; }
+
+    union {
+        Component* _inline[kInline] = {};
+        Component** _heap;
+    };
+    uint32_t _size = 0;
+    uint32_t _capacity = kInline;
+};
+}  // namespace detail
 
 // An object of a scene (or of a template's hierarchy) carrying a transform and components.
 // The world's scenes own root objects, a template owns its root, and an object owns its
@@ -37,7 +73,7 @@ class SceneObject final : public Object {
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
 
-    Transform& GetTransform() const { return *_transform; }
+    Transform& GetTransform() const { return *OwnTransform(); }
     // The scene the object belongs to; nullptr inside a template.
     Scene* GetScene() const { return _scene; }
     World* GetWorld() const;
@@ -50,9 +86,12 @@ class SceneObject final : public Object {
 
     int Layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
-    const std::string& Tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
+    const std::string& Tag() const { return _tag.Str(); }
+    void SetTag(std::string tag) { _tag = tag; }
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
+
+    const std::string& Name() const override { return _name.Str(); }
+    void SetName(std::string name) override { _name = name; }
 
     // Adds a component; while the object is active in a loaded scene its Awake and OnEnable run
     // inside this call. Returns nullptr when the component was destroyed during them.
@@ -60,7 +99,10 @@ class SceneObject final : public Object {
     T* AddComponent(Args&&... args);
 
     size_t ComponentCount() const { return _components.size(); }
-    Component* ComponentAt(size_t index) const { return _components.at(index).get(); }
+    Component* ComponentAt(size_t index) const {
+        if (index >= _components.size()) throw std::out_of_range("component index out of range");
+        return _components[index];
+    }
 
     // Lookups by concrete class or interface, in component order.
     template <class T>
@@ -125,7 +167,19 @@ class SceneObject final : public Object {
     friend class World;
     friend struct ObjectOps;
 
+    using ChildVector = std::vector<std::unique_ptr<SceneObject>>;
+
     explicit SceneObject(std::string name);
+
+    Transform* OwnTransform() const {
+        return reinterpret_cast<Transform*>(const_cast<std::byte*>(_transformRoom));
+    }
+    // Most objects have no children, so the list comes with the first one.
+    const ChildVector& Children() const;
+    ChildVector& ChildrenToFill() {
+        if (!_children) _children = std::make_unique<ChildVector>();
+        return *_children;
+    }
 
     Component* AttachComponent(std::unique_ptr<Component> component);
     // Recomputes "active in hierarchy" below this object and runs the callbacks of what changed.
@@ -136,23 +190,29 @@ class SceneObject final : public Object {
     std::vector<std::unique_ptr<SceneObject>>& SiblingList();
     void AdoptChild(std::unique_ptr<SceneObject> child, size_t index);
 
-    // The transform's memory: every object has one, so it comes with the object's allocation.
-    static constexpr size_t kTransformBytes = 192;
-    static constexpr size_t kTransformAlign = 16;
-    alignas(kTransformAlign) std::byte _transformRoom[kTransformBytes];
-    std::vector<std::unique_ptr<Component, detail::ComponentDelete>> _components;
-    std::vector<std::unique_ptr<SceneObject>> _children;
-    SceneObject* _parent = nullptr;
-    Scene* _scene = nullptr;
-    Template* _template = nullptr;
-    Transform* _transform = nullptr;
-    std::string _tag = kUntagged;
+    // The flags fill the byte the base leaves free.
+    bool _activeSelf : 1 = true;
+    bool _activeInHierarchy : 1 = false;
+    bool _destroying : 1 = false;
+    bool _templateRoot : 1 = false;
     int _layer = 0;
     uint32_t _rootSlot = 0;  // position among the scene's roots while a root
-    bool _activeSelf = true;
-    bool _activeInHierarchy = false;
-    bool _destroying = false;
+    SharedText _name;
+    SharedText _tag;
+    detail::ComponentList _components;
+    std::unique_ptr<ChildVector> _children;
+    SceneObject* _parent = nullptr;
+    Scene* _scene = nullptr;
+    // The transform's memory: every object has one, so it comes with the object's allocation.
+    static constexpr size_t kTransformBytes = 88;
+    static constexpr size_t kTransformAlign = 8;
+    alignas(kTransformAlign) std::byte _transformRoom[kTransformBytes];
 };
+
+inline const SceneObject::ChildVector& SceneObject::Children() const {
+    static const ChildVector none;
+    return _children ? *_children : none;
+}
 
 template <class T, class... Args>
 T* SceneObject::AddComponent(Args&&... args) {
@@ -168,22 +228,22 @@ T* SceneObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* SceneObject::GetComponent() const {
-    for (const auto& component : _components)
-        if (T* found = dynamic_cast<T*>(component.get())) return found;
+    for (Component* component : _components)
+        if (T* found = dynamic_cast<T*>(component)) return found;
     return nullptr;
 }
 
 template <class T>
 void SceneObject::GetComponents(std::vector<T*>& out) const {
-    for (const auto& component : _components)
-        if (T* found = dynamic_cast<T*>(component.get())) out.push_back(found);
+    for (Component* component : _components)
+        if (T* found = dynamic_cast<T*>(component)) out.push_back(found);
 }
 
 template <class T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !_activeInHierarchy) return nullptr;
     if (T* found = GetComponent<T>()) return found;
-    for (const auto& child : _children)
+    for (const auto& child : Children())
         if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
     return nullptr;
 }
@@ -192,7 +252,7 @@ template <class T>
 void SceneObject::GetComponentsInChildren(bool includeInactive, std::vector<T*>& out) const {
     if (!includeInactive && !_activeInHierarchy) return;
     GetComponents(out);
-    for (const auto& child : _children) child->GetComponentsInChildren(includeInactive, out);
+    for (const auto& child : Children()) child->GetComponentsInChildren(includeInactive, out);
 }
 
 template <class T>
@@ -212,7 +272,7 @@ void SceneObject::GetComponentsInParent(bool includeInactive, std::vector<T*>& o
 template <class F>
 void SceneObject::ForEachInHierarchy(F&& visit) const {
     visit(const_cast<SceneObject&>(*this));
-    for (const auto& child : _children) child->ForEachInHierarchy(visit);
+    for (const auto& child : Children()) child->ForEachInHierarchy(visit);
 }
 
 // Component forwarders, defined here where SceneObject is complete.

@@ -7,7 +7,7 @@ namespace platform {
 Template* Template::Create(std::string name) { return DataAsset::Create<Template>(std::move(name)); }
 
 Template::Template() : _root(new SceneObject(SceneObject::kDefaultName)) {
-    _root->_template = this;
+    _root->_templateRoot = true;
     _root->RefreshHierarchy();
 }
 

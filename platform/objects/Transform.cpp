@@ -82,14 +82,18 @@ Vector3 Transform::InverseTransformVector(Vector3 vector) const {
     return WorldToLocalMatrix().MultiplyVector(vector);
 }
 
-const Matrix4x4& Transform::LocalToWorldMatrix() const {
-    if (_worldDirty) {
-        Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-        Transform* parent = Parent();
-        _localToWorld = parent ? parent->LocalToWorldMatrix() * local : local;
-        _worldDirty = false;
-    }
-    return _localToWorld;
+Vector3 Transform::Position() const {
+    if (Parent()) return LocalToWorldMatrix().GetPosition();
+    _worldDirty = false;
+    return _localPosition;
+}
+
+Matrix4x4 Transform::LocalToWorldMatrix() const {
+    // Reading cleans the chain up to the root, as a cached pose would be.
+    _worldDirty = false;
+    Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+    Transform* parent = Parent();
+    return parent ? parent->LocalToWorldMatrix() * local : local;
 }
 
 void Transform::MarkMoved() {
@@ -102,7 +106,7 @@ void Transform::MarkMoved() {
     _worldDirty = true;
     ++_moveCount;
     ++MoveEpochCounter();
-    for (const auto& child : GetSceneObject()->_children) child->_transform->MarkMoved();
+    for (const auto& child : GetSceneObject()->Children()) child->OwnTransform()->MarkMoved();
 }
 
 uint64_t& Transform::MoveEpochCounter() {
@@ -112,7 +116,7 @@ uint64_t& Transform::MoveEpochCounter() {
 
 Transform* Transform::Parent() const {
     SceneObject* parent = GetSceneObject()->_parent;
-    return parent ? parent->_transform : nullptr;
+    return parent ? parent->OwnTransform() : nullptr;
 }
 
 Transform* Transform::Root() const {
@@ -128,13 +132,13 @@ bool Transform::IsChildOf(const Transform* parent) const {
     return false;
 }
 
-int Transform::ChildCount() const { return static_cast<int>(GetSceneObject()->_children.size()); }
+int Transform::ChildCount() const { return static_cast<int>(GetSceneObject()->Children().size()); }
 
 Transform* Transform::GetChild(int index) const {
-    const auto& children = GetSceneObject()->_children;
+    const auto& children = GetSceneObject()->Children();
     if (index < 0 || index >= static_cast<int>(children.size()))
         throw ArgumentOutOfRangeError("Transform child out of bounds");
-    return children[static_cast<size_t>(index)]->_transform;
+    return children[static_cast<size_t>(index)]->OwnTransform();
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -143,9 +147,9 @@ Transform* Transform::Find(std::string_view path) const {
         size_t slash = path.find('/');
         std::string_view name = path.substr(0, slash);
         const Transform* next = nullptr;
-        for (const auto& child : current->GetSceneObject()->_children) {
+        for (const auto& child : current->GetSceneObject()->Children()) {
             if (child->Name() == name) {
-                next = child->_transform;
+                next = child->OwnTransform();
                 break;
             }
         }
@@ -209,7 +213,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     std::unique_ptr<SceneObject> owned = object->DetachFromOwner();
     if (!owned) return;
     if (newParent) {
-        newParent->AdoptChild(std::move(owned), newParent->_children.size());
+        newParent->AdoptChild(std::move(owned), newParent->Children().size());
     } else {
         object->_scene->AdoptRoot(std::move(owned));
     }

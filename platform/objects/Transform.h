@@ -10,8 +10,8 @@
 
 namespace platform {
 
-// Position, rotation and scale of a scene object and its place in the hierarchy. The world matrix is
-// cached and recomputed when the object or an ancestor has moved.
+// Position, rotation and scale of a scene object and its place in the hierarchy. World poses are
+// computed when read, from the local values up the parent chain; a root reads its own at once.
 class Transform final : public Component {
   public:
     Vector3 LocalPosition() const { return _localPosition; }
@@ -24,7 +24,7 @@ class Transform final : public Component {
     void SetLocalEulerAngles(Vector3 euler) { SetLocalRotation(Quaternion::Euler(euler)); }
     void SetLocalPositionAndRotation(Vector3 position, Quaternion rotation);
 
-    Vector3 Position() const { return LocalToWorldMatrix().GetPosition(); }
+    Vector3 Position() const;
     void SetPosition(Vector3 position);
     Quaternion Rotation() const;
     void SetRotation(Quaternion rotation);
@@ -48,7 +48,7 @@ class Transform final : public Component {
     Vector3 TransformVector(Vector3 vector) const { return LocalToWorldMatrix().MultiplyVector(vector); }
     Vector3 InverseTransformVector(Vector3 vector) const;
 
-    const Matrix4x4& LocalToWorldMatrix() const;
+    Matrix4x4 LocalToWorldMatrix() const;
 
     // Counts changes of the world pose (its own or an ancestor's), so a cache of world-space data
     // can tell it is stale without recomputing; MoveEpoch counts them over every transform.
@@ -87,9 +87,9 @@ class Transform final : public Component {
     Vector3 _localPosition = Vector3::zero;
     Quaternion _localRotation = Quaternion::identity;
     Vector3 _localScale = Vector3::one;
-    mutable Matrix4x4 _localToWorld = Matrix4x4::identity;
-    mutable bool _worldDirty = true;
     uint32_t _moveCount = 0;
+    // Moved since its world pose was last read.
+    mutable bool _worldDirty = true;
     // Where its world's physics follows it; -1 when nothing there does.
     int _physicsSlot = -1;
 };

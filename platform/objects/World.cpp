@@ -126,7 +126,7 @@ void World::Enlist(Behaviour& behaviour) {
         if (!(behaviour._calls & kPhaseCall[phase]) || behaviour._slots[phase] >= 0) continue;
         CallList& list = _calls[phase];
         behaviour._slots[phase] = static_cast<int>(list.items.size());
-        list.items.push_back(&behaviour);
+        list.items.push_back(reinterpret_cast<uintptr_t>(&behaviour) | (behaviour._started ? 0 : kWaiting));
     }
     if (!behaviour._started && !behaviour._startQueued) {
         behaviour._startQueued = true;
@@ -151,19 +151,29 @@ void World::Delist(Behaviour& behaviour) {
         int slot = behaviour._slots[phase];
         if (slot < 0) continue;
         CallList& list = _calls[phase];
-        list.items[static_cast<size_t>(slot)] = nullptr;
-        ++list.holes;
         behaviour._slots[phase] = -1;
+        // The last entry goes at once (and the holes before it), so a behaviour switched on and off
+        // between passes leaves nothing behind; a walk keeps the list as long as it began.
+        if (list.walking == 0 && static_cast<size_t>(slot) + 1 == list.items.size()) {
+            list.items.pop_back();
+            while (!list.items.empty() && list.items.back() == kHole) {
+                list.items.pop_back();
+                --list.holes;
+            }
+            continue;
+        }
+        list.items[static_cast<size_t>(slot)] = kHole;
+        ++list.holes;
     }
 }
 
 void World::Compact(CallList& list, int phase) {
     if (list.holes == 0 || list.walking > 0) return;
     size_t kept = 0;
-    for (Behaviour* behaviour : list.items) {
-        if (!behaviour) continue;
-        behaviour->_slots[phase] = static_cast<int>(kept);
-        list.items[kept++] = behaviour;
+    for (uintptr_t entry : list.items) {
+        if (entry == kHole) continue;
+        reinterpret_cast<Behaviour*>(entry & ~kWaiting)->_slots[phase] = static_cast<int>(kept);
+        list.items[kept++] = entry;
     }
     list.items.resize(kept);
     list.holes = 0;
@@ -181,7 +191,7 @@ void World::RunStarts() {
         behaviour->_startQueued = false;
         // One disabled again before its first frame waits for its next enable.
         if (behaviour->_started || !behaviour->_enableDelivered) continue;
-        behaviour->_started = true;
+        MarkStarted(*behaviour);
         if (behaviour->_calls & Behaviour::kStart)
             detail::InvokeInScope(behaviour, [behaviour] { behaviour->Start(); });
     }
@@ -191,14 +201,23 @@ void World::RunStarts() {
     _runningStarts = false;
 }
 
+void World::MarkStarted(Behaviour& behaviour) {
+    behaviour._started = true;
+    for (int phase = 0; phase < 3; ++phase)
+        if (int slot = behaviour._slots[phase]; slot >= 0)
+            _calls[phase].items[static_cast<size_t>(slot)] = reinterpret_cast<uintptr_t>(&behaviour);
+}
+
 template <int Phase>
 void World::RunPhase(CallList& list) {
     // Components enlisted during the walk wait for the next pass. The frame's engine scope keeps
     // what a callback destroys until the frame ends.
     const size_t count = list.items.size();
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = list.items[i];
-        if (!behaviour || !behaviour->_started) continue;
+        const uintptr_t entry = list.items[i];
+        if (entry & kWaiting) [[unlikely]]
+            continue;
+        auto* behaviour = reinterpret_cast<Behaviour*>(entry);
         if constexpr (Phase == Behaviour::kFixedPhase) {
             detail::InvokeInScope(behaviour, [behaviour] { behaviour->FixedUpdate(); });
         } else if constexpr (Phase == Behaviour::kUpdatePhase) {

@@ -89,11 +89,16 @@ class World {
     friend class SceneObject;
     friend struct ObjectOps;
 
+    // A per-frame list: behaviour addresses in enable order. An entry with the low bit set is
+    // skipped by the pass: a hole (kHole) or a behaviour still waiting for its Start, so the pass
+    // tests one bit per entry and reads nothing else before the call.
     struct CallList {
-        std::vector<Behaviour*> items;
+        std::vector<uintptr_t> items;
         size_t holes = 0;
         int walking = 0;
     };
+    static constexpr uintptr_t kWaiting = 1;
+    static constexpr uintptr_t kHole = kWaiting;
     struct PendingDestroy {
         Ref<Object> object;
         double dueTime;
@@ -109,6 +114,8 @@ class World {
     template <int Phase>
     void RunPhase(CallList& list);
     void Compact(CallList& list, int phase);
+    // Its per-frame entries now call it: its Start has run.
+    void MarkStarted(Behaviour& behaviour);
     void RunDueDestroys();
     // Every call into the routine scheduler goes through these.
     void StopRoutines(Behaviour& owner);

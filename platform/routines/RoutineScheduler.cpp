@@ -93,7 +93,7 @@ RoutineScheduler::~RoutineScheduler() {
     }
 }
 
-RoutineHandle RoutineScheduler::Start(Object& owner, Routine routine) {
+RoutineHandle RoutineScheduler::Start(Object& owner, Routine routine, bool ownerStopsThem) {
     if (!routine) return {};
     detail::RoutinePromise& promise = routine._frame.promise();
     if (promise.state == detail::RoutineState::Running) {
@@ -109,6 +109,7 @@ RoutineHandle RoutineScheduler::Start(Object& owner, Routine routine) {
     Slot& slot = At(Acquire());
     slot.leaf = routine._frame;
     slot.owner = &owner;
+    slot.ownerStops = ownerStopsThem;
     slot.order = _nextOrder++;
     promise.scheduler = this;
     promise.record = &slot;
@@ -141,15 +142,15 @@ void RoutineScheduler::Stop(const Routine& routine) {
 }
 
 void RoutineScheduler::StopAll(const Object& owner) {
-    const void* key = owner.ExistingRefControl();
-    if (!key) return;
+    const detail::RefControl* control = owner.ExistingRefControl();
+    if (!control) return;
     // Freeing a frame runs its destructors, which may stop or start routines of this owner too: each
     // round stops the owner's first routine that is not stopping yet (one that is resuming right now
     // only gets a stop request and stays listed until it returns).
     for (;;) {
-        auto found = _owners.find(key);
-        if (found == _owners.end()) return;
-        uint32_t index = found->second.first;
+        const detail::RoutineEnds* ends = OwnerEnds(*control, false);
+        if (!ends) return;
+        uint32_t index = ends->first;
         while (index != kNone && At(index).stopRequested) index = At(index).ownerNext;
         if (index == kNone) return;
         Stop(RoutineHandle{index, At(index).generation});
@@ -277,6 +278,7 @@ void RoutineScheduler::Free(uint32_t index) {
         Unlist(slot);
         slot.leaf = {};
         slot.owner.Reset();
+        slot.ownerStops = false;
         slot.condition = nullptr;
         slot.pass = detail::kNoPass;
         slot.kind = detail::WaitKind::None;
@@ -348,8 +350,37 @@ void RoutineScheduler::Compact(PhaseList& list) {
     list.lastOrder = waiters.empty() ? 0 : waiters.back()->order;
 }
 
+detail::RoutineEnds* RoutineScheduler::OwnerEnds(const detail::RefControl& owner, bool add) {
+    auto& control = const_cast<detail::RefControl&>(owner);
+    if (control.routineScheduler == this) return &control.routines;
+    if (!control.routineScheduler) {
+        if (!add) return nullptr;
+        control.routineScheduler = this;
+        control.routines = {};
+        return &control.routines;
+    }
+    if (add) return &_owners[&owner];
+    auto found = _owners.find(&owner);
+    return found == _owners.end() ? nullptr : &found->second;
+}
+
+void RoutineScheduler::ForgetOwnerEnds(const detail::RefControl& owner) {
+    auto& control = const_cast<detail::RefControl&>(owner);
+    if (control.routineScheduler == this) {
+        control.routineScheduler = nullptr;
+    } else {
+        _owners.erase(&owner);
+    }
+}
+
+namespace {
+const detail::RefControl& ControlOf(const Ref<Object>& owner) {
+    return *static_cast<const detail::RefControl*>(owner.Identity());
+}
+}  // namespace
+
 void RoutineScheduler::LinkOwner(Slot& slot) {
-    OwnerRoutines& routines = _owners[slot.owner.Identity()];
+    detail::RoutineEnds& routines = *OwnerEnds(ControlOf(slot.owner), true);
     slot.ownerPrev = routines.last;
     slot.ownerNext = kNone;
     if (routines.last != kNone) {
@@ -361,9 +392,10 @@ void RoutineScheduler::LinkOwner(Slot& slot) {
 }
 
 void RoutineScheduler::UnlinkOwner(Slot& slot) {
-    auto found = _owners.find(slot.owner.Identity());
-    if (found == _owners.end()) return;
-    OwnerRoutines& routines = found->second;
+    if (!slot.owner.Identity()) return;
+    detail::RoutineEnds* ends = OwnerEnds(ControlOf(slot.owner), false);
+    if (!ends) return;
+    detail::RoutineEnds& routines = *ends;
     if (slot.ownerPrev != kNone) {
         At(slot.ownerPrev).ownerNext = slot.ownerNext;
     } else {
@@ -375,7 +407,7 @@ void RoutineScheduler::UnlinkOwner(Slot& slot) {
         routines.last = slot.ownerPrev;
     }
     slot.ownerPrev = slot.ownerNext = kNone;
-    if (routines.first == kNone) _owners.erase(found);
+    if (routines.first == kNone) ForgetOwnerEnds(ControlOf(slot.owner));
 }
 
 bool RoutineScheduler::IsCurrent(uint32_t index, uint32_t generation) const {

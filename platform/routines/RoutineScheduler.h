@@ -40,8 +40,9 @@ class RoutineScheduler {
 
     // Runs the routine's first stretch at once, up to its first wait. A routine that ends within it
     // gives a handle that reads as not running, as does an empty or already ended routine. Throws
-    // InvalidOperationError for a routine that is running already.
-    RoutineHandle Start(Object& owner, Routine routine);
+    // InvalidOperationError for a routine that is running already. An owner that stops its routines
+    // itself before it goes (`ownerStopsThem`, as a behaviour does) is not looked at by the passes.
+    RoutineHandle Start(Object& owner, Routine routine, bool ownerStopsThem = false);
 
     // Stopping ends the routine and every routine it awaits; a routine that stops itself goes on to
     // its next wait and ends there. Unknown, ended and empty handles are ignored.
@@ -68,8 +69,10 @@ class RoutineScheduler {
     static constexpr size_t kPhases = 3;
     static constexpr uint32_t kChunkBits = 8;  // slots come in chunks of 256 that never move
 
-    // A started routine: its record first, so that a pass reads what it needs from one cache line.
-    struct Slot : detail::RoutineRecord {
+    // A started routine: its record first, and a line to itself, so that a pass reads what it
+    // needs from one cache line.
+    struct alignas(64) Slot : detail::RoutineRecord {
+        bool ownerStops = false;  // the owner stops its routines before it goes
         Ref<Object> owner;
         Routine root;
         uint64_t order = 0;  // start order, kept in every phase's list
@@ -86,11 +89,6 @@ class RoutineScheduler {
         uint64_t lastOrder = 0;  // start order of the last routine appended
         bool unsorted = false;
     };
-    // The first and last routine of one owner; its routines are linked through their slots.
-    struct OwnerRoutines {
-        uint32_t first = kNone;
-        uint32_t last = kNone;
-    };
 
     void SetClock(const RoutineClock& clock) {
         _now.time = clock.time;
@@ -99,8 +97,12 @@ class RoutineScheduler {
     }
     // The owner's handle block, which the slot's handle keeps: one load instead of a handle's checks.
     static bool OwnerAlive(const Slot& slot) {
-        return static_cast<const detail::RefControl*>(slot.owner.Identity())->objectAlive;
+        return slot.ownerStops || static_cast<const detail::RefControl*>(slot.owner.Identity())->objectAlive;
     }
+    // Where the owner's first and last routine are kept: in its handle block unless another
+    // scheduler keeps its routines there; nullptr when it has none here and `add` is false.
+    detail::RoutineEnds* OwnerEnds(const detail::RefControl& owner, bool add);
+    void ForgetOwnerEnds(const detail::RefControl& owner);
     Slot& At(uint32_t index) { return _chunks[index >> kChunkBits][index & ((1u << kChunkBits) - 1)]; }
     const Slot& At(uint32_t index) const {
         return _chunks[index >> kChunkBits][index & ((1u << kChunkBits) - 1)];
@@ -129,7 +131,8 @@ class RoutineScheduler {
     uint32_t _slotCount = 0;
     std::vector<uint32_t> _free;
     PhaseList _lists[kPhases];
-    std::unordered_map<const void*, OwnerRoutines> _owners;
+    // Owners whose handle block keeps another scheduler's routines.
+    std::unordered_map<const void*, detail::RoutineEnds> _owners;
     detail::WaitClock _now;
     uint64_t _nextOrder = 0;
     int _passDepth = 0;

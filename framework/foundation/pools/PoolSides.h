@@ -22,6 +22,18 @@ class PoolSides {
   public:
     PoolSides() = default;
     explicit PoolSides(std::string poolName) : _poolName(std::move(poolName)) {}
+    PoolSides(const PoolSides&) = delete;
+    PoolSides& operator=(const PoolSides&) = delete;
+    PoolSides(PoolSides&& other) noexcept { *this = std::move(other); }
+    PoolSides& operator=(PoolSides&& other) noexcept {
+        _active = std::move(other._active);
+        _inactive = std::move(other._inactive);
+        _slots = std::move(other._slots);
+        _poolName = std::move(other._poolName);
+        _lastFound = std::exchange(other._lastFound, nullptr);
+        _lastId = other._lastId;
+        return *this;
+    }
 
     struct Entry {
         platform::Ref<T> object;
@@ -52,12 +64,12 @@ class PoolSides {
     }
     // Moves a member to the end of the given side.
     void MoveToEnd(const T& object, bool active) {
-        auto found = _slots.find(object.GetInstanceID());
-        if (found == _slots.end()) {
+        Slot* found = Find(&object);
+        if (!found) {
             throw platform::ArgumentError("The object " + object.Name() + " is not a member of the pool " +
                                           PoolLabel());
         }
-        Slot& slot = found->second;
+        Slot& slot = *found;
         EntryList& from = slot.active ? _active : _inactive;
         EntryList& to = active ? _active : _inactive;
         to.splice(to.end(), from, slot.position);
@@ -68,6 +80,7 @@ class PoolSides {
     T* FrontInactive() const { return FrontEntry().object.Get(); }
     void DropFrontInactive() {
         _slots.erase(FrontEntry().id);
+        _lastFound = nullptr;
         _inactive.pop_front();
         CheckSides();
     }
@@ -77,6 +90,7 @@ class PoolSides {
         _active.clear();
         _inactive.clear();
         _slots.clear();
+        _lastFound = nullptr;
         return taken;
     }
 
@@ -98,16 +112,25 @@ class PoolSides {
         bool active = false;
         typename EntryList::iterator position;
     };
-    const Slot* Find(const T* object) const {
+    // A copy is looked up a few times in a row as it is handed out or given back: the last one
+    // found is kept (slots never move while they are in the table).
+    Slot* Find(const T* object) const {
         if (!object) return nullptr;
-        auto it = _slots.find(object->GetInstanceID());
-        return it == _slots.end() ? nullptr : &it->second;
+        const int64_t id = object->GetInstanceID();
+        if (_lastFound && _lastId == id) return _lastFound;
+        auto it = _slots.find(id);
+        if (it == _slots.end()) return nullptr;
+        _lastId = id;
+        _lastFound = const_cast<Slot*>(&it->second);
+        return _lastFound;
     }
 
     EntryList _active;
     EntryList _inactive;
     std::unordered_map<int64_t, Slot> _slots;
     std::string _poolName;
+    mutable Slot* _lastFound = nullptr;
+    mutable int64_t _lastId = 0;
 };
 
 // A pooled copy's name: every "(Clone)" the engine appended becomes " [Pooled_<count>]".

@@ -59,6 +59,52 @@ TEST_F(LifecycleTest, ComponentCreatedMidFrameStartsOnTheNextFrame) {
     EXPECT_EQ(Take(), (Journal{"late.Start", "late.Update", "late.LateUpdate"}));
 }
 
+// A component waiting for its Start holds its place in the frame lists while the lists close the
+// holes that destroyed components left, and takes its calls from there once started.
+TEST_F(LifecycleTest, ComponentWaitingForStartKeepsItsPlaceWhileTheFrameListsClose) {
+    Recorder* first = Add("a");
+    Add("b");
+    auto* spawner = SceneObject::Create("spawner")->AddComponent<Spawner>();
+    Step();
+    spawner->onUpdate = [this, first] {
+        DestroyImmediate(first->GetSceneObject());
+        Recorder* late = Add("late");
+        late->SetEnabled(false);  // waits for its enable first, then for its Start
+        late->SetEnabled(true);
+        Add("later");
+    };
+    Step();
+    Take();
+    Step();
+    EXPECT_EQ(Take(), (Journal{"late.Start", "later.Start", "b.Update", "late.Update", "later.Update",
+                               "b.LateUpdate", "late.LateUpdate", "later.LateUpdate"}));
+}
+
+// Switched off and on again, a component goes to the end of the frame order; switched off during
+// a pass, it misses that pass even when switched on again in it, also as the last of the pass.
+TEST_F(LifecycleTest, ComponentsSwitchedOffAndOnTakeTheirCallsInTheOrderTheyCameBack) {
+    auto* spawner = SceneObject::Create("spawner")->AddComponent<Spawner>();
+    Recorder* a = Add("a");
+    Add("b");
+    Recorder* c = Add("c");
+    Step();
+    for (Recorder* r : {c, a}) {
+        r->SetEnabled(false);
+        r->SetEnabled(true);
+    }
+    Take();
+    Step();
+    EXPECT_EQ(Take(),
+              (Journal{"b.Update", "c.Update", "a.Update", "b.LateUpdate", "c.LateUpdate", "a.LateUpdate"}));
+    spawner->onUpdate = [a] {
+        a->SetEnabled(false);
+        a->SetEnabled(true);
+    };
+    Step();
+    EXPECT_EQ(Take(), (Journal{"a.OnDisable", "a.OnEnable", "b.Update", "c.Update", "b.LateUpdate",
+                               "c.LateUpdate", "a.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, InactiveObjectWakesOnActivationAndChildrenFollowTheirParent) {
     SceneObject* parent = SceneObject::Create("parent");
     SceneObject* child = SceneObject::Create("child", &parent->GetTransform());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <utility>
 
 #include "platform/core/Errors.h"
@@ -446,6 +447,53 @@ TEST_F(ObjectsTest, DestroyingEveryRootInOneFrameGoesInTheOrderTheyWereDestroyed
                              "5.OnDestroy", "1.OnDisable", "1.OnDestroy", "2.OnDisable", "2.OnDestroy"}));
     EXPECT_EQ(world->ObjectCount(), 1u) << "the one with a delay waits";
     world.reset();  // its teardown still writes to the journal
+}
+
+// An object keeps a few components inside itself and the rest on the heap; the order must hold
+// across that line, through removals and in copies.
+TEST_F(ObjectsTest, ComponentsKeepTheirOrderAsTheyOutgrowTheObjectAndAsSomeAreDestroyed) {
+    struct Case {
+        int added;
+        int destroyed;  // index among the added ones
+    };
+    for (Case c : {Case{1, 0}, Case{2, 1}, Case{3, 0}, Case{5, 2}, Case{9, 8}}) {
+        SceneObject* object = SceneObject::Create("o");
+        std::vector<Component*> expected{&object->GetTransform()};
+        for (int i = 0; i < c.added; ++i) expected.push_back(object->AddComponent<Health>());
+        for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(object->ComponentAt(i), expected[i]);
+        SceneObject* copy = Instantiate(object);
+        ASSERT_EQ(copy->ComponentCount(), expected.size());
+        EXPECT_EQ(copy->GetComponents<Health>().size(), static_cast<size_t>(c.added));
+
+        DestroyImmediate(expected[static_cast<size_t>(c.destroyed) + 1]);
+        expected.erase(expected.begin() + c.destroyed + 1);
+        ASSERT_EQ(object->ComponentCount(), expected.size()) << c.added;
+        for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(object->ComponentAt(i), expected[i]);
+        EXPECT_THROW(object->ComponentAt(expected.size()), std::out_of_range);
+        DestroyImmediate(object);
+        DestroyImmediate(copy);
+    }
+}
+
+TEST_F(ObjectsTest, NamesAndTagsStayApartPerObjectWhileObjectsShareThem) {
+    SceneObject* first = SceneObject::Create("same");
+    SceneObject* second = SceneObject::Create("same");
+    SceneObject* copy = Instantiate(first);
+    first->SetTag("Player");
+    second->SetTag("Player");
+    const std::string& kept = second->Name();
+    DestroyImmediate(first);  // the last holder of a text keeps it alive
+    EXPECT_EQ(kept, "same");
+    EXPECT_EQ(second->Tag(), "Player");
+    EXPECT_EQ(copy->Name(), "same(Clone)");
+    EXPECT_EQ(copy->Tag(), SceneObject::kUntagged);
+    second->SetName(second->Name());  // renamed to its own name
+    EXPECT_EQ(second->Name(), "same");
+    second->SetName("");
+    EXPECT_EQ(second->Name(), "");
+    EXPECT_EQ(second->GetTransform().Name(), "");
+    EXPECT_TRUE(second->CompareTag("Player"));
+    EXPECT_EQ(SceneObject::FindWithTag("Player"), second);
 }
 
 }  // namespace

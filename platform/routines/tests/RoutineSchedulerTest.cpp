@@ -427,6 +427,45 @@ TEST_F(RoutineSchedulerTest, StopsOfUnknownHandlesAndRoutinesAreIgnored) {
     EXPECT_TRUE(scheduler.IsRunning(running));
 }
 
+// An owner keeps its routines together in one scheduler; one whose routines also run in another
+// scheduler, or whose routines ended and began again, still has exactly its own stopped.
+TEST_F(RoutineSchedulerTest, StoppingAllOfAnOwnerStopsItsRoutinesInThatSchedulerOnly) {
+    RoutineScheduler second;
+    scheduler.Start(owner, Guarded(this, "first"));
+    second.Start(owner, Guarded(this, "second"));
+    second.Start(other, Guarded(this, "other"));
+    RoutineHandle later = scheduler.Start(owner, Guarded(this, "later"));
+    trace.clear();
+    second.StopAll(owner);
+    EXPECT_EQ(trace, Trace{"second dropped"});
+    EXPECT_EQ(scheduler.Count(), 2u);
+    scheduler.Stop(later);
+    scheduler.StopAll(owner);
+    EXPECT_EQ(trace, (Trace{"second dropped", "later dropped", "first dropped"}));
+    // Emptied, the owner starts over in the other scheduler.
+    second.Start(owner, Guarded(this, "again"));
+    scheduler.StopAll(owner);
+    EXPECT_EQ(second.Count(), 2u);
+    second.StopAll(owner);
+    second.StopAll(other);
+    EXPECT_EQ(second.Count(), 0u);
+    EXPECT_EQ(trace.back(), "other dropped");
+}
+
+// An owner that stops its routines before it goes is not looked at by the passes; its routines
+// run and stop as any other.
+TEST_F(RoutineSchedulerTest, RoutinesOfAnOwnerThatStopsThemRunUntilItStopsThem) {
+    auto stopping = std::make_unique<Object>("Stopping");
+    RoutineHandle handle = scheduler.Start(*stopping, Guarded(this, "r"), true);
+    Frame();
+    EXPECT_TRUE(scheduler.IsRunning(handle));
+    scheduler.StopAll(*stopping);
+    stopping.reset();
+    Frame();
+    EXPECT_EQ(trace, (Trace{"r a@0:idle", "r b@1:frame", "r dropped"}));
+    EXPECT_EQ(scheduler.Count(), 0u);
+}
+
 Routine StopsItself(Fixture* f) {
     FrameGuard guard{f, "self"};
     co_await NextFrame();

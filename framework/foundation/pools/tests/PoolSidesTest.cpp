@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "framework/foundation/pools/PoolSides.h"
 #include "platform/core/Errors.h"
@@ -44,6 +45,31 @@ TEST(PoolSides, AMemberMovesBetweenTheSides) {
     EXPECT_TRUE(sides.IsActive(&member));
     EXPECT_EQ(sides.InactiveCount(), 0);
     EXPECT_EQ(sides.ActiveCount(), 1);
+}
+
+// The sides remember the member looked up last; what leaves the sides must not be found again.
+TEST(PoolSides, AMemberThatLeftTheSidesIsNoLongerFound) {
+    PoolSides<platform::Object> sides("Bullet");
+    platform::Object first("First");
+    platform::Object second("Second");
+    sides.Add(first, false);
+    sides.Add(second, false);
+    EXPECT_TRUE(sides.IsInactive(&first));
+    sides.DropFrontInactive();
+    EXPECT_FALSE(sides.Contains(&first));
+    EXPECT_FALSE(sides.IsInactive(&first));
+    EXPECT_THROW(sides.MoveToEnd(first, true), platform::ArgumentError);
+
+    sides.MoveToEnd(second, true);
+    PoolSides<platform::Object> moved(std::move(sides));
+    EXPECT_TRUE(moved.IsActive(&second));
+    EXPECT_FALSE(sides.IsActive(&second));  // NOLINT(bugprone-use-after-move): emptied by the move
+    auto [active, inactive] = moved.TakeAll();
+    EXPECT_EQ(active.size(), 1u);
+    EXPECT_FALSE(moved.IsActive(&second));
+    moved.Add(first, true);
+    EXPECT_TRUE(moved.IsActive(&first));
+    EXPECT_FALSE(moved.Contains(&second));
 }
 
 }  // namespace
