@@ -10,6 +10,7 @@
 #include "framework/variables/KeyValueField.h"
 #include "framework/variables/ListVariableKeys.h"
 #include "platform/core/Ref.h"
+#include "platform/pathfinding/Seeker.h"
 
 namespace varnel {
 
@@ -32,6 +33,8 @@ class CollisionDetectorCVK : public FieldKey<CollisionDetectorCVK, platform::Ref
 class EnterExitDetectorStateCVK
     : public FieldKey<EnterExitDetectorStateCVK, platform::Ref<EnterExitDetectorState>> {};
 class TriggerDetectorListCVK : public FieldKey<TriggerDetectorListCVK, platform::Ref<TriggerDetectorList>> {};
+
+class SeekerCVK : public FieldKey<SeekerCVK, platform::Ref<platform::Seeker>> {};
 
 class ListBaseTriggerDetectorCVK : public ListCustomVariableKey<platform::Ref<BaseTriggerDetector>> {};
 class ListColliderHandlerCVK : public ListCustomVariableKey<platform::Ref<ColliderHandler>> {
