@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/detection/DetectedActorDictionary.h"
+#include "framework/detection/DetectionComponent.h"
 #include "framework/detection/DetectionComponents.h"
 #include "framework/detection/DetectionRecords.h"
 #include "framework/variables/CustomVariableKey.h"
@@ -34,6 +35,7 @@ class EnterExitDetectorStateCVK
     : public FieldKey<EnterExitDetectorStateCVK, platform::Ref<EnterExitDetectorState>> {};
 class TriggerDetectorListCVK : public FieldKey<TriggerDetectorListCVK, platform::Ref<TriggerDetectorList>> {};
 
+class DetectionComponentCVK : public FieldKey<DetectionComponentCVK, platform::Ref<DetectionComponent>> {};
 class SeekerCVK : public FieldKey<SeekerCVK, platform::Ref<platform::Seeker>> {};
 
 class ListBaseTriggerDetectorCVK : public ListCustomVariableKey<platform::Ref<BaseTriggerDetector>> {};
