@@ -89,6 +89,26 @@ void DetectionComponent::TryLocalExit(const DetectionArgs& args) {
     ExitVanished();
 }
 
+void DetectionComponent::SyncPotentialWith(ColliderSet& sensed, ColliderSet& exited) {
+    for (const auto& [key, args] : _potentialDetectedDictionary) {
+        if (!sensed.Remove(args.OtherCollider)) exited.Add(args.OtherCollider);
+    }
+    for (const platform::Ref<platform::Collider>& collider : exited) {
+        for (const auto& [key, args] : _potentialDetectedDictionary) {
+            if (args.OtherCollider != collider) continue;
+            const DetectionArgs record = args;
+            TryLocalExit(record);
+            break;
+        }
+    }
+    exited.Clear();
+    for (const platform::Ref<platform::Collider>& collider : sensed) {
+        platform::Collider* live = collider.Get();
+        if (live && !_potentialDetectedDictionary.ContainsKey(live->GetSceneObject()))
+            TryLocalEnter(DetectionArgs::Of(*live));
+    }
+}
+
 bool DetectionComponent::Passes(const platform::Ref<platform::SceneObject>& key, const DetectionArgs& args) {
     if (_ignoredGameObjects.contains(key)) return false;
     for (const platform::Ref<ContinuousDetectionFilter>& filter : _continuousDetectionFilters) {

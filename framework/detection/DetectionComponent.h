@@ -9,6 +9,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/InterfaceRef.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/core/OrderedSet.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
@@ -118,6 +119,12 @@ class DetectionComponent : public platform::Behaviour, public DetectionComponent
     virtual void OnBegin() {}
     virtual void OnStop() {}
     virtual void DrawGizmosSelected() {}
+
+    using ColliderSet = platform::OrderedSet<platform::Ref<platform::Collider>>;
+    // The sensors' step: the potential records whose collider is not in `sensed` are lost at once
+    // (`exited` is the scratch set for them), and every collider of `sensed` whose object is not
+    // potential yet is entered. Colliders still sensed are taken out of `sensed`.
+    void SyncPotentialWith(ColliderSet& sensed, ColliderSet& exited);
 
   private:
     void Pace();

@@ -7,6 +7,7 @@
 #include "framework/detection/DetectionComponent.h"
 #include "framework/detection/DetectionComponents.h"
 #include "framework/detection/DetectionRecords.h"
+#include "framework/detection/VisualFieldOfView.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "framework/variables/KeyValueField.h"
 #include "framework/variables/ListVariableKeys.h"
@@ -26,6 +27,7 @@ class DetectedActorDictionaryCVK
 
 class MainToFloatDictionaryCVK : public CustomVariableKey<std::shared_ptr<MainToFloatDictionary>> {};
 class MainToIntDictionaryCVK : public CustomVariableKey<std::shared_ptr<MainToIntDictionary>> {};
+class FieldOfViewDataDictionaryCVK : public CustomVariableKey<std::shared_ptr<FieldOfViewDataDictionary>> {};
 
 class ActorDetectorCVK : public FieldKey<ActorDetectorCVK, platform::Ref<ActorDetector>> {};
 class BaseTriggerDetectorCVK : public CustomVariableKey<platform::Ref<BaseTriggerDetector>> {};

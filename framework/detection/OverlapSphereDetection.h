@@ -1,6 +1,5 @@
 #pragma once
 
-#include <unordered_set>
 #include <vector>
 
 #include "framework/detection/DetectionComponent.h"
@@ -30,9 +29,8 @@ class OverlapSphereDetection final : public platform::Cloneable<OverlapSphereDet
     void OnRequirePotentialDetected() override;
 
   private:
-    std::vector<platform::Ref<platform::Collider>> _exitedSet;
-    std::unordered_set<platform::Collider*> _currentDetectedSet;
-    std::vector<platform::Collider*> _currentDetectedOrder;
+    ColliderSet _exitedSet;
+    ColliderSet _currentDetectedSet;
     std::vector<platform::Collider*> _overlapColliders;
 };
 
