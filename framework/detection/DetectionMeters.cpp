@@ -35,60 +35,6 @@ bool KnightMeterVariables(IMainBehaviour* main, const floatCVK* intensityKey,
 
 }  // namespace detail
 
-namespace {
-template <class TField>
-float ValueOr0(TField& field) {
-    return field.Variable() ? field.Value() : 0.0f;
-}
-float Current(const HeldVariable<float>& variable) { return variable.Get() ? variable.Get()->Value() : 0.0f; }
-}  // namespace
-
-void KnightHearDetectionState::OnActorEnter() {
-    _hearingRate.Get(VariableBlackboard());
-    _unhearingRate.Get(VariableBlackboard());
-    DetectionState::OnActorEnter();
-}
-
-float KnightHearDetectionState::UpdateDetectionPercentage(IMainBehaviour* main, KnightHearingArgs args) {
-    (void)main;
-    return detail::KnightMeterRule(Component(), args.IsBeingKnown, args.DetectionPercentage,
-                                   Current(args.Noise), args.MoveTransform, ValueOr0(_hearingRate),
-                                   ValueOr0(_unhearingRate));
-}
-
-bool KnightHearDetectionState::EvaluateMainAndCreateInitialArgs(IMainBehaviour* main,
-                                                                KnightHearingArgs& createdArgs) {
-    createdArgs = KnightHearingArgs();
-    if (!detail::KnightMeterVariables(main, _noiseGenerationCVK.Get(), _moveTransformCVK.Get(),
-                                      createdArgs.Noise, createdArgs.MoveTransform))
-        return false;
-    createdArgs.IsBeingKnown = true;
-    return true;
-}
-
-void KnightSeeingDetectionState::OnActorEnter() {
-    _seeingRate.Get(VariableBlackboard());
-    _unseeingRate.Get(VariableBlackboard());
-    DetectionState::OnActorEnter();
-}
-
-float KnightSeeingDetectionState::UpdateDetectionPercentage(IMainBehaviour* main, KnightSeeingArgs args) {
-    (void)main;
-    return detail::KnightMeterRule(Component(), args.IsBeingKnown, args.DetectionPercentage,
-                                   Current(args.Visibility), args.MoveTransform, ValueOr0(_seeingRate),
-                                   ValueOr0(_unseeingRate));
-}
-
-bool KnightSeeingDetectionState::EvaluateMainAndCreateInitialArgs(IMainBehaviour* main,
-                                                                  KnightSeeingArgs& createdArgs) {
-    createdArgs = KnightSeeingArgs();
-    if (!detail::KnightMeterVariables(main, _visibilityCVK.Get(), _moveTransformCVK.Get(),
-                                      createdArgs.Visibility, createdArgs.MoveTransform))
-        return false;
-    createdArgs.IsBeingKnown = true;
-    return true;
-}
-
 // ---- KnightDetectionPercentageAgainstPlayer
 
 void KnightDetectionPercentageAgainstPlayer::OnGetVariablesFromActor() {

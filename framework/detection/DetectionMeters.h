@@ -213,6 +213,39 @@ bool KnightMeterVariables(IMainBehaviour* main, const floatCVK* intensityKey,
                           HeldVariable<platform::Ref<platform::Transform>>& moveTransform);
 }  // namespace detail
 
+// The two meters differ only in the names of their rates, their intensity key and their record's
+// intensity variable.
+template <class Derived, class TArgs, class TAuthored, auto Rise, auto Fall, auto IntensityKey,
+          auto Intensity>
+class KnightMeterState : public DetectionState<Derived, TArgs>, public TAuthored {
+  public:
+    KnightMeterState() = default;
+    KnightMeterState(const KnightMeterState& o) : DetectionState<Derived, TArgs>(o), TAuthored(o) {}
+
+  protected:
+    void OnActorEnter() override {
+        (this->*Rise).Get(this->VariableBlackboard());
+        (this->*Fall).Get(this->VariableBlackboard());
+        DetectionState<Derived, TArgs>::OnActorEnter();
+    }
+    float UpdateDetectionPercentage(IMainBehaviour* main, TArgs args) override {
+        (void)main;
+        IVariable<float>* intensity = (args.*Intensity).Get();
+        auto rate = [](VarField<floatCVK, float>& field) { return field.Variable() ? field.Value() : 0.0f; };
+        return detail::KnightMeterRule(this->Component(), args.IsBeingKnown, args.DetectionPercentage,
+                                       intensity ? intensity->Value() : 0.0f, args.MoveTransform,
+                                       rate(this->*Rise), rate(this->*Fall));
+    }
+    bool EvaluateMainAndCreateInitialArgs(IMainBehaviour* main, TArgs& createdArgs) override {
+        createdArgs = TArgs();
+        if (!detail::KnightMeterVariables(main, (this->*IntensityKey).Get(), this->_moveTransformCVK.Get(),
+                                          createdArgs.*Intensity, createdArgs.MoveTransform))
+            return false;
+        createdArgs.IsBeingKnown = true;
+        return true;
+    }
+};
+
 struct KnightHearDetectionStateAuthored {
     VarField<floatCVK, float> _hearingRate;
     VarField<floatCVK, float> _unhearingRate;
@@ -221,18 +254,11 @@ struct KnightHearDetectionStateAuthored {
 };
 
 // Hearing: fills faster the nearer and louder the main is.
-class KnightHearDetectionState final : public DetectionState<KnightHearDetectionState, KnightHearingArgs>,
-                                       public KnightHearDetectionStateAuthored {
-  public:
-    KnightHearDetectionState() = default;
-    KnightHearDetectionState(const KnightHearDetectionState& o)
-        : DetectionState(o), KnightHearDetectionStateAuthored(o) {}
-
-  protected:
-    void OnActorEnter() override;
-    float UpdateDetectionPercentage(IMainBehaviour* main, KnightHearingArgs args) override;
-    bool EvaluateMainAndCreateInitialArgs(IMainBehaviour* main, KnightHearingArgs& createdArgs) override;
-};
+class KnightHearDetectionState final
+    : public KnightMeterState<
+          KnightHearDetectionState, KnightHearingArgs, KnightHearDetectionStateAuthored,
+          &KnightHearDetectionStateAuthored::_hearingRate, &KnightHearDetectionStateAuthored::_unhearingRate,
+          &KnightHearDetectionStateAuthored::_noiseGenerationCVK, &KnightHearingArgs::Noise> {};
 
 struct KnightSeeingDetectionStateAuthored {
     VarField<floatCVK, float> _seeingRate;
@@ -242,18 +268,12 @@ struct KnightSeeingDetectionStateAuthored {
 };
 
 // Sight: fills faster the nearer and more visible the main is.
-class KnightSeeingDetectionState final : public DetectionState<KnightSeeingDetectionState, KnightSeeingArgs>,
-                                         public KnightSeeingDetectionStateAuthored {
-  public:
-    KnightSeeingDetectionState() = default;
-    KnightSeeingDetectionState(const KnightSeeingDetectionState& o)
-        : DetectionState(o), KnightSeeingDetectionStateAuthored(o) {}
-
-  protected:
-    void OnActorEnter() override;
-    float UpdateDetectionPercentage(IMainBehaviour* main, KnightSeeingArgs args) override;
-    bool EvaluateMainAndCreateInitialArgs(IMainBehaviour* main, KnightSeeingArgs& createdArgs) override;
-};
+class KnightSeeingDetectionState final
+    : public KnightMeterState<
+          KnightSeeingDetectionState, KnightSeeingArgs, KnightSeeingDetectionStateAuthored,
+          &KnightSeeingDetectionStateAuthored::_seeingRate,
+          &KnightSeeingDetectionStateAuthored::_unseeingRate,
+          &KnightSeeingDetectionStateAuthored::_visibilityCVK, &KnightSeeingArgs::Visibility> {};
 
 struct KnightDetectionPercentageAgainstPlayerAuthored {
     platform::Ref<platform::CanvasGroup> _canvasGroup;
