@@ -11,6 +11,7 @@
 #include "framework/variables/CustomVariableKey.h"
 #include "framework/variables/KeyValueField.h"
 #include "framework/variables/ListVariableKeys.h"
+#include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"
 #include "platform/pathfinding/Seeker.h"
 
@@ -24,6 +25,9 @@ class EnterExitDetectedActorInfoCVK
     : public FieldKey<EnterExitDetectedActorInfoCVK, EnterExitDetectedActorInfo> {};
 class DetectedActorDictionaryCVK
     : public FieldKey<DetectedActorDictionaryCVK, std::shared_ptr<DetectedActorDictionary>> {};
+
+// A main as the per-main dictionaries and lists hold it.
+using MainRef = platform::InterfaceRef<IMainBehaviour>;
 
 class MainToFloatDictionaryCVK : public CustomVariableKey<std::shared_ptr<MainToFloatDictionary>> {};
 class MainToIntDictionaryCVK : public CustomVariableKey<std::shared_ptr<MainToIntDictionary>> {};

@@ -35,8 +35,6 @@ concept IDetectionStateArg = std::default_initializable<T> && requires(T args) {
     { args.IsBeingKnown } -> std::convertible_to<bool>;
 };
 
-using MainRef = platform::InterfaceRef<IMainBehaviour>;
-
 struct DetectionStateAuthored {
     // The agent's own colliders: the sensor does not see their objects.
     VarField<ListColliderCVK, ListColliderCVK::TList> _selfOwnedColliderToIgnore;

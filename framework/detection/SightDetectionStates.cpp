@@ -11,7 +11,6 @@
 namespace varnel {
 
 using platform::Vector3;
-using MainRef = platform::InterfaceRef<IMainBehaviour>;
 
 namespace {
 
