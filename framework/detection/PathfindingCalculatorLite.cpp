@@ -30,26 +30,12 @@ void PathfindingCalculatorLite::SetRotation(platform::Quaternion value) {
     if (platform::Transform* t = MovementTransform.Get()) t->SetRotation(value);
 }
 
-float PathfindingCalculatorLite::remainingDistance() const {
-    if (!_interpolator.Valid()) return platform::Mathf::Infinity;
-    return _interpolator.RemainingDistance() +
-           _movementPlane.ToPlane(_interpolator.Position() - position()).Magnitude();
-}
-
-bool PathfindingCalculatorLite::HasDestination() const {
-    return !(std::isinf(_destination.x) && _destination.x > 0.0f);
-}
+float PathfindingCalculatorLite::remainingDistance() const { return _track.RemainingDistance(position()); }
 
 bool PathfindingCalculatorLite::reachedDestination() const {
-    if (!_reachedEndOfPath || !HasDestination()) return false;
-    if (remainingDistance() + _movementPlane.ToPlane(_destination - _interpolator.EndPoint()).Magnitude() >
-        EndReachedDistance)
-        return false;
     const platform::Transform* t = MovementTransform.Get();
-    const float h = (t ? t->LocalScale().y : 1.0f) * Height;
-    float elevation = 0.0f;
-    _movementPlane.ToPlane(_destination - position(), elevation);
-    return elevation >= -0.5f * h && elevation <= h;
+    return _track.ReachedDestination(_reachedEndOfPath, _destination, position(), EndReachedDistance,
+                                     (t ? t->LocalScale().y : 1.0f) * Height);
 }
 
 void PathfindingCalculatorLite::SetDestination(Vector3 value) {
@@ -61,25 +47,14 @@ void PathfindingCalculatorLite::SetDestination(Vector3 value) {
     }
 }
 
-Vector3 PathfindingCalculatorLite::steeringTarget() const {
-    return _interpolator.Valid() ? _interpolator.Position() : position();
-}
+Vector3 PathfindingCalculatorLite::steeringTarget() const { return _track.SteeringTarget(position()); }
 
 void PathfindingCalculatorLite::GetRemainingPath(std::vector<Vector3>& buffer, bool& stale) const {
-    buffer.clear();
-    buffer.push_back(position());
-    if (!_interpolator.Valid()) {
-        stale = true;
-        return;
-    }
-    std::vector<Vector3> rest;
-    _interpolator.GetRemainingPath(rest);
-    buffer.insert(buffer.end(), rest.begin(), rest.end());
-    stale = false;
+    _track.GetRemainingPath(buffer, stale, position());
 }
 
 void PathfindingCalculatorLite::SearchPath() {
-    if (!HasDestination()) return;
+    if (!PathTrack::HasDestination(_destination)) return;
     if (_onSearchPath) _onSearchPath();
     _pathTimer.Reset();
     _pathPending = true;
@@ -94,30 +69,13 @@ void PathfindingCalculatorLite::SearchPath() {
 void PathfindingCalculatorLite::OnPathCalculated(platform::Path& path) { TakeOverPath(path); }
 
 void PathfindingCalculatorLite::TakeOverPath(platform::Path& path) {
-    auto* ab = dynamic_cast<platform::ABPath*>(&path);
-    if (!ab)
-        throw platform::ArgumentError("This function only handles ABPaths, do not use special path types");
+    const Vector3 p = position();
+    const bool taken = _track.TakeOver(path, this, p, p, InterpolatorWaypointDistance);
     if (_waitedPath) _waitedPath->onComplete().Remove<&PathfindingCalculatorLite::OnPathCalculated>(*this);
     _waitedPath.reset();
     _pathPending = false;
-    path.Claim(this);
-    if (path.Error()) {
-        path.Release(this);
-        return;
-    }
-    if (_path) _path->Release(this);
-    _path = path.shared_from_this();
-    if (path.Points().size() == 1) path.Points().push_back(path.Points().front());
-    _interpolator.SetPath(&path.Points());
-    const std::vector<platform::GraphNode>& nodes = path.Nodes();
-    const platform::NavGraph* graph = nodes.empty() ? nullptr : nodes.front().Graph;
-    _movementPlane =
-        graph && graph->IsTransformed() ? graph->Transform() : platform::GraphTransform::Identity();
+    if (!taken) return;
     _reachedEndOfPath = false;
-    const Vector3 p = position();
-    _interpolator.MoveToLocallyClosestPoint((p + ab->StartPoint()) * 0.5f);
-    _interpolator.MoveToLocallyClosestPoint(p);
-    _interpolator.MoveToCircleIntersection2D(p, InterpolatorWaypointDistance, _movementPlane);
     WriteStepRecords();
     if (remainingDistance() <= EndReachedDistance) {
         _reachedEndOfPath = true;
@@ -176,7 +134,7 @@ void PathfindingCalculatorLite::CancelCurrentPathRequest() {
 
 void PathfindingCalculatorLite::ClearPath() {
     CancelCurrentPathRequest();
-    _interpolator.SetPath(nullptr);
+    _track.Clear();
     _reachedEndOfPath = false;
     WriteStepRecords();
 }
@@ -232,11 +190,11 @@ void PathfindingCalculatorLite::MovementUpdate(float deltaTime, Vector3& nextPos
 void PathfindingCalculatorLite::MovementUpdate(float deltaTime) {
     const float a = AccelerationOf();
     const Vector3 p = position();
-    _interpolator.MoveToCircleIntersection2D(p, InterpolatorWaypointDistance, _movementPlane);
-    const Vector2 d = _movementPlane.ToPlane(steeringTarget() - p);
-    const float r = _interpolator.RemainingDistance();
+    _track.interpolator.MoveToCircleIntersection2D(p, InterpolatorWaypointDistance, _track.plane);
+    const Vector2 d = _track.plane.ToPlane(steeringTarget() - p);
+    const float r = _track.interpolator.RemainingDistance();
     const bool wasAtEnd = _reachedEndOfPath;
-    _reachedEndOfPath = r <= EndReachedDistance && _interpolator.Valid();
+    _reachedEndOfPath = r <= EndReachedDistance && _track.Valid();
     if (_reachedEndOfPath && !wasAtEnd) _onTargetReached.Raise();
 
     _reachedDestinationThisFrame = reachedDestination();
@@ -250,7 +208,7 @@ void PathfindingCalculatorLite::MovementUpdate(float deltaTime) {
 
     const float topSpeed = MaxSpeed * SpeedFactor;
     float s = 1.0f;
-    if (_interpolator.Valid() && !stop) {
+    if (_track.Valid() && !stop) {
         if (r < SlowdownDistance) s = std::sqrt(r / SlowdownDistance);
         _velocity2D += platform::MovementUtilities::CalculateAccelerationToReachPoint(
                            d, d.Normalized() * topSpeed, _velocity2D, a, RotationSpeed, topSpeed, d) *
@@ -267,7 +225,7 @@ void PathfindingCalculatorLite::MovementUpdate(float deltaTime) {
         controller->SetTarget(p + Vector3(clamped.x, 0.0f, clamped.y), _velocity2D.Magnitude(), topSpeed);
     }
     const Vector2 final = avoidance && _preferUseRVO
-                              ? _movementPlane.ToPlane(controller->CalculateMovementDelta(p, 1.0f))
+                              ? _track.plane.ToPlane(controller->CalculateMovementDelta(p, 1.0f))
                               : clamped;
     _finalVelocity2D = final * FinalVelocityFactor;
     WriteStepRecords();
@@ -275,9 +233,9 @@ void PathfindingCalculatorLite::MovementUpdate(float deltaTime) {
 
 // What the density step and the users read: written by every change of the path and every step.
 void PathfindingCalculatorLite::WriteStepRecords() {
-    _hasPath = _interpolator.Valid();
-    _endOfPath = _hasPath ? _interpolator.EndPoint() : _destination;
-    _desiredVelocity = _movementPlane.ToWorld(_finalVelocity2D);
+    _hasPath = _track.Valid();
+    _endOfPath = _hasPath ? _track.interpolator.EndPoint() : _destination;
+    _desiredVelocity = _track.plane.ToWorld(_finalVelocity2D);
 }
 
 }  // namespace varnel

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "framework/detection/PathTrack.h"
 #include "framework/foundation/timing/Timer.h"
 #include "platform/core/Delegate.h"
 #include "platform/core/Event.h"
@@ -68,7 +69,7 @@ class PathfindingCalculatorLite : public PathfindingCalculatorLiteAuthored,
     float maxSpeed() const { return MaxSpeed; }
     void SetMaxSpeed(float v) { MaxSpeed = v; }
     // The final planar velocity lifted back through the movement plane.
-    platform::Vector3 velocity() const { return _movementPlane.ToWorld(_finalVelocity2D); }
+    platform::Vector3 velocity() const { return _track.plane.ToWorld(_finalVelocity2D); }
     platform::Vector3 desiredVelocity() const { return _desiredVelocity; }
     platform::Vector3 desiredVelocityWithoutLocalAvoidance() const {
         return _desiredVelocityWithoutLocalAvoidance;
@@ -135,8 +136,6 @@ class PathfindingCalculatorLite : public PathfindingCalculatorLiteAuthored,
                             platform::BatchedEvents::Event event);
 
   private:
-    // An x of positive infinity means no destination.
-    bool HasDestination() const;
     void OnPathCalculated(platform::Path& path);
     void TakeOverPath(platform::Path& path);
     float AccelerationOf() const;
@@ -145,8 +144,7 @@ class PathfindingCalculatorLite : public PathfindingCalculatorLiteAuthored,
 
     bool _checkedRVO = false;
     bool _hasRVO = false;
-    platform::PathInterpolator _interpolator;
-    platform::GraphTransform _movementPlane;
+    PathTrack _track;
     platform::Vector3 _desiredVelocity;
     platform::Vector3 _desiredVelocityWithoutLocalAvoidance;
     bool _reachedEndOfPath = false;
@@ -163,7 +161,6 @@ class PathfindingCalculatorLite : public PathfindingCalculatorLiteAuthored,
     platform::Vector2 _finalVelocity2D;
     platform::Delegate<void()> _onSearchPath;
     Timer _pathTimer{0.4f};
-    std::shared_ptr<platform::Path> _path;
     TargetEvent _onTargetReached;
     TargetEvent _onPathComplete;
     std::shared_ptr<platform::Path> _waitedPath;
