@@ -59,4 +59,22 @@ void PathTrack::GetRemainingPath(std::vector<Vector3>& buffer, bool& stale, Vect
     if (!stale) interpolator.GetRemainingPath(buffer);
 }
 
+PathHandOver HandOverPath(const std::shared_ptr<platform::Path>& path, platform::Seeker* seeker) {
+    if (!path) return PathHandOver::Clear;
+    if (path->State() == platform::PathState::Created) {
+        if (seeker) {
+            seeker->CancelCurrentPathRequest();
+            seeker->StartPath(path);
+        }
+        return PathHandOver::Started;
+    }
+    if (path->State() == platform::PathState::Returned && (!seeker || seeker->GetCurrentPath() != path)) {
+        if (seeker) seeker->CancelCurrentPathRequest();
+        return PathHandOver::TakeOver;
+    }
+    throw platform::ArgumentError(
+        "You must call the SetPath method with a path that either has been completely "
+        "calculated or one whose path calculation has not been started at all");
+}
+
 }  // namespace varnel

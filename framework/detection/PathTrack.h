@@ -7,6 +7,7 @@
 #include "platform/pathfinding/MovementPlane.h"
 #include "platform/pathfinding/Path.h"
 #include "platform/pathfinding/PathInterpolator.h"
+#include "platform/pathfinding/Seeker.h"
 
 namespace varnel {
 
@@ -40,5 +41,11 @@ class PathTrack {
     platform::GraphTransform plane;
     std::shared_ptr<platform::Path> path;
 };
+
+// What a mover does with a path handed to it: none clears its path; one not yet started is
+// started on the seeker (and not taken over); a returned one that is not the seeker's own is
+// taken over at once. Anything else throws ArgumentError.
+enum class PathHandOver { Clear, Started, TakeOver };
+PathHandOver HandOverPath(const std::shared_ptr<platform::Path>& path, platform::Seeker* seeker);
 
 }  // namespace varnel

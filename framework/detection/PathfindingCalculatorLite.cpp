@@ -85,29 +85,19 @@ void PathfindingCalculatorLite::TakeOverPath(platform::Path& path) {
 }
 
 void PathfindingCalculatorLite::SetPath(const std::shared_ptr<platform::Path>& path) {
-    platform::Seeker* seeker = Seeker.Get();
-    if (!path) {
-        CancelCurrentPathRequest();
-        ClearPath();
-        return;
+    switch (HandOverPath(path, Seeker.Get())) {
+        case PathHandOver::Clear:
+            CancelCurrentPathRequest();
+            ClearPath();
+            break;
+        case PathHandOver::Started:
+            _pathTimer.Reset();
+            _pathPending = true;
+            break;
+        case PathHandOver::TakeOver:
+            TakeOverPath(*path);
+            break;
     }
-    if (path->State() == platform::PathState::Created) {
-        _pathTimer.Reset();
-        _pathPending = true;
-        if (seeker) {
-            seeker->CancelCurrentPathRequest();
-            seeker->StartPath(path);
-        }
-        return;
-    }
-    if (path->State() == platform::PathState::Returned && (!seeker || seeker->GetCurrentPath() != path)) {
-        if (seeker) seeker->CancelCurrentPathRequest();
-        TakeOverPath(*path);
-        return;
-    }
-    throw platform::ArgumentError(
-        "You must call the SetPath method with a path that either has been completely "
-        "calculated or one whose path calculation has not been started at all");
 }
 
 void PathfindingCalculatorLite::Teleport(Vector3 newPosition, bool clearPath) {
