@@ -205,3 +205,25 @@ TEST_F(PathfindingCalculatorStateTest, TheStateStandsStillWithoutATargetAndHeads
 
 }  // namespace
 }  // namespace varnel
+
+namespace varnel {
+namespace {
+
+TEST_F(PathfindingCalculatorStateTest, ACloneCarriesTheMoversSettingsAndStartsIdle) {
+    state->_speed = 4.0f;
+    state->Calculator().EndReachedDistance = 0.2f;
+    state->CheckoutEnter(self);
+    state->Calculator().SetDestination({3, 0, 0});
+    const auto clone = state->Clone();
+    auto* copy = dynamic_cast<PathfindingCalculatorState*>(clone.get());
+    ASSERT_NE(nullptr, copy);
+    EXPECT_FLOAT_EQ(4.0f, copy->_speed);
+    EXPECT_FLOAT_EQ(0.2f, copy->Calculator().EndReachedDistance);
+    EXPECT_FALSE(copy->Calculator().IsStarted());
+    EXPECT_FALSE(copy->Calculator().hasPath());
+    EXPECT_EQ(platform::Mathf::Infinity, copy->Calculator().destination().x);
+    state->CheckoutExit();
+}
+
+}  // namespace
+}  // namespace varnel

@@ -133,3 +133,24 @@ TEST_F(VisualFieldOfViewTest, TheDetectionRunsItsViewAndSensesWhatTheLastSweepHi
 
 }  // namespace
 }  // namespace varnel
+
+namespace varnel {
+namespace {
+
+TEST_F(VisualFieldOfViewTest, ACloneCarriesTheSettingsAndNoneOfTheSweep) {
+    view->SetViewRadius(7.0f);
+    view->_edgeResolveIterations = 5;
+    view->BeginIfNot();
+    Step();
+    auto* copy = platform::Instantiate(view->GetSceneObject())->GetComponent<VisualFieldOfView>();
+    EXPECT_FLOAT_EQ(7.0f, copy->ViewRadius());
+    EXPECT_EQ(5, copy->_edgeResolveIterations);
+    EXPECT_TRUE(copy->KeepHashSetOfObstacles());
+    EXPECT_FALSE(copy->IsRunning());
+    EXPECT_EQ(nullptr, copy->ViewPoints());
+    EXPECT_EQ(nullptr, copy->ViewMesh());
+    EXPECT_EQ(nullptr, copy->DetectedObstacleColliders());
+}
+
+}  // namespace
+}  // namespace varnel
