@@ -5,9 +5,9 @@
 #include <random>
 #include <vector>
 
-#include "framework/detection/OverlapSphereDetection.h"
-#include "framework/detection/PathfindingCalculatorLite.h"
-#include "framework/detection/VisualFieldOfView.h"
+#include "framework/detection/navigation/PathfindingCalculatorLite.h"
+#include "framework/detection/perception/OverlapSphereDetection.h"
+#include "framework/detection/perception/VisualFieldOfView.h"
 #include "framework/foundation/timing/StaticUpdater.h"
 #include "platform/math/Mathf.h"
 #include "platform/objects/SceneObject.h"

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "framework/detection/DetectedActorDictionary.h"
-#include "framework/detection/DetectionComponent.h"
 #include "framework/detection/DetectionComponents.h"
 #include "framework/detection/DetectionRecords.h"
-#include "framework/detection/VisualFieldOfView.h"
+#include "framework/detection/perception/DetectionComponent.h"
+#include "framework/detection/perception/VisualFieldOfView.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "framework/variables/KeyValueField.h"
 #include "framework/variables/ListVariableKeys.h"

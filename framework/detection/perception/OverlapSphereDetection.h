@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/detection/DetectionComponent.h"
+#include "framework/detection/perception/DetectionComponent.h"
 #include "platform/math/LayerMask.h"
 #include "platform/objects/Cloneable.h"
 

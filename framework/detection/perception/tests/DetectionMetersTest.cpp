@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/detection/DetectionMeters.h"
-#include "framework/detection/OverlapSphereDetection.h"
+#include "framework/detection/perception/DetectionMeters.h"
+#include "framework/detection/perception/OverlapSphereDetection.h"
 #include "framework/detection/tests/DetectionFixture.h"
 #include "framework/events/LocalEventKeeper.h"
 

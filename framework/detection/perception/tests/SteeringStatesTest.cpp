@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/detection/PerceptionVBOs.h"
-#include "framework/detection/SteeringStates.h"
+#include "framework/detection/perception/PerceptionVBOs.h"
+#include "framework/detection/perception/SteeringStates.h"
 #include "framework/detection/tests/DetectionFixture.h"
 
 namespace varnel {

@@ -4,7 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "framework/detection/DetectionComponent.h"
+#include "framework/detection/perception/DetectionComponent.h"
 #include "framework/variables/GenericKey.h"
 #include "platform/core/Ref.h"
 #include "platform/math/LayerMask.h"

@@ -1,4 +1,4 @@
-#include "framework/detection/DetectionMeters.h"
+#include "framework/detection/perception/DetectionMeters.h"
 
 #include "platform/objects/Time.h"
 #include "platform/objects/Transform.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/detection/DetectionKeys.h"
-#include "framework/detection/SightDetectionStates.h"
+#include "framework/detection/perception/SightDetectionStates.h"
 #include "framework/fields/FieldLines.h"
 #include "framework/fields/VarField.h"
 #include "framework/states/MonoStateComponent.h"

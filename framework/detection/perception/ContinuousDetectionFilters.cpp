@@ -1,4 +1,4 @@
-#include "framework/detection/ContinuousDetectionFilters.h"
+#include "framework/detection/perception/ContinuousDetectionFilters.h"
 
 #include <limits>
 

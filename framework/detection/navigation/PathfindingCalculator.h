@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/detection/PathTrack.h"
+#include "framework/detection/navigation/PathTrack.h"
 #include "framework/fields/VarField.h"
 #include "framework/foundation/timing/Timer.h"
 #include "framework/states/MonoStateComponent.h"

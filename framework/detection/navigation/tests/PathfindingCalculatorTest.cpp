@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "framework/detection/PathfindingCalculatorLite.h"
-#include "framework/detection/PathfindingCalculatorState.h"
+#include "framework/detection/navigation/PathfindingCalculatorLite.h"
+#include "framework/detection/navigation/PathfindingCalculatorState.h"
 #include "framework/detection/tests/DetectionFixture.h"
 #include "platform/core/Errors.h"
 #include "platform/objects/SceneObject.h"

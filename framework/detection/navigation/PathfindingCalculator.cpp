@@ -1,4 +1,4 @@
-#include "framework/detection/PathfindingCalculator.h"
+#include "framework/detection/navigation/PathfindingCalculator.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "framework/detection/OverlapSphereDetection.h"
+#include "framework/detection/perception/OverlapSphereDetection.h"
 
 #include "platform/objects/Transform.h"
 #include "platform/physics/Physics.h"

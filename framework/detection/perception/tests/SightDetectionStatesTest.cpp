@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/detection/SightDetectionStates.h"
+#include "framework/detection/perception/SightDetectionStates.h"
 #include "framework/detection/tests/DetectionFixture.h"
 
 namespace varnel {

@@ -1,4 +1,4 @@
-#include "framework/detection/SightDetectionStates.h"
+#include "framework/detection/perception/SightDetectionStates.h"
 
 #include <limits>
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "framework/detection/PathTrack.h"
+#include "framework/detection/navigation/PathTrack.h"
 #include "framework/foundation/timing/Timer.h"
 #include "platform/core/Delegate.h"
 #include "platform/core/Event.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "framework/detection/PathfindingCalculator.h"
+#include "framework/detection/navigation/PathfindingCalculator.h"
 #include "framework/detection/tests/DetectionFixture.h"
 
 namespace varnel {

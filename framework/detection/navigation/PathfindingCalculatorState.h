@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/detection/DetectionKeys.h"
-#include "framework/detection/PathfindingCalculatorLite.h"
+#include "framework/detection/navigation/PathfindingCalculatorLite.h"
 #include "framework/events/EventSignalContainer.h"
 #include "framework/fields/VariableField.h"
 #include "framework/states/MonoStateComponent.h"

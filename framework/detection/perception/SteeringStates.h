@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/detection/PerceptionStates.h"
+#include "framework/detection/perception/PerceptionStates.h"
 #include "framework/fields/RelationVariableField.h"
 #include "framework/fields/VariableField.h"
 #include "framework/mains/keys/MainKeys.h"

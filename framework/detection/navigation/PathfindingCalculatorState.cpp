@@ -1,4 +1,4 @@
-#include "framework/detection/PathfindingCalculatorState.h"
+#include "framework/detection/navigation/PathfindingCalculatorState.h"
 
 #include "framework/foundation/timing/UpdateBehaviours.h"
 

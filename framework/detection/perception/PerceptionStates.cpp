@@ -1,4 +1,4 @@
-#include "framework/detection/PerceptionStates.h"
+#include "framework/detection/perception/PerceptionStates.h"
 
 #include <algorithm>
 

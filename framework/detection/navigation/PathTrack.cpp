@@ -1,4 +1,4 @@
-#include "framework/detection/PathTrack.h"
+#include "framework/detection/navigation/PathTrack.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/detection/PerceptionStates.h"
+#include "framework/detection/perception/PerceptionStates.h"
 #include "framework/detection/tests/DetectionFixture.h"
 
 namespace varnel {

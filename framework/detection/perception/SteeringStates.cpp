@@ -1,4 +1,4 @@
-#include "framework/detection/SteeringStates.h"
+#include "framework/detection/perception/SteeringStates.h"
 
 #include <string>
 

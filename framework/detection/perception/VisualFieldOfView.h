@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/detection/DetectionComponent.h"
+#include "framework/detection/perception/DetectionComponent.h"
 #include "framework/mains/IMainBehaviour.h"
 #include "platform/core/Event.h"
 #include "platform/core/InterfaceRef.h"

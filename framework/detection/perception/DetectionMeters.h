@@ -4,8 +4,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/detection/DetectionComponent.h"
 #include "framework/detection/DetectionKeys.h"
+#include "framework/detection/perception/DetectionComponent.h"
 #include "framework/events/EventSignalContainer.h"
 #include "framework/fields/FieldLines.h"
 #include "framework/fields/VarField.h"

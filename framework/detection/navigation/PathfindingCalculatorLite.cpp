@@ -1,4 +1,4 @@
-#include "framework/detection/PathfindingCalculatorLite.h"
+#include "framework/detection/navigation/PathfindingCalculatorLite.h"
 
 #include <cmath>
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "framework/detection/ContinuousDetectionFilters.h"
-#include "framework/detection/DetectionComponentStates.h"
-#include "framework/detection/OverlapSphereDetection.h"
+#include "framework/detection/perception/ContinuousDetectionFilters.h"
+#include "framework/detection/perception/DetectionComponentStates.h"
+#include "framework/detection/perception/OverlapSphereDetection.h"
 #include "framework/detection/tests/DetectionFixture.h"
 #include "platform/objects/Objects.h"
 

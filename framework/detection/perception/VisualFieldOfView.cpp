@@ -1,4 +1,4 @@
-#include "framework/detection/VisualFieldOfView.h"
+#include "framework/detection/perception/VisualFieldOfView.h"
 
 #include <cmath>
 #include <limits>

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "framework/detection/VisualFieldOfView.h"
+#include "framework/detection/perception/VisualFieldOfView.h"
 #include "framework/detection/tests/DetectionFixture.h"
 #include "platform/objects/Objects.h"
 

@@ -1,4 +1,4 @@
-#include "framework/detection/DetectionComponent.h"
+#include "framework/detection/perception/DetectionComponent.h"
 
 #include "framework/foundation/timing/StaticUpdater.h"
 #include "platform/core/Log.h"
