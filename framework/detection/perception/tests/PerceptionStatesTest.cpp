@@ -126,6 +126,20 @@ TEST_F(PerceptionStatesTest, AMainHeardForOneFrameDecaysAndIsDropped) {
     EXPECT_TRUE(log.Contains("Progress based removed"));
 }
 
+TEST_F(PerceptionStatesTest, AProgressEndedTwiceInOneUpdateCountsDownOnce) {
+    Knower()->CheckoutEnter(self);
+    testing::StillActor* mouse = Main("Mouse", {0, 0, 10});
+    heardList->Add(MainRef(mouse));
+    Step();
+    heardList->Remove(MainRef(mouse));
+    (*processes)[MainRef(mouse)] = 2;  // a second process shares the count
+    (*knowProgress)[MainRef(mouse)] = 0.0001f;
+    known->Add(MainRef(mouse));  // ends it at the next update, in which it also decays to 0
+    Step();
+    EXPECT_FLOAT_EQ(-1.0f, Know(mouse));
+    EXPECT_EQ(1, (*processes)[MainRef(mouse)]);
+}
+
 TEST_F(PerceptionStatesTest, LeavingAKnowProcessEndsEveryProgressButKeepsTheKnownList) {
     auto* process = Knower();
     process->CheckoutEnter(self);
