@@ -7,10 +7,14 @@
 #include "framework/detection/DetectedActorDictionary.h"
 #include "framework/detection/DetectionComponents.h"
 #include "framework/detection/DetectionRecords.h"
+#include "framework/detection/perception/DetectionComponent.h"
+#include "framework/detection/perception/VisualFieldOfView.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "framework/variables/KeyValueField.h"
 #include "framework/variables/ListVariableKeys.h"
+#include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"
+#include "platform/pathfinding/Seeker.h"
 
 namespace varnel {
 
@@ -24,8 +28,12 @@ class EnterExitDetectedActorInfoCVK
 class DetectedActorDictionaryCVK
     : public FieldKey<DetectedActorDictionaryCVK, std::shared_ptr<DetectedActorDictionary>> {};
 
+// A main as the per-main dictionaries and lists hold it.
+using MainRef = platform::InterfaceRef<IMainBehaviour>;
+
 class MainToFloatDictionaryCVK : public CustomVariableKey<std::shared_ptr<MainToFloatDictionary>> {};
 class MainToIntDictionaryCVK : public CustomVariableKey<std::shared_ptr<MainToIntDictionary>> {};
+class FieldOfViewDataDictionaryCVK : public CustomVariableKey<std::shared_ptr<FieldOfViewDataDictionary>> {};
 
 class ActorDetectorCVK : public FieldKey<ActorDetectorCVK, platform::Ref<ActorDetector>> {};
 class BaseTriggerDetectorCVK : public CustomVariableKey<platform::Ref<BaseTriggerDetector>> {};
@@ -34,6 +42,9 @@ class CollisionDetectorCVK : public FieldKey<CollisionDetectorCVK, platform::Ref
 class EnterExitDetectorStateCVK
     : public FieldKey<EnterExitDetectorStateCVK, platform::Ref<EnterExitDetectorState>> {};
 class TriggerDetectorListCVK : public FieldKey<TriggerDetectorListCVK, platform::Ref<TriggerDetectorList>> {};
+
+class DetectionComponentCVK : public FieldKey<DetectionComponentCVK, platform::Ref<DetectionComponent>> {};
+class SeekerCVK : public FieldKey<SeekerCVK, platform::Ref<platform::Seeker>> {};
 
 class ListBaseTriggerDetectorCVK : public ListCustomVariableKey<platform::Ref<BaseTriggerDetector>> {};
 class ListColliderHandlerCVK : public ListCustomVariableKey<platform::Ref<ColliderHandler>> {

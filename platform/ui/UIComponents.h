@@ -45,6 +45,8 @@ class Image final : public Cloneable<Image> {
   public:
     Color color = Color::white;
     Ref<Sprite> sprite;
+    // How much of a filled image shows, 0 to 1.
+    float fillAmount = 1.0f;
 };
 
 // Shows a line of text (a text-mesh text); hidden while the component is disabled.
