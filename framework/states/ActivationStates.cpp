@@ -105,6 +105,64 @@ void ActorGroupThresholdSetBoolState::OnActorExit() {
     }
 }
 
+namespace {
+MainBehaviour* OwnerOf(IRelationObject* relation) {
+    return relation ? dynamic_cast<MainBehaviour*>(relation->OwnerMain()) : nullptr;
+}
+}  // namespace
+
+bool RelationActivationState::Selected(const RelationKey& key) const {
+    return _onlyWithKeys ? _activatedKeySet.contains(&key) : !_ignoredKeySet.contains(&key);
+}
+
+void RelationActivationState::OnActorEnter() {
+    _owned = dynamic_cast<IRelationObject*>(Main());
+    if (!_wasInitialized) {
+        _wasInitialized = true;
+        for (const auto& key : _activatedKeys)
+            if (key) _activatedKeySet.insert(key.Get());
+        for (const auto& key : _ignoredKeys)
+            if (key) _ignoredKeySet.insert(key.Get());
+    }
+    IRelationObject* owned = _owned.Get();
+    if (!owned) return;
+    // Beginning one may change the table: each pass walks a copy.
+    const RelationTable table = owned->Objects();
+    for (const auto& [key, relation] : table) {
+        if (MainBehaviour* main = Selected(*key) ? OwnerOf(relation.Get()) : nullptr) main->InitializeIfNot();
+    }
+    for (const auto& [key, relation] : table) {
+        if (MainBehaviour* main = Selected(*key) ? OwnerOf(relation.Get()) : nullptr) main->BeginIfNot();
+    }
+    owned->AddOnRelationAdded(RelationCallback::Bind<&RelationActivationState::OnRelationAdded>(*this));
+    owned->AddOnRelationRemoved(RelationCallback::Bind<&RelationActivationState::OnRelationRemoved>(*this));
+}
+
+void RelationActivationState::OnRelationAdded(const RelationKey& key, IRelationObject* relation) {
+    if (!Selected(key)) return;
+    if (MainBehaviour* main = OwnerOf(relation)) {
+        main->InitializeIfNot();
+        main->BeginIfNot();
+    }
+}
+
+void RelationActivationState::OnRelationRemoved(const RelationKey& key, IRelationObject* relation) {
+    if (!Selected(key)) return;
+    if (MainBehaviour* main = OwnerOf(relation)) main->StopIfNot();
+}
+
+void RelationActivationState::OnActorExit() {
+    IRelationObject* owned = _owned.Get();
+    if (!owned) return;
+    const RelationTable table = owned->Objects();
+    for (const auto& [key, relation] : table) {
+        if (MainBehaviour* main = Selected(*key) ? OwnerOf(relation.Get()) : nullptr) main->StopIfNot();
+    }
+    owned->RemoveOnRelationAdded(RelationCallback::Bind<&RelationActivationState::OnRelationAdded>(*this));
+    owned->RemoveOnRelationRemoved(
+        RelationCallback::Bind<&RelationActivationState::OnRelationRemoved>(*this));
+}
+
 void BeginRelationsOnEnterState::OnActorEnter() {
     IActor& actor = *Actor();
     for (const auto& key : _relationKeys) {

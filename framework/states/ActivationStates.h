@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_set>
 #include <vector>
 
 #include "framework/fields/FieldLines.h"
@@ -89,6 +90,39 @@ class ActorGroupThresholdSetBoolState
 
     platform::Ref<ActorGroup> _actorGroup;
     HeldVariable<bool> _boolean;
+};
+
+struct RelationActivationStateAuthored {
+    // Only the keys of _activatedKeys are followed; otherwise every key but _ignoredKeys.
+    bool _onlyWithKeys = false;
+    std::vector<platform::Ref<RelationKey>> _activatedKeys;
+    std::vector<platform::Ref<RelationKey>> _ignoredKeys;
+};
+
+// Runs the mains related to this main under the selected keys while it is entered: those present
+// at entry (all initialised before any begins) and those added meanwhile; a selected relation
+// removed meanwhile, and every selected one at exit, is stopped. The key sets are taken from the
+// lists at the first entry.
+class RelationActivationState : public platform::Cloneable<RelationActivationState, MonoStateComponent>,
+                                public RelationActivationStateAuthored {
+  public:
+    RelationActivationState() = default;
+    RelationActivationState(const RelationActivationState& o)
+        : Cloneable(o), RelationActivationStateAuthored(o) {}
+
+  protected:
+    void OnActorEnter() override;
+    void OnActorExit() override;
+
+  private:
+    bool Selected(const RelationKey& key) const;
+    void OnRelationAdded(const RelationKey& key, IRelationObject* relation);
+    void OnRelationRemoved(const RelationKey& key, IRelationObject* relation);
+
+    platform::InterfaceRef<IRelationObject> _owned;
+    bool _wasInitialized = false;
+    std::unordered_set<const RelationKey*> _activatedKeySet;
+    std::unordered_set<const RelationKey*> _ignoredKeySet;
 };
 
 struct RelationKeysStateAuthored {

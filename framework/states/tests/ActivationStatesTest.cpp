@@ -129,6 +129,57 @@ TEST_F(ActivationStatesTest, RelativesAreAllInitialisedBeforeAnyIsBegunThenStopp
     EXPECT_TRUE(stop->IsFinished());
 }
 
+TEST_F(ActivationStatesTest, SelectedRelativesRunWhileTheRelationStateRuns) {
+    struct Relative {
+        RelationKey* key;
+        RelationObject* relation;
+    };
+    auto* relations = self->GetSceneObject()->AddComponent<RelationObject>();
+    relations->_mainObject = self;
+    self->_relationObject = relations;
+    auto relative = [&](const std::string& name) {
+        auto* actor = Member(name);
+        auto* their = actor->GetSceneObject()->AddComponent<RelationObject>();
+        their->_mainObject = actor;
+        return Relative{platform::DataAsset::Create<RelationKey>(name), their};
+    };
+    Relative a = relative("A"), c = relative("C"), ignored = relative("K"), later = relative("D");
+    relations->_relationSetupList.push_back({a.key, a.relation});
+    relations->_relationSetupList.push_back({c.key, c.relation});
+
+    auto* state = AddState<RelationActivationState>();
+    state->_ignoredKeys = {ignored.key};
+    state->CheckoutEnter(self);
+    ASSERT_EQ(journal->size(), 4u);
+    EXPECT_EQ((*journal)[0].substr(0, 4), "init");
+    EXPECT_EQ((*journal)[1].substr(0, 4), "init") << "all are initialised before any is begun";
+    EXPECT_EQ((*journal)[2].substr(0, 5), "begin");
+    journal->clear();
+
+    relations->AddRelation(*ignored.key, ignored.relation);
+    relations->RemoveRelation(*ignored.key);
+    EXPECT_EQ(*journal, Journal{}) << "an ignored key is neither begun nor stopped";
+    relations->AddRelation(*later.key, later.relation);
+    EXPECT_EQ(*journal, (Journal{"init D", "begin D"}));
+    relations->RemoveRelation(*later.key);
+    EXPECT_EQ(*journal, (Journal{"init D", "begin D", "stop D"}));
+    journal->clear();
+
+    state->_ignoredKeys.push_back(a.key);
+    state->CheckoutExit();
+    EXPECT_EQ(journal->size(), 2u) << "A and C stop: the key sets were taken at the first entry";
+    journal->clear();
+    relations->AddRelation(*later.key, later.relation);
+    EXPECT_EQ(*journal, Journal{}) << "left, it no longer follows the relations";
+    relations->RemoveRelation(*later.key);
+
+    auto* only = AddState<RelationActivationState>();
+    only->_onlyWithKeys = true;
+    only->CheckoutEnter(self);
+    relations->AddRelation(*later.key, later.relation);
+    EXPECT_EQ(*journal, Journal{}) << "only-with-keys and no keys activates nothing";
+}
+
 TEST_F(ActivationStatesTest, MainsNamedByVariablesAreInitialisedButNotBegunAndTemplatesAreSkipped) {
     JournalActor* single = Member("Single");
     JournalActor* listed = Member("Listed");
