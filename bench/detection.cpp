@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "framework/detection/DetectionRecords.h"
+#include "framework/detection/DetectionRunner.h"
+#include "framework/detection/FrameHitDetection.h"
 #include "framework/detection/TriggerDetectors.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
 #include "platform/objects/World.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -89,5 +92,52 @@ void BM_ContactPassFloorNoHandlers(benchmark::State& state) {
     for (auto _ : state) crowd.Step();
 }
 BENCHMARK(BM_ContactPassFloorNoHandlers)->Unit(benchmark::kMicrosecond);
+
+// An attack's box sweep in the same crowd, its trail of ten samples laid through the props:
+// every update re-tests all ten samples, and every collider found was hit before.
+struct Sweep {
+    static constexpr int kSamples = 10;
+    static constexpr float kSpacing = 0.6f;
+    static constexpr Vector3 kHalfExtents{1.0f, 1.0f, 1.0f};
+
+    Sweep() : crowd(false) {
+        box.LayerMask._defaultValue = LayerMask(~0);
+        box.PerDetectionDistance._defaultValue = 0.5f;
+        box.HalfExtents._defaultValue = kHalfExtents;
+        box.Initialize();
+        box.onMainHit().Add(nullptr, 1, [this](const varnel::DetectionEventArg&) { ++hits; });
+        runner.TryStart(box, Sample(0));
+        for (int i = 0; i < kSamples; ++i) runner.TryUpdate(Sample(i), Quaternion::identity);
+    }
+    static Vector3 Sample(int i) { return {static_cast<float>(i) * kSpacing - 3.0f, 0, 0}; }
+
+    Crowd crowd;
+    varnel::BoxFrameHitDetection box;
+    varnel::DetectionRunner runner;
+    long hits = 0;
+};
+
+void BM_BoxSweepTenSampleTrail(benchmark::State& state) {
+    Sweep sweep;
+    if (sweep.box.DetectionTransforms().size() != Sweep::kSamples)
+        state.SkipWithError("the trail is not ten samples");
+    const Vector3 last = Sweep::Sample(Sweep::kSamples - 1);
+    for (auto _ : state) sweep.runner.TryUpdate(last, Quaternion::identity);
+    state.counters["found/update"] = static_cast<double>(sweep.box.UniqueHits().size());
+}
+BENCHMARK(BM_BoxSweepTenSampleTrail)->Unit(benchmark::kMicrosecond);
+
+// Floor: the ten overlap queries of the trail into one buffer, nothing handled.
+void BM_BoxSweepFloorTenOverlaps(benchmark::State& state) {
+    Sweep sweep;
+    std::vector<Collider*> results(varnel::BaseFrameHitDetection::kResultsSize);
+    for (auto _ : state) {
+        int found = 0;
+        for (int i = 0; i < Sweep::kSamples; ++i)
+            found += Physics::OverlapBoxNonAlloc(Sweep::Sample(i), Sweep::kHalfExtents, results);
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_BoxSweepFloorTenOverlaps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

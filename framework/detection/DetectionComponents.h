@@ -6,11 +6,3 @@
 #include "framework/detection/EnterExitDetectorState.h"
 #include "framework/detection/TriggerDetectorList.h"
 #include "framework/detection/TriggerDetectors.h"
-#include "platform/objects/Behaviour.h"
-
-namespace varnel {
-
-// The detection components other subsystems name (value types of key classes).
-class ActorDetector : public platform::Behaviour {};
-
-}  // namespace varnel

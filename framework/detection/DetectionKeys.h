@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/detection/ActorDetector.h"
 #include "framework/detection/DetectedActorDictionary.h"
 #include "framework/detection/DetectionComponents.h"
 #include "framework/detection/DetectionRecords.h"

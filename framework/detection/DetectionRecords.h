@@ -8,10 +8,12 @@
 #include "framework/mains/IMainBehaviour.h"
 #include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -84,6 +86,35 @@ struct GroundDetectionArg {
         return IsHittingGround == o.IsHittingGround && GroundTransform == o.GroundTransform &&
                GroundRigidbody == o.GroundRigidbody && GroundVelocity.ExactlyEquals(o.GroundVelocity);
     }
+};
+
+// One sample of an attack's trail: where the detection point was and how it was turned.
+struct DetectionTransform {
+    platform::Vector3 position;
+    platform::Quaternion rotation;
+
+    bool operator==(const DetectionTransform&) const = default;
+};
+
+// Where a hit landed; a frame sweep fills the hit point and the frame direction only.
+struct HitFrameInfo {
+    platform::Ref<platform::Transform> Root;
+    platform::Vector3 HitFrameCenter;
+    platform::Vector3 HitPoint;
+    platform::Vector3 FrameDirection;
+
+    bool operator==(const HitFrameInfo&) const = default;
+};
+
+// A collider an attack's sweep hit, with its owner, the trail sample that found it and its root.
+struct DetectionEventArg {
+    platform::InterfaceRef<IMainBehaviour> ColliderOwner;
+    platform::Ref<platform::Collider> Collider;
+    varnel::DetectionTransform DetectionTransform;
+    platform::Ref<platform::Transform> ColliderOwnerTransform;
+    varnel::HitFrameInfo HitFrameInfo;
+
+    bool operator==(const DetectionEventArg&) const = default;
 };
 
 }  // namespace varnel

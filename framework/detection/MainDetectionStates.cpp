@@ -129,7 +129,7 @@ void TriggerMainDetectionState::OnEnter(const TriggerEventArgs& args) {
     if (!_detectionDictionary.Add(main, args.Detector, args.ColliderOwnerPointer)) return;
     if (const auto list = DetectedList()) list->Add(platform::InterfaceRef<IMainBehaviour>(main));
     WatchDestruction(*main, true);
-    _onUniqueEnter.Raise(args);
+    _onEnter.Raise(args);
 }
 
 void TriggerMainDetectionState::OnExit(const TriggerEventArgs& args) {
@@ -141,7 +141,7 @@ void TriggerMainDetectionState::OnExit(const TriggerEventArgs& args) {
         return;
     if (const auto list = DetectedList()) list->Remove(platform::InterfaceRef<IMainBehaviour>(main));
     WatchDestruction(*main, false);
-    _onUniqueExit.Raise(args);
+    _onExit.Raise(args);
 }
 
 void TriggerMainDetectionState::OnOwnerDestroyed(IMainBehaviour& main) {
@@ -180,14 +180,14 @@ bool TriggerGameObjectDetectionState::Allowed(const TriggerEventArgs& args) cons
 void TriggerGameObjectDetectionState::OnEnter(const TriggerEventArgs& args) {
     platform::SceneObject* owner = args.CollidedGameObject.Get();
     if (!owner || !Allowed(args)) return;
-    if (_detectionDictionary.Add(owner, args.Detector, args.ColliderOwnerPointer)) _onUniqueEnter.Raise(args);
+    if (_detectionDictionary.Add(owner, args.Detector, args.ColliderOwnerPointer)) _onEnter.Raise(args);
 }
 
 void TriggerGameObjectDetectionState::OnExit(const TriggerEventArgs& args) {
     platform::SceneObject* owner = args.CollidedGameObject.Get();
     if (!owner || !Allowed(args)) return;
     if (_detectionDictionary.Remove(owner, args.Detector, args.ColliderOwnerPointer) == Table::Removal::Left)
-        _onUniqueExit.Raise(args);
+        _onExit.Raise(args);
 }
 
 // ---- ZoneTriggerMainDetectionState
@@ -222,7 +222,7 @@ void ZoneTriggerMainDetectionState::OnGateExit(const TriggerEventArgs& args) {
     if (platform::Vector3::Dot(moving, gate->GetTransform()->Forward()) > 0.0f) {
         if (!_detectionDictionary.Add(main, args.Detector, args.ColliderOwnerPointer)) return;
         if (list) list->Add(platform::InterfaceRef<IMainBehaviour>(main));
-        _onZoneEnter.Raise(args);
+        _onEnter.Raise(args);
         return;
     }
     // A main may leave through another gate than the one it came in by.
@@ -230,7 +230,7 @@ void ZoneTriggerMainDetectionState::OnGateExit(const TriggerEventArgs& args) {
         TriggerContactTable::Removal::Left)
         return;
     if (list) list->Remove(platform::InterfaceRef<IMainBehaviour>(main));
-    _onZoneExit.Raise(args);
+    _onExit.Raise(args);
 }
 
 // ---- CollisionMainDetectionState
@@ -273,14 +273,14 @@ void CollisionMainDetectionState::OnActorExit() {
 void CollisionMainDetectionState::OnEnter(const CollisionEventArgs& args) {
     IMainBehaviour* main = args.CollidedMain();
     if (!main || !SharesTag(TagsOf(main), ValueOf(_allowedKeys))) return;
-    if (_detectionDictionary.Add(main, args.Detector, args.Detectable)) _onUniqueEnter.Raise(args);
+    if (_detectionDictionary.Add(main, args.Detector, args.Detectable)) _onEnter.Raise(args);
 }
 
 void CollisionMainDetectionState::OnExit(const CollisionEventArgs& args) {
     IMainBehaviour* main = args.CollidedMain();
     if (!main || !SharesTag(TagsOf(main), ValueOf(_allowedKeys))) return;
     if (_detectionDictionary.Remove(main, args.Detector, args.Detectable) == Table::Removal::Left)
-        _onUniqueExit.Raise(args);
+        _onExit.Raise(args);
 }
 
 // ---- SingularCollisionMainDetectionState

@@ -42,6 +42,29 @@ class BaseCollisionMainDetectionState : public MonoStateComponent {
     BaseCollisionMainDetectionState(const BaseCollisionMainDetectionState& o) : MonoStateComponent(o) {}
 };
 
+// What the states that count contacts per owner share: the contact table, the detectors listened
+// to now and the pair of events they raise, over the state base they present.
+template <class TTable, class TDetector, class TArgs, class TBase = MonoStateComponent>
+class ContactCountingState : public TBase {
+  public:
+    using ArgEvent = platform::Event<const TArgs&>;
+    using Table = TTable;
+
+    const TTable& DetectionDictionary() const { return _detectionDictionary; }
+
+  protected:
+    ContactCountingState() = default;
+    ContactCountingState(const ContactCountingState& o) : TBase(o) {}
+
+    TTable _detectionDictionary;
+    std::vector<platform::Ref<TDetector>> _listened;
+    ArgEvent _onEnter;
+    ArgEvent _onExit;
+};
+
+template <class TTable>
+using TriggerContactState = ContactCountingState<TTable, BaseTriggerDetector, TriggerEventArgs>;
+
 struct TriggerMainDetectionStateAuthored {
     TriggerDetectorsField _triggerDetectors;
     // Tags of which a main must carry one; empty lets every main in.
@@ -55,18 +78,16 @@ struct TriggerMainDetectionStateAuthored {
 // While entered, counts the trigger contacts of each main across its detectors: the first contact
 // of a main is its unique enter, its last leaving its unique exit, and the detected list holds the
 // mains in between. Entering makes the detectors report again what is inside them already.
-class TriggerMainDetectionState : public platform::Cloneable<TriggerMainDetectionState, MonoStateComponent>,
-                                  public TriggerMainDetectionStateAuthored {
+class TriggerMainDetectionState
+    : public platform::Cloneable<TriggerMainDetectionState, TriggerContactState<TriggerContactTable>>,
+      public TriggerMainDetectionStateAuthored {
   public:
-    using ArgEvent = platform::Event<const TriggerEventArgs&>;
-
     TriggerMainDetectionState() = default;
     TriggerMainDetectionState(const TriggerMainDetectionState& o)
         : Cloneable(o), TriggerMainDetectionStateAuthored(o) {}
 
-    ArgEvent& onUniqueEnter() { return _onUniqueEnter; }
-    ArgEvent& onUniqueExit() { return _onUniqueExit; }
-    const TriggerContactTable& DetectionDictionary() const { return _detectionDictionary; }
+    ArgEvent& onUniqueEnter() { return _onEnter; }
+    ArgEvent& onUniqueExit() { return _onExit; }
 
   protected:
     void OnAnyMainEnter() override;
@@ -81,11 +102,6 @@ class TriggerMainDetectionState : public platform::Cloneable<TriggerMainDetectio
     void OnOwnerDestroyed(IMainBehaviour& main);
     void WatchDestruction(IMainBehaviour& main, bool watch);
     SignalingListIMainBehaviourCVK::TList DetectedList() const;
-
-    TriggerContactTable _detectionDictionary;
-    std::vector<platform::Ref<BaseTriggerDetector>> _listened;
-    ArgEvent _onUniqueEnter;
-    ArgEvent _onUniqueExit;
 };
 
 struct TriggerGameObjectDetectionStateAuthored {
@@ -93,22 +109,22 @@ struct TriggerGameObjectDetectionStateAuthored {
     AllowedKeysField _allowedKeys;
 };
 
+using TriggerGameObjectContactTable =
+    ContactTable<platform::Ref<platform::SceneObject>, platform::Ref<BaseTriggerDetector>,
+                 platform::InterfaceRef<IColliderOwnerPointer>>;
+
 // Counts trigger contacts per owning scene object; no list, no destruction handling.
 class TriggerGameObjectDetectionState
-    : public platform::Cloneable<TriggerGameObjectDetectionState, MonoStateComponent>,
+    : public platform::Cloneable<TriggerGameObjectDetectionState,
+                                 TriggerContactState<TriggerGameObjectContactTable>>,
       public TriggerGameObjectDetectionStateAuthored {
   public:
-    using ArgEvent = platform::Event<const TriggerEventArgs&>;
-    using Table = ContactTable<platform::Ref<platform::SceneObject>, platform::Ref<BaseTriggerDetector>,
-                               platform::InterfaceRef<IColliderOwnerPointer>>;
-
     TriggerGameObjectDetectionState() = default;
     TriggerGameObjectDetectionState(const TriggerGameObjectDetectionState& o)
         : Cloneable(o), TriggerGameObjectDetectionStateAuthored(o) {}
 
-    ArgEvent& onUniqueEnter() { return _onUniqueEnter; }
-    ArgEvent& onUniqueExit() { return _onUniqueExit; }
-    const Table& DetectionDictionary() const { return _detectionDictionary; }
+    ArgEvent& onUniqueEnter() { return _onEnter; }
+    ArgEvent& onUniqueExit() { return _onExit; }
 
   protected:
     void OnActorEnter() override;
@@ -119,11 +135,6 @@ class TriggerGameObjectDetectionState
     void OnEnter(const TriggerEventArgs& args);
     void OnExit(const TriggerEventArgs& args);
     bool Allowed(const TriggerEventArgs& args) const;
-
-    Table _detectionDictionary;
-    std::vector<platform::Ref<BaseTriggerDetector>> _listened;
-    ArgEvent _onUniqueEnter;
-    ArgEvent _onUniqueExit;
 };
 
 struct ZoneTriggerMainDetectionStateAuthored {
@@ -136,18 +147,15 @@ struct ZoneTriggerMainDetectionStateAuthored {
 // A zone bounded by gates: a main leaving a gate while moving along the gate's forward direction
 // has crossed in, otherwise out. Each crossing in counts once more, each crossing out once less.
 class ZoneTriggerMainDetectionState
-    : public platform::Cloneable<ZoneTriggerMainDetectionState, MonoStateComponent>,
+    : public platform::Cloneable<ZoneTriggerMainDetectionState, TriggerContactState<TriggerContactTable>>,
       public ZoneTriggerMainDetectionStateAuthored {
   public:
-    using ArgEvent = platform::Event<const TriggerEventArgs&>;
-
     ZoneTriggerMainDetectionState() = default;
     ZoneTriggerMainDetectionState(const ZoneTriggerMainDetectionState& o)
         : Cloneable(o), ZoneTriggerMainDetectionStateAuthored(o) {}
 
-    ArgEvent& onZoneEnter() { return _onZoneEnter; }
-    ArgEvent& onZoneExit() { return _onZoneExit; }
-    const TriggerContactTable& DetectionDictionary() const { return _detectionDictionary; }
+    ArgEvent& onZoneEnter() { return _onEnter; }
+    ArgEvent& onZoneExit() { return _onExit; }
 
   protected:
     void OnActorEnter() override;
@@ -156,11 +164,6 @@ class ZoneTriggerMainDetectionState
   private:
     void Listen(bool listen);
     void OnGateExit(const TriggerEventArgs& args);
-
-    TriggerContactTable _detectionDictionary;
-    std::vector<platform::Ref<BaseTriggerDetector>> _listened;
-    ArgEvent _onZoneEnter;
-    ArgEvent _onZoneExit;
 };
 
 struct CollisionMainDetectionStateAuthored {
@@ -168,21 +171,23 @@ struct CollisionMainDetectionStateAuthored {
     AllowedKeysField _allowedKeys;
 };
 
+using CollisionContactTable =
+    ContactTable<platform::InterfaceRef<IMainBehaviour>, platform::Ref<CollisionDetector>,
+                 platform::Ref<CollisionDetectable>>;
+
 // Counts collision contacts per main (by the detectable) across its detectors.
 class CollisionMainDetectionState
-    : public platform::Cloneable<CollisionMainDetectionState, BaseCollisionMainDetectionState>,
+    : public platform::Cloneable<CollisionMainDetectionState,
+                                 ContactCountingState<CollisionContactTable, CollisionDetector,
+                                                      CollisionEventArgs, BaseCollisionMainDetectionState>>,
       public CollisionMainDetectionStateAuthored {
   public:
-    using Table = ContactTable<platform::InterfaceRef<IMainBehaviour>, platform::Ref<CollisionDetector>,
-                               platform::Ref<CollisionDetectable>>;
-
     CollisionMainDetectionState() = default;
     CollisionMainDetectionState(const CollisionMainDetectionState& o)
         : Cloneable(o), CollisionMainDetectionStateAuthored(o) {}
 
-    CollisionArgEvent& onUniqueEnter() override { return _onUniqueEnter; }
-    CollisionArgEvent& onUniqueExit() override { return _onUniqueExit; }
-    const Table& DetectionDictionary() const { return _detectionDictionary; }
+    CollisionArgEvent& onUniqueEnter() override { return _onEnter; }
+    CollisionArgEvent& onUniqueExit() override { return _onExit; }
 
   protected:
     void OnActorEnter() override;
@@ -192,11 +197,6 @@ class CollisionMainDetectionState
     void Listen(bool listen);
     void OnEnter(const CollisionEventArgs& args);
     void OnExit(const CollisionEventArgs& args);
-
-    Table _detectionDictionary;
-    std::vector<platform::Ref<CollisionDetector>> _listened;
-    CollisionArgEvent _onUniqueEnter;
-    CollisionArgEvent _onUniqueExit;
 };
 
 struct SingularCollisionMainDetectionStateAuthored {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/detection/DetectionFocus.h"
 #include "framework/detection/GameObjectEvents.h"
 #include "framework/detection/IColliderHandler.h"
 #include "framework/detection/VDetectionUtil.h"
@@ -21,8 +22,7 @@ bool Holds(const std::vector<platform::Ref<T>>& list, const T* item) {
 
 void TriggerDetectorList::InitializeIfNot() {
     if (_isInitialized) return;
-    if (!_triggerDetector) _triggerDetector = GetComponent<BaseTriggerDetector>();
-    if (BaseTriggerDetector* detector = _triggerDetector.Get()) detector->Start();
+    BaseTriggerDetector::StartFor(_triggerDetector, *this);
     if (_handlesCollider) SwitchCollider(false);
     _allowedTagSet.insert(_allowedTagList.begin(), _allowedTagList.end());
     _isInitialized = true;
@@ -33,10 +33,7 @@ void TriggerDetectorList::BeginIfNot(const std::vector<platform::SceneObject*>* 
     _ignoredGameObjects.clear();
     if (ignoredGameObjects)
         for (platform::SceneObject* object : *ignoredGameObjects) _ignoredGameObjects.emplace_back(object);
-    if (BaseTriggerDetector* detector = _triggerDetector.Get()) {
-        detector->onTriggerEnter().Add<&TriggerDetectorList::OnTriggerEnter>(*this);
-        detector->onTriggerExit().Add<&TriggerDetectorList::OnTriggerExit>(*this);
-    }
+    Listen(true);
     if (_handlesCollider) SwitchCollider(true);
     _isRunning = true;
 }
@@ -49,10 +46,7 @@ void TriggerDetectorList::StopIfNot() {
     ReleaseAll();
     _gameObjects.clear();
     _detectionDictionary.clear();
-    if (BaseTriggerDetector* detector = _triggerDetector.Get()) {
-        detector->onTriggerEnter().Remove<&TriggerDetectorList::OnTriggerEnter>(*this);
-        detector->onTriggerExit().Remove<&TriggerDetectorList::OnTriggerExit>(*this);
-    }
+    Listen(false);
     _isRunning = false;
     _onStop.Raise();
 }
@@ -64,9 +58,13 @@ bool TriggerDetectorList::EvaluateTags(const platform::Collider& other) const {
 }
 
 void TriggerDetectorList::SwitchCollider(bool enabled) {
-    BaseTriggerDetector* detector = _triggerDetector.Get();
-    if (platform::Collider* collider = detector ? detector->Collider() : nullptr)
-        collider->SetEnabled(enabled);
+    if (BaseTriggerDetector* detector = _triggerDetector.Get()) detector->SwitchCollider(enabled);
+}
+
+void TriggerDetectorList::Listen(bool listen) {
+    if (BaseTriggerDetector* detector = _triggerDetector.Get())
+        detector->Listen<&TriggerDetectorList::OnTriggerEnter, &TriggerDetectorList::OnTriggerExit>(*this,
+                                                                                                    listen);
 }
 
 platform::SceneObject* TriggerDetectorList::Accept(platform::Collider& other) const {
@@ -207,15 +205,7 @@ void TriggerDetectorList::OnCollidersDisabled(IColliderHandler& handler) {
 }
 
 void TriggerDetectorList::MoveFocus() {
-    if (!_gameObjects.empty()) {
-        _focusedObject = _gameObjects.front();
-        _hasFocusedObject = true;
-        _onFocusedObjectChanged.Raise(_focusedObject.Get(), false);
-    } else {
-        _focusedObject = nullptr;
-        _hasFocusedObject = false;
-        _onFocusedObjectChanged.Raise(nullptr, true);
-    }
+    detail::MoveFocus(_gameObjects, _focusedObject, _hasFocusedObject, _onFocusedObjectChanged);
 }
 
 }  // namespace varnel

@@ -91,6 +91,7 @@ class TriggerDetectorList : public platform::Cloneable<TriggerDetectorList>,
     void Forget(platform::SceneObject& object);
     void MoveFocus();
     void SwitchCollider(bool enabled);
+    void Listen(bool listen);
     void Watch(platform::SceneObject& object, bool watch);
     void WatchHandlerOf(const platform::Collider& collider);
     void ReleaseUnlistedHandlers();

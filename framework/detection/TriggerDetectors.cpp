@@ -47,6 +47,18 @@ void Report(BaseTriggerDetector& detector, const TriggerDetectorAuthored& settin
 
 }  // namespace
 
+BaseTriggerDetector* BaseTriggerDetector::StartFor(platform::Ref<BaseTriggerDetector>& detector,
+                                                   const platform::Component& user) {
+    if (!detector) detector = user.GetComponent<BaseTriggerDetector>();
+    BaseTriggerDetector* live = detector.Get();
+    if (live) live->Start();
+    return live;
+}
+
+void BaseTriggerDetector::SwitchCollider(bool enabled) const {
+    if (platform::Collider* collider = Collider()) collider->SetEnabled(enabled);
+}
+
 bool BaseTriggerDetector::IsIgnored(const platform::Collider& collider) const {
     return std::any_of(_ignoredColliders.begin(), _ignoredColliders.end(),
                        [&](const platform::Ref<platform::Collider>& c) { return c.Get() == &collider; });

@@ -44,6 +44,23 @@ class BaseTriggerDetector : public ComponentInterfaceBehaviour, public BaseTrigg
     // Outlines the collider's bounds in the authoring view.
     void DrawGizmos() const;
 
+    // For the users that switch the detector's collider with their own running: the detector set,
+    // else the one on the user's object, its start step run so that its collider is known.
+    static BaseTriggerDetector* StartFor(platform::Ref<BaseTriggerDetector>& detector,
+                                         const platform::Component& user);
+    void SwitchCollider(bool enabled) const;
+    // Adds or removes the user's handlers of the plain events.
+    template <auto OnEnter, auto OnExit, class User>
+    void Listen(User& user, bool listen) {
+        if (listen) {
+            _onTriggerEnter.Add<OnEnter>(user);
+            _onTriggerExit.Add<OnExit>(user);
+        } else {
+            _onTriggerEnter.Remove<OnEnter>(user);
+            _onTriggerExit.Remove<OnExit>(user);
+        }
+    }
+
   protected:
     BaseTriggerDetector() = default;
     BaseTriggerDetector(const BaseTriggerDetector& o)

@@ -16,6 +16,18 @@ void SetFlag(FlagField& field, bool value) {
     if (field.Variable()) field.Variable()->SetValue(value);
 }
 bool FlagOf(const FlagField& field) { return field.Variable() && field.Variable()->Value(); }
+// Hears the zone's unique enters and exits, or stops hearing them.
+template <auto OnEnter, auto OnExit, class State>
+void ListenZone(TriggerMainDetectionState* zone, State& state, bool listen) {
+    if (!zone) return;
+    if (listen) {
+        zone->onUniqueEnter().Add<OnEnter>(state);
+        zone->onUniqueExit().Add<OnExit>(state);
+    } else {
+        zone->onUniqueEnter().Remove<OnEnter>(state);
+        zone->onUniqueExit().Remove<OnExit>(state);
+    }
+}
 // The leaving main ends the target when it is the target, or when there is none and it is no actor.
 bool EndsTarget(Actor* target, IMainBehaviour* leaving) {
     return target ? static_cast<IMainBehaviour*>(target) == leaving
@@ -33,19 +45,15 @@ void ZoneDetectionHandlerState::OnActorEnter() {
     _zoneHasMain.Get(board);
     _targetToSet.Get(board);
     _aiTargetableDirection.Get(board);
-    if (TriggerMainDetectionState* zone = _zoneDetector.Get()) {
-        zone->onUniqueEnter().Add<&ZoneDetectionHandlerState::OnZoneEnter>(*this);
-        zone->onUniqueExit().Add<&ZoneDetectionHandlerState::OnZoneExit>(*this);
-    }
+    ListenZone<&ZoneDetectionHandlerState::OnZoneEnter, &ZoneDetectionHandlerState::OnZoneExit>(
+        _zoneDetector.Get(), *this, true);
     _updateListener.onInvoked = UpdateAction::Bind<&ZoneDetectionHandlerState::Check>(*this);
 }
 
 void ZoneDetectionHandlerState::OnActorExit() {
     MonoStateComponent::OnActorExit();
-    if (TriggerMainDetectionState* zone = _zoneDetector.Get()) {
-        zone->onUniqueEnter().Remove<&ZoneDetectionHandlerState::OnZoneEnter>(*this);
-        zone->onUniqueExit().Remove<&ZoneDetectionHandlerState::OnZoneExit>(*this);
-    }
+    ListenZone<&ZoneDetectionHandlerState::OnZoneEnter, &ZoneDetectionHandlerState::OnZoneExit>(
+        _zoneDetector.Get(), *this, false);
     _updateListener.UnregisterTry();
 }
 
@@ -96,20 +104,16 @@ void DistanceBasedMainDetectionState::OnActorEnter() {
     _hasValidTarget.Get(board);
     _targetToSet.Get(board);
     _distance.Get(board);
-    if (TriggerMainDetectionState* zone = _triggerDetector.Get()) {
-        zone->onUniqueEnter().Add<&DistanceBasedMainDetectionState::OnZoneEnter>(*this);
-        zone->onUniqueExit().Add<&DistanceBasedMainDetectionState::OnZoneExit>(*this);
-    }
+    ListenZone<&DistanceBasedMainDetectionState::OnZoneEnter, &DistanceBasedMainDetectionState::OnZoneExit>(
+        _triggerDetector.Get(), *this, true);
     if (IUpdateBehaviour* source = UpdateBehaviour())
         source->AddOnUpdate(UpdateAction::Bind<&DistanceBasedMainDetectionState::Check>(*this));
 }
 
 void DistanceBasedMainDetectionState::OnActorExit() {
     MonoStateComponent::OnActorExit();
-    if (TriggerMainDetectionState* zone = _triggerDetector.Get()) {
-        zone->onUniqueEnter().Remove<&DistanceBasedMainDetectionState::OnZoneEnter>(*this);
-        zone->onUniqueExit().Remove<&DistanceBasedMainDetectionState::OnZoneExit>(*this);
-    }
+    ListenZone<&DistanceBasedMainDetectionState::OnZoneEnter, &DistanceBasedMainDetectionState::OnZoneExit>(
+        _triggerDetector.Get(), *this, false);
     if (IUpdateBehaviour* source = UpdateBehaviour())
         source->RemoveOnUpdate(UpdateAction::Bind<&DistanceBasedMainDetectionState::Check>(*this));
 }

@@ -9,6 +9,7 @@
 #include "framework/detection/TriggerDetectors.h"
 #include "framework/detection/ZoneTargetStates.h"
 #include "framework/detection/tests/DetectionFixture.h"
+#include "framework/mains/RelationObject.h"
 #include "platform/objects/Objects.h"
 
 namespace varnel {
@@ -244,6 +245,160 @@ TEST_F(MainDetectionStatesTest, ASingularStatePassesOneEnterPerMainInAFourAfterF
         }
         singular->CheckoutExit();
     }
+}
+
+// A main related under the owner relation to this state's main (a projectile it launched) is not
+// counted; one related to another main, or not related, is.
+TEST_F(MainDetectionStatesTest, MainsOwnedByThisStatesMainUnderTheOwnerRelationAreIgnored) {
+    TriggerDetector* zone = AddDetector("Zone");
+    auto* launcher = platform::DataAsset::Create<RelationKey>("Launcher");
+    state->_ownerRelation = launcher;
+    auto relationOf = [](StillActor& main) {
+        auto* relation = main.GetSceneObject()->AddComponent<RelationObject>();
+        relation->_mainObject = &main;
+        return relation;
+    };
+    RelationObject* selfRelation = relationOf(*self);
+    StillActor* other = MakeActor("Other");
+    RelationObject* otherRelation = relationOf(*other);
+    state->CheckoutEnter(self);
+    struct Case {
+        const char* name;
+        RelationObject* launchedBy;
+        bool counted;
+    };
+    for (const Case& c : {Case{"Own", selfRelation, false}, Case{"Foreign", otherRelation, true},
+                          Case{"Unrelated", nullptr, true}}) {
+        std::vector<platform::Collider*> parts;
+        StillActor* projectile = MakeMain(c.name, 1, &parts);
+        RelationObject* relation = relationOf(*projectile);
+        if (c.launchedBy) relation->_relationSetupList.push_back({launcher, c.launchedBy});
+        Enter(*zone, *parts[0]);
+        EXPECT_EQ(c.counted, state->DetectionDictionary().Contains(projectile)) << c.name;
+        EXPECT_EQ(c.counted, Listed(projectile)) << c.name;
+    }
+    EXPECT_EQ((Journal{"enter Foreign", "enter Unrelated"}), journal);
+}
+
+// Collision contacts are counted per main by the detectable that touched, across detectors; the
+// allowed tags judge entering and leaving alike.
+class CollisionMainDetectionStateTest : public MainDetectionStatesTest {
+  protected:
+    CollisionMainDetectionStateTest() {
+        collision = self->GetSceneObject()->AddComponent<CollisionMainDetectionState>();
+        collisionDetectors = std::make_shared<std::vector<platform::Ref<CollisionDetector>>>();
+        for (const char* name : {"Fist", "Foot"})
+            collisionDetectors->emplace_back(SceneObject::Create(name)->AddComponent<CollisionDetector>());
+        collision->_collisionDetectors.Key =
+            Bind<ListCollisionDetectorCVK>(self->VariableBlackboard(), "collisions", collisionDetectors);
+        collision->_allowedKeys.Key = state->_allowedKeys.Key;
+        collision->onUniqueEnter().Add(
+            nullptr, "e", [this](const CollisionEventArgs& a) { journal.push_back("enter " + NameOf(a)); });
+        collision->onUniqueExit().Add(
+            nullptr, "x", [this](const CollisionEventArgs& a) { journal.push_back("exit " + NameOf(a)); });
+    }
+    static std::string NameOf(const CollisionEventArgs& a) {
+        return a.CollidedMain() ? dynamic_cast<platform::Object*>(a.CollidedMain())->Name() : "none";
+    }
+    CollisionDetectable* Detectable(const std::string& name) {
+        auto* detectable = SceneObject::Create(name)->AddComponent<CollisionDetectable>();
+        return detectable;
+    }
+    void Touch(int detector, CollisionDetectable* detectable, IMainBehaviour* main, bool enter) {
+        CollisionEventArgs args;
+        CollisionDetector& d = *(*collisionDetectors)[static_cast<size_t>(detector)];
+        args.Detector = &d;
+        args.Detectable = detectable;
+        args.SetCollidedMain(main);
+        (enter ? d.onCollisionEnter() : d.onCollisionExit()).Raise(args);
+    }
+
+    CollisionMainDetectionState* collision;
+    std::shared_ptr<std::vector<platform::Ref<CollisionDetector>>> collisionDetectors;
+};
+
+TEST_F(CollisionMainDetectionStateTest, AMainLeavesWithTheLastOfItsContactsAcrossDetectors) {
+    collision->CheckoutEnter(self);
+    StillActor* enemy = MakeActor("Enemy");
+    CollisionDetectable* head = Detectable("Head");
+    CollisionDetectable* body = Detectable("Body");
+    Touch(0, head, enemy, true);
+    Touch(1, body, enemy, true);
+    Touch(0, body, enemy, false);  // never touched the fist: ignored
+    Touch(0, head, enemy, false);
+    EXPECT_EQ((Journal{"enter Enemy"}), journal);
+    EXPECT_TRUE(collision->DetectionDictionary().Contains(enemy));
+    Touch(1, body, enemy, false);
+    Touch(0, head, nullptr, true);  // a contact without a main
+    EXPECT_EQ((Journal{"enter Enemy", "exit Enemy"}), journal);
+    EXPECT_TRUE(collision->DetectionDictionary().Empty());
+}
+
+TEST_F(CollisionMainDetectionStateTest, OnlyAllowedTagsCountAndLeavingTheStateStopsListening) {
+    allowed->Add("Enemy");
+    collision->CheckoutEnter(self);
+    StillActor* player = MakeActor("Player");
+    player->Tags().insert("Player");
+    StillActor* enemy = MakeActor("Enemy");
+    enemy->Tags().insert("Enemy");
+    CollisionDetectable* p = Detectable("p");
+    CollisionDetectable* e = Detectable("e");
+    Touch(0, p, player, true);
+    Touch(0, e, enemy, true);
+    Touch(0, p, player, false);
+    EXPECT_EQ((Journal{"enter Enemy"}), journal);
+    collision->CheckoutExit();
+    Touch(0, e, enemy, false);
+    EXPECT_EQ((Journal{"enter Enemy"}), journal);
+    collision->CheckoutEnter(self);
+    EXPECT_TRUE(collision->DetectionDictionary().Empty()) << "a new stay starts with an empty table";
+}
+
+// Trigger contacts are counted per owning object; the allowed tags are those of the object's tag
+// container, and entering reports nothing of what is inside already.
+TEST_F(MainDetectionStatesTest, TheGameObjectStateCountsOwningObjectsByTheirTagContainers) {
+    auto* objects = self->GetSceneObject()->AddComponent<TriggerGameObjectDetectionState>();
+    objects->_triggerDetectors.Key = state->_triggerDetectors.Key;
+    objects->_allowedKeys.Key = state->_allowedKeys.Key;
+    objects->onUniqueEnter().Add(nullptr, "e", [this](const TriggerEventArgs& a) {
+        journal.push_back("enter " + a.CollidedGameObject->Name());
+    });
+    objects->onUniqueExit().Add(nullptr, "x", [this](const TriggerEventArgs& a) {
+        journal.push_back("exit " + a.CollidedGameObject->Name());
+    });
+    TriggerDetector* zone = AddDetector("Zone");
+    zone->_useDefault = false;
+    allowed->Add("Crate");
+    std::vector<platform::Collider*> parts;
+    StillActor* crate = MakeMain("Crate", 2, &parts);
+    crate->Tags().insert("Crate");  // a main is its object's tag container
+    std::vector<platform::Collider*> otherParts;
+    StillActor* barrel = MakeMain("Barrel", 1, &otherParts);
+    barrel->Tags().insert("Barrel");
+    for (platform::Collider* part : {parts[0], otherParts[0]}) MoveTo(*part, {0.2f, 0, 0});
+
+    objects->CheckoutEnter(self);
+    PhysicsStep();
+    EXPECT_TRUE(journal.empty()) << "no collider switch: what is inside is not reported";
+
+    auto contact = [&](platform::Collider& c) {
+        TriggerEventArgs args = Contact(*zone, c);
+        args.CollidedGameObject = c.GetComponent<IColliderOwnerPointer>()->GetFinalGameObjectOwner();
+        return args;
+    };
+    for (platform::Collider* part : {parts[0], parts[1], otherParts[0]})
+        zone->onArgTriggerEnter().Raise(contact(*part));
+    TriggerEventArgs ownerless = contact(*parts[0]);
+    ownerless.CollidedGameObject = nullptr;
+    zone->onArgTriggerEnter().Raise(ownerless);
+    zone->onArgTriggerExit().Raise(ownerless);
+    for (platform::Collider* part : {parts[0], otherParts[0], parts[1]})
+        zone->onArgTriggerExit().Raise(contact(*part));
+    EXPECT_EQ((Journal{"enter Crate", "exit Crate"}), journal);
+
+    objects->CheckoutExit();
+    zone->onArgTriggerEnter().Raise(contact(*parts[0]));
+    EXPECT_EQ(2u, journal.size()) << "a state left hears nothing";
 }
 
 class ZoneTargetStatesTest : public MainDetectionStatesTest {

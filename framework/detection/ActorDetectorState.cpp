@@ -1,0 +1,160 @@
+#include "framework/detection/ActorDetectorState.h"
+
+#include <algorithm>
+
+#include "framework/detection/DetectionFocus.h"
+#include "framework/detection/VActorExtension.h"
+#include "framework/detection/VDetectionUtil.h"
+#include "platform/core/Log.h"
+
+namespace varnel {
+
+namespace {
+constexpr const char* kNoGameObjectEvents = "Tag check passed but object doesn't have gameobject events";
+}  // namespace
+
+void ActorDetectorState::OnActorEnter() {
+    MonoStateComponent::OnActorEnter();
+    InitializeIfNot();
+    BeginIfNot();
+}
+
+void ActorDetectorState::OnActorExit() {
+    MonoStateComponent::OnActorExit();
+    StopIfNot();
+}
+
+void ActorDetectorState::OnDestroy() { ReleaseAll(); }
+
+void ActorDetectorState::InitializeIfNot() {
+    if (_isInitialized) return;
+    BaseTriggerDetector::StartFor(_triggerDetector, *this);
+    if (_handlesCollider) SwitchCollider(false);
+    _allowedTagSet.insert(_allowedTagList.begin(), _allowedTagList.end());
+    _isInitialized = true;
+}
+
+void ActorDetectorState::BeginIfNot() {
+    if (_isDetecting) return;
+    Listen(true);
+    if (_handlesCollider) SwitchCollider(true);
+    _isDetecting = true;
+}
+
+void ActorDetectorState::StopIfNot() {
+    if (!_isDetecting) return;
+    if (_handlesCollider) SwitchCollider(false);
+    _focusedActor = nullptr;
+    _hasFocusedActor = false;
+    ReleaseAll();
+    _actors.clear();
+    _detectionDictionary.clear();
+    Listen(false);
+    _isDetecting = false;
+}
+
+void ActorDetectorState::SwitchCollider(bool enabled) {
+    if (BaseTriggerDetector* detector = _triggerDetector.Get()) detector->SwitchCollider(enabled);
+}
+
+void ActorDetectorState::Listen(bool listen) {
+    if (BaseTriggerDetector* detector = _triggerDetector.Get())
+        detector->Listen<&ActorDetectorState::OnTriggerEnter, &ActorDetectorState::OnTriggerExit>(*this,
+                                                                                                  listen);
+}
+
+void ActorDetectorState::Release(const Entry& entry) {
+    for (const Contact& contact : entry.contacts)
+        if (GameObjectEvents* events = contact.events.Get())
+            events->onDestroy().Remove<&ActorDetectorState::OnDestroyed>(*this);
+}
+
+void ActorDetectorState::ReleaseAll() {
+    for (const Entry& entry : _detectionDictionary) Release(entry);
+}
+
+ActorDetectorState::Entry* ActorDetectorState::Find(const IActor& actor) {
+    for (Entry& entry : _detectionDictionary)
+        if (entry.actor.Get() == &actor) return &entry;
+    return nullptr;
+}
+
+void ActorDetectorState::OnTriggerEnter(platform::Collider& other) {
+    if (!_allowedTagSet.contains(other.GetSceneObject()->Tag())) return;
+    platform::Transform* root = KColliderExtension::GetPointedRootTransform(other);
+    if (!root) return;
+    auto* events = root->GetSceneObject()->GetComponent<GameObjectEvents>();
+    if (!events) {
+        platform::Log::Message(kNoGameObjectEvents, root);
+        return;
+    }
+    IActor* actor = VActorExtension::GetActor(*root->GetSceneObject());
+    if (!actor) return;
+    events->onDestroy().Add<&ActorDetectorState::OnDestroyed>(*this);
+    Entry* entry = Find(*actor);
+    if (!entry) {
+        _actors.emplace_back(actor);
+        if (_actors.size() == 1) {
+            _focusedActor = actor;
+            _hasFocusedActor = true;
+            _onFocusedActorChanged.Raise(actor, false);
+        }
+        _onUniqueEnter.Raise(*actor);
+        // The raise may have changed the record.
+        entry = Find(*actor);
+        if (!entry) entry = &_detectionDictionary.emplace_back(Entry{actor, {}});
+    }
+    entry->contacts.push_back({&other, events});
+    if (_detectionDictionary.size() == 1) _onFirstEnter.Raise();
+}
+
+void ActorDetectorState::OnTriggerExit(platform::Collider& other) {
+    if (!_allowedTagSet.contains(other.GetSceneObject()->Tag())) return;
+    platform::Transform* root = KColliderExtension::GetPointedRootTransform(other);
+    IActor* actor = root ? VActorExtension::GetActor(*root->GetSceneObject()) : nullptr;
+    if (!actor) return;
+    Entry* entry = Find(*actor);
+    // A collider that is not listed never entered: its leaving says nothing.
+    auto listed = entry ? std::find_if(entry->contacts.begin(), entry->contacts.end(),
+                                       [&](const Contact& c) { return c.collider.Get() == &other; })
+                        : std::vector<Contact>::iterator{};
+    if (!entry || listed == entry->contacts.end()) return;
+    // The subscription goes from the root its enter made it on.
+    if (GameObjectEvents* events = listed->events.Get())
+        events->onDestroy().Remove<&ActorDetectorState::OnDestroyed>(*this);
+    entry->contacts.erase(listed);
+    if (entry->contacts.empty()) {
+        Drop(*actor);
+        _onUniqueExit.Raise(*actor);
+    }
+    if (_detectionDictionary.empty()) _onLastExit.Raise();
+}
+
+void ActorDetectorState::Drop(const IActor& actor) {
+    if (const Entry* entry = Find(actor)) Release(*entry);
+    std::erase_if(_detectionDictionary, [&](const Entry& e) { return e.actor.Get() == &actor; });
+    std::erase_if(_actors, [&](const platform::InterfaceRef<IActor>& a) { return a.Get() == &actor; });
+    if (_focusedActor.Get() == &actor) MoveFocus();
+}
+
+void ActorDetectorState::OnDestroyed(platform::SceneObject& object) {
+    // The actor entered through that object: the one whose contacts subscribed there. Found by the
+    // subscription, as the actor component may be gone before the object's events are.
+    IActor* actor = nullptr;
+    for (const Entry& entry : _detectionDictionary)
+        for (const Contact& contact : entry.contacts)
+            if (contact.events && contact.events->GetSceneObject() == &object) actor = entry.actor.Get();
+    if (!actor) {
+        std::erase_if(_detectionDictionary, [](const Entry& e) { return !e.actor; });
+        return;
+    }
+    Drop(*actor);
+    if (_detectionDictionary.empty()) _onLastExit.Raise();
+    _onUniqueExit.Raise(*actor);
+}
+
+void ActorDetectorState::MoveFocus() {
+    detail::MoveFocus(_actors, _focusedActor, _hasFocusedActor, _onFocusedActorChanged);
+}
+
+}  // namespace varnel
