@@ -36,8 +36,10 @@ IEffectState* EffectStateField::EffectState() const {
     return prefab ? prefab->GetComponent<IEffectState>() : nullptr;
 }
 
-bool EffectHandOver::HandOver(const LingeringEffectSetup& setup, IEffectState& copy, IMainBehaviour* source,
-                              IMainBehaviour* target, const platform::Object* context) {
+namespace {
+
+bool HandOver(const LingeringEffectSetup& setup, IEffectState& copy, IMainBehaviour* source,
+              IMainBehaviour* target, const platform::Object* context) {
     IMainBehaviour* holder = nullptr;
     switch (setup.LingerMode) {
         case LingerMode::Global: {
@@ -68,6 +70,8 @@ bool EffectHandOver::HandOver(const LingeringEffectSetup& setup, IEffectState& c
     platform::Log::Error("Unrecognized type!", context);
     return false;
 }
+
+}  // namespace
 
 void EffectApplyHandler::Apply(const EffectApplyArgs& args) {
     IMainBehaviour* applier = args.Applier;
@@ -106,19 +110,24 @@ void EffectApplyHandler::Apply(const EffectApplyArgs& args) {
         _latestEvaluationsForSingleApply.Add(id, condition->Evaluate());
 
     _effectStack.Get(applier ? VActorExtension::GetBlackboard(*applier) : nullptr);
-    ApplyInstantEffects(applier, args.Source, args.Target, _instantEffects, args.PositionalData);
-    ApplyLingeringEffects(applier, args.Source, args.Target, _lingeringEffects, args.PositionalData);
+    const EffectApplying::Filter filter{true, &_latestEvaluationsForSingleApply};
+    const platform::Object* context = applier ? applier->GetSceneObject() : nullptr;
+    EffectApplying::Instant(applier, args.Source, args.Target, _instantEffects, args.PositionalData, filter);
+    EffectApplying::Lingering(applier, args.Source, args.Target, _lingeringEffects, args.PositionalData,
+                              filter, context);
     if (IVariable<platform::Ref<EffectStack>>* variable = _effectStack.Variable()) {
         if (EffectStack* stack = variable->Value().Get()) {
-            ApplyInstantEffects(applier, args.Source, args.Target, stack->InstantEffects,
-                                args.PositionalData);
-            ApplyLingeringEffects(applier, args.Source, args.Target, stack->LingeringEffectSetups,
-                                  args.PositionalData);
+            EffectApplying::Instant(applier, args.Source, args.Target, stack->InstantEffects,
+                                    args.PositionalData, filter);
+            EffectApplying::Lingering(applier, args.Source, args.Target, stack->LingeringEffectSetups,
+                                      args.PositionalData, filter, context);
         }
     }
 }
 
-bool EffectApplyHandler::IsApplicable(const EffectStateField& field, IMainBehaviour* target) const {
+bool EffectApplying::IsApplicable(const EffectStateField& field, IMainBehaviour* target,
+                                  const Filter& filter) {
+    if (!filter.tags) return true;
     if (const GenericKey* tag = field.ApplicableGameObjectTag.Get()) {
         platform::SceneObject* object = target ? target->GetSceneObject() : nullptr;
         if (!object || !object->CompareTag(tag->ID())) return false;
@@ -126,38 +135,37 @@ bool EffectApplyHandler::IsApplicable(const EffectStateField& field, IMainBehavi
     if (const GenericKey* tag = field.ApplicableMainTag.Get()) {
         if (!target || !target->Tags().contains(tag->ID())) return false;
     }
-    if (!field.ConditionID.empty()) {
-        const bool* outcome = _latestEvaluationsForSingleApply.Find(field.ConditionID);
+    if (!field.ConditionID.empty() && filter.evaluations) {
+        const bool* outcome = filter.evaluations->Find(field.ConditionID);
         if (outcome && !*outcome) return false;
     }
     return true;
 }
 
-void EffectApplyHandler::ApplyInstantEffects(IMainBehaviour* applier, IMainBehaviour* source,
-                                             IMainBehaviour* target,
-                                             const std::vector<EffectStateField>& effects,
-                                             const PositionalEffectData& data) {
+void EffectApplying::Instant(IMainBehaviour* runOn, IMainBehaviour* source, IMainBehaviour* target,
+                             const std::vector<EffectStateField>& effects, const PositionalEffectData& data,
+                             const Filter& filter) {
     for (const EffectStateField& field : effects) {
-        if (!IsApplicable(field, target)) continue;
+        if (!IsApplicable(field, target, filter)) continue;
         IEffectState* effect = field.EffectState();
         if (!effect) continue;
         effect->SetSource(source);
         effect->SetTarget(target);
         if (auto* positional = dynamic_cast<PositionalEffectState*>(effect))
             positional->SetPositionalData(data);
-        AsState(*effect).CheckoutInstant(applier);
+        AsState(*effect).CheckoutInstant(runOn);
     }
 }
 
-void EffectApplyHandler::ApplyLingeringEffects(IMainBehaviour* applier, IMainBehaviour* source,
-                                               IMainBehaviour* target,
-                                               const std::vector<LingeringEffectSetup>& setups,
-                                               const PositionalEffectData& data) {
+void EffectApplying::Lingering(IMainBehaviour* poolsOf, IMainBehaviour* source, IMainBehaviour* target,
+                               const std::vector<LingeringEffectSetup>& setups,
+                               const PositionalEffectData& data, const Filter& filter,
+                               const platform::Object* context) {
     for (const LingeringEffectSetup& setup : setups) {
-        if (!IsApplicable(setup.EffectState, target)) continue;
+        if (!IsApplicable(setup.EffectState, target, filter)) continue;
         IEffectState* effect = setup.EffectState.EffectState();
-        if (!effect || !applier) continue;
-        IActorState* taken = AsState(*effect).GetPluggableInstance(applier->SOPool(), applier->GOPool());
+        if (!effect || !poolsOf) continue;
+        IActorState* taken = AsState(*effect).GetPluggableInstance(poolsOf->SOPool(), poolsOf->GOPool());
         auto* copy = dynamic_cast<IEffectState*>(taken);
         if (!copy) continue;
         copy->SetSource(source);
@@ -166,7 +174,7 @@ void EffectApplyHandler::ApplyLingeringEffects(IMainBehaviour* applier, IMainBeh
             positional->SetPositionalData(data);
         bool handedOver = false;
         try {
-            handedOver = EffectHandOver::HandOver(setup, *copy, source, target, applier->GetSceneObject());
+            handedOver = HandOver(setup, *copy, source, target, context);
         } catch (...) {
             taken->HandleIfPluggableInstance();
             throw;

@@ -116,15 +116,7 @@ class EffectApplyHandler : public EffectApplyHandlerAuthored {
         return _latestEvaluationsForSingleApply;
     }
 
-    void ApplyInstantEffects(IMainBehaviour* applier, IMainBehaviour* source, IMainBehaviour* target,
-                             const std::vector<EffectStateField>& effects, const PositionalEffectData& data);
-    void ApplyLingeringEffects(IMainBehaviour* applier, IMainBehaviour* source, IMainBehaviour* target,
-                               const std::vector<LingeringEffectSetup>& setups,
-                               const PositionalEffectData& data);
-
   private:
-    bool IsApplicable(const EffectStateField& field, IMainBehaviour* target) const;
-
     platform::OrderedMap<std::string, EffectConditionField*> _conditionsForSingleApply;
     platform::OrderedMap<std::string, bool> _latestEvaluationsForSingleApply;
     // Every begun setup, also those without an ID, so that each is ended.
@@ -134,11 +126,24 @@ class EffectApplyHandler : public EffectApplyHandlerAuthored {
     bool _isApplying = false;
 };
 
-// Hands a copy to the list or unit its setup names; false when it could not, after logging.
-namespace EffectHandOver {
-bool HandOver(const LingeringEffectSetup& setup, IEffectState& copy, IMainBehaviour* source,
-              IMainBehaviour* target, const platform::Object* context);
-}
+// The two steps every applier shares, with the filters it uses.
+namespace EffectApplying {
+struct Filter {
+    bool tags = true;
+    // Outcomes of the named conditions; none lets every ID pass.
+    const platform::OrderedMap<std::string, bool>* evaluations = nullptr;
+};
+bool IsApplicable(const EffectStateField& field, IMainBehaviour* target, const Filter& filter);
+// Each applicable shared effect gets source, target and place, and is entered and left on `runOn`.
+void Instant(IMainBehaviour* runOn, IMainBehaviour* source, IMainBehaviour* target,
+             const std::vector<EffectStateField>& effects, const PositionalEffectData& data,
+             const Filter& filter);
+// Each applicable setup's copy from the pools of `poolsOf` is handed to its holder; one that cannot
+// be handed over goes back to its pool (after "Unrecognized type!" with `context`).
+void Lingering(IMainBehaviour* poolsOf, IMainBehaviour* source, IMainBehaviour* target,
+               const std::vector<LingeringEffectSetup>& setups, const PositionalEffectData& data,
+               const Filter& filter, const platform::Object* context);
+}  // namespace EffectApplying
 
 struct EffectFinishTrackingStateAuthored {
     RelationVariableField<SignalingListIEffectStateCVK, SignalingListIEffectStateCVK::TList>
