@@ -273,4 +273,10 @@ void LingeringFloatAdditionEffect::OnAnyExit() {
     _added = 0.0f;
 }
 
+void EventSignalInstantEffect::OnAnyEnter() {
+    EffectState::OnAnyEnter();
+    for (const platform::Ref<EventSignalContainer>& signal : _eventSignals)
+        if (signal) signal->Raise();
+}
+
 }  // namespace varnel

@@ -8,6 +8,7 @@
 #include "framework/detection/HitDetectionKeys.h"
 #include "framework/detection/MainDetectionStates.h"
 #include "framework/detection/TriggerDetectors.h"
+#include "framework/events/EventSignalContainer.h"
 #include "framework/fields/EffectRelationVariableField.h"
 #include "framework/fields/FieldKeys.h"
 #include "framework/fields/GeneralFloatOperationEffect.h"
@@ -214,6 +215,22 @@ class LingeringFloatAdditionEffect final
     float _added = 0.0f;
     IVariable<float>* _modifiedVariable = nullptr;
     IVariable<bool>* _endingVariable = nullptr;
+};
+
+struct EventSignalInstantEffectAuthored {
+    std::vector<platform::Ref<EventSignalContainer>> _eventSignals;
+};
+
+// Raises its event assets, in list order, whenever it is entered.
+class EventSignalInstantEffect final : public platform::Cloneable<EventSignalInstantEffect, EffectState>,
+                                       public EventSignalInstantEffectAuthored {
+  public:
+    EventSignalInstantEffect() = default;
+    EventSignalInstantEffect(const EventSignalInstantEffect& o)
+        : Cloneable(o), EventSignalInstantEffectAuthored(o) {}
+
+  protected:
+    void OnAnyEnter() override;
 };
 
 }  // namespace varnel

@@ -6,6 +6,7 @@
 
 #include "framework/animation/tests/AnimationFixture.h"
 #include "framework/combat/EffectAppliers.h"
+#include "framework/events/EventSignal.h"
 #include "framework/fields/FloatVariableOperatorComponent.h"
 #include "platform/physics/Collider.h"
 
@@ -194,6 +195,19 @@ TEST_F(EffectAppliersTest, TheLingeringAdditionTakesBackWhatItAdded) {
         effect->CheckoutExit();
         EXPECT_FLOAT_EQ(value(), 10.0f) << round;
     }
+}
+
+TEST_F(EffectAppliersTest, TheEventSignalEffectRaisesItsEventsInOrder) {
+    std::vector<std::string> raised;
+    auto* effect = platform::DataAsset::Create<EventSignalInstantEffect>("Signals");
+    for (const char* name : {"First", "Second"}) {
+        auto* signal = platform::DataAsset::Create<EventSignalContainer>(name);
+        signal->SetEventSignal(std::make_shared<EventSignal>());
+        signal->Register(EventAction::FromLambda(signal, name, [&raised, name] { raised.push_back(name); }));
+        effect->_eventSignals.push_back(signal);
+    }
+    effect->CheckoutInstant(hero);
+    EXPECT_EQ(raised, (std::vector<std::string>{"First", "Second"}));
 }
 
 }  // namespace
