@@ -8,6 +8,7 @@
 #include "framework/foundation/pools/IGameObjectPoolKeeper.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/tests/StillActor.h"
+#include "framework/states/PositionalEffectData.h"
 #include "framework/variables/GenericKey.h"
 #include "platform/animation/AnimationDeck.h"
 #include "platform/objects/DataAsset.h"
@@ -15,6 +16,14 @@
 #include "platform/testing/WorldFixture.h"
 
 namespace varnel::testing {
+
+// Where an effect hit, as appliers describe it.
+inline PositionalEffectData HitAt(platform::Vector3 point, platform::Vector3 direction = {}) {
+    PositionalEffectData data;
+    data.Point = point;
+    data.EffectDirection = direction;
+    return data;
+}
 
 // An actor whose per-frame and physics-step updates are offered to its states.
 class UpdatingActor : public platform::Cloneable<UpdatingActor, StillActor>,

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/animation/tests/AnimationFixture.h"
+#include "framework/combat/EffectAppliers.h"
+#include "framework/events/EventSignal.h"
+#include "framework/fields/FloatVariableOperatorComponent.h"
+#include "platform/physics/Collider.h"
+
+namespace varnel {
+namespace {
+
+// An instant effect that counts the targets it was entered for.
+class Counter : public platform::Cloneable<Counter, EffectState> {
+  public:
+    std::vector<IMainBehaviour*> targets;
+
+  protected:
+    void OnAnyEnter() override { targets.push_back(Target()); }
+};
+
+// A hit-detection state whose hits the test raises.
+class HandHits : public platform::Cloneable<HandHits, HitDetectionState> {
+  public:
+    HitEvent& onHit() override { return _onHit; }
+
+  private:
+    HitEvent _onHit;
+};
+
+class EffectAppliersTest : public testing::AnimationFixture {
+  protected:
+    // A main with a collider of its own object.
+    testing::StillActor* Enemy(const std::string& name) {
+        auto* object = platform::SceneObject::Create(name);
+        object->AddComponent<platform::BoxCollider>();
+        auto* actor = object->AddComponent<testing::StillActor>();
+        actor->SetVariableBlackboard(object->AddComponent<ConfigurableBlackboard>());
+        return actor;
+    }
+    template <class TState>
+    TState* State() {
+        return platform::SceneObject::Create("Applier")->AddComponent<TState>();
+    }
+    static EffectStateField Field(EffectState* effect) {
+        EffectStateField field;
+        field.AssetEffectState = effect;
+        return field;
+    }
+
+    Counter* counter = platform::DataAsset::Create<Counter>("Counter");
+};
+
+TEST_F(EffectAppliersTest, ADetectorListHitAppliesOnlyToALiveEnabledMain) {
+    auto* hits = platform::SceneObject::Create("Hits")->AddComponent<HandHits>();
+    auto* list = Bind<ListHitDetectionStateCVK>(
+        "hitStates", std::make_shared<std::vector<platform::Ref<HitDetectionState>>>(
+                         std::vector<platform::Ref<HitDetectionState>>{hits}));
+    auto* state = State<ApplyEffectsOnDetectorListHitState>();
+    state->_stateList.Key = list;
+    state->_effectApplyHandler._instantEffects = {Field(counter)};
+    state->CheckoutEnter(hero);
+    struct Case {
+        bool colliderEnabled;
+        bool initialized;
+        bool applied;
+    };
+    for (Case c : {Case{true, true, true}, Case{false, true, false}, Case{true, false, false}}) {
+        counter->targets.clear();
+        testing::StillActor* enemy = Enemy("Enemy");
+        if (c.initialized) enemy->InitializeIfNot();
+        auto* collider = enemy->GetSceneObject()->GetComponent<platform::BoxCollider>();
+        collider->SetEnabled(c.colliderEnabled);
+        DetectionEventArg hit;
+        hit.ColliderOwner = enemy;
+        hit.Collider = collider;
+        hits->onHit().Raise(hit);
+        EXPECT_EQ(counter->targets.size(), c.applied ? 1u : 0u) << c.colliderEnabled << c.initialized;
+    }
+    state->CheckoutExit();
+    counter->targets.clear();
+    testing::StillActor* enemy = Enemy("Late");
+    enemy->InitializeIfNot();
+    DetectionEventArg hit;
+    hit.ColliderOwner = enemy;
+    hit.Collider = enemy->GetSceneObject()->GetComponent<platform::BoxCollider>();
+    hits->onHit().Raise(hit);
+    EXPECT_TRUE(counter->targets.empty()) << "no longer listening";
+}
+
+TEST_F(EffectAppliersTest, TheTriggerApplierCountsAMainOnceWhileAnyOfItsCollidersIsInside) {
+    auto* detectorObject = platform::SceneObject::Create("Trigger");
+    detectorObject->AddComponent<platform::BoxCollider>()->SetIsTrigger(true);
+    auto* detector = detectorObject->AddComponent<TriggerDetector>();
+    auto* state = State<OnTriggerDetectorEnterApplyEffect>();
+    state->_triggerDetector = detector;
+    state->_instantEffects = {Field(counter)};
+    testing::StillActor* enemy = Enemy("Enemy");
+    auto* second = platform::SceneObject::Create("Arm", &enemy->GetSceneObject()->GetTransform())
+                       ->AddComponent<platform::BoxCollider>();
+    auto contact = [&](bool enter, platform::Collider* collider) {
+        TriggerEventArgs args;
+        args.Detector = detector;
+        args.OtherCollider = collider;
+        args.HasCollidedMain = true;
+        args.CollidedMain = enemy;
+        (enter ? detector->onArgTriggerEnter() : detector->onArgTriggerExit()).Raise(args);
+    };
+    platform::Collider* first = enemy->GetSceneObject()->GetComponent<platform::BoxCollider>();
+    state->CheckoutEnter(hero);
+    contact(true, first);
+    contact(true, second);
+    EXPECT_EQ(counter->targets.size(), 1u);
+    contact(false, first);
+    contact(true, first);
+    EXPECT_EQ(counter->targets.size(), 1u) << "the arm stayed inside";
+    contact(false, first);
+    contact(false, second);
+    contact(true, second);
+    EXPECT_EQ(counter->targets.size(), 2u);
+    EXPECT_EQ(counter->targets.back(), enemy);
+
+    state->CheckoutExit();
+    state->CheckoutEnter(hero);
+    contact(true, first);
+    EXPECT_EQ(counter->targets.size(), 3u) << "leaving forgot the mains inside";
+}
+
+TEST_F(EffectAppliersTest, TheBoolSwitchKeepsTheOperationsExactlyWhileItHoldsTheRequiredValue) {
+    auto* value = Bind<floatCVK>("value", 0.0f);
+    auto* floatOperator = heroObject->AddComponent<FloatVariableOperatorComponent>();
+    floatOperator->InitializeIfNot();
+    floatOperator->StartIfNot();
+    auto* operatorKey = Bind<FloatVariableOperatorComponentCVK>(
+        "operator", platform::Ref<FloatVariableOperatorComponent>(floatOperator));
+    auto* switchKey = Bind<boolCVK>("switch", false);
+    auto* effect = platform::DataAsset::Create<GeneralFloatOperationEffect>("Regen", [&](auto& e) {
+        e.Mode = FloatOperationMode::Persistent;
+        e.Type = FloatOperationType::Add;
+        e.DefaultModifier = 1.0f;
+        e.ModifiedCVK = value;
+    });
+    auto* state = State<ApplyFloatEffectsOnBoolValueState>();
+    state->_effects = {effect};
+    state->_floatOperatorCVK = operatorKey;
+    state->_boolValueCVK = switchKey;
+    auto changesOverAFrame = [&] {
+        const float before = value->Get(*board)->Value();
+        Frames(1);
+        return value->Get(*board)->Value() != before;
+    };
+    state->CheckoutEnter(hero);
+    EXPECT_FALSE(changesOverAFrame()) << "off at entry";
+    switchKey->Get(*board)->SetValue(true);
+    EXPECT_TRUE(changesOverAFrame());
+    switchKey->Get(*board)->SetValue(false);
+    EXPECT_FALSE(changesOverAFrame());
+    switchKey->Get(*board)->SetValue(true);
+    EXPECT_TRUE(changesOverAFrame()) << "installed again";
+    state->CheckoutExit();
+    EXPECT_FALSE(changesOverAFrame()) << "removed on exit";
+    state->CheckoutEnter(hero);
+    EXPECT_TRUE(changesOverAFrame()) << "on at entry";
+    state->CheckoutExit();
+}
+
+TEST_F(EffectAppliersTest, TheLingeringAdditionTakesBackWhatItAdded) {
+    auto* health = Bind<floatCVK>("health", 10.0f);
+    auto* bonus = Bind<floatCVK>("bonus", 3.0f);
+    auto* ending = Bind<boolCVK>("ending", false);
+    auto* effect = platform::DataAsset::Create<LingeringFloatAdditionEffect>("Boost", [&](auto& e) {
+        e._modified.Key = health;
+        e._modifier.Key = bonus;
+        e._endingTriggerBool.Key = ending;
+    });
+    auto value = [&] { return health->Get(*board)->Value(); };
+    // Ended by its duration, by the ending bool, and by its duration with the modifier changed.
+    for (int round = 0; round < 3; ++round) {
+        bonus->Get(*board)->SetValue(3.0f);
+        effect->SetSource(hero);
+        effect->CheckoutEnter(hero);
+        EXPECT_FLOAT_EQ(value(), 13.0f);
+        if (round == 1) {
+            ending->Get(*board)->SetValue(!ending->Get(*board)->Value());
+        } else {
+            if (round == 2) bonus->Get(*board)->SetValue(8.0f);
+            Frames(50);  // 5 s
+            EXPECT_TRUE(effect->IsRunning());
+            Frames(1);
+        }
+        EXPECT_TRUE(effect->IsFinished()) << round;
+        effect->CheckoutExit();
+        EXPECT_FLOAT_EQ(value(), 10.0f) << round;
+    }
+}
+
+TEST_F(EffectAppliersTest, TheEventSignalEffectRaisesItsEventsInOrder) {
+    std::vector<std::string> raised;
+    auto* effect = platform::DataAsset::Create<EventSignalInstantEffect>("Signals");
+    for (const char* name : {"First", "Second"}) {
+        auto* signal = platform::DataAsset::Create<EventSignalContainer>(name);
+        signal->SetEventSignal(std::make_shared<EventSignal>());
+        signal->Register(EventAction::FromLambda(signal, name, [&raised, name] { raised.push_back(name); }));
+        effect->_eventSignals.push_back(signal);
+    }
+    effect->CheckoutInstant(hero);
+    EXPECT_EQ(raised, (std::vector<std::string>{"First", "Second"}));
+}
+
+}  // namespace
+}  // namespace varnel
