@@ -7,7 +7,6 @@
 #include "framework/fields/VariableField.h"
 #include "framework/mains/RelationStackDefinition.h"
 #include "framework/states/EffectState.h"
-#include "framework/states/PositionalEffectState.h"
 #include "framework/variables/EngineKeys.h"
 #include "framework/variables/FloatCVK.h"
 #include "framework/variables/FoundationKeys.h"

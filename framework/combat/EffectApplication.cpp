@@ -5,7 +5,7 @@
 #include "framework/foundation/engine/KGameObjectExtension.h"
 #include "framework/mains/IActor.h"
 #include "framework/mains/IVariableBlackboardOwner.h"
-#include "framework/states/PositionalEffectState.h"
+#include "framework/states/EffectState.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 
@@ -152,7 +152,7 @@ void EffectApplying::Instant(IMainBehaviour* runOn, IMainBehaviour* source, IMai
         effect->SetSource(source);
         effect->SetTarget(target);
         if (auto* positional = dynamic_cast<PositionalEffectState*>(effect))
-            positional->SetPositionalData(data);
+            positional->SetPositionalEffectData(data);
         AsState(*effect).CheckoutInstant(runOn);
     }
 }
@@ -171,7 +171,7 @@ void EffectApplying::Lingering(IMainBehaviour* poolsOf, IMainBehaviour* source, 
         copy->SetSource(source);
         copy->SetTarget(target);
         if (auto* positional = dynamic_cast<PositionalEffectState*>(copy))
-            positional->SetPositionalData(data);
+            positional->SetPositionalEffectData(data);
         bool handedOver = false;
         try {
             handedOver = HandOver(setup, *copy, source, target, context);

@@ -6,7 +6,7 @@
 #include "framework/foundation/timing/StaticUpdater.h"
 #include "framework/mains/IActor.h"
 #include "framework/mains/IRelationObject.h"
-#include "framework/states/PositionalEffectState.h"
+#include "framework/states/EffectState.h"
 #include "platform/core/Errors.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Time.h"
@@ -82,11 +82,11 @@ void ApplyEffectStateOnPointHit::OnHit(const DetectionEventArg& hit) {
         effect->SetSource(source);
         effect->SetTarget(hit.ColliderOwner.Get());
         if (auto* positional = dynamic_cast<PositionalEffectState*>(effect.Get())) {
-            PositionalEffectData data = positional->PositionalData();
+            PositionalEffectData data = positional->PositionalEffectData();
             data.OtherCollider = hit.Collider;
             data.Point = hit.HitFrameInfo.HitPoint;
             data.EffectDirection = hit.HitFrameInfo.FrameDirection;
-            positional->SetPositionalData(data);
+            positional->SetPositionalEffectData(data);
         }
         effect->CheckoutEnter(Actor());
         effect->CheckoutExit();

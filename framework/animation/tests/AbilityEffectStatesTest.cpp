@@ -117,7 +117,7 @@ TEST_F(AbilityEffectStatesTest, ExplosionsCentreOnTheTransformOrOnTheHitPoint) {
         Default(e._radius, 4.0f);
         e._forceMode = platform::ForceMode::VelocityChange;
     });
-    onHit->SetPositionalData(testing::HitAt({3, 0, 0}));
+    onHit->SetPositionalEffectData(testing::HitAt({3, 0, 0}));
     Run(*onHit);
     EXPECT_NEAR(Pushed().x, -7.5f, 1e-3f);
 }
@@ -175,7 +175,7 @@ class ItemAttributeEffectTest : public AbilityEffectStatesTest {
         });
     }
     void Hit(InstantItemAttributeAbilityFloatEffectState& effect, platform::Vector3 point) {
-        effect.SetPositionalData(testing::HitAt(point, {0, 0, 1}));
+        effect.SetPositionalEffectData(testing::HitAt(point, {0, 0, 1}));
         Run(effect);
     }
 
@@ -245,7 +245,7 @@ TEST_F(AbilityEffectStatesTest, TheSpawnEffectPlacesAPooledObjectFacingTheHit) {
     auto* effect = platform::DataAsset::Create<PositionalSpawnEffectState>("Spawn", [&](auto& e) {
         e._prefab.Key = Bind<GameObjectCVK>("prefab", platform::Ref<platform::SceneObject>(prefab));
     });
-    effect->SetPositionalData(testing::HitAt({1, 2, 3}, {1, 0, 0}));
+    effect->SetPositionalEffectData(testing::HitAt({1, 2, 3}, {1, 0, 0}));
     Run(*effect);
     EXPECT_FALSE(poolKeeper->ContainsPoolAndHasAvailableObject(prefab));
     ASSERT_NE(Spark::enabled, nullptr);

@@ -48,7 +48,7 @@ class StaggerEnablerStateTest : public testing::AnimationFixture {
     }
     void Hit(FloatOperationType type = FloatOperationType::Subtract) {
         hit->Type = type;
-        hit->SetPositionalData(testing::HitAt({1, 2, 3}, {0, 0, -1}));
+        hit->SetPositionalEffectData(testing::HitAt({1, 2, 3}, {0, 0, -1}));
         hit->SetSource(hero);
         hit->SetTarget(hero);
         hit->CheckoutInstant(hero);

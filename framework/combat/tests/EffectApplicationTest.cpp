@@ -8,7 +8,7 @@
 #include "framework/combat/EffectApplication.h"
 #include "framework/foundation/pools/GeneralScriptableObjectPool.h"
 #include "framework/mains/tests/MainStub.h"
-#include "framework/states/PositionalEffectState.h"
+#include "framework/states/EffectState.h"
 #include "platform/testing/LogCapture.h"
 
 namespace varnel {
