@@ -3,6 +3,7 @@
 #include "framework/blackboards/ICustomVariableBlackboard.h"
 #include "framework/blackboards/IVariableBlackboard.h"
 #include "framework/foundation/pools/GOPoolMember.h"
+#include "framework/mains/RelationObject.h"
 #include "framework/mains/application/DefaultPoolProvider.h"
 #include "framework/variables/EngineKeys.h"
 #include "platform/core/Errors.h"
@@ -47,9 +48,13 @@ void Actor::InitializeIfNot() {
     if (_isInitialized) return;
     for (const auto& key : _tagKeys)
         if (key) _tags.insert(key->ID());
-    (void)RelationObject();
+    if (auto* relations = dynamic_cast<varnel::RelationObject*>(RelationObject()))
+        relations->InitializeIfNot();
     PrepareDataIfNot();
     _onActorInitializedBlackboardBeforeInitializeAction();
+    // Only the states not yet initialised: after a Finish the actor initialises again, and its
+    // states keep what they built the first time.
+    for (StateField& field : _runningStates) field.InitializeIfNeedsInitialize(_soPool.Get());
     // InitializeAction runs while IsInitialized is still false.
     InitializeAction();
     _isInitialized = true;
@@ -66,13 +71,27 @@ void Actor::StopIfNot() {
 }
 
 void Actor::CheckoutBegin() {
+    for (StateField& field : _runningStates) {
+        field.InitializeIfNeedsInitialize(SOPool());
+        if (IActorState* state = field.State()) state->CheckoutEnter(this);
+    }
     onMainBegin()(*this);
     _onActorBegin(*this);
 }
 
 void Actor::CheckoutStop() {
+    for (StateField& field : _runningStates) {
+        IActorState* state = field.State();
+        if (state && state->IsRunning()) state->CheckoutExit();
+    }
     onMainStop()(*this);
     _onActorStopped(*this);
+}
+
+void Actor::OnUpdateDataRecursively() {
+    MainBehaviour::OnUpdateDataRecursively();
+    for (StateField& field : _runningStates)
+        if (IActorState* state = field.State()) state->UpdateDataRecursively(this);
 }
 
 void Actor::Finish() {
@@ -131,6 +150,28 @@ IRelationObject& Actor::GetLinkedRelation(std::span<const platform::Ref<Relation
     return relations ? relations->GetLinkedRelation(keys) : IRelationObject::GetLinkedRelation(keys);
 }
 
+IRelationObject& Actor::Direct() const {
+    IRelationObject* relations = _relationObject.Get();
+    if (!relations) throw platform::NullReferenceError("The actor " + Name() + " has no relation object yet");
+    return *relations;
+}
+
+IRelationObject& Actor::Found() const {
+    IRelationObject* relations = RelationObject();
+    if (!relations) throw platform::NullReferenceError("The actor " + Name() + " has no relation object");
+    return *relations;
+}
+
+void Actor::AddRelation(const RelationKey& key, IRelationObject* relationObject) {
+    Found().AddRelation(key, relationObject);
+}
+
+void Actor::RemoveRelation(const RelationKey& key) { Found().RemoveRelation(key); }
+
+std::vector<IRelationObject*> Actor::GetRelationObjects() const { return Found().GetRelationObjects(); }
+
+const RelationTable& Actor::Objects() const { return Found().Objects(); }
+
 IScriptableObjectPool* Actor::SOPool() {
     return _overridePools ? _soPool.Get() : DefaultPoolProvider::GetSOPool();
 }
@@ -143,13 +184,42 @@ void Actor::RemapRefs(const platform::RefMap& map) {
     MainBehaviour::RemapRefs(map);
     map.RemapInPlace(_poolMember);
     map.RemapInPlace(_movementTransform);
+    for (StateField& field : _runningStates) map.RemapInPlace(field.MonoState);
+}
+
+void Actor::InvokeLifecycleKey(const ActionKey<>* key, const ActionKey<>* initializeKey,
+                               const ActionKey<>* beginKey, const ActionKey<>* stopKey,
+                               const char* beginLine) {
+    if (key == initializeKey) {
+        InitializeIfNot();
+    } else if (key == stopKey) {
+        Stop();
+    } else if (key == beginKey) {
+        if (beginLine && CanDebug()) platform::Log::Message(beginLine, this);
+        Begin();
+    }
+}
+
+IGameObjectBeing::BeingEvent& Actor::onReturnPool() {
+    if (!_isRegisteredToPoolMember) {
+        if (GOPoolMember* member = PoolMember()) {
+            member->onReturnPool().Add<&Actor::OnReturnPool>(*this);
+            _isRegisteredToPoolMember = true;
+        }
+    }
+    return _onReturnPoolPrivate;
+}
+
+void Actor::OnReturnPool() {
+    _onReturnPoolPrivate(*this);
+    _onAnyDispose(*this);
 }
 
 void Actor::OnDestroy() {
     _isBeingDestroyed = true;
     Finish();
     _onActorDestroyed(*this);
-    _onDestroyBeing(*this);
+    _onDestroy(*this);
     RaiseRemoval();
     _onAnyDispose(*this);
 }

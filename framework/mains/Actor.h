@@ -7,9 +7,12 @@
 #include "framework/blackboards/IVariableBlackboard.h"
 #include "framework/foundation/pools/IGameObjectPoolKeeper.h"
 #include "framework/foundation/pools/PoolableScriptableObject.h"
+#include "framework/mains/GameObjectBeing.h"
 #include "framework/mains/IActor.h"
 #include "framework/mains/IRelationObject.h"
 #include "framework/mains/MainBehaviour.h"
+#include "framework/mains/keys/ActionKey.h"
+#include "framework/states/StateReferences.h"
 #include "platform/core/Event.h"
 #include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"
@@ -36,13 +39,16 @@ struct ActorAuthored {
     platform::InterfaceRef<IGameObjectPoolKeeper> _goPool;
     platform::InterfaceRef<IVariableBlackboard> _varnelVariableBlackboard;
     platform::Ref<GOPoolMember> _poolMember;
+    // Entered at begin and left at stop, in list order.
+    std::vector<StateField> _runningStates;
 };
 
 // The full main: its own blackboard, a relation object, tags by key, and a lifecycle that the
-// concrete actor classes drive through Begin and Stop.
-class Actor : public MainBehaviour, public ActorAuthored, public virtual IActor {
+// concrete actor classes drive through Begin and Stop. It reports its disposal (destroyed, or
+// returned to its pool) as a being.
+class Actor : public MainBehaviour, public ActorAuthored, public virtual IActor, public IGameObjectBeing {
   public:
-    using ActorEvent = platform::Event<IActor&>;
+    using ActorEvent = IActor::ActorEvent;
 
     bool OwnsBlackboard() const override { return true; }
     MainTypes MainType() const override { return MainTypes::Actor; }
@@ -51,9 +57,9 @@ class Actor : public MainBehaviour, public ActorAuthored, public virtual IActor 
     bool IsInitialized() const override { return _isInitialized; }
     bool IsDataPrepared() const override { return _isDataPrepared; }
     bool IsRunning() const override { return _isRunning; }
-    bool IsFinishing() const { return _isFinishing; }
+    bool IsFinishing() const override { return _isFinishing; }
     std::unordered_set<std::string>& Tags() override { return _tags; }
-    GOPoolMember* PoolMember() const { return _poolMember.Get(); }
+    GOPoolMember* PoolMember() const override { return _poolMember.Get(); }
 
     platform::Transform* MovementTransform() const override { return _movementTransform.Get(); }
     void SetMovementTransform(platform::Transform* transform) override { _movementTransform = transform; }
@@ -73,9 +79,10 @@ class Actor : public MainBehaviour, public ActorAuthored, public virtual IActor 
     // The base only marks the actor running or stopped; concrete actors add their work and call
     // CheckoutBegin / CheckoutStop.
     void Begin() override { _isRunning = true; }
-    virtual void Stop() { _isRunning = false; }
-    // Tears the actor down to uninitialised; it can be initialised again.
-    void Finish();
+    void Stop() override { _isRunning = false; }
+    // Stops the actor whether or not it runs, then tears it down to uninitialised; it can be
+    // initialised again.
+    void Finish() override;
 
     // Relations go to the actor's relation object (authored, else found on its object).
     bool ContainsKey(const RelationKey& relationKey) const override;
@@ -83,6 +90,34 @@ class Actor : public MainBehaviour, public ActorAuthored, public virtual IActor 
     IMainBehaviour* OwnerMain() const override;
     IActor* OwnerActor() const override;
     IRelationObject& GetLinkedRelation(std::span<const platform::Ref<RelationKey>> keys) override;
+    void AddRelation(const RelationKey& key, IRelationObject* relationObject) override;
+    void RemoveRelation(const RelationKey& key) override;
+    std::vector<IRelationObject*> GetRelationObjects() const override;
+    const RelationTable& Objects() const override;
+    // These go straight to the authored or remembered relation object, with no look-up: for use
+    // after InitializeIfNot. Without one they are a NullReferenceError.
+    void RemoveAllRelations() override { Direct().RemoveAllRelations(); }
+    bool HasRelative(const IRelationObject* relationObject) const override {
+        return Direct().HasRelative(relationObject);
+    }
+    void TryAddRelation(const RelationKey& key, IRelationObject* relationObject) override {
+        Direct().TryAddRelation(key, relationObject);
+    }
+    void TryRemoveRelation(const RelationKey& key, IRelationObject* relationObject) override {
+        Direct().TryRemoveRelation(key, relationObject);
+    }
+    void AddOnRelationAdded(const RelationCallback& callback) override {
+        Direct().AddOnRelationAdded(callback);
+    }
+    void RemoveOnRelationAdded(const RelationCallback& callback) override {
+        Direct().RemoveOnRelationAdded(callback);
+    }
+    void AddOnRelationRemoved(const RelationCallback& callback) override {
+        Direct().AddOnRelationRemoved(callback);
+    }
+    void RemoveOnRelationRemoved(const RelationCallback& callback) override {
+        Direct().RemoveOnRelationRemoved(callback);
+    }
     IRelationObject* RelationObject() const;
 
     void OnDestroy() override;
@@ -95,11 +130,14 @@ class Actor : public MainBehaviour, public ActorAuthored, public virtual IActor 
     }
     platform::Event<>& onInitialized() { return _onInitialized; }
     platform::Event<>& onFinished() { return _onFinished; }
-    ActorEvent& onActorDestroyed() { return _onActorDestroyed; }
-    ActorEvent& onActorStopped() { return _onActorStopped; }
-    ActorEvent& onActorBegin() { return _onActorBegin; }
-    ActorEvent& onAnyDispose() { return _onAnyDispose; }
-    ActorEvent& onDestroyBeing() { return _onDestroyBeing; }
+    ActorEvent& onActorDestroyed() override { return _onActorDestroyed; }
+    ActorEvent& onActorStopped() override { return _onActorStopped; }
+    ActorEvent& onActorBegin() override { return _onActorBegin; }
+    BeingEvent& onAnyDispose() override { return _onAnyDispose; }
+    BeingEvent& onDestroy() override { return _onDestroy; }
+    // The first request starts listening to the pool member's return, once for the actor's life;
+    // an actor without a pool member never hears one.
+    BeingEvent& onReturnPool() override;
 
   protected:
     Actor() = default;
@@ -107,22 +145,36 @@ class Actor : public MainBehaviour, public ActorAuthored, public virtual IActor 
 
     virtual void InitializeAction() {}
     virtual void FinishAction() {}
-    // Raises onMainBegin, then onActorBegin.
+    // Called by the pool member when the object goes back to its pool.
+    void OnReturnPool();
+    // A lifecycle command by action key: the initialise key is compared first, then stop, then
+    // begin; an absent key matches an absent setting. beginLine, when given, is logged before a
+    // begin when CanDebug.
+    void InvokeLifecycleKey(const ActionKey<>* key, const ActionKey<>* initializeKey,
+                            const ActionKey<>* beginKey, const ActionKey<>* stopKey,
+                            const char* beginLine = nullptr);
+    // Enters the running states (initialising those that need it), then raises onMainBegin and
+    // onActorBegin.
     void CheckoutBegin();
-    // Raises onMainStop, then onActorStopped.
+    // Leaves the running states that run, then raises onMainStop and onActorStopped.
     void CheckoutStop();
+    void OnUpdateDataRecursively() override;
 
     bool _isInitialized = false;
     bool _isRunning = false;
     bool _isFinishing = false;
 
   private:
+    IRelationObject& Direct() const;
+    // The relation object found by look-up; a missing one is a NullReferenceError.
+    IRelationObject& Found() const;
     // The standard initialisation of the actor's own blackboard, when it is a framework one.
     void InitializeBlackboard();
 
     std::unordered_set<std::string> _tags;
     bool _isBeingDestroyed = false;
     bool _isDataPrepared = false;
+    bool _isRegisteredToPoolMember = false;
 
   private:
     platform::Event<> _onActorInitializedBlackboardBeforeInitializeAction;
@@ -131,8 +183,9 @@ class Actor : public MainBehaviour, public ActorAuthored, public virtual IActor 
     ActorEvent _onActorDestroyed;
     ActorEvent _onActorStopped;
     ActorEvent _onActorBegin;
-    ActorEvent _onAnyDispose;
-    ActorEvent _onDestroyBeing;
+    BeingEvent _onAnyDispose;
+    BeingEvent _onDestroy;
+    BeingEvent _onReturnPoolPrivate;
 };
 
 }  // namespace varnel

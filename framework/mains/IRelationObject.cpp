@@ -6,6 +6,19 @@
 
 namespace varnel {
 
+void IRelationObject::AddRelation(const RelationKey& key, IRelationObject*) {
+    throw platform::UsageError("This relation object holds no relations, so it cannot add " + key.Name());
+}
+
+void IRelationObject::RemoveRelation(const RelationKey& key) {
+    throw platform::KeyNotFoundError("No relation under " + key.Name());
+}
+
+const RelationTable& IRelationObject::Objects() const {
+    static const RelationTable none;
+    return none;
+}
+
 IRelationObject& IRelationObject::GetLinkedRelation(std::span<const platform::Ref<RelationKey>> keys) {
     IRelationObject* current = this;
     for (size_t i = 0; i < keys.size(); ++i) {

@@ -42,14 +42,15 @@ IVariableBlackboard* BlackboardOf(IVariableBlackboardOwner* owner) {
 
 void MonoStateComponent::CheckoutEnter(IMainBehaviour* main) {
     if (!_insertMainManually) InsertMain(main);
-    const std::string className = platform::ShortTypeName(typeid(*this));
+    // Named only for a log line: working the name out on every entry costs more than the entry.
+    auto className = [this] { return platform::ShortTypeName(typeid(*this)); };
     if (_isRunning) {
         platform::Log::Error("You cannot enter a state that you have already entered." + Name() + "-" +
-                                 ObjectName(main) + "-" + className,
+                                 ObjectName(main) + "-" + className(),
                              this);
         return;
     }
-    if (CanDebug()) platform::Log::Message("Entered " + Name() + "-" + className, this);
+    if (CanDebug()) platform::Log::Message("Entered " + Name() + "-" + className(), this);
     _isRunning = true;
     _isFinished = false;
     if (IMainBehaviour* current = _main.Get()) {

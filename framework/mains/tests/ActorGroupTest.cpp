@@ -30,8 +30,16 @@ class ActorGroupTest : public platform::testing::WorldFixture {};
 // An actor component that is no Actor, so it never tells the group it is going.
 class BareActor final : public platform::Cloneable<BareActor>, public virtual IActor {
   public:
+    GOPoolMember* PoolMember() const override { return nullptr; }
     platform::Transform* MovementTransform() const override { return nullptr; }
+    void SetMovementTransform(platform::Transform*) override {}
+    bool IsFinishing() const override { return false; }
     void Begin() override {}
+    void Stop() override {}
+    void Finish() override {}
+    ActorEvent& onActorDestroyed() override { return actorEvent; }
+    ActorEvent& onActorStopped() override { return actorEvent; }
+    ActorEvent& onActorBegin() override { return actorEvent; }
     bool OwnsBlackboard() const override { return false; }
     MainTypes MainType() const override { return MainTypes::Actor; }
     void InitializeIfNot() override {}
@@ -47,6 +55,7 @@ class BareActor final : public platform::Cloneable<BareActor>, public virtual IA
 
     std::vector<DataSetInfo> infos;
     MainEvent removeData;
+    ActorEvent actorEvent;
 };
 
 TEST_F(ActorGroupTest, MembersJoinOnceAndLeaveWhenDestroyed) {

@@ -248,10 +248,11 @@ TEST_F(MainsTest, DestroyingAnUninitialisedActorRaisesTheDisposalEventsInOrder) 
     actor->onDestroyMain().Add(this, "b", [&](IMainBehaviour&) { order.push_back("destroyMain"); });
     actor->requestRemoveData().Add(this, "c", [&](IMainBehaviour&) { order.push_back("removeData"); });
     actor->requestRemoveEvents().Add(this, "d", [&](IMainBehaviour&) { order.push_back("removeEvents"); });
-    actor->onAnyDispose().Add(this, "e", [&](IActor&) { order.push_back("dispose"); });
+    actor->onAnyDispose().Add(this, "e", [&](IGameObjectBeing&) { order.push_back("dispose"); });
+    actor->onDestroy().Add(this, "f", [&](IGameObjectBeing&) { order.push_back("destroy"); });
     platform::DestroyImmediate(actor->GetSceneObject());
-    EXPECT_EQ(order, (std::vector<std::string>{"destroyed", "destroyMain", "removeData", "removeEvents",
-                                               "dispose"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"destroyed", "destroy", "destroyMain", "removeData",
+                                               "removeEvents", "dispose"}));
 }
 
 TEST_F(MainsTest, ActorPointerEndsAtTheLastOwnerAndCatchesALoop) {

@@ -116,5 +116,82 @@ TEST_F(RelationsTest, AnInstantiatedRelationPointsIntoItsCopy) {
     EXPECT_EQ(&copy->GetComponent<RelationStackDefinition>()->GetRelation(), copiedRelation);
 }
 
+TEST_F(RelationsTest, FurtherRelativesQueueBehindThePrimaryAndThePromotedOneCountsAsPrimary) {
+    RelationObject& owner = *relations[0];
+    // Relatives that are nobody's relative under any other key.
+    std::vector<RelationObject*> loose;
+    for (const char* name : {"B0", "B1", "B2"})
+        loose.push_back(platform::SceneObject::Create(name)->AddComponent<RelationObject>());
+    std::vector<std::string> heard;
+    owner.onRelationAdded().Add(&heard, 1, [&](const RelationKey&, IRelationObject* r) {
+        heard.push_back("added " + dynamic_cast<RelationObject*>(r)->Name());
+    });
+    owner.onRelationRemoved().Add(&heard, 2, [&](const RelationKey&, IRelationObject* r) {
+        heard.push_back("removed " + dynamic_cast<RelationObject*>(r)->Name());
+    });
+    for (RelationObject* relative : loose) owner.TryAddRelation(*other, relative);
+    EXPECT_EQ(heard, (std::vector<std::string>{"added B0"}));
+    EXPECT_EQ(owner.GetRelation(*other), loose[0]);
+    EXPECT_EQ(owner.GetRelation(*other, -1), loose[0]);
+    EXPECT_EQ(owner.GetRelation(*other, 0), loose[1]);
+    EXPECT_EQ(owner.GetRelation(*other, 1), loose[2]);
+    EXPECT_EQ(owner.GetRelation(*other, 2), nullptr);
+    EXPECT_TRUE(owner.HasRelative(loose[0]));
+    EXPECT_FALSE(owner.HasRelative(loose[1]));
+    EXPECT_FALSE(owner.HasRelative(loose[2]));
+
+    // The primary goes: the earliest further relative takes its place without an event.
+    owner.RemoveRelation(*other, loose[0]);
+    EXPECT_EQ(heard, (std::vector<std::string>{"added B0"}));
+    EXPECT_EQ(owner.GetRelation(*other), loose[1]);
+    EXPECT_EQ(owner.GetRelation(*other, 0), loose[2]);
+    EXPECT_FALSE(owner.HasRelative(loose[0]));
+    EXPECT_TRUE(owner.HasRelative(loose[1]));
+    // A further relative leaves its list quietly; one that is no relative changes nothing.
+    owner.RemoveRelation(*other, loose[2]);
+    owner.RemoveRelation(*other, loose[0]);
+    EXPECT_EQ(owner.GetRelation(*other, 0), nullptr);
+    EXPECT_EQ(owner.GetRelation(*other), loose[1]);
+    // The promoted one is found like any primary, and its removal is heard.
+    owner.RemoveRelation(*other);
+    EXPECT_EQ(heard, (std::vector<std::string>{"added B0", "removed B1"}));
+    EXPECT_FALSE(owner.ContainsKey(*other));
+    EXPECT_FALSE(owner.HasRelative(loose[1]));
+    EXPECT_THROW(owner.RemoveRelation(*other), platform::KeyNotFoundError);
+    EXPECT_THROW((owner.AddRelation(*next, loose[2])), platform::DuplicateKeyError);
+    EXPECT_EQ(owner.GetRelation(*next), relations[1]) << "a refused add changes nothing";
+}
+
+TEST_F(RelationsTest, RemovingAPrimaryKeepsItsFurtherRelativesForTheKeysNextPrimary) {
+    RelationObject& owner = *relations[0];
+    owner.TryAddRelation(*other, relations[1]);
+    owner.TryAddRelation(*other, relations[2]);
+    owner.RemoveRelation(*other);
+    EXPECT_FALSE(owner.ContainsKey(*other));
+    EXPECT_EQ(owner.GetRelation(*other, 0), relations[2]);
+    // Still the primary under `next`.
+    EXPECT_TRUE(owner.HasRelative(relations[1]));
+    owner.TryAddRelation(*other, relations[0]);
+    EXPECT_EQ(owner.GetRelation(*other), relations[0]);
+    owner.TryRemoveRelation(*other, relations[0]);
+    EXPECT_EQ(owner.GetRelation(*other), relations[2]);
+}
+
+TEST_F(RelationsTest, RemovalsBeforeInitialisationAreIgnoredAndRemoveAllEmptiesTheTable) {
+    RelationObject& owner = *relations[0];
+    owner.RemoveRelation(*next);
+    owner.RemoveRelation(*next, relations[1]);
+    EXPECT_FALSE(owner.IsInitialized());
+    owner.TryRemoveRelation(*other, nullptr);
+    owner.AddRelation(*other, relations[2]);
+    EXPECT_EQ(owner.GetRelationObjects().size(), 2u);
+    owner.TryRemoveRelation(*next, nullptr);
+    EXPECT_FALSE(owner.ContainsKey(*next));
+    actors[0]->InitializeIfNot();
+    actors[0]->RemoveAllRelations();
+    EXPECT_TRUE(owner.Objects().empty());
+    EXPECT_FALSE(actors[0]->HasRelative(relations[2]));
+}
+
 }  // namespace
 }  // namespace varnel

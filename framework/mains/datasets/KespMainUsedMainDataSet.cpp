@@ -1,0 +1,45 @@
+#include "framework/mains/datasets/KespMainUsedMainDataSet.h"
+
+#include "framework/foundation/pools/GOPoolMember.h"
+#include "framework/mains/MainBehaviour.h"
+
+namespace varnel {
+
+void KespMainUsedMainDataSet::OnInitializeData(IMainBehaviour* main) {
+    if (!main) return;
+    _poolMember = main->GetComponent<GOPoolMember>();
+    if (auto* behaviour = dynamic_cast<MainBehaviour*>(main))
+        _mainBegin =
+            platform::Subscribe<&KespMainUsedMainDataSet::OnMainBegin>(behaviour->onMainBegin(), *this);
+}
+
+void KespMainUsedMainDataSet::OnRemoveData(IMainBehaviour* main) {
+    MBDataSet<>::OnRemoveData(main);
+    _mainBegin.Reset();
+}
+
+void KespMainUsedMainDataSet::Checkout(UsedMainEvent& first, const std::string& eventID) {
+    _isFinishedOrCancelled = true;
+    GOPoolMember* member = _poolMember.Get();
+    const MainUsedMainEventArgs args{eventID, Main(), member ? member->PrefabID() : std::string()};
+    first(args);
+    _onMainCancelOrFinish(args);
+    if (_stopOnFinish) {
+        if (auto* behaviour = dynamic_cast<MainBehaviour*>(Main())) behaviour->StopIfNot();
+    }
+}
+
+void KespMainUsedMainDataSet::CheckoutMainFinished(const std::string& eventID) {
+    Checkout(_onMainFinished, eventID);
+}
+
+void KespMainUsedMainDataSet::CheckoutMainCancelled(const std::string& eventID) {
+    Checkout(_onMainCancelled, eventID);
+}
+
+void KespMainUsedMainDataSet::ForceCancelMain(const std::string& requestID) {
+    _requestCancel(MainUsedMainRequestArgs{requestID});
+    CheckoutMainCancelled(requestID);
+}
+
+}  // namespace varnel
