@@ -30,6 +30,7 @@ class ActorStub : public MainStub<IActor, MainTypes::Actor, true> {
     IRelationObject* GetRelation(const RelationKey&) const override { return nullptr; }
     IMainBehaviour* OwnerMain() const override { return nullptr; }
     IActor* OwnerActor() const override { return nullptr; }
+    GOPoolMember* PoolMember() const override { return nullptr; }
 };
 
 }  // namespace varnel::testing
