@@ -31,6 +31,17 @@ class ActorStub : public MainStub<IActor, MainTypes::Actor, true> {
     IMainBehaviour* OwnerMain() const override { return nullptr; }
     IActor* OwnerActor() const override { return nullptr; }
     GOPoolMember* PoolMember() const override { return nullptr; }
+    void SetMovementTransform(platform::Transform*) override {}
+    bool IsFinishing() const override { return false; }
+    void Stop() override {}
+    void Finish() override {}
+    ActorEvent& onActorDestroyed() override { return destroyed; }
+    ActorEvent& onActorStopped() override { return stopped; }
+    ActorEvent& onActorBegin() override { return begun; }
+
+    ActorEvent destroyed;
+    ActorEvent stopped;
+    ActorEvent begun;
 };
 
 }  // namespace varnel::testing
