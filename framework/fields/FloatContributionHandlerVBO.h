@@ -10,21 +10,26 @@
 
 namespace varnel {
 
-struct FloatContributionHandlerVBOAuthored {
-    FloatContributionHandlerVBOAuthored() = default;
-    // A copy (an instantiated overrider) installs a handler of its own, unbound, with the same parts.
-    FloatContributionHandlerVBOAuthored(const FloatContributionHandlerVBOAuthored& other)
-        : _contribution(other._contribution) {
-        if (const auto& handler = other._contribution.InitialValue) {
-            _contribution.InitialValue = std::make_shared<FloatContributionHandler>(*handler);
-            _contribution.InitialValue->Variable = nullptr;
+// The create field of a float contribution handler. Its initial value is the handler object
+// itself: every blackboard one field installs into holds that one handler. A copy (an
+// instantiated overrider's field) installs a handler of its own, unbound, with the same parts.
+class FloatContributionCreateField
+    : public VariableCreateField<FloatContributionHandlerCVK, std::shared_ptr<FloatContributionHandler>> {
+  public:
+    FloatContributionCreateField() = default;
+    FloatContributionCreateField(const FloatContributionCreateField& other) : VariableCreateField(other) {
+        if (const auto& handler = other.InitialValue) {
+            InitialValue = std::make_shared<FloatContributionHandler>(*handler);
+            InitialValue->Variable = nullptr;
         }
     }
-    FloatContributionHandlerVBOAuthored& operator=(const FloatContributionHandlerVBOAuthored&) = delete;
+    FloatContributionCreateField& operator=(const FloatContributionCreateField&) = delete;
 
-    // Its initial value is the handler object itself: every blackboard this overrider installs
-    // into holds that one handler.
-    VariableCreateField<FloatContributionHandlerCVK, std::shared_ptr<FloatContributionHandler>> _contribution;
+    void InstallTo(IVariableBlackboard& blackboard) const { InstallVariableTo(blackboard, false, nullptr); }
+};
+
+struct FloatContributionHandlerVBOAuthored {
+    FloatContributionCreateField _contribution;
 };
 
 // Installs a stored float contribution handler into the blackboard it presets.
@@ -36,9 +41,7 @@ class FloatContributionHandlerVBO final
     FloatContributionHandlerVBO(const FloatContributionHandlerVBO& other)
         : Cloneable(other), FloatContributionHandlerVBOAuthored(other) {}
 
-    void ApplyOverrides(BaseVariableBlackboard& blackboard) override {
-        _contribution.InstallVariableTo(blackboard, false, nullptr);
-    }
+    void ApplyOverrides(BaseVariableBlackboard& blackboard) override { _contribution.InstallTo(blackboard); }
     using VariableBlackboardOverrider::ApplyOverrides;
 };
 

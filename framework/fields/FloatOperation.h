@@ -37,7 +37,8 @@ enum class FloatOperationMode : int32_t {
 // A running float operation as its operator component drives it.
 class IFloatOperation {
   public:
-    using FinishEvent = platform::Event<platform::SceneObject*, GeneralFloatOperationEffect*>;
+    // The applier, the effect and the identity of the object the operation is kept for (0: any).
+    using FinishEvent = platform::Event<platform::SceneObject*, GeneralFloatOperationEffect*, int64_t>;
 
     virtual ~IFloatOperation() = default;
     virtual void CheckoutStart() = 0;
@@ -46,7 +47,7 @@ class IFloatOperation {
     // Hands the operation, owned by the caller until now, back to its pool.
     virtual void Return(std::unique_ptr<IFloatOperation> self) = 0;
     virtual void OnReapply() = 0;
-    // Raised once when the operation finishes by itself, with its applier and effect.
+    // Raised once when the operation finishes by itself, with its applier, effect and target.
     virtual FinishEvent& onFinish() = 0;
     // Watched by the operator's update listener bound to the operation.
     virtual const platform::LifetimeToken& Lifetime() const = 0;

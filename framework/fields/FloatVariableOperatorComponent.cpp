@@ -24,9 +24,10 @@ platform::EngineEvent<>::DelegateType UpdateOf(IFloatOperation& operation) {
 
 void FloatVariableOperatorComponent::AddOperation(platform::SceneObject* applier,
                                                   FloatOperationEffect* effect,
+                                                  const platform::Object* target,
                                                   std::unique_ptr<IFloatOperation> operation) {
     if (!operation) return;
-    if (HasFloatOperation(applier, effect)) {
+    if (HasFloatOperation(applier, effect, target)) {
         platform::Log::Message("The effect " + TextOf(effect) + " applied by " + TextOf(applier) +
                                " already exists!");
         IFloatOperation& unstarted = *operation;
@@ -34,20 +35,22 @@ void FloatVariableOperatorComponent::AddOperation(platform::SceneObject* applier
         return;
     }
     IFloatOperation& entered = *operation;
-    _operationDictionary[Identity(applier)].Set(Identity(effect), std::move(operation));
+    _operationDictionary[Identity(applier)].Set({Identity(effect), Identity(target)}, std::move(operation));
     ProcessAddition(entered);
     // An instant operation has finished by now; outside a dispatch nothing else will release it.
     if (!_dispatching) ReleaseFinished();
 }
 
 void FloatVariableOperatorComponent::RemoveOperation(platform::SceneObject* applier,
-                                                     FloatOperationEffect* effect) {
+                                                     FloatOperationEffect* effect,
+                                                     const platform::Object* target) {
     Operations* operations = Find(applier);
     if (!operations) return;
-    std::unique_ptr<IFloatOperation>* found = operations->Find(Identity(effect));
+    const OperationKey key{Identity(effect), Identity(target)};
+    std::unique_ptr<IFloatOperation>* found = operations->Find(key);
     if (!found) return;
     std::unique_ptr<IFloatOperation> operation = std::move(*found);
-    operations->Remove(Identity(effect));
+    operations->Remove(key);
     ProcessRemoval(std::move(operation));
 }
 
@@ -65,9 +68,11 @@ void FloatVariableOperatorComponent::ClearAllEffects() {
 }
 
 IFloatOperation& FloatVariableOperatorComponent::GetOperation(platform::SceneObject* applier,
-                                                              FloatOperationEffect* effect) {
+                                                              FloatOperationEffect* effect,
+                                                              const platform::Object* target) {
     Operations* operations = Find(applier);
-    std::unique_ptr<IFloatOperation>* found = operations ? operations->Find(Identity(effect)) : nullptr;
+    std::unique_ptr<IFloatOperation>* found =
+        operations ? operations->Find({Identity(effect), Identity(target)}) : nullptr;
     if (!found) {
         throw platform::KeyNotFoundError("No operation of " + TextOf(effect) + " applied by " +
                                          TextOf(applier));
@@ -76,9 +81,10 @@ IFloatOperation& FloatVariableOperatorComponent::GetOperation(platform::SceneObj
 }
 
 bool FloatVariableOperatorComponent::HasFloatOperation(platform::SceneObject* applier,
-                                                       FloatOperationEffect* effect) const {
+                                                       FloatOperationEffect* effect,
+                                                       const platform::Object* target) const {
     const Operations* operations = Find(applier);
-    return operations && operations->Contains(Identity(effect));
+    return operations && operations->Contains({Identity(effect), Identity(target)});
 }
 
 void FloatVariableOperatorComponent::StartIfNot() {
@@ -117,10 +123,10 @@ void FloatVariableOperatorComponent::ProcessRemoval(std::unique_ptr<IFloatOperat
 // Out of the table, not undone; kept alive until the release, since it may be the listener
 // running now.
 void FloatVariableOperatorComponent::OnEffectFinish(platform::SceneObject* applier,
-                                                    GeneralFloatOperationEffect* effect) {
+                                                    GeneralFloatOperationEffect* effect, int64_t target) {
     Operations* operations = Find(applier);
     if (!operations) return;
-    const int64_t key = Identity(effect);
+    const OperationKey key{Identity(effect), target};
     std::unique_ptr<IFloatOperation>* found = operations->Find(key);
     if (!found) return;
     _finished.push_back(std::move(*found));

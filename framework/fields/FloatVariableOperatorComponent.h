@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "framework/fields/FloatOperation.h"
@@ -10,8 +12,9 @@
 #include "platform/objects/Cloneable.h"
 
 namespace platform {
+class Object;
 class SceneObject;
-}
+}  // namespace platform
 
 namespace varnel {
 
@@ -37,14 +40,31 @@ class FloatVariableOperatorComponent : public platform::Cloneable<FloatVariableO
     // Enters a configured operation and starts it; a pair already present is reported and the
     // operation goes back to its pool unstarted.
     void AddOperation(platform::SceneObject* applier, FloatOperationEffect* effect,
-                      std::unique_ptr<IFloatOperation> operation);
+                      std::unique_ptr<IFloatOperation> operation) {
+        AddOperation(applier, effect, nullptr, std::move(operation));
+    }
     // Withdraws one operation, undoing it as it says; quiet when the pair is absent.
-    void RemoveOperation(platform::SceneObject* applier, FloatOperationEffect* effect);
+    void RemoveOperation(platform::SceneObject* applier, FloatOperationEffect* effect) {
+        RemoveOperation(applier, effect, nullptr);
+    }
     void ClearAllEffects();
     // The pair must be present (KeyNotFoundError otherwise); test with HasFloatOperation.
-    IFloatOperation& GetOperation(platform::SceneObject* applier, FloatOperationEffect* effect);
-    bool HasFloatOperation(platform::SceneObject* applier, FloatOperationEffect* effect) const;
-
+    IFloatOperation& GetOperation(platform::SceneObject* applier, FloatOperationEffect* effect) {
+        return GetOperation(applier, effect, nullptr);
+    }
+    bool HasFloatOperation(platform::SceneObject* applier, FloatOperationEffect* effect) const {
+        return HasFloatOperation(applier, effect, nullptr);
+    }
+    // The same, with operations kept apart per target as well: one applier's effect runs once on
+    // each target. A null target is the pair's own entry above.
+    void AddOperation(platform::SceneObject* applier, FloatOperationEffect* effect,
+                      const platform::Object* target, std::unique_ptr<IFloatOperation> operation);
+    void RemoveOperation(platform::SceneObject* applier, FloatOperationEffect* effect,
+                         const platform::Object* target);
+    IFloatOperation& GetOperation(platform::SceneObject* applier, FloatOperationEffect* effect,
+                                  const platform::Object* target);
+    bool HasFloatOperation(platform::SceneObject* applier, FloatOperationEffect* effect,
+                           const platform::Object* target) const;
     void InitializeIfNot() { _isInitialized = true; }
     void StartIfNot();
     void StopIfNot();
@@ -57,11 +77,22 @@ class FloatVariableOperatorComponent : public platform::Cloneable<FloatVariableO
     void OnDestroy() override;
 
   private:
-    using Operations = platform::OrderedMap<int64_t, std::unique_ptr<IFloatOperation>>;
+    // Effect and target identities.
+    struct OperationKey {
+        int64_t effect = 0;
+        int64_t target = 0;
+        bool operator==(const OperationKey&) const = default;
+    };
+    struct OperationKeyHash {
+        size_t operator()(const OperationKey& key) const noexcept {
+            return std::hash<int64_t>()(key.effect) * 31 + std::hash<int64_t>()(key.target);
+        }
+    };
+    using Operations = platform::OrderedMap<OperationKey, std::unique_ptr<IFloatOperation>, OperationKeyHash>;
 
     void ProcessAddition(IFloatOperation& floatOperation);
     void ProcessRemoval(std::unique_ptr<IFloatOperation> floatOperation);
-    void OnEffectFinish(platform::SceneObject* applier, GeneralFloatOperationEffect* effect);
+    void OnEffectFinish(platform::SceneObject* applier, GeneralFloatOperationEffect* effect, int64_t target);
     void OnUpdate();
     // Unsubscribes the finished operations, drops their listeners and pools them; no undo runs.
     void ReleaseFinished();

@@ -123,7 +123,7 @@ float GeneralFloatOperation::Duration() const { return ValueOr(DurationVariable,
 
 void GeneralFloatOperation::Finish() {
     IsFinished = true;
-    _onFinish.Raise(Applier.Get(), Effect);
+    _onFinish.Raise(Applier.Get(), Effect, TargetIdentity);
 }
 
 }  // namespace varnel

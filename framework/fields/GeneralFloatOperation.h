@@ -30,6 +30,8 @@ class GeneralFloatOperation : public IFloatOperation {
     // Configured by the effect that starts the operation.
     platform::Ref<platform::SceneObject> Applier;
     GeneralFloatOperationEffect* Effect = nullptr;
+    // Identity of the object the operator keeps the operation for beside applier and effect; 0: any.
+    int64_t TargetIdentity = 0;
     bool IsTransfer = false;
     FloatOperationMode Mode = FloatOperationMode::Persistent;
     FloatOperationType Type = FloatOperationType::Set;

@@ -20,10 +20,11 @@ IVariable<float>* Lookup(const platform::Ref<floatCVK>& key, IActor* actor) {
 }
 }  // namespace
 
-void GeneralFloatOperationEffect::ApplyEffect(platform::SceneObject* applier,
-                                              FloatVariableOperatorComponent& floatOperator,
-                                              IActor* fallbackApplierActor, IActor* fallbackAppliedActor,
-                                              std::span<IActor* const> actorParams) {
+void GeneralFloatOperationEffect::ApplyEffectFor(const platform::Object* target,
+                                                 platform::SceneObject* applier,
+                                                 FloatVariableOperatorComponent& floatOperator,
+                                                 IActor* fallbackApplierActor, IActor* fallbackAppliedActor,
+                                                 std::span<IActor* const> actorParams) {
     DurationActor = ModifierActor = TransferActor = fallbackApplierActor;
     ModifiedActor = fallbackAppliedActor;
     IActor** overridden[] = {&DurationActor, &ModifierActor, &ModifiedActor, &TransferActor};
@@ -38,8 +39,8 @@ void GeneralFloatOperationEffect::ApplyEffect(platform::SceneObject* applier,
         }
     } clear{*this};
 
-    if (floatOperator.HasFloatOperation(applier, this)) {
-        floatOperator.GetOperation(applier, this).OnReapply();
+    if (floatOperator.HasFloatOperation(applier, this, target)) {
+        floatOperator.GetOperation(applier, this, target).OnReapply();
         return;
     }
     IVariable<float>* modified = Lookup(ModifiedCVK, ModifiedActor);
@@ -62,6 +63,7 @@ void GeneralFloatOperationEffect::ApplyEffect(platform::SceneObject* applier,
                                                                   : nullptr);
     operation->Applier = applier;
     operation->Effect = this;
+    operation->TargetIdentity = target ? target->GetInstanceID() : 0;
 
     if (ShowDebug) {
         platform::SceneObject* modifiedObject = ModifiedActor->GetSceneObject();
@@ -69,13 +71,14 @@ void GeneralFloatOperationEffect::ApplyEffect(platform::SceneObject* applier,
                                (modifiedObject ? modifiedObject->Name() : std::string()) +
                                ", Modified CVK = " + ModifiedCVK->ToString());
     }
-    floatOperator.AddOperation(applier, this, std::move(operation));
+    floatOperator.AddOperation(applier, this, target, std::move(operation));
 }
 
 void GeneralFloatOperationEffect::StopEffect(platform::SceneObject* applier,
-                                             FloatVariableOperatorComponent& floatVariableOperator) {
-    if (floatVariableOperator.HasFloatOperation(applier, this))
-        floatVariableOperator.RemoveOperation(applier, this);
+                                             FloatVariableOperatorComponent& floatVariableOperator,
+                                             const platform::Object* target) {
+    if (floatVariableOperator.HasFloatOperation(applier, this, target))
+        floatVariableOperator.RemoveOperation(applier, this, target);
 }
 
 }  // namespace varnel

@@ -47,9 +47,18 @@ class GeneralFloatOperationEffect
     // `actorParams` positions 0 to 3 override the duration, modifier, modified and transfer actors.
     void ApplyEffect(platform::SceneObject* applier, FloatVariableOperatorComponent& floatOperator,
                      IActor* fallbackApplierActor, IActor* fallbackAppliedActor,
-                     std::span<IActor* const> actorParams = {}) override;
-    // Withdraws the operation this effect runs for the applier; quiet when there is none.
-    void StopEffect(platform::SceneObject* applier, FloatVariableOperatorComponent& floatVariableOperator);
+                     std::span<IActor* const> actorParams = {}) override {
+        ApplyEffectFor(nullptr, applier, floatOperator, fallbackApplierActor, fallbackAppliedActor,
+                       actorParams);
+    }
+    // The same, with the operation kept for the target beside applier and effect: a running one is
+    // re-applied only when it was started for this target.
+    void ApplyEffectFor(const platform::Object* target, platform::SceneObject* applier,
+                        FloatVariableOperatorComponent& floatOperator, IActor* fallbackApplierActor,
+                        IActor* fallbackAppliedActor, std::span<IActor* const> actorParams = {});
+    // Withdraws the operation this effect runs for the applier (and target); quiet when there is none.
+    void StopEffect(platform::SceneObject* applier, FloatVariableOperatorComponent& floatVariableOperator,
+                    const platform::Object* target = nullptr);
 
     bool isTransfer() const { return IsTransfer; }
     bool IsRequireAUX() const {

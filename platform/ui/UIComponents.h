@@ -49,6 +49,21 @@ class Image final : public Cloneable<Image> {
     float fillAmount = 1.0f;
 };
 
+// A value between a minimum and a maximum; a value set outside the range is kept at its nearer end.
+class Slider final : public Cloneable<Slider> {
+  public:
+    float Value() const { return _value; }
+    void SetValue(float value) {
+        _value = value < minValue ? minValue : (value > maxValue ? maxValue : value);
+    }
+
+    float minValue = 0.0f;
+    float maxValue = 1.0f;
+
+  private:
+    float _value = 0.0f;
+};
+
 // Shows a line of text (a text-mesh text); hidden while the component is disabled.
 class Text final : public Cloneable<Text> {
   public:

@@ -471,3 +471,23 @@ TEST_F(FloatOperationTest, ACloneOfATemplateCarriesTheAuthoredStateOnly) {
 
 }  // namespace
 }  // namespace varnel
+
+namespace varnel {
+namespace {
+
+TEST_F(FloatOperationTest, OneApplierAndEffectRunApartPerTarget) {
+    GeneralFloatOperationEffect* effect = Effect(Mode::Persistent, Type::Add, 1);
+    platform::SceneObject* first = platform::SceneObject::Create("First");
+    platform::SceneObject* second = platform::SceneObject::Create("Second");
+    effect->ApplyEffectFor(first, applier, *floatOperator, self, self);
+    effect->ApplyEffectFor(second, applier, *floatOperator, self, self);
+    EXPECT_TRUE(floatOperator->HasFloatOperation(applier, effect, first));
+    EXPECT_TRUE(floatOperator->HasFloatOperation(applier, effect, second));
+    EXPECT_FALSE(floatOperator->HasFloatOperation(applier, effect)) << "the pair's own entry stays free";
+    effect->StopEffect(applier, *floatOperator, first);
+    EXPECT_FALSE(floatOperator->HasFloatOperation(applier, effect, first));
+    EXPECT_TRUE(floatOperator->HasFloatOperation(applier, effect, second));
+}
+
+}  // namespace
+}  // namespace varnel

@@ -35,12 +35,13 @@ class ActorStub : public MainStub<IActor, MainTypes::Actor, true> {
     bool IsFinishing() const override { return false; }
     void Stop() override {}
     void Finish() override {}
-    ActorEvent& onActorDestroyed() override { return _actorEvent; }
-    ActorEvent& onActorStopped() override { return _actorEvent; }
-    ActorEvent& onActorBegin() override { return _actorEvent; }
+    ActorEvent& onActorDestroyed() override { return destroyed; }
+    ActorEvent& onActorStopped() override { return stopped; }
+    ActorEvent& onActorBegin() override { return begun; }
 
-  private:
-    ActorEvent _actorEvent;
+    ActorEvent destroyed;
+    ActorEvent stopped;
+    ActorEvent begun;
 };
 
 }  // namespace varnel::testing

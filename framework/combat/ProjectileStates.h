@@ -1,0 +1,137 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/foundation/timing/Timer.h"
+#include "framework/states/MonoStateComponent.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Vector3.h"
+#include "platform/objects/Cloneable.h"
+
+namespace platform {
+class AudioClip;
+class AudioSource;
+class Rigidbody;
+class SceneObject;
+class Transform;
+}  // namespace platform
+
+namespace varnel {
+
+class ActorCVK;
+class GameObjectCVK;
+class GOPoolMember;
+class IGameObjectPoolKeeper;
+class IGameObjectPoolKeeperCVK;
+class IVariableBlackboardCVK;
+class RelationKey;
+class RigidbodyCVK;
+class TransformCVK;
+class Vector3CVK;
+class boolCVK;
+class floatCVK;
+
+struct AutoShootProjectileStateAuthored {
+    platform::Ref<TransformCVK> _launchPointCVK;
+    platform::Ref<IGameObjectPoolKeeperCVK> _poolModelCVK;
+    platform::Ref<GameObjectCVK> _launchedPrefabCVK;
+    platform::Ref<ActorCVK> _launcherActorCVK;
+    platform::Ref<RelationKey> _projectileOfRK;
+    platform::Ref<floatCVK> _ammoCVK;
+    float _ammoUsageRatePerShot = 0.0f;
+    platform::Ref<floatCVK> _perShotWaitDurationCVK;
+    platform::Ref<boolCVK> _canTrackCVK;
+    platform::Ref<boolCVK> _canShootCVK;
+    bool _useAsTrigger = false;
+    platform::Ref<platform::AudioSource> _audioSource;
+    std::vector<platform::Ref<platform::AudioClip>> _launchClips;
+};
+
+// Fires one pooled projectile each time its timer runs out, while the gate (when there is one)
+// allows it and while ammo lasts; each projectile is told its launcher before it begins.
+class AutoShootProjectileState : public platform::Cloneable<AutoShootProjectileState, MonoStateComponent>,
+                                 public AutoShootProjectileStateAuthored {
+  public:
+    AutoShootProjectileState() = default;
+    AutoShootProjectileState(const AutoShootProjectileState& o)
+        : Cloneable(o), AutoShootProjectileStateAuthored(o) {}
+
+    bool CanShootCVKFilled() const { return static_cast<bool>(_canShootCVK); }
+    const Timer& ShotTimer() const { return _timer; }
+
+  protected:
+    void OnActorEnter() override;
+    void OnActorExit() override;
+
+  private:
+    void OnUpdate();
+    void Shoot();
+
+    Timer _timer{1.0f};
+    platform::Transform* LaunchPoint() const;
+    IVariable<platform::Ref<platform::Transform>>* _launchPoint = nullptr;
+    IGameObjectPoolKeeper* _poolModel = nullptr;
+    IVariable<platform::Ref<platform::SceneObject>>* _launchedPrefab = nullptr;
+    IVariable<float>* _ammo = nullptr;
+    IVariable<float>* _perShotWaitDuration = nullptr;
+    IVariable<bool>* _canTrack = nullptr;
+    IVariable<bool>* _canShoot = nullptr;
+    bool _useCanShootVar = false;
+};
+
+struct ProjectileMovementStateAuthored {
+    platform::Ref<floatCVK> _moveSpeedCVK;
+    platform::Ref<RigidbodyCVK> _rigidbodyCVK;
+    platform::Ref<Vector3CVK> _targetPositionOptCVK;
+    float _movementControlPower = 50.0f;
+};
+
+// Pushes a projectile's body towards the velocity fixed on entry with a constant acceleration.
+class ProjectileMovementState : public platform::Cloneable<ProjectileMovementState, MonoStateComponent>,
+                                public ProjectileMovementStateAuthored {
+  public:
+    ProjectileMovementState() = default;
+    ProjectileMovementState(const ProjectileMovementState& o)
+        : Cloneable(o), ProjectileMovementStateAuthored(o) {}
+
+    platform::Vector3 DesiredVelocity() const { return _desiredVelocity; }
+
+  protected:
+    void OnActorEnter() override;
+    void OnActorExit() override;
+
+  private:
+    void OnFixedUpdate();
+
+    platform::Ref<platform::Rigidbody> _body;
+    platform::Vector3 _desiredVelocity;
+    platform::Vector3 _currentVelocity;
+    platform::Vector3 _moveVelocity;
+};
+
+struct ProjectileStoppingAuthored {
+    platform::Ref<IGameObjectPoolKeeperCVK> _poolModelCVK;
+    platform::Ref<GameObjectCVK> _explosionPrefabCVK;
+    platform::Ref<IVariableBlackboardCVK> _explosionActorBlackboardCVK;
+    platform::Ref<TransformCVK> _scaleDefinerTransformOptCVK;
+    platform::Ref<floatCVK> _explosionScaleCVK;
+    platform::Ref<GOPoolMember> _poolMember;
+};
+
+// Ends a projectile's flight: an explosion from the pool is handed the projectile's blackboard
+// and begun, and the projectile goes back to its pool when the state is left.
+class ProjectileStopping : public platform::Cloneable<ProjectileStopping, MonoStateComponent>,
+                           public ProjectileStoppingAuthored {
+  public:
+    ProjectileStopping() = default;
+    ProjectileStopping(const ProjectileStopping& o) : Cloneable(o), ProjectileStoppingAuthored(o) {}
+
+  protected:
+    void OnActorEnter() override;
+    void OnActorExit() override;
+};
+
+// The explosion scale a world scale gives: its largest axis, so a unit scale gives 1.
+float ExplosionScaleOf(platform::Vector3 lossyScale);
+
+}  // namespace varnel
