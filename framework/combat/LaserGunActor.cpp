@@ -67,4 +67,11 @@ void LaserGunActor::EnterMode(const GenericKey* mode) {
                          this);
 }
 
+void LaserGunActor::RemapRefs(const platform::RefMap& map) {
+    Actor::RemapRefs(map);
+    for (StateField& field : _alwaysStates) map.RemapInPlace(field.MonoState);
+    for (GunModePair& pair : _gunModes) map.RemapInPlace(pair.ModeState);
+    map.RemapInPlace(_variableReplacer);
+}
+
 }  // namespace varnel

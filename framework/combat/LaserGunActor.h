@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/mains/Actor.h"
+#include "framework/states/SharingStates.h"
 #include "framework/states/StateReferences.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
@@ -24,7 +25,7 @@ struct LaserGunActorAuthored {
     std::vector<StateField> _alwaysStates;
     std::vector<GunModePair> _gunModes;
     // Entered first at begin: copies the variables the gun needs into its blackboard.
-    platform::Ref<MonoStateComponent> _variableReplacer;
+    platform::Ref<VariableReplacerState> _variableReplacer;
     platform::Ref<GenericKeyCVK> _shootingModeCVK;
     platform::Ref<IScriptableObjectPoolCVK> _scriptableObjectPoolCVK;
 };
@@ -38,6 +39,7 @@ class LaserGunActor : public platform::Cloneable<LaserGunActor, Actor>, public L
 
     void Begin() override;
     void Stop() override;
+    void RemapRefs(const platform::RefMap& map) override;
     MonoStateComponent* Current() const { return _current.Get(); }
 
   protected:

@@ -2,9 +2,11 @@
 
 #include "framework/combat/LaserGunActor.h"
 #include "framework/detection/tests/DetectionFixture.h"
+#include "framework/states/EmptyState.h"
 #include "framework/states/MonoStateComponent.h"
 #include "framework/variables/EngineKeys.h"
 #include "framework/variables/GenericKey.h"
+#include "platform/objects/Objects.h"
 #include "platform/testing/LogCapture.h"
 
 namespace varnel {
@@ -57,6 +59,20 @@ TEST_F(LaserGunActorTest, ExactlyTheStateOfTheCurrentModeRuns) {
     EXPECT_FALSE(burstState->IsRunning());
     mode->SetValue(single);
     EXPECT_FALSE(singleState->IsRunning()) << "a stopped gun no longer follows the mode";
+}
+
+TEST_F(LaserGunActorTest, ACopiedGunRunsTheStatesOfItsCopy) {
+    platform::SceneObject* original = platform::SceneObject::Create("Template gun");
+    auto* template_ = original->AddComponent<Gun>();
+    StateField field;
+    field.MonoState = original->AddComponent<EmptyState>();
+    template_->_alwaysStates = {field};
+    template_->_gunModes = {{single, original->AddComponent<EmptyState>()}};
+    platform::SceneObject* copy = platform::Instantiate(original);
+    auto* copied = copy->GetComponent<Gun>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->_alwaysStates[0].MonoState->GetSceneObject(), copy);
+    EXPECT_EQ(copied->_gunModes[0].ModeState->GetSceneObject(), copy);
 }
 
 TEST_F(LaserGunActorTest, AnUnknownModeLogsOnceAndRunsNoMode) {
