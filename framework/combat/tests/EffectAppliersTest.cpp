@@ -8,6 +8,9 @@
 #include "framework/combat/EffectAppliers.h"
 #include "framework/events/EventSignal.h"
 #include "framework/fields/FloatVariableOperatorComponent.h"
+#include "framework/foundation/pools/GOPoolMember.h"
+#include "framework/foundation/pools/PMDefaultHandledGameObjectPool.h"
+#include "framework/mains/RelationObject.h"
 #include "platform/physics/Collider.h"
 
 namespace varnel {
@@ -48,6 +51,17 @@ class HandHits : public platform::Cloneable<HandHits, HitDetectionState> {
 
   private:
     HitEvent _onHit;
+};
+
+// A main collision state whose first contacts the test raises.
+class HandCollisions : public platform::Cloneable<HandCollisions, BaseCollisionMainDetectionState> {
+  public:
+    CollisionArgEvent& onUniqueEnter() override { return _onEnter; }
+    CollisionArgEvent& onUniqueExit() override { return _onExit; }
+
+  private:
+    CollisionArgEvent _onEnter;
+    CollisionArgEvent _onExit;
 };
 
 class EffectAppliersTest : public testing::AnimationFixture {
@@ -317,6 +331,102 @@ TEST_F(EffectAppliersTest, TheOtherActorGetsTheOperationsOnlyWithTheTagAndAnOper
         state->CheckoutExit();
         EXPECT_FALSE(changesOverAFrame()) << label << ": stopped on exit";
         EXPECT_EQ(state->Current(), nullptr) << label;
+    }
+}
+
+TEST_F(EffectAppliersTest, APointHitRunsItsEffectsOnTheActorAndPlacesOnePooledObjectPerHit) {
+    auto* relation = heroObject->AddComponent<RelationObject>();
+    relation->_mainObject = hero;
+    auto* sourceStack = platform::SceneObject::Create("Source")->AddComponent<RelationStackDefinition>();
+    sourceStack->_relationObject = relation;
+    auto* pools = platform::SceneObject::Create("Pools")->AddComponent<PMDefaultHandledGameObjectPool>();
+    auto* spark = platform::SceneObject::Create("Spark");
+    spark->AddComponent<GOPoolMember>();
+    spark->SetActive(false);
+    pools->TryAddPool(pools->GetTransform(), spark, {}, 2);
+    auto* hits = platform::SceneObject::Create("Hits")->AddComponent<HandHits>();
+    auto* recorder = platform::DataAsset::Create<Recorder>("Recorder");
+    auto* state = State<ApplyEffectStateOnPointHit>();
+    state->_state = hits;
+    state->_sourceStack = sourceStack;
+    state->_instantEffects = {recorder};
+    state->_prefab = spark;
+    state->_pool.Key =
+        Bind<IGameObjectPoolKeeperCVK>("pool", platform::InterfaceRef<IGameObjectPoolKeeper>(pools));
+    state->CheckoutEnter(hero);
+    testing::StillActor* enemy = Enemy("Enemy");
+    auto activeSparks = [&] {
+        std::vector<platform::Vector3> placed;
+        platform::Transform& parent = *pools->GetTransform();
+        for (int i = 0; i < parent.ChildCount(); ++i)
+            if (parent.GetChild(i)->GetSceneObject()->ActiveSelf())
+                placed.push_back(parent.GetChild(i)->Position());
+        return placed;
+    };
+    for (float x : {1.0f, 2.0f}) {
+        DetectionEventArg hit;
+        hit.ColliderOwner = enemy;
+        hit.Collider = enemy->GetSceneObject()->GetComponent<platform::BoxCollider>();
+        hit.HitFrameInfo.HitPoint = {x, 0, 0};
+        hit.HitFrameInfo.FrameDirection = {0, 0, 1};
+        hits->onHit().Raise(hit);
+        EXPECT_EQ(recorder->ranOn, hero);
+        EXPECT_EQ(recorder->source, hero);
+        EXPECT_EQ(recorder->target, enemy);
+        EXPECT_EQ(recorder->data.Point, platform::Vector3(x, 0, 0));
+        EXPECT_EQ(recorder->data.OtherCollider, hit.Collider);
+    }
+    EXPECT_EQ(recorder->entries, 2);
+    EXPECT_EQ(activeSparks(), (std::vector<platform::Vector3>{{1, 0, 0}, {2, 0, 0}}));
+    state->CheckoutExit();
+}
+
+TEST_F(EffectAppliersTest, OnlyTheMainCollisionApplierFiltersByTagAndAddsItsStack) {
+    auto* collisions = platform::SceneObject::Create("Collisions")->AddComponent<HandCollisions>();
+    auto* plain = platform::DataAsset::Create<Recorder>("Plain");
+    auto* bossOnly = platform::DataAsset::Create<Recorder>("BossOnly");
+    auto* stacked = platform::DataAsset::Create<Recorder>("Stacked");
+    EffectStateField bossField = Field(bossOnly);
+    bossField.ApplicableGameObjectTag = Key("Boss");
+    auto* stack = platform::DataAsset::Create<EffectStack>(
+        "Stack", [&](auto& s) { s.InstantEffects = {Field(stacked)}; });
+    auto* stackKey = Bind<EffectStackCVK>("stack", platform::Ref<EffectStack>(stack));
+    auto* onMain = State<ApplyEffectsOnMainCollisionDetectorHitState>();
+    onMain->_effectStack.Key = stackKey;
+    auto* onSelf = State<ApplySelfEffectsOnTriggerEnterState>();
+    for (CollisionApplierState* state : std::initializer_list<CollisionApplierState*>{onMain, onSelf}) {
+        auto* authored = dynamic_cast<CollisionApplierAuthored*>(state);
+        authored->_mainCollisionState = collisions;
+        authored->_instantEffects = {Field(plain), bossField};
+    }
+    struct Case {
+        MonoStateComponent* state;
+        bool colliderEnabled;
+        int plain, bossOnly, stacked;
+    };
+    for (const Case& c :
+         {Case{onMain, true, 1, 0, 1}, Case{onMain, false, 0, 0, 0}, Case{onSelf, true, 1, 1, 0}}) {
+        for (Recorder* r : {plain, bossOnly, stacked}) r->entries = 0;
+        testing::StillActor* enemy = Enemy("Enemy");
+        auto* collider = enemy->GetSceneObject()->GetComponent<platform::BoxCollider>();
+        collider->SetEnabled(c.colliderEnabled);
+        c.state->CheckoutEnter(hero);
+        CollisionEventArgs args;
+        args.Collision.collider = collider;
+        args.Collision.relativeVelocity = {0, 0, 2};
+        args.SetCollidedMain(enemy);
+        collisions->onUniqueEnter().Raise(args);
+        c.state->CheckoutExit();
+        collisions->onUniqueEnter().Raise(args);
+        const std::string label = c.state->TypeName() + (c.colliderEnabled ? "" : " disabled");
+        EXPECT_EQ(plain->entries, c.plain) << label;
+        EXPECT_EQ(bossOnly->entries, c.bossOnly) << label;
+        EXPECT_EQ(stacked->entries, c.stacked) << label;
+        if (c.plain) {
+            EXPECT_EQ(plain->ranOn, hero) << label;
+            EXPECT_EQ(plain->target, enemy) << label;
+            EXPECT_EQ(plain->data.EffectDirection, platform::Vector3(0, 0, 1)) << label;
+        }
     }
 }
 
