@@ -91,10 +91,14 @@ void EffectApplyHandler::Apply(const EffectApplyArgs& args) {
         }
     } done{*this};
 
-    if (applier && applier->OwnsBlackboard() && !_applierCheckedOut) {
-        if (auto* owner = KGameObjectExtension::ComponentInterfaceAs<IVariableBlackboardOwner>(applier))
-            _applierBlackboard = &owner->VariableBlackboard();
-        _applierCheckedOut = true;
+    if (applier && applier->OwnsBlackboard()) {
+        if (!_applierCheckedOut) {
+            if (auto* owner = KGameObjectExtension::ComponentInterfaceAs<IVariableBlackboardOwner>(applier))
+                _applierBlackboard = &owner->VariableBlackboard();
+            _applierCheckedOut = true;
+        }
+        if (IVariableBlackboard* board = _applierBlackboard.Get())
+            for (const EqualizeVariablesSetup& setup : _equalizeVariables) setup.Equalize(*board);
     }
     for (EffectConditionField& condition : _conditionSetups) {
         condition.Begin(applier);

@@ -11,6 +11,7 @@
 #include "framework/states/EffectState.h"
 #include "framework/states/MonoStateComponent.h"
 #include "framework/states/PositionalEffectData.h"
+#include "framework/states/SharingStates.h"
 #include "framework/states/StateKeys.h"
 #include "framework/variables/BlackboardKey.h"
 #include "framework/variables/CustomVariableKey.h"
@@ -86,6 +87,7 @@ class EffectStack final : public platform::Cloneable<EffectStack, platform::Data
 class EffectStackCVK : public CustomVariableKey<platform::Ref<EffectStack>> {};
 
 struct EffectApplyHandlerAuthored {
+    std::vector<EqualizeVariablesSetup> _equalizeVariables;
     VarField<EffectStackCVK, platform::Ref<EffectStack>> _effectStack;
     std::vector<EffectStateField> _instantEffects;
     std::vector<LingeringEffectSetup> _lingeringEffects;

@@ -1,6 +1,7 @@
 #include "framework/combat/EffectAppliers.h"
 
 #include "framework/detection/CollisionDetectors.h"
+#include "framework/detection/VActorExtension.h"
 #include "framework/fields/FloatVariableOperatorComponent.h"
 #include "framework/foundation/pools/IGameObjectPoolKeeper.h"
 #include "framework/foundation/timing/StaticUpdater.h"
@@ -18,6 +19,15 @@ namespace {
 bool EnabledCollider(const platform::Collider* collider) { return collider && collider->Enabled(); }
 
 platform::SceneObject* ObjectOf(IMainBehaviour* main) { return main ? main->GetSceneObject() : nullptr; }
+
+// The actor's operator variable under the key, when its blackboard has one.
+IVariable<platform::Ref<FloatVariableOperatorComponent>>* OperatorVariableOf(
+    IActor* actor, const platform::Ref<FloatVariableOperatorComponentCVK>& key) {
+    IVariableBlackboard* board = actor ? VActorExtension::GetBlackboard(*actor) : nullptr;
+    IVariable<platform::Ref<FloatVariableOperatorComponent>>* variable = nullptr;
+    if (!board || !key || !key->TryGet(*board, variable)) return nullptr;
+    return variable;
+}
 
 }  // namespace
 
@@ -54,6 +64,27 @@ void ApplyEffectsOnDetectorListHitState::OnHit(const DetectionEventArg& hit) {
     args.PositionalData.OtherCollider = hit.Collider;
     args.PositionalData.Point = hit.HitFrameInfo.HitPoint;
     args.PositionalData.EffectDirection = hit.HitFrameInfo.FrameDirection;
+    _effectApplyHandler.Apply(args);
+}
+
+void InteractionEventHandlerState::OnAnyEnter() {
+    MonoStateComponent::OnAnyEnter();
+    if (_handledInteractionEvent)
+        _handledInteractionEvent->Register<&InteractionEventHandlerState::OnInteraction>(*this);
+}
+
+void InteractionEventHandlerState::OnAnyExit() {
+    MonoStateComponent::OnAnyExit();
+    if (_handledInteractionEvent)
+        _handledInteractionEvent->Unregister<&InteractionEventHandlerState::OnInteraction>(*this);
+}
+
+void InteractionEventHandlerState::OnInteraction(MainToMainInteractionArgs interaction) {
+    EffectApplyArgs args;
+    args.Source = interaction.Source.Get();
+    args.Target = interaction.Target.Get();
+    args.Applier = interaction.Applier.Get();
+    args.PositionalData = interaction.PositionalEffectData;
     _effectApplyHandler.Apply(args);
 }
 
@@ -239,6 +270,44 @@ void ApplyFloatEffectsOnBoolValueState::StopAll() {
         if (effect) effect->StopEffect(ObjectOf(Actor()), *floatOperator);
 }
 
+void ApplyFloatEffectsToOther::RemapRefs(const platform::RefMap& map) {
+    MonoStateComponent::RemapRefs(map);
+    map.RemapInPlace(_ownerActor);
+}
+
+void ApplyFloatEffectsToOther::OnActorEnter() {
+    MonoStateComponent::OnActorEnter();
+    if (!_currentTargetCVK || !VariableBlackboard())
+        throw platform::NullReferenceError("No current target key on " + Name());
+    _currentTarget = _currentTargetCVK->Get(*VariableBlackboard());
+    platform::Transform* target = _currentTarget->Value().Get();
+    _tagContainer = target ? target->GetComponent<TagContainer>() : nullptr;
+    if (!_tagContainer || !_tagContainer->Contains(_requiredTag)) return;
+    IActor* other = VActorExtension::GetActor(*target);
+    auto* operatorVariable = OperatorVariableOf(other, _otherActorOperatorCVK);
+    if (!operatorVariable) return;
+    FloatVariableOperatorComponent* floatOperator = operatorVariable->Value().Get();
+    if (!floatOperator) throw platform::NullReferenceError("No float operator on " + other->Name());
+    _current = other;
+    // Duration and modifier come from the owner; the modified value lives on the other actor.
+    IActor* owner = _ownerActor.Get();
+    IActor* const params[] = {owner, owner, other};
+    for (const platform::Ref<GeneralFloatOperationEffect>& effect : _effects)
+        if (effect) effect->ApplyEffect(ObjectOf(owner), *floatOperator, nullptr, nullptr, params);
+}
+
+void ApplyFloatEffectsToOther::OnActorExit() {
+    MonoStateComponent::OnActorExit();
+    IActor* current = _current.Get();
+    _current = nullptr;
+    varnel::Actor* owner = _ownerActor.Get();
+    auto* operatorVariable = OperatorVariableOf(current, _otherActorOperatorCVK);
+    if (!owner || !operatorVariable) return;
+    if (FloatVariableOperatorComponent* floatOperator = operatorVariable->Value().Get())
+        for (const platform::Ref<GeneralFloatOperationEffect>& effect : _effects)
+            if (effect) effect->StopEffect(owner->GetSceneObject(), *floatOperator);
+}
+
 void LingeringFloatAdditionEffect::OnAnyEnter() {
     EffectState::OnAnyEnter();
     _modifiedVariable = _modified.Get(*this);
@@ -277,6 +346,17 @@ void EventSignalInstantEffect::OnAnyEnter() {
     EffectState::OnAnyEnter();
     for (const platform::Ref<EventSignalContainer>& signal : _eventSignals)
         if (signal) signal->Raise();
+}
+
+void InteractionEventSignalInstantEffect::OnAnyEnter() {
+    PositionalEffectState::OnAnyEnter();
+    MainToMainInteractionArgs args;
+    args.Applier = Actor();
+    args.Source = Source();
+    args.Target = Target();
+    args.PositionalEffectData = PositionalEffectData();
+    for (const platform::Ref<MainToMainEventSignalContainer>& signal : _eventSignals)
+        if (signal) signal->Raise(args);
 }
 
 }  // namespace varnel

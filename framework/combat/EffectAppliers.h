@@ -7,16 +7,20 @@
 #include "framework/detection/DetectionRecords.h"
 #include "framework/detection/HitDetectionKeys.h"
 #include "framework/detection/MainDetectionStates.h"
+#include "framework/detection/TagContainer.h"
 #include "framework/detection/TriggerDetectors.h"
 #include "framework/events/EventSignalContainer.h"
+#include "framework/events/NamedEventSignals.h"
 #include "framework/fields/EffectRelationVariableField.h"
 #include "framework/fields/FieldKeys.h"
 #include "framework/fields/GeneralFloatOperationEffect.h"
 #include "framework/fields/RelationVariableField.h"
 #include "framework/fields/VariableField.h"
+#include "framework/mains/Actor.h"
 #include "framework/mains/RelationStackDefinition.h"
 #include "framework/states/EffectState.h"
 #include "framework/states/MonoStateComponent.h"
+#include "framework/variables/EngineKeys.h"
 #include "framework/variables/FloatCVK.h"
 #include "framework/variables/FoundationKeys.h"
 #include "platform/core/InterfaceRef.h"
@@ -49,6 +53,29 @@ class ApplyEffectsOnDetectorListHitState final
 
   private:
     void OnHit(const DetectionEventArg& hit);
+};
+
+struct InteractionEventHandlerStateAuthored {
+    platform::Ref<MainToMainEventSignalContainer> _handledInteractionEvent;
+    EffectApplyHandler _effectApplyHandler;
+};
+
+// Applies its handler's effects for every interaction raised on its event asset, with the source,
+// target, applier and place the interaction carries.
+class InteractionEventHandlerState final
+    : public platform::Cloneable<InteractionEventHandlerState, MonoStateComponent>,
+      public InteractionEventHandlerStateAuthored {
+  public:
+    InteractionEventHandlerState() = default;
+    InteractionEventHandlerState(const InteractionEventHandlerState& o)
+        : Cloneable(o), InteractionEventHandlerStateAuthored(o) {}
+
+  protected:
+    void OnAnyEnter() override;
+    void OnAnyExit() override;
+
+  private:
+    void OnInteraction(MainToMainInteractionArgs args);
 };
 
 struct ApplyEffectStateOnPointHitAuthored {
@@ -184,6 +211,54 @@ class ApplyFloatEffectsOnBoolValueState final
     IVariable<bool>* _boolValue = nullptr;
 };
 
+struct ApplyFloatEffectsToOtherAuthored {
+    platform::Ref<Actor> _ownerActor;
+    platform::Ref<FloatVariableOperatorComponentCVK> _otherActorOperatorCVK;
+    std::vector<platform::Ref<GeneralFloatOperationEffect>> _effects;
+    std::string _requiredTag;
+    platform::Ref<TransformCVK> _currentTargetCVK;
+};
+
+// Runs its owner actor's float operations on the actor of the current target while entered, when
+// the target carries the required tag and an operator.
+class ApplyFloatEffectsToOther final
+    : public platform::Cloneable<ApplyFloatEffectsToOther, MonoStateComponent>,
+      public ApplyFloatEffectsToOtherAuthored {
+  public:
+    ApplyFloatEffectsToOther() = default;
+    ApplyFloatEffectsToOther(const ApplyFloatEffectsToOther& o)
+        : Cloneable(o), ApplyFloatEffectsToOtherAuthored(o) {}
+
+    void RemapRefs(const platform::RefMap& map) override;
+
+    // The actor the operations run on; none while nothing is applied.
+    IActor* Current() const { return _current.Get(); }
+
+  protected:
+    void OnActorEnter() override;
+    void OnActorExit() override;
+
+  private:
+    IVariable<platform::Ref<platform::Transform>>* _currentTarget = nullptr;
+    platform::Ref<TagContainer> _tagContainer;
+    platform::InterfaceRef<IActor> _current;
+};
+
+struct ApplyEffectsOnEffectEventStateAuthored {
+    std::vector<platform::Ref<RegisterableInstantEffect>> _registerableInstantEffects;
+    std::vector<EffectStateField> _instantEffects;
+};
+
+// Carries effect lists for registerable effects; entering it applies nothing.
+class ApplyEffectsOnEffectEventState final
+    : public platform::Cloneable<ApplyEffectsOnEffectEventState, MonoStateComponent>,
+      public ApplyEffectsOnEffectEventStateAuthored {
+  public:
+    ApplyEffectsOnEffectEventState() = default;
+    ApplyEffectsOnEffectEventState(const ApplyEffectsOnEffectEventState& o)
+        : Cloneable(o), ApplyEffectsOnEffectEventStateAuthored(o) {}
+};
+
 struct LingeringFloatAdditionEffectAuthored {
     float _maxDuration = 5.0f;
     EffectRelationVariableField<floatCVK, float> _modified;
@@ -228,6 +303,24 @@ class EventSignalInstantEffect final : public platform::Cloneable<EventSignalIns
     EventSignalInstantEffect() = default;
     EventSignalInstantEffect(const EventSignalInstantEffect& o)
         : Cloneable(o), EventSignalInstantEffectAuthored(o) {}
+
+  protected:
+    void OnAnyEnter() override;
+};
+
+struct InteractionEventSignalInstantEffectAuthored {
+    std::vector<platform::Ref<MainToMainEventSignalContainer>> _eventSignals;
+};
+
+// Raises its interaction events, in list order, whenever it is entered: the actor it runs on applies,
+// with the effect's own source, target and place.
+class InteractionEventSignalInstantEffect final
+    : public platform::Cloneable<InteractionEventSignalInstantEffect, PositionalEffectState>,
+      public InteractionEventSignalInstantEffectAuthored {
+  public:
+    InteractionEventSignalInstantEffect() = default;
+    InteractionEventSignalInstantEffect(const InteractionEventSignalInstantEffect& o)
+        : Cloneable(o), InteractionEventSignalInstantEffectAuthored(o) {}
 
   protected:
     void OnAnyEnter() override;

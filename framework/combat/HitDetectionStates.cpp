@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "framework/detection/TagContainer.h"
 #include "framework/detection/TriggerDetectorList.h"
 #include "framework/foundation/engine/AnimationEventWindow.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
+#include "framework/mains/IActor.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/objects/Transform.h"
@@ -189,6 +191,122 @@ void GroundDetectionState::OnActorExit() {
         if (auto* onGround = _isOnGround.Variable()) onGround->SetValue(false);
     if (IUpdateBehaviour* source = UpdateBehaviour())
         source->RemoveOnUpdate(UpdateAction::Bind<&GroundDetectionState::OnUpdate>(*this));
+}
+
+namespace {
+
+// An optional flag: kept when its key is set and present in the blackboard.
+bool UseFlag(const platform::Ref<boolCVK>& key, IVariableBlackboard& board, IVariable<bool>*& variable) {
+    variable = nullptr;
+    return key && key->TryGet(board, variable) && variable;
+}
+
+template <class K>
+auto* Required(const platform::Ref<K>& key, IVariableBlackboard& board, const std::string& name) {
+    if (!key) throw platform::NullReferenceError("A required key is not set on " + name);
+    return key->Get(board);
+}
+
+EnterExitDetectedInfo InfoOf(platform::Transform* target) {
+    EnterExitDetectedInfo info;
+    if (!target) return info;
+    info.Detected = target->GetSceneObject();
+    info.DetectedTagContainer = target->GetComponent<TagContainer>();
+    return info;
+}
+
+EnterExitDetectedInfo InfoOf(platform::SceneObject* object) {
+    return InfoOf(object ? &object->GetTransform() : nullptr);
+}
+
+}  // namespace
+
+float RaycastDetectorState::MaxRayLength() const {
+    if (_maxRayLengthCVK) return _maxRayLength ? _maxRayLength->Value() : 0.0f;
+    return _defaultMaxRayLength;
+}
+
+EnterExitEvaluator& RaycastDetectorState::RootFilter() const {
+    EnterExitEvaluator* filter = _rootFilter.Get();
+    if (!filter) throw platform::NullReferenceError("No root filter on " + Name());
+    return *filter;
+}
+
+void RaycastDetectorState::SetIsFilteredHit(bool value) {
+    _isFilteredHitBool = value;
+    if (_useIsFilteredHit) _isFilteredHit->SetValue(value);
+}
+
+void RaycastDetectorState::OnActorEnter() {
+    EnterExitDetectorState::OnActorEnter();
+    IVariableBlackboard* board = VariableBlackboard();
+    if (!board) throw platform::NullReferenceError("No blackboard for " + Name());
+    _useIsHittingTarget = UseFlag(_isHittingTargetCVK, *board, _isHittingTarget);
+    _useIsHittingAny = UseFlag(_isHittingAnyCVK, *board, _isHittingAny);
+    _useIsFilteredHit = UseFlag(_isFilteredHitCVK, *board, _isFilteredHit);
+    _maxRayLength = _maxRayLengthCVK ? _maxRayLengthCVK->Get(*board) : nullptr;
+    _detectedList = Required(_detectedListCVK, *board, Name());
+    _currentTarget = Required(_currentTargetCVK, *board, Name());
+    _raycastHitOutput = Required(_raycastHitOutputCVK, *board, Name());
+    _tagSet.clear();
+    for (const std::string& tag : _detectableTags.List()) _tagSet.insert(tag);
+    RootFilter().PrepareBlackboardUsage(board);
+    UpdateSource(*this).AddOnUpdate(UpdateAction::Bind<&RaycastDetectorState::OnUpdate>(*this));
+}
+
+void RaycastDetectorState::OnUpdate() {
+    IActor* actor = Actor();
+    platform::Transform* from = actor ? actor->MovementTransform() : nullptr;
+    if (!from) throw platform::NullReferenceError("No movement transform for " + Name());
+    platform::RaycastHit hit;
+    RaycastExtraArgs extra;
+    const bool any =
+        _raycastDetector.Raycast(hit, extra, from->Position(), from->Forward(), MaxRayLength(), _tagSet);
+    if (_useIsHittingAny) _isHittingAny->SetValue(any);
+    if (_useIsHittingTarget) _isHittingTarget->SetValue(_raycastDetector.IsHittingTarget());
+
+    const std::shared_ptr<IList<platform::Ref<platform::SceneObject>>>& detected = _detectedList->Value();
+    bool exitPending = false;
+    if (extra.IsExitTarget) {
+        const EnterExitDetectedInfo info = InfoOf(extra.ExitedTarget.Get());
+        if (RootFilter().EvaluateExit(info)) {
+            if (detected) detected->Remove(info.Detected);
+            _onExit.Raise(info);
+        } else {
+            exitPending = true;
+        }
+    }
+    if (_raycastDetector.IsHittingTarget() && !exitPending && extra.IsEnterTarget) {
+        const EnterExitDetectedInfo info = InfoOf(extra.EnteredTarget.Get());
+        SetIsFilteredHit(RootFilter().EvaluateEnter(info));
+        if (_isFilteredHitBool) {
+            _currentTarget->SetValue(extra.EnteredTarget);
+            if (detected) detected->Add(info.Detected);
+            _onEnter.Raise(info);
+        }
+    }
+    _raycastHitOutput->SetValue(_raycastDetector.RaycastHit());
+}
+
+void RaycastDetectorState::OnActorExit() {
+    EnterExitDetectorState::OnActorExit();
+    if (!_detectedList) return;
+    const std::shared_ptr<IList<platform::Ref<platform::SceneObject>>>& detected = _detectedList->Value();
+    if (_onExitResetInsteadOfBatchExit) {
+        RootFilter().ClearAll();
+    } else if (detected) {
+        // The filter forgets each one; nobody hears of these exits.
+        for (int i = 0; i < detected->Count(); ++i) RootFilter().EvaluateExit(InfoOf(detected->At(i).Get()));
+    }
+    if (detected) detected->Clear();
+    _currentTarget->SetValue(nullptr);
+    _raycastDetector.Reset();
+    if (_useIsHittingAny) _isHittingAny->SetValue(false);
+    SetIsFilteredHit(false);
+    if (_useIsHittingTarget) _isHittingTarget->SetValue(false);
+    if (IUpdateBehaviour* source = UpdateBehaviour())
+        source->RemoveOnUpdate(UpdateAction::Bind<&RaycastDetectorState::OnUpdate>(*this));
+    _detectedList = nullptr;
 }
 
 namespace {

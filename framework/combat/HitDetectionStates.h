@@ -6,15 +6,20 @@
 #include "framework/animation/AnimationWindowStates.h"
 #include "framework/detection/DetectionKeys.h"
 #include "framework/detection/DetectionRunner.h"
+#include "framework/detection/EnterExitDetectorState.h"
+#include "framework/detection/EnterExitEvaluators.h"
 #include "framework/detection/FrameDetectionFactory.h"
 #include "framework/detection/FrameDetectionWorker.h"
 #include "framework/detection/GroundCheckHandler.h"
 #include "framework/detection/HitDetectionState.h"
+#include "framework/detection/RaycastDetector.h"
 #include "framework/fields/RelationVariableField.h"
 #include "framework/fields/VarField.h"
+#include "framework/foundation/collections/KeyPairs.h"
 #include "framework/variables/EngineKeys.h"
 #include "framework/variables/FloatCVK.h"
 #include "framework/variables/GenericKey.h"
+#include "framework/variables/ListVariableKeys.h"
 #include "platform/core/Ref.h"
 #include "platform/math/LayerMask.h"
 #include "platform/objects/Cloneable.h"
@@ -165,6 +170,63 @@ class GroundDetectionState final : public platform::Cloneable<GroundDetectionSta
 
     GroundCheckHandler _groundCheckHandler;
     GroundDetectionArg _latestArg;
+};
+
+struct RaycastDetectorStateAuthored {
+    platform::Ref<EnterExitEvaluator> _rootFilter;
+    StringListSet _detectableTags;
+    platform::Ref<floatCVK> _maxRayLengthCVK;
+    float _defaultMaxRayLength = 0.0f;
+    platform::Ref<RaycastHitCVK> _raycastHitOutputCVK;
+    platform::Ref<boolCVK> _isHittingTargetCVK;
+    platform::Ref<boolCVK> _isHittingAnyCVK;
+    platform::Ref<boolCVK> _isFilteredHitCVK;
+    platform::Ref<TransformCVK> _currentTargetCVK;
+    platform::Ref<IListGameObjectCVK> _detectedListCVK;
+    // A copy keeps its ray mask and starts without a target.
+    RaycastDetector _raycastDetector;
+    bool _onExitResetInsteadOfBatchExit = false;
+};
+
+// Casts a ray forward from its actor every update and reports the targets the ray enters and
+// leaves, as its root filter accepts them. A refused exit keeps a new target from entering in the
+// same update.
+class RaycastDetectorState final : public platform::Cloneable<RaycastDetectorState, EnterExitDetectorState>,
+                                   public RaycastDetectorStateAuthored {
+  public:
+    RaycastDetectorState() = default;
+    RaycastDetectorState(const RaycastDetectorState& o) : Cloneable(o), RaycastDetectorStateAuthored(o) {}
+
+    InfoEvent& onEnter() override { return _onEnter; }
+    InfoEvent& onExit() override { return _onExit; }
+    const std::vector<EnterExitDetectedInfo>& DetectedInfoList() const override { return _detectedInfoList; }
+    bool IsFilteredHit() const { return _isFilteredHitBool; }
+    float MaxRayLength() const;
+
+  protected:
+    void OnActorEnter() override;
+    void OnActorExit() override;
+
+  private:
+    void OnUpdate();
+    void SetIsFilteredHit(bool value);
+    EnterExitEvaluator& RootFilter() const;
+
+    IVariable<float>* _maxRayLength = nullptr;
+    IVariable<platform::RaycastHit>* _raycastHitOutput = nullptr;
+    IVariable<bool>* _isHittingTarget = nullptr;
+    IVariable<bool>* _isHittingAny = nullptr;
+    IVariable<bool>* _isFilteredHit = nullptr;
+    bool _useIsHittingTarget = false;
+    bool _useIsHittingAny = false;
+    bool _useIsFilteredHit = false;
+    bool _isFilteredHitBool = false;
+    IVariable<platform::Ref<platform::Transform>>* _currentTarget = nullptr;
+    IVariable<IListGameObjectCVK::TList>* _detectedList = nullptr;
+    RaycastDetector::TagSet _tagSet;
+    InfoEvent _onEnter;
+    InfoEvent _onExit;
+    std::vector<EnterExitDetectedInfo> _detectedInfoList;
 };
 
 struct TriggerDetectorListStateAuthored {

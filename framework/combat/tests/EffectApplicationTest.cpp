@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "framework/animation/tests/AnimationFixture.h"
+#include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "framework/combat/EffectApplication.h"
 #include "framework/foundation/pools/GeneralScriptableObjectPool.h"
 #include "framework/mains/tests/MainStub.h"
+#include "framework/mains/units/Unit.h"
 #include "framework/states/EffectState.h"
 #include "platform/testing/LogCapture.h"
 
@@ -222,6 +224,44 @@ TEST_F(EffectApplicationTest, AFilteredLingeringSetupTakesNothingAndANestedApply
     EXPECT_EQ(log.Errors(), std::vector<std::string>{
                                 "An effect application was started during another one of the same handler"});
     EXPECT_FALSE(applier->soPool->ContainsPoolFor(asset));
+}
+
+TEST_F(EffectApplicationTest, TheSharingRulesRunOnAnOwnedApplierBlackboardAtEveryApplication) {
+    auto* sharedKey = platform::DataAsset::Create<BlackboardKey>("Shared");
+    auto* shared = platform::SceneObject::Create("Global")->AddComponent<ConfigurableBlackboard>();
+    GlobalBlackboardKeeper::Add(*sharedKey, *shared);
+    auto* power = Key<floatCVK>("power");
+    shared->InsertVariable(*power, power->CreateVariable(5.0f));
+    EqualizeVariablesSetup setup;
+    setup._importedBlackboardKey = sharedKey;
+    setup.FromKey = power;
+    setup.ToKey = power;
+    handler._equalizeVariables = {setup};
+    IVariableBlackboard& applierBoard = applier->VariableBlackboard();
+    applierBoard.InsertVariable(*power, power->CreateVariable(0.0f));
+    Apply();
+    EXPECT_EQ(power->Get(applierBoard), power->Get(*shared));
+    shared->ReplaceOrCreateAdd(*power, power->CreateVariable(6.0f));
+    Apply();
+    EXPECT_EQ(power->Get(applierBoard), power->Get(*shared)) << "shared again at the next application";
+
+    // A unit owns no blackboard: no sharing, but its blackboard component lends the effect stack.
+    platform::SceneObject* unitObject = platform::SceneObject::Create("Unit");
+    auto* unit = unitObject->AddComponent<EmptyUnit>();
+    auto* unitBoard = unitObject->AddComponent<ConfigurableBlackboard>();
+    unitBoard->InsertVariable(*power, power->CreateVariable(0.0f));
+    Probe* stacked = NewProbe("Stacked");
+    auto* stack = platform::DataAsset::Create<EffectStack>(
+        "Stack", [&](auto& s) { s.InstantEffects = {Field(stacked)}; });
+    auto* stackKey = Bind<EffectStackCVK>("stack", platform::Ref<EffectStack>());
+    unitBoard->InsertVariable(*stackKey, stackKey->CreateVariable(platform::Ref<EffectStack>(stack)));
+    EffectApplyHandler unitHandler;
+    unitHandler._equalizeVariables = {setup};
+    unitHandler._effectStack.Key = stackKey;
+    unitHandler.Apply({unit, hero, unit, {}});
+    EXPECT_NE(power->Get(*unitBoard), power->Get(*shared));
+    EXPECT_EQ(stacked->Source(), unit) << "the stack's effect was applied";
+    GlobalBlackboardKeeper::Remove(*sharedKey);
 }
 
 }  // namespace

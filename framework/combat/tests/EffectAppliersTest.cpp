@@ -8,6 +8,9 @@
 #include "framework/combat/EffectAppliers.h"
 #include "framework/events/EventSignal.h"
 #include "framework/fields/FloatVariableOperatorComponent.h"
+#include "framework/foundation/pools/GOPoolMember.h"
+#include "framework/foundation/pools/PMDefaultHandledGameObjectPool.h"
+#include "framework/mains/RelationObject.h"
 #include "platform/physics/Collider.h"
 
 namespace varnel {
@@ -22,6 +25,25 @@ class Counter : public platform::Cloneable<Counter, EffectState> {
     void OnAnyEnter() override { targets.push_back(Target()); }
 };
 
+// A positional effect that records what it was last applied with.
+class Recorder : public platform::Cloneable<Recorder, PositionalEffectState> {
+  public:
+    IMainBehaviour* ranOn = nullptr;
+    IMainBehaviour* source = nullptr;
+    IMainBehaviour* target = nullptr;
+    varnel::PositionalEffectData data;
+    int entries = 0;
+
+  protected:
+    void OnAnyEnter() override {
+        ranOn = Main();
+        source = Source();
+        target = Target();
+        data = PositionalEffectData();
+        ++entries;
+    }
+};
+
 // A hit-detection state whose hits the test raises.
 class HandHits : public platform::Cloneable<HandHits, HitDetectionState> {
   public:
@@ -29,6 +51,17 @@ class HandHits : public platform::Cloneable<HandHits, HitDetectionState> {
 
   private:
     HitEvent _onHit;
+};
+
+// A main collision state whose first contacts the test raises.
+class HandCollisions : public platform::Cloneable<HandCollisions, BaseCollisionMainDetectionState> {
+  public:
+    CollisionArgEvent& onUniqueEnter() override { return _onEnter; }
+    CollisionArgEvent& onUniqueExit() override { return _onExit; }
+
+  private:
+    CollisionArgEvent _onEnter;
+    CollisionArgEvent _onExit;
 };
 
 class EffectAppliersTest : public testing::AnimationFixture {
@@ -44,6 +77,15 @@ class EffectAppliersTest : public testing::AnimationFixture {
     template <class TState>
     TState* State() {
         return platform::SceneObject::Create("Applier")->AddComponent<TState>();
+    }
+    // A lasting operation that adds 1 to the value at every frame.
+    static GeneralFloatOperationEffect* AddingOnePerFrame(floatCVK* value) {
+        return platform::DataAsset::Create<GeneralFloatOperationEffect>("AddOne", [&](auto& e) {
+            e.Mode = FloatOperationMode::Persistent;
+            e.Type = FloatOperationType::Add;
+            e.DefaultModifier = 1.0f;
+            e.ModifiedCVK = value;
+        });
     }
     static EffectStateField Field(EffectState* effect) {
         EffectStateField field;
@@ -137,12 +179,7 @@ TEST_F(EffectAppliersTest, TheBoolSwitchKeepsTheOperationsExactlyWhileItHoldsThe
     auto* operatorKey = Bind<FloatVariableOperatorComponentCVK>(
         "operator", platform::Ref<FloatVariableOperatorComponent>(floatOperator));
     auto* switchKey = Bind<boolCVK>("switch", false);
-    auto* effect = platform::DataAsset::Create<GeneralFloatOperationEffect>("Regen", [&](auto& e) {
-        e.Mode = FloatOperationMode::Persistent;
-        e.Type = FloatOperationType::Add;
-        e.DefaultModifier = 1.0f;
-        e.ModifiedCVK = value;
-    });
+    auto* effect = AddingOnePerFrame(value);
     auto* state = State<ApplyFloatEffectsOnBoolValueState>();
     state->_effects = {effect};
     state->_floatOperatorCVK = operatorKey;
@@ -208,6 +245,189 @@ TEST_F(EffectAppliersTest, TheEventSignalEffectRaisesItsEventsInOrder) {
     }
     effect->CheckoutInstant(hero);
     EXPECT_EQ(raised, (std::vector<std::string>{"First", "Second"}));
+}
+
+TEST_F(EffectAppliersTest, AnInteractionReachesItsHandlerWithItsApplierSourceTargetAndPlace) {
+    auto* interaction = platform::DataAsset::Create<MainToMainEventSignalContainer>("Interaction");
+    auto* signal = platform::DataAsset::Create<InteractionEventSignalInstantEffect>(
+        "Signal", [&](auto& e) { e._eventSignals = {interaction}; });
+    auto* recorder = platform::DataAsset::Create<Recorder>("Recorder");
+    auto* handler = State<InteractionEventHandlerState>();
+    handler->_handledInteractionEvent = interaction;
+    handler->_effectApplyHandler._instantEffects = {Field(recorder)};
+    testing::StillActor* target = Enemy("Target");
+    testing::StillActor* applier = Enemy("Applier");
+    signal->SetSource(hero);
+    signal->SetTarget(target);
+    signal->SetPositionalEffectData(testing::HitAt({1, 2, 3}, {0, 0, 1}));
+
+    signal->CheckoutInstant(applier);
+    EXPECT_EQ(recorder->entries, 0) << "no handler entered yet";
+    handler->CheckoutEnter(hero);
+    signal->CheckoutInstant(applier);
+    EXPECT_EQ(recorder->entries, 1);
+    EXPECT_EQ(recorder->ranOn, applier);
+    EXPECT_EQ(recorder->source, hero);
+    EXPECT_EQ(recorder->target, target);
+    EXPECT_EQ(recorder->data.Point, platform::Vector3(1, 2, 3));
+    EXPECT_EQ(recorder->data.EffectDirection, platform::Vector3(0, 0, 1));
+    handler->CheckoutExit();
+    signal->CheckoutInstant(applier);
+    EXPECT_EQ(recorder->entries, 1) << "unregistered on exit";
+}
+
+TEST_F(EffectAppliersTest, TheOtherActorGetsTheOperationsOnlyWithTheTagAndAnOperator) {
+    auto* targetKey = Bind<TransformCVK>("target", platform::Ref<platform::Transform>());
+    auto* operatorKey = Key<FloatVariableOperatorComponentCVK>("otherOperator");
+    auto* value = Key<floatCVK>("value");
+    auto* effect = AddingOnePerFrame(value);
+    auto* state = State<ApplyFloatEffectsToOther>();
+    state->_ownerActor = hero;
+    state->_otherActorOperatorCVK = operatorKey;
+    state->_effects = {effect};
+    state->_requiredTag = "Enemy";
+    state->_currentTargetCVK = targetKey;
+    struct Case {
+        const char* tag;  // none: no tag container
+        bool hasOperator;
+        bool applied;
+    };
+    for (Case c : {Case{"Enemy", true, true}, Case{nullptr, true, false}, Case{"Friend", true, false},
+                   Case{"Enemy", false, false}}) {
+        testing::StillActor* other = Enemy("Other");
+        platform::SceneObject* object = other->GetSceneObject();
+        auto* otherBoard = object->GetComponent<ConfigurableBlackboard>();
+        otherBoard->InsertVariable(*value, value->CreateVariable(0.0f));
+        if (c.tag) object->AddComponent<TagContainer>()->_tagList = {c.tag};
+        if (c.hasOperator) {
+            auto* floatOperator = object->AddComponent<FloatVariableOperatorComponent>();
+            floatOperator->InitializeIfNot();
+            floatOperator->StartIfNot();
+            otherBoard->InsertVariable(
+                *operatorKey,
+                operatorKey->CreateVariable(platform::Ref<FloatVariableOperatorComponent>(floatOperator)));
+        }
+        targetKey->Get(*board)->SetValue(&object->GetTransform());
+        auto changesOverAFrame = [&] {
+            const float before = value->Get(*otherBoard)->Value();
+            Frames(1);
+            return value->Get(*otherBoard)->Value() != before;
+        };
+        const std::string label =
+            std::string(c.tag ? c.tag : "untagged") + (c.hasOperator ? "" : " no operator");
+        state->CheckoutEnter(hero);
+        EXPECT_EQ(changesOverAFrame(), c.applied) << label;
+        EXPECT_EQ(state->Current(), c.applied ? other : nullptr) << label;
+        if (c.applied) {
+            std::unique_ptr<platform::Component> copy = state->Clone();
+            auto& clone = dynamic_cast<ApplyFloatEffectsToOther&>(*copy);
+            EXPECT_EQ(clone._ownerActor.Get(), hero);
+            EXPECT_EQ(clone._otherActorOperatorCVK.Get(), operatorKey);
+            EXPECT_EQ(clone._effects, state->_effects);
+            EXPECT_EQ(clone._requiredTag, "Enemy");
+            EXPECT_EQ(clone._currentTargetCVK.Get(), targetKey);
+            EXPECT_EQ(clone.Current(), nullptr) << "a copy applies nothing yet";
+        }
+        state->CheckoutExit();
+        EXPECT_FALSE(changesOverAFrame()) << label << ": stopped on exit";
+        EXPECT_EQ(state->Current(), nullptr) << label;
+    }
+}
+
+TEST_F(EffectAppliersTest, APointHitRunsItsEffectsOnTheActorAndPlacesOnePooledObjectPerHit) {
+    auto* relation = heroObject->AddComponent<RelationObject>();
+    relation->_mainObject = hero;
+    auto* sourceStack = platform::SceneObject::Create("Source")->AddComponent<RelationStackDefinition>();
+    sourceStack->_relationObject = relation;
+    auto* pools = platform::SceneObject::Create("Pools")->AddComponent<PMDefaultHandledGameObjectPool>();
+    auto* spark = platform::SceneObject::Create("Spark");
+    spark->AddComponent<GOPoolMember>();
+    spark->SetActive(false);
+    pools->TryAddPool(pools->GetTransform(), spark, {}, 2);
+    auto* hits = platform::SceneObject::Create("Hits")->AddComponent<HandHits>();
+    auto* recorder = platform::DataAsset::Create<Recorder>("Recorder");
+    auto* state = State<ApplyEffectStateOnPointHit>();
+    state->_state = hits;
+    state->_sourceStack = sourceStack;
+    state->_instantEffects = {recorder};
+    state->_prefab = spark;
+    state->_pool.Key =
+        Bind<IGameObjectPoolKeeperCVK>("pool", platform::InterfaceRef<IGameObjectPoolKeeper>(pools));
+    state->CheckoutEnter(hero);
+    testing::StillActor* enemy = Enemy("Enemy");
+    auto activeSparks = [&] {
+        std::vector<platform::Vector3> placed;
+        platform::Transform& parent = *pools->GetTransform();
+        for (int i = 0; i < parent.ChildCount(); ++i)
+            if (parent.GetChild(i)->GetSceneObject()->ActiveSelf())
+                placed.push_back(parent.GetChild(i)->Position());
+        return placed;
+    };
+    for (float x : {1.0f, 2.0f}) {
+        DetectionEventArg hit;
+        hit.ColliderOwner = enemy;
+        hit.Collider = enemy->GetSceneObject()->GetComponent<platform::BoxCollider>();
+        hit.HitFrameInfo.HitPoint = {x, 0, 0};
+        hit.HitFrameInfo.FrameDirection = {0, 0, 1};
+        hits->onHit().Raise(hit);
+        EXPECT_EQ(recorder->ranOn, hero);
+        EXPECT_EQ(recorder->source, hero);
+        EXPECT_EQ(recorder->target, enemy);
+        EXPECT_EQ(recorder->data.Point, platform::Vector3(x, 0, 0));
+        EXPECT_EQ(recorder->data.OtherCollider, hit.Collider);
+    }
+    EXPECT_EQ(recorder->entries, 2);
+    EXPECT_EQ(activeSparks(), (std::vector<platform::Vector3>{{1, 0, 0}, {2, 0, 0}}));
+    state->CheckoutExit();
+}
+
+TEST_F(EffectAppliersTest, OnlyTheMainCollisionApplierFiltersByTagAndAddsItsStack) {
+    auto* collisions = platform::SceneObject::Create("Collisions")->AddComponent<HandCollisions>();
+    auto* plain = platform::DataAsset::Create<Recorder>("Plain");
+    auto* bossOnly = platform::DataAsset::Create<Recorder>("BossOnly");
+    auto* stacked = platform::DataAsset::Create<Recorder>("Stacked");
+    EffectStateField bossField = Field(bossOnly);
+    bossField.ApplicableGameObjectTag = Key("Boss");
+    auto* stack = platform::DataAsset::Create<EffectStack>(
+        "Stack", [&](auto& s) { s.InstantEffects = {Field(stacked)}; });
+    auto* stackKey = Bind<EffectStackCVK>("stack", platform::Ref<EffectStack>(stack));
+    auto* onMain = State<ApplyEffectsOnMainCollisionDetectorHitState>();
+    onMain->_effectStack.Key = stackKey;
+    auto* onSelf = State<ApplySelfEffectsOnTriggerEnterState>();
+    for (CollisionApplierState* state : std::initializer_list<CollisionApplierState*>{onMain, onSelf}) {
+        auto* authored = dynamic_cast<CollisionApplierAuthored*>(state);
+        authored->_mainCollisionState = collisions;
+        authored->_instantEffects = {Field(plain), bossField};
+    }
+    struct Case {
+        MonoStateComponent* state;
+        bool colliderEnabled;
+        int plain, bossOnly, stacked;
+    };
+    for (const Case& c :
+         {Case{onMain, true, 1, 0, 1}, Case{onMain, false, 0, 0, 0}, Case{onSelf, true, 1, 1, 0}}) {
+        for (Recorder* r : {plain, bossOnly, stacked}) r->entries = 0;
+        testing::StillActor* enemy = Enemy("Enemy");
+        auto* collider = enemy->GetSceneObject()->GetComponent<platform::BoxCollider>();
+        collider->SetEnabled(c.colliderEnabled);
+        c.state->CheckoutEnter(hero);
+        CollisionEventArgs args;
+        args.Collision.collider = collider;
+        args.Collision.relativeVelocity = {0, 0, 2};
+        args.SetCollidedMain(enemy);
+        collisions->onUniqueEnter().Raise(args);
+        c.state->CheckoutExit();
+        collisions->onUniqueEnter().Raise(args);
+        const std::string label = c.state->TypeName() + (c.colliderEnabled ? "" : " disabled");
+        EXPECT_EQ(plain->entries, c.plain) << label;
+        EXPECT_EQ(bossOnly->entries, c.bossOnly) << label;
+        EXPECT_EQ(stacked->entries, c.stacked) << label;
+        if (c.plain) {
+            EXPECT_EQ(plain->ranOn, hero) << label;
+            EXPECT_EQ(plain->target, enemy) << label;
+            EXPECT_EQ(plain->data.EffectDirection, platform::Vector3(0, 0, 1)) << label;
+        }
+    }
 }
 
 }  // namespace
