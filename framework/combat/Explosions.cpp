@@ -4,6 +4,7 @@
 
 #include "framework/blackboards/BlackboardKeys.h"
 #include "framework/combat/ProjectileStates.h"
+#include "framework/combat/StateLookups.h"
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/foundation/pools/IGameObjectPoolKeeper.h"
 #include "framework/foundation/timing/StaticUpdater.h"
@@ -19,23 +20,9 @@
 namespace varnel {
 
 namespace {
-template <class T, class K>
-IVariable<T>* Find(const K* key, IVariableBlackboard* blackboard) {
-    IVariable<T>* variable = nullptr;
-    if (key && blackboard) key->TryGet(*blackboard, variable);
-    return variable;
-}
-
-template <class T, class K>
-IVariable<T>* Lookup(const platform::Ref<K>& key, IVariableBlackboard* blackboard) {
-    const K* live = key.Get();
-    return live && blackboard ? live->Get(*blackboard) : nullptr;
-}
-
-platform::Transform& MovementOf(IMainBehaviour& main) {
-    platform::Transform* movement = main.MovementTransform();
-    return movement ? *movement : main.GetSceneObject()->GetTransform();
-}
+using StateLookups::MovementOf;
+using StateLookups::Optional;
+using StateLookups::Required;
 
 void StopActor(MonoStateComponent& state) {
     if (auto* main = dynamic_cast<MainBehaviour*>(state.Main())) main->StopIfNot();
@@ -52,9 +39,9 @@ IActor* SpawnExplosion(MonoStateComponent& spawner, IGameObjectPoolKeeper& pool,
     if (!explosionActor) return nullptr;
     IVariableBlackboard& explosionBoard = explosionActor->VariableBlackboard();
     if (auto* handed =
-            Find<platform::InterfaceRef<IVariableBlackboard>>(handOff.blackboardKey, &explosionBoard))
+            Optional<platform::InterfaceRef<IVariableBlackboard>>(handOff.blackboardKey, &explosionBoard))
         handed->SetValue(platform::InterfaceRef<IVariableBlackboard>(spawner.VariableBlackboard()));
-    if (IVariable<float>* scale = Find<float>(handOff.scaleKey, &explosionBoard);
+    if (IVariable<float>* scale = Optional<float>(handOff.scaleKey, &explosionBoard);
         scale && handOff.scaleDefiner)
         scale->SetValue(ExplosionScaleOf(handOff.scaleDefiner->LossyScale()));
     if (IMainBehaviour* from = spawner.Main()) {
@@ -71,9 +58,9 @@ void ExplosionSpawnState::ResolveSpawn() {
     _scaleDefiner = nullptr;
     if (_scaleDefinerTransformOptCVK)
         if (auto* definer =
-                Lookup<platform::Ref<platform::Transform>>(_scaleDefinerTransformOptCVK, blackboard))
+                Required<platform::Ref<platform::Transform>>(_scaleDefinerTransformOptCVK, blackboard))
             _scaleDefiner = definer->Value();
-    auto* pool = Lookup<platform::InterfaceRef<IGameObjectPoolKeeper>>(_modelGameObjectPoolCVK, blackboard);
+    auto* pool = Required<platform::InterfaceRef<IGameObjectPoolKeeper>>(_modelGameObjectPoolCVK, blackboard);
     _pool = pool ? pool->Value() : nullptr;
 }
 
@@ -94,7 +81,7 @@ void OnEnterExplosionState::OnActorEnter() {
 void OnBoolExplosionState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     ResolveSpawn();
-    _shouldDie.Set(Lookup<bool>(_shouldDieCVK, VariableBlackboard()));
+    _shouldDie.Set(Required<bool>(_shouldDieCVK, VariableBlackboard()));
     if (IVariable<bool>* shouldDie = _shouldDie.Get())
         shouldDie->onVariableValueChanged().Add<&OnBoolExplosionState::OnShouldDie>(*this);
 }
@@ -114,10 +101,10 @@ void OnFloatExplosionState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* blackboard = VariableBlackboard();
     _fired = false;
-    _currentValue.Set(Lookup<float>(_currentValueCVK, blackboard));
+    _currentValue.Set(Required<float>(_currentValueCVK, blackboard));
     if (IVariable<float>* current = _currentValue.Get())
         current->onVariableValueChanged().Add<&OnFloatExplosionState::OnValueChanged>(*this);
-    _desiredValue.Set(Lookup<float>(_desiredValueCVK, blackboard));
+    _desiredValue.Set(Required<float>(_desiredValueCVK, blackboard));
     ResolveSpawn();
 }
 
@@ -186,14 +173,14 @@ void ExplosionBeginning::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* blackboard = VariableBlackboard();
     auto* exploding =
-        Lookup<platform::InterfaceRef<IVariableBlackboard>>(_explodingActorBlackboardCVK, blackboard);
+        Required<platform::InterfaceRef<IVariableBlackboard>>(_explodingActorBlackboardCVK, blackboard);
     IVariableBlackboard* source = exploding ? exploding->Value().Get() : nullptr;
-    if (IVariable<float>* energy = Lookup<float>(_releasedEnergyPoolCVK, blackboard))
-        if (IVariable<float>* from = Lookup<float>(_releasedEnergyPoolCVK, source))
+    if (IVariable<float>* energy = Required<float>(_releasedEnergyPoolCVK, blackboard))
+        if (IVariable<float>* from = Required<float>(_releasedEnergyPoolCVK, source))
             energy->SetValue(from->Value());
     platform::Renderer* renderer = nullptr;
-    if (auto* own = Lookup<platform::Ref<platform::Renderer>>(_rendererCVK, blackboard)) {
-        if (auto* from = Lookup<platform::Ref<platform::Renderer>>(_rendererCVK, source))
+    if (auto* own = Required<platform::Ref<platform::Renderer>>(_rendererCVK, blackboard)) {
+        if (auto* from = Required<platform::Ref<platform::Renderer>>(_rendererCVK, source))
             own->SetValue(from->Value());
         renderer = own->Value().Get();
     }
@@ -222,14 +209,14 @@ void ExplosionRadiusMoveState::RemapRefs(const platform::RefMap& map) {
 void ExplosionRadiusMoveState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* blackboard = VariableBlackboard();
-    const IVariable<float>* scale = Find<float>(_explosionScaleOptCVK.Get(), blackboard);
+    const IVariable<float>* scale = Optional<float>(_explosionScaleOptCVK.Get(), blackboard);
     const float s = scale ? scale->Value() : 1.0f;
     if (IMainBehaviour* main = Main()) MovementOf(*main).SetLocalScale({s, s, s});
     if (platform::SphereCollider* sphere = _collider.Get()) {
         sphere->SetRadius(0.1f);
         sphere->SetEnabled(true);
     }
-    _radius.Set(Lookup<float>(_radiusCVK, blackboard));
+    _radius.Set(Required<float>(_radiusCVK, blackboard));
     _explosionTimer.Reset();
     StaticUpdater::onUpdate.Add<&ExplosionRadiusMoveState::OnUpdate>(*this);
 }
