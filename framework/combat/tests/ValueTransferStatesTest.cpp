@@ -11,6 +11,7 @@
 #include "framework/detection/tests/DetectionFixture.h"
 #include "framework/mains/TransformPointers.h"
 #include "platform/objects/Objects.h"
+#include "platform/objects/Template.h"
 
 namespace varnel {
 namespace {
@@ -243,6 +244,28 @@ TEST_F(TriggerModifyTest, TheExtraTagsAndTheOperationDecide) {
     Enter(*part);
     EXPECT_FLOAT_EQ(10.0f, Value(pool, *visitor));
     EXPECT_EQ(std::vector<std::string>{"The divisor is 0: the value is kept"}, log.Errors());
+}
+
+TEST_F(TriggerModifyTest, ACopyListensToItsOwnDetectorWithTheAuthoredSettings) {
+    platform::Template* prefab = platform::Template::Create("Spikes");
+    platform::SceneObject* root = prefab->Root();
+    root->AddComponent<platform::BoxCollider>()->SetIsTrigger(true);
+    auto* original = root->AddComponent<TriggerFloatModifyState>();
+    original->_triggerDetector = root->AddComponent<TriggerDetector>();
+    original->_triggerTag = "Hurtbox";
+    original->_extraTags = {"Enemy"};
+    original->_modifiedValueCVK = pool;
+    original->_defaultModifierValue = -3.0f;
+    original->_operation = TriggerFloatModifyState::Operation::Subtract;
+    platform::SceneObject* copy = platform::Instantiate(prefab);
+    auto* copied = copy->GetComponent<TriggerFloatModifyState>();
+    EXPECT_EQ(copy->GetComponent<TriggerDetector>(), copied->_triggerDetector.Get());
+    EXPECT_EQ("Hurtbox", copied->_triggerTag);
+    EXPECT_EQ(std::vector<std::string>{"Enemy"}, copied->_extraTags);
+    EXPECT_EQ(pool, copied->_modifiedValueCVK.Get());
+    EXPECT_FLOAT_EQ(-3.0f, copied->_defaultModifierValue);
+    EXPECT_EQ(TriggerFloatModifyState::Operation::Subtract, copied->_operation);
+    EXPECT_FALSE(copied->IsRunning());
 }
 
 // A collision detector held by a variable; collisions are raised with the other collider.
