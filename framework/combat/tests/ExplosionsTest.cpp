@@ -4,6 +4,7 @@
 
 #include "framework/blackboards/BlackboardKeys.h"
 #include "framework/combat/Explosions.h"
+#include "framework/combat/ProjectileStates.h"
 #include "framework/detection/tests/DetectionFixture.h"
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/foundation/pools/PMDefaultHandledGameObjectPool.h"
@@ -310,6 +311,25 @@ TEST_F(ExplosionRadiusTest, TheScaleVariableScalesTheExplosionAndWithoutItTheSca
     state->_explosionScaleOptCVK = nullptr;
     state->CheckoutEnter(blast);
     EXPECT_EQ(Vector3(1, 1, 1), blast->MovementTransform()->LocalScale());
+}
+
+TEST_F(ExplosionsTest, AStoppingProjectileSetsOffTheSameExplosionAndFinishes) {
+    auto* stopping = bomb->GetSceneObject()->AddComponent<ProjectileStopping>();
+    stopping->_poolModelCVK = poolKey;
+    stopping->_explosionPrefabCVK =
+        Bind<GameObjectCVK>(Board(), "Explosion", platform::Ref<platform::SceneObject>(prefab));
+    stopping->_explosionActorBlackboardCVK = handOffKey;
+    stopping->_explosionScaleCVK = scaleKey;
+    platform::Transform* definer = Child("Definer", nullptr, {});
+    definer->SetLocalScale({2, 2, 2});
+    stopping->_scaleDefinerTransformOptCVK =
+        Bind<TransformCVK>(Board(), "Definer", platform::Ref<platform::Transform>(definer));
+    stopping->CheckoutEnter(bomb);
+    EXPECT_TRUE(stopping->IsFinished());
+    ASSERT_TRUE(blasts[0]->IsRunning());
+    EXPECT_EQ(Vector3(1, 0, 3), blasts[0]->MovementTransform()->Position());
+    EXPECT_EQ(&Board(), handOffKey->Get(blasts[0]->VariableBlackboard())->Value().Get());
+    EXPECT_FLOAT_EQ(2.0f, Scale(0));
 }
 
 TEST_F(ExplosionsTest, TheStoppingStateFinishesWhenItsParticleStopsAndReturnsTheExplosionWhenLeft) {
