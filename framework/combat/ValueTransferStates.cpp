@@ -23,6 +23,7 @@ namespace varnel {
 
 namespace {
 constexpr const char* kDivisorZero = "The divisor is 0: the value is kept";
+constexpr const char* kNegativeFactor = "The per-second factor is negative: the value is kept";
 
 IVariable<float>* Lookup(const platform::Ref<floatCVK>& key, IVariableBlackboard* blackboard) {
     return StateLookups::Required<float>(key, blackboard);
@@ -31,10 +32,10 @@ IVariable<float>* Optional(const platform::Ref<floatCVK>& key, IVariableBlackboa
     return StateLookups::Optional<float>(key, blackboard);
 }
 
-void ReportDivisorOnce(bool& reported, const platform::Object* context) {
+void ReportOnce(bool& reported, const char* text, const platform::Object* context) {
     if (reported) return;
     reported = true;
-    platform::Log::Error(kDivisorZero, context);
+    platform::Log::Error(text, context);
 }
 }  // namespace
 
@@ -143,7 +144,7 @@ void SelfFloatModifyUpdateState::OnActorEnter() {
     _modifyRate.Set(Optional(_modifyRateCVK, blackboard));
     _hasModifyRate = _modifyRate.Get() != nullptr;
     _modifiedValue.Set(Lookup(_modifiedValueCVK, blackboard));
-    _reportedDivisor = false;
+    _reportedInvalid = false;
 }
 
 void SelfFloatModifyUpdateState::OnActorExit() {
@@ -157,12 +158,20 @@ void SelfFloatModifyUpdateState::OnUpdate() {
     float rate = _hasModifyRate && _modifyRate.Get() ? _modifyRate.Get()->Value() : _defaultModifyRate;
     if (_isPerSecond) {
         const float dt = platform::Time::DeltaTime();
-        const bool scaling = _operation == Operation::Multiply || _operation == Operation::Divide;
-        rate = scaling ? std::pow(rate, dt) : rate * dt;
+        if (_operation == Operation::Multiply || _operation == Operation::Divide) {
+            // A negative factor has no power for a part of a second.
+            if (rate < 0.0f) {
+                ReportOnce(_reportedInvalid, kNegativeFactor, this);
+                return;
+            }
+            rate = std::pow(rate, dt);
+        } else {
+            rate *= dt;
+        }
     }
     float result = 0.0f;
     if (!ApplyFloatModify(_operation, value->Value(), rate, result)) {
-        ReportDivisorOnce(_reportedDivisor, this);
+        ReportOnce(_reportedInvalid, kDivisorZero, this);
         return;
     }
     value->SetValue(result);
@@ -213,7 +222,7 @@ void TriggerFloatModifyState::OnEnter(platform::Collider& collider) {
     float result = 0.0f;
     if (!ApplyFloatModify(_operation, value->Value(), modifier ? modifier->Value() : _defaultModifierValue,
                           result)) {
-        ReportDivisorOnce(_reportedDivisor, this);
+        ReportOnce(_reportedDivisor, kDivisorZero, this);
         return;
     }
     value->SetValue(result);

@@ -80,7 +80,8 @@ struct SelfFloatModifyUpdateStateAuthored {
 
 // Changes a float of its blackboard every frame by a rate. Per second, adding and subtracting scale
 // the rate by the frame time and multiplying and dividing raise it to the frame time, so the change
-// over a second does not depend on the frame rate.
+// over a second does not depend on the frame rate; a zero divisor or a negative per-second factor
+// keeps the value, with one error per entry.
 class SelfFloatModifyUpdateState final
     : public platform::Cloneable<SelfFloatModifyUpdateState, MonoStateComponent>,
       public SelfFloatModifyUpdateStateAuthored {
@@ -101,7 +102,7 @@ class SelfFloatModifyUpdateState final
     HeldVariable<float> _modifiedValue;
     HeldVariable<float> _modifyRate;
     bool _hasModifyRate = false;
-    bool _reportedDivisor = false;
+    bool _reportedInvalid = false;
 };
 
 struct TriggerFloatModifyStateAuthored {

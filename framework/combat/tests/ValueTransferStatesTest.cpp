@@ -159,14 +159,31 @@ TEST_F(ValueStatesTest, TheSelfModifierTakesItsRateVariableAndAppliesItWholeWhen
     EXPECT_FLOAT_EQ(90.0f, Value(pool, *actor)) << "a left state changes nothing";
 }
 
-TEST_F(ValueStatesTest, ADivisorOfZeroKeepsTheValueWithOneError) {
+TEST_F(ValueStatesTest, AZeroDivisorOrANegativeFactorPerSecondKeepsTheValueWithOneError) {
     auto* state = actor->GetSceneObject()->AddComponent<SelfFloatModifyUpdateState>();
     state->_modifiedValueCVK = pool;
-    state->_operation = SelfFloatModifyUpdateState::Operation::Divide;
-    state->CheckoutEnter(actor);
-    Frames(3);
-    EXPECT_FLOAT_EQ(10.0f, Value(pool, *actor));
-    EXPECT_EQ(std::vector<std::string>{"The divisor is 0: the value is kept"}, log.Errors());
+    struct Case {
+        SelfFloatModifyUpdateState::Operation operation;
+        float rate;
+        bool perSecond;
+        std::string error;
+    };
+    const std::vector<Case> cases{
+        {SelfFloatModifyUpdateState::Operation::Divide, 0, true, "The divisor is 0: the value is kept"},
+        {SelfFloatModifyUpdateState::Operation::Divide, 0, false, "The divisor is 0: the value is kept"},
+        {SelfFloatModifyUpdateState::Operation::Multiply, -2, true,
+         "The per-second factor is negative: the value is kept"}};
+    for (const Case& c : cases) {
+        platform::testing::LogCapture errors;
+        state->_operation = c.operation;
+        state->_defaultModifyRate = c.rate;
+        state->_isPerSecond = c.perSecond;
+        state->CheckoutEnter(actor);
+        Frames(3);
+        state->CheckoutExit();
+        EXPECT_FLOAT_EQ(10.0f, Value(pool, *actor)) << c.error;
+        EXPECT_EQ(std::vector<std::string>{c.error}, errors.Errors());
+    }
 }
 
 // A trigger zone with its detector; entering actors carry the modified float.
