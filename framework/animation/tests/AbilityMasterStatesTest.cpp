@@ -15,6 +15,14 @@ using testing::Journal;
 using testing::PluggedMain;
 using testing::PluggedState;
 
+// A child that needs one set-up before its first use.
+class SetUpChild : public platform::Cloneable<SetUpChild, PluggedState>, public IInitializedSubState {
+  public:
+    bool IsInitialized() const override { return setUps > 0; }
+    void Initialize(IScriptableObjectPool*) override { ++setUps; }
+    int setUps = 0;
+};
+
 class AbilityMasterStatesTest : public testing::ExecutionFixture {
   protected:
     PluggedState* Child(const std::string& name) {
@@ -108,6 +116,19 @@ TEST_F(AbilityMasterStatesTest, AModeWithoutAChildAndARepeatedModeAreOneErrorEac
     EXPECT_EQ(log.Errors().size(), 1u);
     EXPECT_EQ(master->CurrentState(), nullptr);
     master->CheckoutExit();
+}
+
+TEST_F(AbilityMasterStatesTest, InitialisingTheMasterSetsUpEachChildOnce) {
+    auto* first = platform::SceneObject::Create("Swing")->AddComponent<SetUpChild>();
+    auto* second = platform::SceneObject::Create("Throw")->AddComponent<SetUpChild>();
+    second->setUps = 1;
+    auto* master = Master({{swing, first}, {throwing, second}});
+    EXPECT_FALSE(master->IsInitialized());
+    master->Initialize(nullptr);
+    master->Initialize(nullptr);
+    EXPECT_TRUE(master->IsInitialized());
+    EXPECT_EQ(first->setUps, 1);
+    EXPECT_EQ(second->setUps, 1) << "already set up";
 }
 
 TEST_F(AbilityMasterStatesTest, TheAbilityBranchMarksTheCharacterBusyWhileEntered) {

@@ -43,10 +43,14 @@ class PluggedMain : public platform::Cloneable<PluggedMain, StillActor> {
         onMainStop()(*this);
     }
     void SetAllow(bool value) { allowKey->Get(VariableBlackboard())->SetValue(value); }
+    bool IsInitialized() const override { return initialized > 0; }
 
     int initialized = 0;
     static inline Journal* journal = nullptr;
     static inline boolCVK* allowKey = nullptr;
+
+  protected:
+    void OnUpdateDataRecursively() override { journal->push_back("update " + BaseName(GetSceneObject())); }
 };
 
 // A state that journals its entries and exits and can finish itself.
@@ -61,6 +65,9 @@ class PluggedState : public platform::Cloneable<PluggedState, MonoStateComponent
         if (finishOnEnter) FinishIfNot();
     }
     void OnAnyExit() override { journal->push_back("exit " + BaseName(GetSceneObject())); }
+    void OnRecursiveDataUpdate(IMainBehaviour*) override {
+        journal->push_back("data " + BaseName(GetSceneObject()));
+    }
 };
 
 // A hero with relations and a pool keeper, and elements that run on its behalf.

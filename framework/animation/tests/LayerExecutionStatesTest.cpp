@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -116,6 +117,26 @@ TEST_F(LayerExecutionStatesTest, AnElementWithoutOptionsIsOneErrorAndTheOthersRu
     layers->Remove(bare->GetSceneObject());
     runner->CheckoutExit();
     EXPECT_EQ(journal, (Journal{"begin Fitted", "stop Fitted"}));
+}
+
+TEST_F(LayerExecutionStatesTest, ADataUpdateReachesTheOperationAndEveryRunningElement) {
+    PluggedMain* move = Main("Move");
+    Options(move->GetSceneObject(), PluggableType::Main);
+    PluggedState* guard = State("Guard");
+    Options(guard->GetSceneObject(), PluggableType::State);
+    layers->Add(move->GetSceneObject());
+    layers->Add(guard->GetSceneObject());
+    auto* runner = Runner<LayerMainOrStateExecutionState>();
+    runner->_beforeBeginOperation = State("Prep");
+    runner->CheckoutEnter(hero);
+    journal.clear();
+    runner->UpdateDataRecursively(hero);
+    std::sort(journal.begin(), journal.end());
+    EXPECT_EQ(journal, (Journal{"data Guard", "data Prep", "update Move"}));
+    runner->CheckoutExit();
+    journal.clear();
+    runner->UpdateDataRecursively(hero);
+    EXPECT_TRUE(journal.empty());
 }
 
 }  // namespace

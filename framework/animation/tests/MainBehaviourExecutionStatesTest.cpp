@@ -237,5 +237,18 @@ TEST_F(MainBehaviourExecutionStatesTest, ASelectionKeyRunsItsMainAsItIsAndAMissi
     runner->CheckoutExit();
 }
 
+TEST_F(MainBehaviourExecutionStatesTest, ADataUpdateReachesTheExecutedMainOnlyWhileEntered) {
+    PluggedMain* move = Main("Move");
+    auto* runner = Runner<MainBehaviourExecutionState>();
+    runner->_nonPrefab.Key =
+        Bind<GameObjectCVK>("move", platform::Ref<platform::SceneObject>(move->GetSceneObject()));
+    runner->UpdateDataRecursively(hero);
+    runner->CheckoutEnter(hero);
+    runner->UpdateDataRecursively(hero);
+    runner->CheckoutExit();
+    runner->UpdateDataRecursively(hero);
+    EXPECT_EQ(journal, (Journal{"begin Move", "update Move", "stop Move"}));
+}
+
 }  // namespace
 }  // namespace varnel
