@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "framework/animation/AttachmentStates.h"
 #include "framework/animation/tests/AnimationFixture.h"
+#include "framework/mains/RelationObject.h"
 
 namespace varnel {
 namespace {
@@ -93,6 +97,72 @@ TEST_F(AttachmentStatesTest, ParentingToTheTargetKeepsTheLocalPoseOnlyWhenAsked)
             EXPECT_EQ(follower->GetTransform().LocalPosition(), platform::Vector3(0, 1, 0));
         }
     }
+}
+
+// The poses of two hands and two holstered weapons.
+struct Rig {
+    platform::Transform* Place(const std::string& name, platform::Vector3 at, float yaw,
+                               platform::Transform* parent = nullptr) {
+        platform::Transform& transform = platform::SceneObject::Create(name, parent)->GetTransform();
+        transform.SetPositionAndRotation(at, platform::Quaternion::Euler(0, yaw, 0));
+        return &transform;
+    }
+    platform::Transform* back = Place("Back", {0, 1, -1}, 180);
+    platform::Transform* leftHand = Place("LeftHand", {-1, 1, 0}, 90);
+    platform::Transform* rightHand = Place("RightHand", {1, 1, 0}, -90);
+    platform::Transform* leftWeapon = Place("LeftWeapon", {-0.5f, 1, -1}, 0, back);
+    platform::Transform* rightWeapon = Place("RightWeapon", {0.5f, 1, -1}, 0, back);
+};
+
+void ExpectPose(const platform::Transform& transform, const platform::Transform& at) {
+    EXPECT_LT((transform.Position() - at.Position()).Magnitude(), 1e-4f) << transform.Name();
+    EXPECT_GT(std::abs(platform::Quaternion::Dot(transform.Rotation(), at.Rotation())), 0.9999f)
+        << transform.Name();
+}
+
+TEST_F(AttachmentStatesTest, TheWeaponsSitInTheirOwnHandsWhileEnteredAndGoBackToTheirParents) {
+    Rig rig;
+    auto* state = platform::SceneObject::Create("Arm")->AddComponent<MoveWeaponsOnHandState>();
+    auto bind = [&](TransformField& field, const std::string& id, platform::Transform* transform) {
+        field.Key = Bind<TransformCVK>(id, platform::Ref<platform::Transform>(transform));
+    };
+    bind(state->_leftHandWeaponPoint, "leftHand", rig.leftHand);
+    bind(state->_rightHandWeaponPoint, "rightHand", rig.rightHand);
+    bind(state->_leftWeaponHandle, "leftWeapon", rig.leftWeapon);
+    bind(state->_rightWeaponHandle, "rightWeapon", rig.rightWeapon);
+    state->CheckoutEnter(hero);
+    EXPECT_EQ(rig.leftWeapon->Parent(), rig.leftHand);
+    EXPECT_EQ(rig.rightWeapon->Parent(), rig.rightHand);
+    ExpectPose(*rig.leftWeapon, *rig.leftHand);
+    ExpectPose(*rig.rightWeapon, *rig.rightHand);
+    rig.rightHand->SetPosition({2, 0, 0});
+    ExpectPose(*rig.rightWeapon, *rig.rightHand);
+    state->CheckoutExit();
+    EXPECT_EQ(rig.leftWeapon->Parent(), rig.back);
+    EXPECT_EQ(rig.rightWeapon->Parent(), rig.back);
+    ExpectPose(*rig.rightWeapon, *rig.rightHand);
+}
+
+TEST_F(AttachmentStatesTest, TheMainFollowsTheRelatedActorEachFrameWhileEntered) {
+    auto* leaderObject = platform::SceneObject::Create("Leader");
+    auto* leader = leaderObject->AddComponent<testing::StillActor>();
+    auto* relations = leaderObject->AddComponent<RelationObject>();
+    relations->_mainObject = leader;
+    leader->SetMovementTransform(&leaderObject->GetTransform());
+    hero->SetMovementTransform(&heroObject->GetTransform());
+    auto* definer = heroObject->AddComponent<RelationStackDefinition>();
+    definer->_relationObject = relations;
+    auto* state = platform::SceneObject::Create("Follow")->AddComponent<FollowRelationState>();
+    state->_relationStack = definer;
+    state->CheckoutEnter(hero);
+    leaderObject->GetTransform().SetPositionAndRotation({3, 0, 4}, platform::Quaternion::Euler(0, 45, 0));
+    EXPECT_EQ(heroObject->GetTransform().Position(), platform::Vector3()) << "not before the frame";
+    Frames(1);
+    ExpectPose(heroObject->GetTransform(), leaderObject->GetTransform());
+    state->CheckoutExit();
+    leaderObject->GetTransform().SetPosition({-3, 0, 0});
+    Frames(1);
+    EXPECT_EQ(heroObject->GetTransform().Position(), platform::Vector3(3, 0, 4));
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "framework/animation/AbilityEffectStates.h"
 #include "framework/animation/StaggerStates.h"
 #include "framework/animation/tests/AnimationFixture.h"
+#include "framework/mains/RelationObject.h"
+#include "framework/mains/RelationStackDefinition.h"
+#include "platform/animation/AnimationState.h"
 
 namespace varnel {
 namespace {
@@ -94,6 +97,77 @@ TEST_F(StaggerEnablerStateTest, AReportUnderAnotherTagLeavesTheCountedDropWaitin
     EXPECT_FALSE(Value(trigger)) << "the latest counted drop has another tag";
     enabler->OnRegisterFloatEvent(*registry, "other", {});
     EXPECT_TRUE(Value(trigger));
+}
+
+// A stagger on a cartesian mixer whose play data has a finish window over its second half,
+// played on the hero's layer player reached through the hero's own relation.
+class StaggerAbilityStateTest : public testing::AnimationFixture {
+  protected:
+    StaggerAbilityStateTest() {
+        auto* relations = heroObject->AddComponent<RelationObject>();
+        relations->_mainObject = hero;
+        auto* definer = heroObject->AddComponent<RelationStackDefinition>();
+        definer->_relationObject = relations;
+        player->_clipdeck.Key =
+            Bind<ClipdeckComponentCVK>("deck", platform::Ref<platform::AnimationDeck>(deck));
+        player->CheckoutEnter(hero);
+        ClipdeckPlayDataSetup* setup = Setup(Transition<platform::CartesianMixerTransition>("Stagger"));
+        setup->PlayData()._eventSetups.push_back(Window(Key("Other"), 0.25f, 1.0f));
+        setup->PlayData()._eventSetups.push_back(Window(finish, 0.5f, 1.0f));
+        playData = setup->CreateSharedPlayDataInstance();
+        stagger->_clipdeckPlayerState.Key =
+            Bind<ClipdeckLayerPlayerStateCVK>("player", platform::Ref<ClipdeckLayerPlayerState>(player));
+        stagger->_clipdeckPlayerState._relationStackDefiner = definer;
+        stagger->_playData.Key = Bind<ClipdeckPlayDataCVK>("stagger", playData);
+        stagger->_staggerDirection.Key = Bind<Vector3CVK>("direction", platform::Vector3(0.6f, 0.0f, -0.8f));
+        stagger->_disableTrigger.Key = trigger;
+        stagger->_finishKey = finish;
+        hero->Begin();
+    }
+    // Frames of an eighth of the one-second clip.
+    void Eighths(int count) { Frames(count, 0.125f); }
+    float Time() { return playData->PrimeState()->NormalizedTime(); }
+
+    ClipdeckLayerPlayerState* player =
+        platform::SceneObject::Create("Player")->AddComponent<ClipdeckLayerPlayerState>();
+    GenericKey* finish = Key("Finish");
+    boolCVK* trigger = Bind<boolCVK>("trigger", false);
+    std::shared_ptr<ClipdeckPlayData> playData;
+    StaggerAbilityState* stagger =
+        platform::SceneObject::Create("Stagger")->AddComponent<StaggerAbilityState>();
+};
+
+TEST_F(StaggerAbilityStateTest, TheStaggerFollowsTheHitDirectionAndRestartsWhenStaggeredAgain) {
+    stagger->CheckoutEnter(hero);
+    ASSERT_NE(stagger->CartesianMixer(), nullptr);
+    EXPECT_EQ(player->CurrentPlayData(), playData.get());
+    EXPECT_FLOAT_EQ(stagger->CartesianMixer()->Parameter().x, 0.6f);
+    EXPECT_FLOAT_EQ(stagger->CartesianMixer()->Parameter().y, -0.8f);
+    Eighths(2);
+    trigger->Get(*board)->SetValue(false);
+    EXPECT_FLOAT_EQ(Time(), 0.25f) << "a trigger turning false changes nothing";
+    trigger->Get(*board)->SetValue(true);
+    EXPECT_FLOAT_EQ(Time(), 0.0f);
+    stagger->CheckoutExit();
+    Eighths(2);
+    trigger->Get(*board)->SetValue(false);
+    trigger->Get(*board)->SetValue(true);
+    EXPECT_FLOAT_EQ(Time(), 0.25f) << "no longer listening";
+}
+
+TEST_F(StaggerAbilityStateTest, TheStartOfTheFinishWindowEndsTheStaggerAndStopsItsActor) {
+    stagger->CheckoutEnter(hero);
+    Eighths(3);
+    EXPECT_FALSE(stagger->IsFinished()) << "another key's window opened first";
+    EXPECT_TRUE(hero->IsRunning());
+    Eighths(1);
+    EXPECT_TRUE(stagger->IsFinished());
+    EXPECT_FALSE(hero->IsRunning());
+    stagger->CheckoutExit();
+    hero->Begin();
+    playData->PrimeState()->SetNormalizedTime(0.0f);
+    Eighths(5);
+    EXPECT_TRUE(hero->IsRunning()) << "the window is released on exit";
 }
 
 }  // namespace

@@ -9,8 +9,11 @@
 #include "framework/events/EventSignal.h"
 #include "framework/fields/FloatVariableOperatorComponent.h"
 #include "framework/foundation/pools/GOPoolMember.h"
+#include "framework/foundation/pools/GameObjectPool.h"
 #include "framework/foundation/pools/PMDefaultHandledGameObjectPool.h"
 #include "framework/mains/RelationObject.h"
+#include "platform/objects/Objects.h"
+#include "platform/objects/Template.h"
 #include "platform/physics/Collider.h"
 
 namespace varnel {
@@ -428,6 +431,139 @@ TEST_F(EffectAppliersTest, OnlyTheMainCollisionApplierFiltersByTagAndAddsItsStac
             EXPECT_EQ(plain->data.EffectDirection, platform::Vector3(0, 0, 1)) << label;
         }
     }
+}
+
+// A positional effect that notes, per entry, its name, source, target, the main it ran on and
+// the positional data it was given.
+class Noting : public platform::Cloneable<Noting, PositionalEffectState> {
+  public:
+    struct Entry {
+        std::string name;
+        IMainBehaviour* source;
+        IMainBehaviour* target;
+        IMainBehaviour* ranOn;
+        varnel::PositionalEffectData data;
+    };
+    static inline std::vector<Entry>* entries = nullptr;
+
+  protected:
+    void OnAnyEnter() override {
+        entries->push_back({Name(), Source(), Target(), Main(), PositionalEffectData()});
+    }
+};
+
+// A main collision state whose unique entries the test raises.
+class Contacts : public platform::Cloneable<Contacts, BaseCollisionMainDetectionState> {
+  public:
+    CollisionArgEvent& onUniqueEnter() override { return _onUniqueEnter; }
+    CollisionArgEvent& onUniqueExit() override { return _onUniqueExit; }
+
+  private:
+    CollisionArgEvent _onUniqueEnter;
+    CollisionArgEvent _onUniqueExit;
+};
+
+class NotingAppliersTest : public EffectAppliersTest {
+  protected:
+    NotingAppliersTest() {
+        Noting::entries = &entries;
+        auto* relations = heroObject->AddComponent<RelationObject>();
+        relations->_mainObject = hero;
+        ally->GetSceneObject()->AddComponent<RelationObject>()->_mainObject = ally;
+        source->_relationObject = ally->GetSceneObject()->GetComponent<RelationObject>();
+    }
+    Noting* Effect(const std::string& name) { return platform::DataAsset::Create<Noting>(name); }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const Noting::Entry& entry : entries) names.push_back(entry.name);
+        return names;
+    }
+
+    std::vector<Noting::Entry> entries;
+    testing::StillActor* ally = Enemy("Ally");
+    RelationStackDefinition* source = heroObject->AddComponent<RelationStackDefinition>();
+};
+
+TEST_F(NotingAppliersTest, APointHitRunsTheEffectsOnTheActorAndPlacesTheTemplateAtTheHitPoint) {
+    testing::StillActor* enemy = Enemy("Enemy");
+    auto* keeper = platform::SceneObject::Create("Keeper")->AddComponent<PMDefaultHandledGameObjectPool>();
+    keeper->DefaultFactory = std::make_shared<DefaultGameObjectPoolFactory>();
+    platform::SceneObject* spark = platform::Template::Create("Spark")->Root();
+    spark->AddComponent<GOPoolMember>();
+    auto* hits = platform::SceneObject::Create("Hand")->AddComponent<HandHits>();
+    auto* applier = State<ApplyEffectStateOnPointHit>();
+    applier->_state = hits;
+    applier->_sourceStack = source;
+    Noting* slash = Effect("Slash");
+    PositionalEffectData authored;
+    authored.SourcePoint = {9, 9, 9};
+    slash->SetPositionalEffectData(authored);
+    applier->_instantEffects = {slash, Effect("Bleed")};
+    applier->_prefab = spark;
+    applier->_pool.Key =
+        Bind<IGameObjectPoolKeeperCVK>("pool", platform::InterfaceRef<IGameObjectPoolKeeper>(keeper));
+    applier->CheckoutEnter(hero);
+    DetectionEventArg hit;
+    hit.ColliderOwner = enemy;
+    hit.Collider = enemy->GetComponent<platform::BoxCollider>();
+    hit.HitFrameInfo.HitPoint = {1, 2, 3};
+    hit.HitFrameInfo.FrameDirection = {0, 0, 1};
+    hit.HitFrameInfo.HitFrameCenter = {5, 5, 5};
+    hits->onHit().Raise(hit);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Slash", "Bleed"}));
+    const Noting::Entry& first = entries.front();
+    EXPECT_EQ(first.source, ally);
+    EXPECT_EQ(first.target, enemy);
+    EXPECT_EQ(first.ranOn, hero);
+    EXPECT_EQ(first.data.Point, platform::Vector3(1, 2, 3));
+    EXPECT_EQ(first.data.EffectDirection, platform::Vector3(0, 0, 1));
+    EXPECT_EQ(first.data.OtherCollider.Get(), hit.Collider.Get());
+    EXPECT_EQ(first.data.SourcePoint, platform::Vector3(9, 9, 9)) << "left as it was on the asset";
+    const std::vector<GOPoolMember*> placed = platform::FindObjectsOfType<GOPoolMember>();
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed.front()->GetTransform()->Position(), platform::Vector3(1, 2, 3));
+    applier->CheckoutExit();
+    hits->onHit().Raise(hit);
+    EXPECT_EQ(entries.size(), 2u);
+}
+
+TEST_F(NotingAppliersTest, AMainCollisionAppliesTheTagFilteredEffectsThenTheStacksOnce) {
+    testing::StillActor* enemy = Enemy("Enemy");
+    auto* contacts = platform::SceneObject::Create("Body")->AddComponent<Contacts>();
+    auto* applier = State<ApplyEffectsOnMainCollisionDetectorHitState>();
+    applier->_mainCollisionState = contacts;
+    applier->_sourceRelation = source;
+    EffectStateField bossOnly = Field(Effect("BossOnly"));
+    bossOnly.ApplicableMainTag = Key("Boss");
+    EffectStateField conditioned = Field(Effect("Conditioned"));
+    conditioned.ConditionID = "never";
+    applier->_instantEffects = {bossOnly, conditioned, Field(Effect("Push"))};
+    auto* stack = platform::DataAsset::Create<EffectStack>(
+        "Stack", [&](EffectStack& s) { s.InstantEffects = {Field(Effect("Stacked"))}; });
+    applier->_effectStack.Key = Bind<EffectStackCVK>("stack", platform::Ref<EffectStack>(stack));
+    applier->CheckoutEnter(hero);
+    CollisionEventArgs args;
+    args.Collision.collider = enemy->GetComponent<platform::BoxCollider>();
+    args.Collision.relativeVelocity = {0, 0, 4};
+    args.Collision.contacts.push_back({});
+    args.Collision.contacts.back().point = {1, 0, 2};
+    args.SetCollidedMain(enemy);
+    contacts->onUniqueEnter().Raise(args);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Conditioned", "Push", "Stacked"}))
+        << "tag filters apply, conditions do not, the stack's come last";
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[1].source, ally);
+    EXPECT_EQ(entries[1].target, enemy);
+    EXPECT_EQ(entries[1].ranOn, hero);
+    EXPECT_EQ(entries[1].data.Point, platform::Vector3(1, 0, 2));
+    EXPECT_EQ(entries[1].data.EffectDirection, platform::Vector3(0, 0, 1));
+    args.Collision.collider->SetEnabled(false);
+    contacts->onUniqueEnter().Raise(args);
+    EXPECT_EQ(entries.size(), 3u) << "a disabled collider applies nothing";
+    args.Collision.collider->SetEnabled(true);
+    applier->CheckoutExit();
+    contacts->onUniqueEnter().Raise(args);
+    EXPECT_EQ(entries.size(), 3u) << "no longer listening";
 }
 
 }  // namespace

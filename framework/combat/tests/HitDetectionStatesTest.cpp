@@ -7,7 +7,10 @@
 
 #include "framework/animation/tests/AnimationFixture.h"
 #include "framework/combat/HitDetectionStates.h"
+#include "framework/detection/DetectionKeys.h"
 #include "framework/detection/FrameHitDetection.h"
+#include "framework/detection/GameObjectEvents.h"
+#include "framework/detection/TriggerDetectorList.h"
 #include "platform/physics/Collider.h"
 #include "platform/testing/LogCapture.h"
 
@@ -190,6 +193,34 @@ TEST_F(HitDetectionStatesTest, TheGroundStateChecksWithTheRadiusOnlyAtEntry) {
         EXPECT_FALSE(state->LatestArg().IsHittingGround);
         state->CheckoutExit();
     }
+}
+
+TEST_F(HitDetectionStatesTest, TheTriggerListStatesBeginTheListAtEntryAndStopItAtExitOnly) {
+    auto* zone = platform::SceneObject::Create("Zone");
+    zone->AddComponent<platform::BoxCollider>()->SetIsTrigger(true);
+    auto* detector = zone->AddComponent<TriggerDetector>();
+    auto* list = zone->AddComponent<TriggerDetectorList>();
+    auto* key = Bind<TriggerDetectorListCVK>("zone", platform::Ref<TriggerDetectorList>(list));
+    auto* start = State<StartTriggerDetectorListOnEnterState>([&](auto& s) { s._detectorListCVK = key; });
+    auto* stop = State<StopTriggerDetectorListOnExitState>([&](auto& s) { s._detectorListCVK = key; });
+    int stops = 0;
+    list->onStop().Add(nullptr, 1, [&] { ++stops; });
+    start->CheckoutEnter(hero);
+    EXPECT_TRUE(list->IsInitialized());
+    EXPECT_TRUE(list->IsRunning());
+    auto* enemy = platform::SceneObject::Find("A");
+    enemy->AddComponent<GameObjectEvents>();
+    detector->onTriggerEnter().Raise(*enemy->GetComponent<platform::BoxCollider>());
+    ASSERT_EQ(list->DetectedObjects().size(), 1u);
+    start->CheckoutExit();
+    stop->CheckoutEnter(hero);
+    start->CheckoutEnter(hero);
+    EXPECT_EQ(list->DetectedObjects().size(), 1u) << "a running list is not begun afresh";
+    EXPECT_EQ(stops, 0) << "neither leaving the start state nor entering the stop state stops it";
+    stop->CheckoutExit();
+    EXPECT_FALSE(list->IsRunning());
+    EXPECT_EQ(stops, 1);
+    start->CheckoutExit();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <concepts>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <unordered_set>
 #include <vector>
 
@@ -85,8 +86,8 @@ class SignalingList : public IList<TAbstract> {
         const TAbstract value = item;
         const TAbstract old = _list[static_cast<size_t>(index)];
         if (!_set.contains(value)) {
-            _set.erase(old);
-            _set.insert(value);
+            Release(old);
+            Admit(value);
         } else if (_unique) {
             return;
         }
@@ -130,10 +131,37 @@ class SignalingList : public IList<TAbstract> {
     bool _unique = false;
 
   private:
+    using SetNode = typename std::unordered_set<TAbstract>::node_type;
+    // The set's nodes of released elements, taken again by later admissions, so that a list whose
+    // elements come and go allocates nothing once warm. A copy starts with none.
+    struct SpareNodes {
+        SpareNodes() = default;
+        SpareNodes(const SpareNodes&) {}
+        SpareNodes& operator=(const SpareNodes&) { return *this; }
+        std::vector<SetNode> nodes;
+    };
+
     // Records a new element in the set; false when a unique list already holds it.
-    bool Admit(const TAbstract& item) { return _set.insert(item).second || !_unique; }
+    bool Admit(const TAbstract& item) {
+        if (_set.contains(item)) return !_unique;
+        if (_spare.nodes.empty()) {
+            _set.insert(item);
+        } else {
+            SetNode node = std::move(_spare.nodes.back());
+            _spare.nodes.pop_back();
+            node.value() = item;
+            _set.insert(std::move(node));
+        }
+        return true;
+    }
     // Drops an element from the set; false when a unique list does not hold it.
-    bool Release(const TAbstract& item) { return _set.erase(item) > 0 || !_unique; }
+    bool Release(const TAbstract& item) {
+        SetNode node = _set.extract(item);
+        if (node.empty()) return !_unique;
+        if constexpr (std::is_default_constructible_v<TAbstract>) node.value() = TAbstract{};
+        _spare.nodes.push_back(std::move(node));
+        return true;
+    }
 
     void RaiseAdd(const TAbstract& item) {
         _onAdd.Raise(*this, item);
@@ -146,6 +174,7 @@ class SignalingList : public IList<TAbstract> {
 
     std::vector<TAbstract> _list;
     std::unordered_set<TAbstract> _set;
+    SpareNodes _spare;
     bool _isInitialized = false;
     ElementEvent _onAdd;
     ElementEvent _onRemove;
