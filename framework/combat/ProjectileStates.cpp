@@ -154,6 +154,39 @@ void ProjectileMovementState::OnFixedUpdate() {
     body->AddForce(difference.Normalized() * -(body->Mass() * _movementControlPower));
 }
 
+void PhysicalMovementState::OnActorEnter() {
+    MonoStateComponent::OnActorEnter();
+    IVariableBlackboard* blackboard = VariableBlackboard();
+    _mainRigidbody.Get(blackboard);
+    _desiredVelocity.Get(blackboard);
+    _groundControl.Get(blackboard);
+    _airControl.Get(blackboard);
+    _isOnGround.Get(blackboard);
+    _groundNormal.Get(blackboard);
+    _groundDetectionArg.Get(blackboard);
+    _calculatedPhysicsVelocity.Get(blackboard);
+    _movementHandler.InitializeIfNot(_mainRigidbody.Value().Get());
+    if (IFixedUpdateBehaviour* source = FixedUpdateBehaviour())
+        source->AddOnFixedUpdate(UpdateAction::Bind<&PhysicalMovementState::OnFixedUpdate>(*this));
+}
+
+void PhysicalMovementState::OnActorExit() {
+    MonoStateComponent::OnActorExit();
+    if (IFixedUpdateBehaviour* source = FixedUpdateBehaviour())
+        source->RemoveOnFixedUpdate(UpdateAction::Bind<&PhysicalMovementState::OnFixedUpdate>(*this));
+}
+
+void PhysicalMovementState::OnFixedUpdate() {
+    platform::Rigidbody* body = _mainRigidbody.Value().Get();
+    if (!body) return;
+    const GroundDetectionArg ground = _groundDetectionArg.Value();
+    _movementHandler.UpdateMovementWithGround(_desiredVelocity.Value(), body, _groundControl.Value(),
+                                              _airControl.Value(), _isOnGround.Value(), _applyGroundSnap,
+                                              _doNotRotate, _grounderForce, _groundNormal.Value(), ground,
+                                              false, _facingSpeed, _ignoreBackwardsFacing);
+    _calculatedPhysicsVelocity.SetValue(body->Velocity() - ground.GroundVelocity);
+}
+
 void ProjectileStopping::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IActor* projectile = Actor();
