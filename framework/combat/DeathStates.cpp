@@ -119,6 +119,11 @@ void FinalizeActorsInActorGroup::OnDestroy() {
     _registered = false;
 }
 
+void FinalizeActorsInActorGroup::RemapRefs(const platform::RefMap& map) {
+    platform::Behaviour::RemapRefs(map);
+    map.RemapInPlace(_actorGroup);
+}
+
 void FinalizeActorsInActorGroup::OnDelegationBegin() {
     if (EventDelegationContainer* delegation = _delegation.Get()) delegation->UpdateDelegation(*this, false);
     StartRoutine(StopAndReport());

@@ -142,6 +142,7 @@ class FinalizeActorsInActorGroup
 
     void Start() override;
     void OnDestroy() override;
+    void RemapRefs(const platform::RefMap& map) override;
 
     void OnDelegationBegin() override;
     void OnDelegationCompleted() override {}

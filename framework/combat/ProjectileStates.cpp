@@ -63,6 +63,11 @@ void AutoShootProjectileState::OnActorEnter() {
     StaticUpdater::onUpdate.Add<&AutoShootProjectileState::OnUpdate>(*this);
 }
 
+void AutoShootProjectileState::RemapRefs(const platform::RefMap& map) {
+    MonoStateComponent::RemapRefs(map);
+    map.RemapInPlace(_audioSource);
+}
+
 void AutoShootProjectileState::OnActorExit() {
     MonoStateComponent::OnActorExit();
     StaticUpdater::onUpdate.Remove<&AutoShootProjectileState::OnUpdate>(*this);
@@ -218,6 +223,11 @@ void ProjectileStopping::OnActorEnter() {
     explosion->SetActive(true);
     if (auto* main = dynamic_cast<MainBehaviour*>(explosionActor)) main->BeginIfNot();
     FinishIfNot();
+}
+
+void ProjectileStopping::RemapRefs(const platform::RefMap& map) {
+    MonoStateComponent::RemapRefs(map);
+    map.RemapInPlace(_poolMember);
 }
 
 void ProjectileStopping::OnActorExit() {

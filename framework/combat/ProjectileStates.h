@@ -59,6 +59,7 @@ class AutoShootProjectileState : public platform::Cloneable<AutoShootProjectileS
 
     bool CanShootCVKFilled() const { return static_cast<bool>(_canShootCVK); }
     const Timer& ShotTimer() const { return _timer; }
+    void RemapRefs(const platform::RefMap& map) override;
 
   protected:
     void OnActorEnter() override;
@@ -126,6 +127,7 @@ class ProjectileStopping : public platform::Cloneable<ProjectileStopping, MonoSt
   public:
     ProjectileStopping() = default;
     ProjectileStopping(const ProjectileStopping& o) : Cloneable(o), ProjectileStoppingAuthored(o) {}
+    void RemapRefs(const platform::RefMap& map) override;
 
   protected:
     void OnActorEnter() override;
