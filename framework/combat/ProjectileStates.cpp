@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/blackboards/BlackboardKeys.h"
+#include "framework/combat/Explosions.h"
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/foundation/timing/StaticUpdater.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
@@ -204,25 +205,12 @@ void ProjectileStopping::OnActorEnter() {
     IVariable<platform::Ref<platform::SceneObject>>* prefab =
         Resolve<platform::Ref<platform::SceneObject>>(_explosionPrefabCVK, blackboard);
     IGameObjectPoolKeeper* keeper = pool ? pool->Value().Get() : nullptr;
-    platform::SceneObject* explosion =
-        keeper && prefab && prefab->Value() ? keeper->Retrieve(prefab->Value().Get()) : nullptr;
-    if (!explosion) return;
-    platform::Transform& own = GetSceneObject()->GetTransform();
-    explosion->GetTransform().SetPositionAndRotation(own.Position(), own.Rotation());
-    IActor* explosionActor = explosion->GetComponent<IActor>();
-    if (!explosionActor) return;
-    IVariableBlackboard& explosionBoard = explosionActor->VariableBlackboard();
-    if (auto* handed = Resolve<platform::InterfaceRef<IVariableBlackboard>>(_explosionActorBlackboardCVK,
-                                                                            &explosionBoard))
-        handed->SetValue(platform::InterfaceRef<IVariableBlackboard>(blackboard));
-    platform::Transform* definer = scaleDefiner ? scaleDefiner->Value().Get() : nullptr;
-    if (IVariable<float>* scale = Resolve<float>(_explosionScaleCVK, &explosionBoard); definer && scale)
-        scale->SetValue(ExplosionScaleOf(definer->LossyScale()));
-    platform::Transform& from = MovementOf(*projectile);
-    MovementOf(*explosionActor).SetPositionAndRotation(from.Position(), from.Rotation());
-    explosion->SetActive(true);
-    if (auto* main = dynamic_cast<MainBehaviour*>(explosionActor)) main->BeginIfNot();
-    FinishIfNot();
+    platform::SceneObject* explosion = prefab ? prefab->Value().Get() : nullptr;
+    if (!keeper || !explosion) return;
+    const ExplosionHandOff handOff{_explosionActorBlackboardCVK.Get(),
+                                   scaleDefiner ? scaleDefiner->Value().Get() : nullptr,
+                                   _explosionScaleCVK.Get()};
+    if (SpawnExplosion(*this, *keeper, *explosion, handOff)) FinishIfNot();
 }
 
 void ProjectileStopping::RemapRefs(const platform::RefMap& map) {

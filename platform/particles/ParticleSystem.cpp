@@ -5,6 +5,7 @@
 #include "platform/core/Lifetime.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Time.h"
+#include "platform/rendering/Renderer.h"
 
 namespace platform {
 
@@ -35,6 +36,12 @@ void ParticleSystem::Update() {
         _time = _duration;
         Stop();
     }
+}
+
+void ParticleSystem::RemapRefs(const RefMap& map) {
+    Behaviour::RemapRefs(map);
+    map.RemapInPlace(_shape.meshRenderer);
+    map.RemapInPlace(_shape.skinnedMeshRenderer);
 }
 
 }  // namespace platform

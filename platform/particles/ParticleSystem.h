@@ -1,9 +1,13 @@
 #pragma once
 
+#include "platform/core/Ref.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Cloneable.h"
 
 namespace platform {
+
+class MeshRenderer;
+class SkinnedMeshRenderer;
 
 // What a particle system does when it has stopped; Callback notifies the components of its object.
 enum class ParticleSystemStopAction { None, Callback };
@@ -13,6 +17,12 @@ class IParticleSystemStoppedHandler {
   public:
     virtual ~IParticleSystemStoppedHandler() = default;
     virtual void OnParticleSystemStopped() = 0;
+};
+
+// Where particles are born: on the surface of a renderer's mesh when one of the sources is set.
+struct ParticleSystemShape {
+    Ref<MeshRenderer> meshRenderer;
+    Ref<SkinnedMeshRenderer> skinnedMeshRenderer;
 };
 
 // A headless particle emitter: it plays for its duration (or for ever when looping) and stops when
@@ -35,10 +45,16 @@ class ParticleSystem final : public Cloneable<ParticleSystem> {
     // Stops a playing system; with the Callback stop action the object's handlers hear of it.
     void Stop();
 
+    ParticleSystemShape& Shape() { return _shape; }
+    const ParticleSystemShape& Shape() const { return _shape; }
+
     void Start() override;
     void Update() override;
+    // A copy's mesh sources point into the copy when they pointed into the original's hierarchy.
+    void RemapRefs(const RefMap& map) override;
 
   private:
+    ParticleSystemShape _shape;
     float _duration = 5.0f;
     bool _loop = true;
     bool _playOnAwake = true;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/rendering/Renderer.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace platform {
@@ -47,6 +49,20 @@ TEST_F(ParticleSystemTest, LoopingSystemsPlayUntilStopped) {
     particles->Stop();
     particles->Stop();
     EXPECT_EQ(1, counter->stops);
+}
+
+TEST_F(ParticleSystemTest, ACopysMeshSourcesPointIntoTheCopyAndOutsideSourcesStay) {
+    SceneObject* body = SceneObject::Create("Body");
+    auto* outside = body->AddComponent<SkinnedMeshRenderer>();
+    SceneObject* blast = SceneObject::Create("Blast");
+    auto* own = blast->AddComponent<MeshRenderer>();
+    auto* particles = blast->AddComponent<ParticleSystem>();
+    particles->Shape().meshRenderer = own;
+    particles->Shape().skinnedMeshRenderer = outside;
+    SceneObject* copy = Instantiate(blast);
+    const ParticleSystemShape& shape = copy->GetComponent<ParticleSystem>()->Shape();
+    EXPECT_EQ(shape.meshRenderer.Get(), copy->GetComponent<MeshRenderer>());
+    EXPECT_EQ(shape.skinnedMeshRenderer.Get(), outside);
 }
 
 }  // namespace
