@@ -1,5 +1,6 @@
 #include "framework/combat/ActorStoppers.h"
 
+#include "framework/combat/OptionalVariable.h"
 #include "framework/detection/TriggerDetectors.h"
 #include "framework/foundation/engine/ParticleListener.h"
 #include "framework/foundation/pools/GOPoolMember.h"
@@ -138,8 +139,8 @@ void OnParticleStopStopActorState::OnParticleStopped(ParticleListener&) {
 void ReturnToPoolState::OnActorEnter() {
     IActor* actor = Actor();
     IVariableBlackboard* blackboard = VariableBlackboard();
-    IVariable<platform::Ref<GOPoolMember>>* member = nullptr;
-    if (_poolMemberCVK && blackboard) _poolMemberCVK->TryGet(*blackboard, member);
+    IVariable<platform::Ref<GOPoolMember>>* member =
+        OptionalVariable<platform::Ref<GOPoolMember>>(_poolMemberCVK, blackboard);
     if (actor && !actor->IsBeingDestroyed() && member && member->Value()) member->Value()->ReturnPool();
     Finish();
 }

@@ -1,5 +1,6 @@
 #include "framework/combat/DeathStates.h"
 
+#include "framework/combat/OptionalVariable.h"
 #include "framework/detection/ColliderHandler.h"
 #include "framework/events/EventDelegationContainer.h"
 #include "framework/mains/Actor.h"
@@ -58,13 +59,6 @@ void GeneralLivingStartFromAfterlife::Leave(bool kinematic, const char* debugLin
 }
 
 namespace {
-template <class T, class K>
-IVariable<T>* Find(const platform::Ref<K>& key, IVariableBlackboard& blackboard) {
-    IVariable<T>* variable = nullptr;
-    if (key) key->TryGet(blackboard, variable);
-    return variable;
-}
-
 void SwitchOff(platform::Collider& collider) {
     if (auto* handler = collider.GetSceneObject()->GetComponent<ColliderHandler>()) {
         handler->DisableColliders();
@@ -75,17 +69,18 @@ void SwitchOff(platform::Collider& collider) {
 }  // namespace
 
 std::pair<bool, bool> InstantDyingType1::Hide(IVariableBlackboard& blackboard) const {
-    auto* renderers = Find<ListRendererCVK::TList>(_renderersOptCVK, blackboard);
-    auto* colliders = Find<ListColliderCVK::TList>(_allCollidersOptCVK, blackboard);
+    auto* renderers = OptionalVariable<ListRendererCVK::TList>(_renderersOptCVK, &blackboard);
+    auto* colliders = OptionalVariable<ListColliderCVK::TList>(_allCollidersOptCVK, &blackboard);
     if (renderers && renderers->Value())
         for (const platform::Ref<platform::Renderer>& renderer : *renderers->Value())
             if (renderer) renderer->SetEnabled(false);
     if (colliders && colliders->Value())
         for (const platform::Ref<platform::Collider>& collider : *colliders->Value())
             if (collider) SwitchOff(*collider);
-    if (auto* collider = Find<platform::Ref<platform::Collider>>(_characterColliderCVK, blackboard))
+    if (auto* collider =
+            OptionalVariable<platform::Ref<platform::Collider>>(_characterColliderCVK, &blackboard))
         if (collider->Value()) collider->Value()->SetEnabled(false);
-    if (auto* renderer = Find<platform::Ref<platform::Renderer>>(_rendererCVK, blackboard))
+    if (auto* renderer = OptionalVariable<platform::Ref<platform::Renderer>>(_rendererCVK, &blackboard))
         if (renderer->Value()) renderer->Value()->SetEnabled(false);
     return {renderers != nullptr, colliders != nullptr};
 }
@@ -96,10 +91,10 @@ void InstantDyingType1::OnActorEnter() {
     if (!blackboard) return;
     std::tie(_renderersUseVar, _allCollidersUseVar) = Hide(*blackboard);
     for (const platform::Ref<ActorCVK>& key : _usedActors) {
-        auto* used = Find<platform::Ref<varnel::Actor>>(key, *blackboard);
+        auto* used = OptionalVariable<platform::Ref<varnel::Actor>>(key, blackboard);
         if (used && used->Value()) Hide(used->Value()->VariableBlackboard());
     }
-    if (auto* busy = Find<bool>(_isBusyDyingCVK, *blackboard)) {
+    if (auto* busy = OptionalVariable<bool>(_isBusyDyingCVK, blackboard)) {
         // Listeners see the dying begin and end within this one call.
         busy->SetValue(true);
         busy->SetValue(false);

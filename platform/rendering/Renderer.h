@@ -16,6 +16,7 @@
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Transform.h"
+#include "platform/rendering/MaterialPropertyBlock.h"
 #include "platform/rendering/RenderTexture.h"
 
 namespace platform {
@@ -85,12 +86,19 @@ class Renderer : public Behaviour {
     void SetWorldBounds(Bounds bounds) { _bounds = bounds; }
     std::vector<Ref<Material>> materials;
 
+    // The block's values are drawn on top of the materials until another block replaces them.
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { _propertyBlock = block; }
+    // Copies the renderer's block into `block`; empty when none was set.
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block = _propertyBlock; }
+    bool HasPropertyBlock() const { return !_propertyBlock.IsEmpty(); }
+
   protected:
     Renderer() = default;
     Renderer(const Renderer&) = default;
 
   private:
     Bounds _bounds;
+    MaterialPropertyBlock _propertyBlock;
 };
 
 class MeshRenderer final : public Cloneable<MeshRenderer, Renderer> {};

@@ -5,6 +5,8 @@
 #include "framework/blackboards/VariableBlackboard.h"
 #include "framework/combat/ActorStoppers.h"
 #include "framework/combat/SimpleProjectileActor.h"
+#include "framework/detection/TriggerDetectorList.h"
+#include "framework/detection/TriggerDetectors.h"
 #include "framework/foundation/engine/ParticleListener.h"
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/foundation/pools/GameObjectPool.h"
@@ -16,6 +18,7 @@
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Template.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace varnel {
@@ -75,6 +78,28 @@ class PooledProjectileTest : public platform::testing::WorldFixture {
     CountingMember* member;
     testing::StillActor* launcher = SceneObject::Create("Launcher")->AddComponent<testing::StillActor>();
 };
+
+TEST_F(PooledProjectileTest, ACopyFliesWithItsOwnBodyDetectorsAndFlightStates) {
+    SceneObject* root = made->Root();
+    auto* body = root->AddComponent<platform::Rigidbody>();
+    auto* detector = root->AddComponent<TriggerDetector>();
+    auto* list = root->AddComponent<TriggerDetectorList>();
+    list->_triggerDetector = detector;
+    projectile->_rigidbody = body;
+    projectile->_anyTriggerDetector = detector;
+    projectile->_triggerDetectorList = list;
+    projectile->_stateLocation = &root->GetTransform();
+    Projectile* copy = Launch();
+    SceneObject* object = copy->GetSceneObject();
+    EXPECT_EQ(object->GetComponent<platform::Rigidbody>(), copy->_rigidbody.Get());
+    EXPECT_EQ(object->GetComponent<TriggerDetector>(), copy->_anyTriggerDetector.Get());
+    auto* copiedList = object->GetComponent<TriggerDetectorList>();
+    EXPECT_EQ(copiedList, copy->_triggerDetectorList.Get());
+    EXPECT_EQ(object->GetComponent<TriggerDetector>(), copiedList->_triggerDetector.Get());
+    EXPECT_EQ(&object->GetTransform(), copy->_stateLocation.Get());
+    EXPECT_FLOAT_EQ(100.0f, copy->_maxTimeTraveled);
+    EXPECT_FLOAT_EQ(0.0f, copy->CurrentTimeTraveled());
+}
 
 TEST_F(PooledProjectileTest, AStoppedProjectileGoesBackToItsPoolAndFliesCleanNextTime) {
     projectile->_maxTimeTraveled = 0.05f;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/combat/VectorStates.h"
+#include "framework/combat/tests/DirectField.h"
 #include "framework/detection/tests/DetectionFixture.h"
 #include "framework/mains/MonoActor.h"
 #include "framework/mains/RelationObject.h"
@@ -18,10 +19,7 @@ using platform::Quaternion;
 using platform::SceneObject;
 using platform::Vector3;
 
-template <class K, class V>
-VarField<K, V> Direct(V value) {
-    return VarField<K, V>(VariableFieldOptions::Direct, value);
-}
+using testing::Direct;
 
 // States on an actor whose updates come from the static updater, writing into its blackboard.
 class VectorReadStatesTest : public testing::DetectionFixture {
