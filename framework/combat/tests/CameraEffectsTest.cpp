@@ -2,8 +2,11 @@
 
 #include <vector>
 
+#include "framework/blackboards/ConfigurableBlackboard.h"
+#include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "framework/combat/CameraEffects.h"
 #include "framework/detection/tests/DetectionFixture.h"
+#include "framework/variables/BlackboardKey.h"
 #include "platform/cameras/CameraTargetGroup.h"
 #include "platform/cameras/VirtualCamera.h"
 #include "platform/haptics/Haptics.h"
@@ -162,6 +165,28 @@ TEST_F(CameraEffectsTest, CameraTargetsAndGroupMembersComeFromVariables) {
     EXPECT_FLOAT_EQ(3.0f, group->targets[0].radius);
     adder->CheckoutExit();
     EXPECT_EQ(-1, group->FindMember(target));
+}
+
+TEST_F(CameraEffectsTest, TheGameModesGreetAimsTheCameraAtTheGlobalPoints) {
+    auto* globals = SceneObject::Create("Globals")->AddComponent<ConfigurableBlackboard>();
+    auto* globalKey = platform::DataAsset::Create<BlackboardKey>(
+        "Level", [](BlackboardKey& k) { k._blackboardId = "Level"; });
+    GlobalBlackboardKeeper::Add(*globalKey, *globals);
+    SceneObject* point = SceneObject::Create("Point");
+    SceneObject* lookAt = SceneObject::Create("LookAt");
+    auto* greet = platform::DataAsset::Create<EventSignalContainer>("Greet");
+    auto* setter = SceneObject::Create("Setter")->AddComponent<GlobalCameraPointSetter>();
+    setter->_gameModeBBKey = globalKey;
+    setter->_greetGameModeEvent = greet;
+    setter->_virtualCamera = camera;
+    setter->_globalBBKey = globalKey;
+    setter->_pointCVK = Bind<GameObjectCVK>(*globals, "Point", platform::Ref<SceneObject>(point));
+    setter->_lookAtCVK = Bind<GameObjectCVK>(*globals, "LookAt", platform::Ref<SceneObject>(lookAt));
+    Step();
+    EXPECT_EQ(nullptr, camera->follow.Get());
+    greet->Raise();
+    EXPECT_EQ(&point->GetTransform(), camera->follow.Get());
+    EXPECT_EQ(&lookAt->GetTransform(), camera->lookAt.Get());
 }
 
 }  // namespace
