@@ -1,10 +1,13 @@
 #include "framework/combat/ActorStoppers.h"
 
+#include "framework/combat/OptionalVariable.h"
 #include "framework/detection/TriggerDetectors.h"
 #include "framework/foundation/engine/ParticleListener.h"
+#include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/IActor.h"
 #include "framework/mains/MainBehaviour.h"
+#include "framework/variables/FoundationKeys.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
 #include "platform/physics/Collider.h"
@@ -29,6 +32,11 @@ void StopActorAfterHitState::OnActorExit() {
     MonoStateComponent::OnActorExit();
     if (TriggerDetector* detector = _triggerDetector.Get())
         detector->onTriggerEnter().Remove<&StopActorAfterHitState::OnTriggerEnter>(*this);
+}
+
+void StopActorAfterHitState::RemapRefs(const platform::RefMap& map) {
+    ModalStopperState::RemapRefs(map);
+    map.RemapInPlace(_triggerDetector);
 }
 
 void StopActorAfterHitState::OnTriggerEnter(platform::Collider& other) {
@@ -98,6 +106,11 @@ void StopActorOnStateFinishState::OnActorExit() {
         state->onStateFinish().Remove<&StopActorOnStateFinishState::OnStateFinish>(*this);
 }
 
+void StopActorOnStateFinishState::RemapRefs(const platform::RefMap& map) {
+    MonoStateComponent::RemapRefs(map);
+    map.RemapInPlace(_state);
+}
+
 void StopActorOnStateFinishState::OnStateFinish(IActorState*) {
     if (auto* main = dynamic_cast<MainBehaviour*>(Main())) main->StopIfNot();
 }
@@ -114,8 +127,22 @@ void OnParticleStopStopActorState::OnActorExit() {
         listener->onParticleStopped().Remove<&OnParticleStopStopActorState::OnParticleStopped>(*this);
 }
 
+void OnParticleStopStopActorState::RemapRefs(const platform::RefMap& map) {
+    MonoStateComponent::RemapRefs(map);
+    map.RemapInPlace(_particleListener);
+}
+
 void OnParticleStopStopActorState::OnParticleStopped(ParticleListener&) {
     if (IActor* actor = Actor()) actor->Stop();
+}
+
+void ReturnToPoolState::OnActorEnter() {
+    IActor* actor = Actor();
+    IVariableBlackboard* blackboard = VariableBlackboard();
+    IVariable<platform::Ref<GOPoolMember>>* member =
+        OptionalVariable<platform::Ref<GOPoolMember>>(_poolMemberCVK, blackboard);
+    if (actor && !actor->IsBeingDestroyed() && member && member->Value()) member->Value()->ReturnPool();
+    Finish();
 }
 
 }  // namespace varnel

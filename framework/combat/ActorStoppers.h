@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/foundation/timing/Timer.h"
+#include "framework/states/ActorState.h"
 #include "framework/states/MonoStateComponent.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
@@ -15,6 +16,7 @@ class Collider;
 
 namespace varnel {
 
+class GameObjectPoolMemberBehaviourCVK;
 class ParticleListener;
 class TriggerDetector;
 
@@ -39,6 +41,8 @@ class StopActorAfterHitState : public platform::Cloneable<StopActorAfterHitState
   public:
     platform::Ref<TriggerDetector> _triggerDetector;
     std::string _triggerTag;
+
+    void RemapRefs(const platform::RefMap& map) override;
 
   protected:
     void OnActorEnter() override;
@@ -89,6 +93,8 @@ class StopActorOnStateFinishState
   public:
     platform::Ref<MonoStateComponent> _state;
 
+    void RemapRefs(const platform::RefMap& map) override;
+
   protected:
     void OnActorEnter() override;
     void OnActorExit() override;
@@ -103,12 +109,30 @@ class OnParticleStopStopActorState
   public:
     platform::Ref<ParticleListener> _particleListener;
 
+    void RemapRefs(const platform::RefMap& map) override;
+
   protected:
     void OnActorEnter() override;
     void OnActorExit() override;
 
   private:
     void OnParticleStopped(ParticleListener& listener);
+};
+
+struct ReturnToPoolStateAuthored {
+    platform::Ref<GameObjectPoolMemberBehaviourCVK> _poolMemberCVK;
+};
+
+// Gives the actor's object back to its pool on entry, unless the actor is being destroyed, and
+// finishes either way.
+class ReturnToPoolState : public platform::Cloneable<ReturnToPoolState, ActorState>,
+                          public ReturnToPoolStateAuthored {
+  public:
+    ReturnToPoolState() = default;
+    ReturnToPoolState(const ReturnToPoolState& o) : Cloneable(o), ReturnToPoolStateAuthored(o) {}
+
+  protected:
+    void OnActorEnter() override;
 };
 
 }  // namespace varnel

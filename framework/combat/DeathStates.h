@@ -1,11 +1,18 @@
 #pragma once
 
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "framework/events/EventDelegation.h"
 #include "framework/fields/VariableField.h"
+#include "framework/mains/keys/MainKeys.h"
 #include "framework/states/MonoStateComponent.h"
 #include "framework/variables/EngineKeys.h"
 #include "framework/variables/FloatCVK.h"
+#include "framework/variables/ListVariableKeys.h"
+#include "platform/core/Ref.h"
+#include "platform/objects/Behaviour.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineScheduler.h"
@@ -15,6 +22,9 @@ class Rigidbody;
 }
 
 namespace varnel {
+
+class ActorGroup;
+class EventDelegationContainer;
 
 struct GeneralDeadStateAuthored {
     VariableField<boolCVK, bool> _isDead;
@@ -80,6 +90,67 @@ class GeneralLivingStartFromAfterlifeDead
 class CharacterStoppingState : public platform::Cloneable<CharacterStoppingState, MonoStateComponent> {
   protected:
     void OnActorEnter() override { FinishIfNot(); }
+};
+
+struct InstantDyingType1Authored {
+    platform::Ref<ListRendererCVK> _renderersOptCVK;
+    platform::Ref<ListColliderCVK> _allCollidersOptCVK;
+    platform::Ref<ColliderCVK> _characterColliderCVK;
+    platform::Ref<RendererCVK> _rendererCVK;
+    std::vector<platform::Ref<ActorCVK>> _usedActors;
+    platform::Ref<boolCVK> _isBusyDyingCVK;
+};
+
+// Hides the actor and the actors it uses at once: their renderers and colliders go off (a collider
+// with a handler takes its whole group along) and the busy-dying flag pulses. Nothing comes back on
+// exit: whoever reuses the actor switches them on again.
+class InstantDyingType1 : public platform::Cloneable<InstantDyingType1, MonoStateComponent>,
+                          public InstantDyingType1Authored {
+  public:
+    InstantDyingType1() = default;
+    InstantDyingType1(const InstantDyingType1& o) : Cloneable(o), InstantDyingType1Authored(o) {}
+
+    bool RenderersUseVar() const { return _renderersUseVar; }
+    bool AllCollidersUseVar() const { return _allCollidersUseVar; }
+
+  protected:
+    void OnActorEnter() override;
+
+  private:
+    // Switches off what `blackboard` names; returns whether the two lists were found there.
+    std::pair<bool, bool> Hide(IVariableBlackboard& blackboard) const;
+
+    bool _renderersUseVar = false;
+    bool _allCollidersUseVar = false;
+};
+
+struct FinalizeActorsInActorGroupAuthored {
+    platform::Ref<ActorGroup> _actorGroup;
+    platform::Ref<EventDelegationContainer> _delegation;
+};
+
+// A participant of a delegation that stops every actor of a group when the delegation begins and
+// reports done one frame later.
+class FinalizeActorsInActorGroup
+    : public platform::Cloneable<FinalizeActorsInActorGroup, platform::Behaviour>,
+      public FinalizeActorsInActorGroupAuthored,
+      public IEventDelegator {
+  public:
+    FinalizeActorsInActorGroup() = default;
+    FinalizeActorsInActorGroup(const FinalizeActorsInActorGroup& o)
+        : Cloneable(o), FinalizeActorsInActorGroupAuthored(o) {}
+
+    void Start() override;
+    void OnDestroy() override;
+    void RemapRefs(const platform::RefMap& map) override;
+
+    void OnDelegationBegin() override;
+    void OnDelegationCompleted() override {}
+    void OnDelegationCancelled() override {}
+
+  private:
+    platform::Routine StopAndReport();
+    bool _registered = false;
 };
 
 }  // namespace varnel

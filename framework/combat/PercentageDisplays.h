@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/fields/VariableField.h"
+#include "framework/foundation/timing/Timer.h"
 #include "framework/states/MonoStateComponent.h"
 #include "framework/variables/FloatCVK.h"
 #include "platform/core/Ref.h"
@@ -8,6 +9,8 @@
 #include "platform/objects/Cloneable.h"
 
 namespace platform {
+class CanvasGroup;
+class Image;
 class Slider;
 class Text;
 class Transform;
@@ -34,10 +37,11 @@ class PercentageDisplayState : public MonoStateComponent, public PercentageDispl
     void OnActorExit() override;
     virtual void Show() = 0;
     float Percentage() const;
+    void Resolve();
+    void Watch(bool watch);
 
   private:
     void OnChanged(const float&) { Show(); }
-    void Watch(bool watch);
 };
 
 struct AngleBased3DPercentageDisplayStateAuthored {
@@ -78,6 +82,68 @@ class FloatPercentageTextDisplayState
 
   protected:
     void Show() override;
+};
+
+struct FloatPercentageSliderDamageableDisplayStateAuthored {
+    bool _foregroundIsImageFill = false;
+    bool _backgroundIsImageFill = false;
+    platform::Ref<platform::Slider> _foregroundSlider;
+    platform::Ref<platform::Image> _foregroundFillImage;
+    platform::Ref<platform::Slider> _backgroundSlider;
+    platform::Ref<platform::Image> _backgroundFillImage;
+    platform::Ref<platform::CanvasGroup> _mainAlphaGroup;
+    platform::Ref<platform::CanvasGroup> _fgAlphaGroup;
+    platform::Ref<platform::CanvasGroup> _bgAlphaGroup;
+    Timer _animateTimer;
+    Timer _bgAnimateTimer;
+    Timer _fadeTimer;
+    bool _fadeOutAfterNoChange = false;
+    Timer _fadeOutAfterNoChangeTimer;
+    bool _alphaZeroAtMin = false;
+    bool _alphaZeroAtMax = false;
+};
+
+// A two-layer bar: a fall moves the front at once while the back stays as a trail for half a
+// second and then follows; a rise moves the back at once and the front follows half a second
+// later. The whole bar fades in and out by its empty, full and quiet rules.
+class FloatPercentageSliderDamageableDisplayState
+    : public platform::Cloneable<FloatPercentageSliderDamageableDisplayState, PercentageDisplayState>,
+      public FloatPercentageSliderDamageableDisplayStateAuthored {
+  public:
+    FloatPercentageSliderDamageableDisplayState() = default;
+    FloatPercentageSliderDamageableDisplayState(const FloatPercentageSliderDamageableDisplayState& o)
+        : Cloneable(o), FloatPercentageSliderDamageableDisplayStateAuthored(o) {}
+
+    float ForegroundValue() const { return _foregroundValue; }
+    float BackgroundValue() const { return _backgroundValue; }
+    void RemapRefs(const platform::RefMap& map) override;
+
+  protected:
+    void OnGetVariablesFromActor() override;
+    void OnActorEnter() override;
+    void OnActorExit() override;
+    void Show() override;
+
+  private:
+    void OnUpdate();
+    void FrontDelayStep();
+    void BackDelayStep();
+    void CancelDelays();
+    void ApplyFills();
+    void SetLayerAlphas(float front, float back);
+
+    // The delays before the front follows a rise and before the back follows a fall.
+    Timer _foregroundTimer{0.5f};
+    Timer _backgroundTimer{0.5f};
+    bool _frontDelayActive = false;
+    bool _backDelayActive = false;
+    float _foregroundValue = 0.0f;
+    float _backgroundValue = 0.0f;
+    float _startSliderValue = 0.0f;
+    float _targetSliderValue = 0.0f;
+    float _startBGSliderValue = 0.0f;
+    float _targetBGSliderValue = 0.0f;
+    float _currentPercentage = 0.0f;
 };
 
 }  // namespace varnel

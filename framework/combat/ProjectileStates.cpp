@@ -5,6 +5,7 @@
 
 #include "framework/blackboards/BlackboardKeys.h"
 #include "framework/combat/Explosions.h"
+#include "framework/combat/OptionalVariable.h"
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/foundation/timing/StaticUpdater.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
@@ -23,13 +24,6 @@
 namespace varnel {
 
 namespace {
-template <class T, class K>
-IVariable<T>* Resolve(const platform::Ref<K>& key, IVariableBlackboard* blackboard) {
-    IVariable<T>* variable = nullptr;
-    if (key && blackboard) key->TryGet(*blackboard, variable);
-    return variable;
-}
-
 platform::Transform& MovementOf(IActor& actor) {
     platform::Transform* movement = actor.MovementTransform();
     return movement ? *movement : actor.GetSceneObject()->GetTransform();
@@ -46,22 +40,27 @@ void AutoShootProjectileState::OnActorEnter() {
     _useCanShootVar = false;
     _canShoot = nullptr;
     if (_canShootCVK) {
-        _canShoot = Resolve<bool>(_canShootCVK, blackboard);
+        _canShoot = OptionalVariable<bool>(_canShootCVK, blackboard);
         _useCanShootVar = _canShoot != nullptr;
     }
-    _launchPoint = Resolve<platform::Ref<platform::Transform>>(_launchPointCVK, blackboard);
+    _launchPoint = OptionalVariable<platform::Ref<platform::Transform>>(_launchPointCVK, blackboard);
     IVariable<platform::InterfaceRef<IGameObjectPoolKeeper>>* pool =
-        Resolve<platform::InterfaceRef<IGameObjectPoolKeeper>>(_poolModelCVK, blackboard);
+        OptionalVariable<platform::InterfaceRef<IGameObjectPoolKeeper>>(_poolModelCVK, blackboard);
     _poolModel = pool ? pool->Value().Get() : nullptr;
-    _perShotWaitDuration = Resolve<float>(_perShotWaitDurationCVK, blackboard);
-    _ammo = Resolve<float>(_ammoCVK, blackboard);
+    _perShotWaitDuration = OptionalVariable<float>(_perShotWaitDurationCVK, blackboard);
+    _ammo = OptionalVariable<float>(_ammoCVK, blackboard);
     IActor* owner = Actor() ? Actor()->OwnerActor() : nullptr;
-    _canTrack = owner ? Resolve<bool>(_canTrackCVK, &owner->VariableBlackboard()) : nullptr;
+    _canTrack = owner ? OptionalVariable<bool>(_canTrackCVK, &owner->VariableBlackboard()) : nullptr;
     if (_canTrack) _canTrack->SetValue(false);
-    _launchedPrefab = Resolve<platform::Ref<platform::SceneObject>>(_launchedPrefabCVK, blackboard);
+    _launchedPrefab = OptionalVariable<platform::Ref<platform::SceneObject>>(_launchedPrefabCVK, blackboard);
     _timer = Timer(_perShotWaitDuration ? _perShotWaitDuration->Value() : 1.0f);
     _timer.Reset();
     StaticUpdater::onUpdate.Add<&AutoShootProjectileState::OnUpdate>(*this);
+}
+
+void AutoShootProjectileState::RemapRefs(const platform::RefMap& map) {
+    MonoStateComponent::RemapRefs(map);
+    map.RemapInPlace(_audioSource);
 }
 
 void AutoShootProjectileState::OnActorExit() {
@@ -97,8 +96,9 @@ void AutoShootProjectileState::Shoot() {
         if (IActor* projectile = launched->GetComponent<IActor>()) {
             projectile->InitializeIfNot();
             auto* launcher = dynamic_cast<varnel::Actor*>(Actor());
-            if (IVariable<platform::Ref<varnel::Actor>>* slot = Resolve<platform::Ref<varnel::Actor>>(
-                    _launcherActorCVK, &projectile->VariableBlackboard()))
+            if (IVariable<platform::Ref<varnel::Actor>>* slot =
+                    OptionalVariable<platform::Ref<varnel::Actor>>(_launcherActorCVK,
+                                                                   &projectile->VariableBlackboard()))
                 slot->SetValue(platform::Ref<varnel::Actor>(launcher));
             if (launchPoint)
                 MovementOf(*projectile)
@@ -125,10 +125,11 @@ void AutoShootProjectileState::Shoot() {
 void ProjectileMovementState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IVariableBlackboard* blackboard = VariableBlackboard();
-    IVariable<platform::Vector3>* direction = Resolve<platform::Vector3>(_targetPositionOptCVK, blackboard);
-    IVariable<float>* speed = Resolve<float>(_moveSpeedCVK, blackboard);
+    IVariable<platform::Vector3>* direction =
+        OptionalVariable<platform::Vector3>(_targetPositionOptCVK, blackboard);
+    IVariable<float>* speed = OptionalVariable<float>(_moveSpeedCVK, blackboard);
     IVariable<platform::Ref<platform::Rigidbody>>* body =
-        Resolve<platform::Ref<platform::Rigidbody>>(_rigidbodyCVK, blackboard);
+        OptionalVariable<platform::Ref<platform::Rigidbody>>(_rigidbodyCVK, blackboard);
     _body = body ? body->Value() : platform::Ref<platform::Rigidbody>();
     const float moveSpeed = speed ? speed->Value() : 0.0f;
     // The direction variable is used as it stands: a longer vector flies faster.
@@ -155,17 +156,50 @@ void ProjectileMovementState::OnFixedUpdate() {
     body->AddForce(difference.Normalized() * -(body->Mass() * _movementControlPower));
 }
 
+void PhysicalMovementState::OnActorEnter() {
+    MonoStateComponent::OnActorEnter();
+    IVariableBlackboard* blackboard = VariableBlackboard();
+    _mainRigidbody.Get(blackboard);
+    _desiredVelocity.Get(blackboard);
+    _groundControl.Get(blackboard);
+    _airControl.Get(blackboard);
+    _isOnGround.Get(blackboard);
+    _groundNormal.Get(blackboard);
+    _groundDetectionArg.Get(blackboard);
+    _calculatedPhysicsVelocity.Get(blackboard);
+    _movementHandler.InitializeIfNot(_mainRigidbody.Value().Get());
+    if (IFixedUpdateBehaviour* source = FixedUpdateBehaviour())
+        source->AddOnFixedUpdate(UpdateAction::Bind<&PhysicalMovementState::OnFixedUpdate>(*this));
+}
+
+void PhysicalMovementState::OnActorExit() {
+    MonoStateComponent::OnActorExit();
+    if (IFixedUpdateBehaviour* source = FixedUpdateBehaviour())
+        source->RemoveOnFixedUpdate(UpdateAction::Bind<&PhysicalMovementState::OnFixedUpdate>(*this));
+}
+
+void PhysicalMovementState::OnFixedUpdate() {
+    platform::Rigidbody* body = _mainRigidbody.Value().Get();
+    if (!body) return;
+    const GroundDetectionArg ground = _groundDetectionArg.Value();
+    _movementHandler.UpdateMovementWithGround(_desiredVelocity.Value(), body, _groundControl.Value(),
+                                              _airControl.Value(), _isOnGround.Value(), _applyGroundSnap,
+                                              _doNotRotate, _grounderForce, _groundNormal.Value(), ground,
+                                              false, _facingSpeed, _ignoreBackwardsFacing);
+    _calculatedPhysicsVelocity.SetValue(body->Velocity() - ground.GroundVelocity);
+}
+
 void ProjectileStopping::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     IActor* projectile = Actor();
     if (!projectile || projectile->IsBeingDestroyed()) return;
     IVariableBlackboard* blackboard = VariableBlackboard();
     IVariable<platform::Ref<platform::Transform>>* scaleDefiner =
-        Resolve<platform::Ref<platform::Transform>>(_scaleDefinerTransformOptCVK, blackboard);
+        OptionalVariable<platform::Ref<platform::Transform>>(_scaleDefinerTransformOptCVK, blackboard);
     IVariable<platform::InterfaceRef<IGameObjectPoolKeeper>>* pool =
-        Resolve<platform::InterfaceRef<IGameObjectPoolKeeper>>(_poolModelCVK, blackboard);
+        OptionalVariable<platform::InterfaceRef<IGameObjectPoolKeeper>>(_poolModelCVK, blackboard);
     IVariable<platform::Ref<platform::SceneObject>>* prefab =
-        Resolve<platform::Ref<platform::SceneObject>>(_explosionPrefabCVK, blackboard);
+        OptionalVariable<platform::Ref<platform::SceneObject>>(_explosionPrefabCVK, blackboard);
     IGameObjectPoolKeeper* keeper = pool ? pool->Value().Get() : nullptr;
     platform::SceneObject* explosion = prefab ? prefab->Value().Get() : nullptr;
     if (!keeper || !explosion) return;
@@ -173,6 +207,11 @@ void ProjectileStopping::OnActorEnter() {
                                    scaleDefiner ? scaleDefiner->Value().Get() : nullptr,
                                    _explosionScaleCVK.Get()};
     if (SpawnExplosion(*this, *keeper, *explosion, handOff)) FinishIfNot();
+}
+
+void ProjectileStopping::RemapRefs(const platform::RefMap& map) {
+    MonoStateComponent::RemapRefs(map);
+    map.RemapInPlace(_poolMember);
 }
 
 void ProjectileStopping::OnActorExit() {

@@ -2,8 +2,13 @@
 
 #include <vector>
 
+#include "framework/detection/DetectionKeys.h"
+#include "framework/fields/VarField.h"
 #include "framework/foundation/timing/Timer.h"
+#include "framework/mains/movement/TopDownPlaneMovementHandler.h"
 #include "framework/states/MonoStateComponent.h"
+#include "framework/variables/EngineKeys.h"
+#include "framework/variables/FloatCVK.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
 #include "platform/objects/Cloneable.h"
@@ -25,11 +30,7 @@ class IGameObjectPoolKeeper;
 class IGameObjectPoolKeeperCVK;
 class IVariableBlackboardCVK;
 class RelationKey;
-class RigidbodyCVK;
 class TransformCVK;
-class Vector3CVK;
-class boolCVK;
-class floatCVK;
 
 struct AutoShootProjectileStateAuthored {
     platform::Ref<TransformCVK> _launchPointCVK;
@@ -58,6 +59,7 @@ class AutoShootProjectileState : public platform::Cloneable<AutoShootProjectileS
 
     bool CanShootCVKFilled() const { return static_cast<bool>(_canShootCVK); }
     const Timer& ShotTimer() const { return _timer; }
+    void RemapRefs(const platform::RefMap& map) override;
 
   protected:
     void OnActorEnter() override;
@@ -125,10 +127,47 @@ class ProjectileStopping : public platform::Cloneable<ProjectileStopping, MonoSt
   public:
     ProjectileStopping() = default;
     ProjectileStopping(const ProjectileStopping& o) : Cloneable(o), ProjectileStoppingAuthored(o) {}
+    void RemapRefs(const platform::RefMap& map) override;
 
   protected:
     void OnActorEnter() override;
     void OnActorExit() override;
+};
+
+struct PhysicalMovementStateAuthored {
+    VarField<RigidbodyCVK, platform::Ref<platform::Rigidbody>> _mainRigidbody;
+    VarField<Vector3CVK, platform::Vector3> _desiredVelocity;
+    VarField<floatCVK, float> _groundControl;
+    VarField<floatCVK, float> _airControl;
+    VarField<boolCVK, bool> _isOnGround;
+    VarField<Vector3CVK, platform::Vector3> _groundNormal;
+    VarField<GroundDetectionArgCVK, GroundDetectionArg> _groundDetectionArg;
+    VarField<Vector3CVK, platform::Vector3> _calculatedPhysicsVelocity;
+    bool _applyGroundSnap = true;
+    float _grounderForce = 100.0f;
+    bool _doNotRotate = false;
+    float _facingSpeed = 10.0f;
+    bool _ignoreBackwardsFacing = false;
+};
+
+// Drives a body on a plane through its movement handler each physics step, from the desired
+// velocity and ground data in the blackboard, and publishes the body's velocity over the ground.
+class PhysicalMovementState : public platform::Cloneable<PhysicalMovementState, MonoStateComponent>,
+                              public PhysicalMovementStateAuthored {
+  public:
+    PhysicalMovementState() = default;
+    PhysicalMovementState(const PhysicalMovementState& o) : Cloneable(o), PhysicalMovementStateAuthored(o) {}
+
+    const TopDownPlaneMovementHandler& MovementHandler() const { return _movementHandler; }
+
+  protected:
+    void OnActorEnter() override;
+    void OnActorExit() override;
+
+  private:
+    void OnFixedUpdate();
+
+    TopDownPlaneMovementHandler _movementHandler;
 };
 
 // The explosion scale a world scale gives: its largest axis, so a unit scale gives 1.

@@ -146,6 +146,15 @@ void SimpleProjectileActor::Stop() {
     CheckoutStop();
 }
 
+void SimpleProjectileActor::RemapRefs(const platform::RefMap& map) {
+    Actor::RemapRefs(map);
+    // A pooled copy flies with its own body, detectors and flight states.
+    map.RemapInPlace(_rigidbody);
+    map.RemapInPlace(_triggerDetectorList);
+    map.RemapInPlace(_anyTriggerDetector);
+    map.RemapInPlace(_stateLocation);
+}
+
 void SimpleProjectileActor::EvaluateDefaultStop() {
     if (!_useDefaultStopBehaviour) return;
     if (_currentTimeTraveled >= _maxTimeTraveled || _currentDistanceTraveled >= _maxDistanceTraveled ||

@@ -72,6 +72,7 @@ class SimpleProjectileActor : public platform::Cloneable<SimpleProjectileActor, 
 
     void Begin() override;
     void Stop() override;
+    void RemapRefs(const platform::RefMap& map) override;
     bool UseDefaultStopBehaviour() const { return _useDefaultStopBehaviour; }
     // Stops the projectile when a limit is reached (all four are at-or-over tests).
     void EvaluateDefaultStop();

@@ -20,6 +20,11 @@ bool Holds(const std::vector<platform::Ref<T>>& list, const T* item) {
 }
 }  // namespace
 
+void TriggerDetectorList::RemapRefs(const platform::RefMap& map) {
+    Component::RemapRefs(map);
+    map.RemapInPlace(_triggerDetector);
+}
+
 void TriggerDetectorList::InitializeIfNot() {
     if (_isInitialized) return;
     BaseTriggerDetector::StartFor(_triggerDetector, *this);

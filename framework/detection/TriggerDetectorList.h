@@ -48,6 +48,8 @@ class TriggerDetectorList : public platform::Cloneable<TriggerDetectorList>,
     TriggerDetectorList() = default;
     TriggerDetectorList(const TriggerDetectorList& o) : Cloneable(o), TriggerDetectorListAuthored(o) {}
 
+    // A copy listens to the detector of its own copied hierarchy.
+    void RemapRefs(const platform::RefMap& map) override;
     void InitializeIfNot();
     // Starts listening with a fresh record; the given owning objects are never accepted.
     void BeginIfNot(const std::vector<platform::SceneObject*>* ignoredGameObjects = nullptr);

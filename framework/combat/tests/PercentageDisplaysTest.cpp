@@ -67,5 +67,84 @@ TEST_F(PercentageDisplaysTest, TheSliderAndTheAngleStopAtTheirEndsAndEqualBounds
     }
 }
 
+// A trail bar of two sliders on an actor that ticks its states each frame; both layer animations
+// take 0.1 s and the bar fades over 0.2 s.
+class TrailBarTest : public testing::DetectionFixture {
+  protected:
+    TrailBarTest() {
+        bar = actor->GetSceneObject()->AddComponent<FloatPercentageSliderDamageableDisplayState>();
+        bar->_current.Key = current;
+        bar->_max.Key = max;
+        bar->_min.IntentionalNull = true;
+        bar->_foregroundSlider = actor->GetSceneObject()->AddComponent<platform::Slider>();
+        bar->_backgroundSlider = SceneObject("Back")->AddComponent<platform::Slider>();
+        bar->_mainAlphaGroup = actor->GetSceneObject()->AddComponent<platform::CanvasGroup>();
+        bar->_animateTimer.SetDuration(0.1f);
+        bar->_bgAnimateTimer.SetDuration(0.1f);
+        bar->_fadeTimer.SetDuration(0.2f);
+        bar->_fadeOutAfterNoChangeTimer.SetDuration(1.0f);
+    }
+    static platform::SceneObject* SceneObject(const char* name) {
+        return platform::SceneObject::Create(name);
+    }
+    void Set(float value) { current->Get(actor->VariableBlackboard())->SetValue(value); }
+    float Front() { return bar->_foregroundSlider->Value(); }
+    float Back() { return bar->_backgroundSlider->Value(); }
+    float Alpha() { return bar->_mainAlphaGroup->alpha; }
+    void Seconds(float seconds) { Step(static_cast<int>(seconds * 100.0f + 0.5f), 0.01f); }
+
+    testing::TickingActor* actor = MakeActor<testing::TickingActor>("Hero");
+    floatCVK* current = Bind<floatCVK>(actor->VariableBlackboard(), "Health", 100.0f);
+    floatCVK* max = Bind<floatCVK>(actor->VariableBlackboard(), "MaxHealth", 100.0f);
+    FloatPercentageSliderDamageableDisplayState* bar;
+};
+
+TEST_F(TrailBarTest, AFullBarFillsTheBackFirstAndTheFrontHalfASecondLater) {
+    bar->CheckoutEnter(actor);
+    Seconds(0.2f);
+    EXPECT_FLOAT_EQ(1.0f, Back());
+    EXPECT_FLOAT_EQ(0.0f, Front());
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(1.0f, Front());
+}
+
+TEST_F(TrailBarTest, TheBackLayerHoldsUntilHalfASecondAfterTheLastHit) {
+    bar->CheckoutEnter(actor);
+    Seconds(1.0f);
+    Set(80);
+    Seconds(0.3f);
+    EXPECT_FLOAT_EQ(0.8f, Front());
+    Set(60);
+    Seconds(0.45f);
+    EXPECT_FLOAT_EQ(0.6f, Front());
+    EXPECT_FLOAT_EQ(1.0f, Back()) << "the second hit restarted the trail's delay";
+    Seconds(0.2f);
+    EXPECT_FLOAT_EQ(0.6f, Back());
+}
+
+TEST_F(TrailBarTest, TheBarFadesByItsFullAndQuietRules) {
+    struct Case {
+        const char* name;
+        bool zeroAtMax, fadeWhenQuiet;
+    };
+    for (const Case& c : {Case{"full", true, false}, Case{"quiet", false, true}}) {
+        SCOPED_TRACE(c.name);
+        bar->_alphaZeroAtMax = c.zeroAtMax;
+        bar->_fadeOutAfterNoChange = c.fadeWhenQuiet;
+        Set(50);
+        bar->CheckoutEnter(actor);
+        Seconds(0.8f);
+        EXPECT_FLOAT_EQ(1.0f, Alpha()) << "shown while half full and changed lately";
+        Set(100);
+        Seconds(2.0f);
+        EXPECT_FLOAT_EQ(0.0f, Alpha());
+        Set(90);
+        Seconds(0.1f);
+        EXPECT_NEAR(0.5f, Alpha(), 0.06f) << "a change below full fades the bar in again";
+        bar->CheckoutExit();
+        bar->_fadeTimer.SetElapsedTime(0.0f);
+    }
+}
+
 }  // namespace
 }  // namespace varnel

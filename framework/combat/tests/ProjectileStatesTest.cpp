@@ -91,6 +91,31 @@ TEST_F(ProjectileStatesTest, AProjectileSettlesAtItsDirectionTimesItsSpeed) {
     EXPECT_NEAR(0.0f, body->Velocity().x, 1e-4f);
 }
 
+TEST_F(ProjectileStatesTest, PhysicalMovementFollowsTheGroundAndPublishesTheVelocityOverIt) {
+    auto* body = actor->GetSceneObject()->AddComponent<platform::Rigidbody>();
+    body->SetUseGravity(false);
+    auto* mover = actor->GetSceneObject()->AddComponent<PhysicalMovementState>();
+    mover->_mainRigidbody.Key = Bind<RigidbodyCVK>(Board(), "Body", platform::Ref<platform::Rigidbody>(body));
+    mover->_desiredVelocity.Key = Bind<Vector3CVK>(Board(), "Desired", platform::Vector3{2, 0, 0});
+    mover->_groundControl.Key = Bind<floatCVK>(Board(), "GroundControl", 10.0f);
+    mover->_isOnGround.Key = Bind<boolCVK>(Board(), "Grounded", true);
+    GroundDetectionArg ground;
+    ground.GroundVelocity = {1, 0, 0};
+    mover->_groundDetectionArg.Key = Bind<GroundDetectionArgCVK>(Board(), "Ground", ground);
+    auto* published = Bind<Vector3CVK>(Board(), "OverGround", platform::Vector3{});
+    mover->_calculatedPhysicsVelocity.Key = published;
+    mover->_applyGroundSnap = false;
+    mover->CheckoutEnter(actor);
+    EXPECT_EQ(body, mover->MovementHandler().Rigidbody());
+    Step(60);
+    EXPECT_NEAR(3.0f, body->Velocity().x, 0.05f) << "the desired velocity rides on the ground's";
+    EXPECT_NEAR(body->Velocity().x - 1.0f, published->Get(Board())->Value().x, 1e-4f);
+    mover->CheckoutExit();
+    body->SetVelocity({});
+    Step(10);
+    EXPECT_FLOAT_EQ(0.0f, body->Velocity().x) << "a left state no longer pushes";
+}
+
 TEST(ExplosionScale, IsTheLargestAxisOfTheWorldScale) {
     struct Case {
         platform::Vector3 scale;

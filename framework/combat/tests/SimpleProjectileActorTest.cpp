@@ -15,6 +15,7 @@
 #include "framework/mains/keys/MainKeys.h"
 #include "framework/variables/BlackboardKey.h"
 #include "framework/variables/EngineKeys.h"
+#include "platform/objects/Objects.h"
 #include "platform/testing/LogCapture.h"
 
 namespace varnel {
@@ -196,6 +197,22 @@ TEST_F(SimpleProjectileActorTest, AnActorHitInOneFlightCanBeHitInTheNext) {
     Touch(*part);
     EXPECT_FLOAT_EQ(98.0f, Health(*target));
     EXPECT_EQ(1, projectile->CurrentActorHitCount());
+}
+
+TEST_F(SimpleProjectileActorTest, AnActorDestroyedDuringTheFlightLeavesTheAppliedSet) {
+    drain->Mode = FloatOperationMode::Instant;
+    testing::StillActor* doomed = Target("Doomed");
+    Launch();
+    Touch(*Part(*doomed, "Body"));
+    platform::DestroyImmediate(doomed->GetSceneObject());
+    testing::StillActor* next = Target("Next");
+    Touch(*Part(*next, "Body"));
+    EXPECT_EQ(2, projectile->CurrentActorHitCount());
+    // The next flight forgets the applied actors; a destroyed one must no longer be among them.
+    projectile->StopIfNot();
+    Launch();
+    Touch(*Part(*next, "Again"));
+    EXPECT_FLOAT_EQ(98.0f, Health(*next));
 }
 
 TEST_F(SimpleProjectileActorTest, ARunningOperationOnOneActorLeavesASecondActorItsOwn) {

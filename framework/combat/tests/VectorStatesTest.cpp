@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/combat/VectorStates.h"
+#include "framework/combat/tests/DirectField.h"
 #include "framework/detection/tests/DetectionFixture.h"
 #include "framework/mains/MonoActor.h"
 #include "platform/math/Quaternion.h"
@@ -12,10 +13,7 @@ namespace {
 using platform::SceneObject;
 using platform::Vector3;
 
-template <class K, class V>
-VarField<K, V> Direct(V value) {
-    return VarField<K, V>(VariableFieldOptions::Direct, value);
-}
+using testing::Direct;
 
 // States on an actor whose updates come from the static updater.
 class VectorStatesTest : public testing::DetectionFixture {
