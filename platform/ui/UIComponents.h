@@ -47,6 +47,8 @@ class Image final : public Cloneable<Image> {
     Ref<Sprite> sprite;
     // How much of a filled image shows, 0 to 1.
     float fillAmount = 1.0f;
+    // Draws it instead of the default UI material when set.
+    Ref<Material> material;
 };
 
 // A value between a minimum and a maximum; a value set outside the range is kept at its nearer end.
