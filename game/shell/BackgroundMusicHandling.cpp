@@ -2,6 +2,7 @@
 
 #include "game/shell/LevelFlowDataSet.h"
 #include "game/shell/QVMainGroups.h"
+#include "platform/tweening/TweenShortcuts.h"
 
 namespace qv {
 
@@ -13,10 +14,12 @@ void BackgroundMusicHandling::OnGameModeStart(bool wasRunning) {
         data && _groupBossLevelKey && data->LevelTagSet().contains(_groupBossLevelKey->ID());
     _audioSource->SetClip(bossLevel ? _bossLevelMusic.Get() : _normalLevelMusic.Get());
     _audioSource->Play();
+    platform::Tweens::Fade(*_audioSource, 1.0f, _fadeDuration);
 }
 
 void BackgroundMusicHandling::OnGameModeEnd(bool wasEnded) {
     VizizozGameModeBehaviour::OnGameModeEnd(wasEnded);
+    if (_audioSource) platform::Tweens::Fade(*_audioSource, 0.0f, _fadeDuration);
 }
 
 }  // namespace qv

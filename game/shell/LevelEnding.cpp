@@ -10,6 +10,8 @@
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Time.h"
 #include "platform/objects/World.h"
+#include "platform/tweening/Ease.h"
+#include "platform/tweening/TweenShortcuts.h"
 
 namespace qv {
 
@@ -78,25 +80,17 @@ platform::Routine QVLevelFlowEnding::NormalOrBonusEnding() {
         announcer->GetSceneObject()->SetActive(false);
     varnel::IMainBehaviour* player = QVMainGroups::Player();
     Halt(player);
-    StartRoutine(WalkToTheEnd(player));
+    varnel::RodiMovementDataSet* movement = MovementOf(player);
+    platform::Transform* mover = movement ? movement->MoveTransform() : nullptr;
+    if (mover && LevelEndPoint()) {
+        // The exit door closes behind the player once it has walked to the end point.
+        platform::Tweens::Move(*mover, LevelEndPoint()->Position(), kNormalEndingWalk)
+            .SetEase(platform::Ease::Linear)
+            .OnComplete(this, [this] { Raise(CloseLevelEndDoorEvent()); });
+    }
     co_await Yielders::Get(kNormalEndingWait);
     Raise(WinEvent());
     FinishIfNot();
-}
-
-platform::Routine QVLevelFlowEnding::WalkToTheEnd(varnel::IMainBehaviour* player) {
-    varnel::RodiMovementDataSet* movement = MovementOf(player);
-    platform::Transform* mover = movement ? movement->MoveTransform() : nullptr;
-    const platform::Transform* end = LevelEndPoint();
-    const platform::Vector3 from = mover ? mover->Position() : platform::Vector3{};
-    float elapsed = 0.0f;
-    while (elapsed < kNormalEndingWalk) {
-        co_await platform::NextFrame();
-        elapsed += platform::Time::DeltaTime();
-        if (mover && end)
-            mover->SetPosition(platform::Vector3::Lerp(from, end->Position(), elapsed / kNormalEndingWalk));
-    }
-    Raise(CloseLevelEndDoorEvent());
 }
 
 void QVLevelFlowEnded::OnBBMainEnter() {

@@ -43,8 +43,6 @@ class QVLevelFlowEnding : public platform::Cloneable<QVLevelFlowEnding, varnel::
     platform::Routine PlayerLoseEnding();
     platform::Routine BossLevelEnding();
     platform::Routine NormalOrBonusEnding();
-    // Walks the player to the end point, then the exit door closes behind it.
-    platform::Routine WalkToTheEnd(varnel::IMainBehaviour* player);
 
     LevelFlowDataSet* _levelFlowData = nullptr;
 };

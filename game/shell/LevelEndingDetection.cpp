@@ -9,6 +9,7 @@
 #include "game/shell/SoundManager.h"
 #include "platform/core/Log.h"
 #include "platform/objects/SceneObject.h"
+#include "platform/tweening/Tween.h"
 
 namespace qv {
 
@@ -180,6 +181,24 @@ void QVLevelFlowLevelEndingDetectionState::OnKillHostEventBecauseTutorial() {
 void QVLevelFlowLevelEndingDetectionState::WarnRemainingEnemiesLeft() {
     platform::Log::Message("QVLevelFlow: There is still enemies!");
     if (SoundManager* sound = SoundManager::i()) sound->PlaySFX(sound->ErrorSound.Get(), 0.8f);
+    platform::Vignette* vignette = _levelFlowData ? _levelFlowData->Vignette() : nullptr;
+    if (!vignette) return;
+    // A pulse of the screen's edges: each step starts when the one before completes.
+    platform::Ref<platform::Vignette> pulsed = vignette;
+    auto step = [pulsed](float to, float seconds) {
+        return platform::Tweens::To([pulsed] { return pulsed ? pulsed->intensity : 0.0f; },
+                                    [pulsed](float value) {
+                                        if (pulsed) pulsed->intensity = value;
+                                    },
+                                    to, seconds)
+            .SetTarget(*pulsed);
+    };
+    platform::Tweens::Sequence()
+        .Append(step(0.48f, 0.2f))
+        .Append(step(0.25f, 0.1f))
+        .Append(step(0.36f, 0.1f))
+        .Append(step(0.0f, 0.2f))
+        .SetTarget(*vignette);
 }
 
 }  // namespace qv

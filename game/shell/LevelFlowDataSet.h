@@ -117,6 +117,8 @@ class LevelFlowDataSet : public varnel::MBDataSet<LevelFlowDataSet>, public Leve
     void SetPlayerStartedPosition(platform::Vector3 value) { _playerStartedPosition = value; }
     platform::SplineContainer* LevelCourseSpline() const { return _levelCourseSpline.Get(); }
     void SetLevelCourseSpline(platform::SplineContainer* spline) { _levelCourseSpline = spline; }
+    platform::Vignette* Vignette() const { return _vignette.Get(); }
+    void SetVignette(platform::Vignette* vignette) { _vignette = vignette; }
     platform::PostProcessVolume* PostProcessing() const { return _postProcessing.Get(); }
     void SetPostProcessing(platform::PostProcessVolume* volume) { _postProcessing = volume; }
 
@@ -226,6 +228,7 @@ class LevelFlowDataSet : public varnel::MBDataSet<LevelFlowDataSet>, public Leve
     TargetList _notPlayerControlledOrKilledLevelTargets;
     int _killedLevelTargetCount = 0;
     bool _isCreatingDeck = false;
+    platform::Ref<platform::Vignette> _vignette;
     platform::Ref<platform::PostProcessVolume> _postProcessing;
 
     ChangeEvent<float> _onHighestPlayerTravelledCoursePercentageChanged;

@@ -88,7 +88,10 @@ void QVLevelFlowPrepare::OnBBMainEnter() {
     _levelFlowData->NotPlayerControlledOrKilledLevelTargets().CreateFrom(
         targets ? targets->MainList() : std::vector<varnel::IMainBehaviour*>{}, false);
     platform::Log::Message("QVLevelFlow: Passing Active Level Targets");
-    _levelFlowData->SetPostProcessing(platform::FindObjectOfType<platform::PostProcessVolume>());
+    platform::PostProcessVolume* volume = platform::FindObjectOfType<platform::PostProcessVolume>();
+    _levelFlowData->SetPostProcessing(volume);
+    platform::VolumeProfile* profile = volume ? volume->profile.Get() : nullptr;
+    _levelFlowData->SetVignette(profile ? profile->TryGet<platform::Vignette>() : nullptr);
 }
 
 void QVLevelFlowGameStartAnnounce::OnBBMainEnter() {

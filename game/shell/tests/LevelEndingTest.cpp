@@ -8,6 +8,7 @@
 #include "game/shell/UIManager.h"
 #include "game/shell/tests/LevelFlowRunWorld.h"
 #include "platform/objects/Time.h"
+#include "platform/rendering/PostProcessVolume.h"
 
 namespace qv {
 namespace {
@@ -209,6 +210,29 @@ TEST_F(LevelEndingTest, TheKillHostTutorialOpensTheDoorAtTheNextKillHost) {
     EXPECT_TRUE(data->LevelEndDoorIsOpened());
     // Every change that leaves the list empty announces it again.
     EXPECT_EQ(journal, (Journal{"AllKilled", "AllKilled", "KillHost", "OpenDoor"}));
+}
+
+TEST_F(LevelEndingTest, TheWarningPulsesTheVignetteInFourSteps) {
+    auto* volume = platform::SceneObject::Create("Volume")->AddComponent<platform::PostProcessVolume>();
+    volume->profile = platform::DataAsset::Create<platform::VolumeProfile>("Profile");
+    platform::Vignette* vignette = volume->profile->Add<platform::Vignette>();
+    Begin();
+    ASSERT_EQ(data->Vignette(), vignette);
+    detection->WarnRemainingEnemiesLeft();
+    EXPECT_EQ(log.Messages().back(), "QVLevelFlow: There is still enemies!");
+    std::vector<float> seen;
+    for (int i = 0; i < 6; ++i) {
+        Frames(1);
+        seen.push_back(vignette->intensity);
+    }
+    // Each step ends on its value; between, the default easing decides.
+    for (auto [frame, value] :
+         std::vector<std::pair<int, float>>{{1, 0.48f}, {2, 0.25f}, {3, 0.36f}, {5, 0.0f}})
+        EXPECT_NEAR(seen[static_cast<size_t>(frame)], value, 1e-4f) << frame;
+    EXPECT_GT(seen[0], 0.0f);
+    EXPECT_LT(seen[0], 0.48f);
+    EXPECT_GT(seen[4], 0.0f);
+    EXPECT_LT(seen[4], 0.36f);
 }
 
 }  // namespace

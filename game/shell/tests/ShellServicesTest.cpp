@@ -69,6 +69,8 @@ TEST_F(ShellServicesTest, ABossLevelPlaysTheBossMusic) {
     music->_normalLevelMusic = platform::DataAsset::Create<platform::AudioClip>("Normal");
     music->_bossLevelMusic = platform::DataAsset::Create<platform::AudioClip>("Boss");
     music->_audioSource = music->GetSceneObject()->AddComponent<platform::AudioSource>();
+    music->_fadeDuration = 1.0f;
+    music->_audioSource->SetVolume(0.0f);
     music->OnGameModeStart(false);
     EXPECT_EQ(music->_audioSource->Clip(), music->_normalLevelMusic.Get()) << "no level flow";
     Authored()._levelTagSetup = {boss};
@@ -76,6 +78,15 @@ TEST_F(ShellServicesTest, ABossLevelPlaysTheBossMusic) {
     music->OnGameModeStart(false);
     EXPECT_EQ(music->_audioSource->Clip(), music->_bossLevelMusic.Get());
     EXPECT_TRUE(music->_audioSource->IsPlaying());
+    Step(10, 0.1f);
+    EXPECT_FLOAT_EQ(music->_audioSource->Volume(), 1.0f);
+    music->OnGameModeEnd(false);
+    Step(5, 0.1f);
+    EXPECT_GT(music->_audioSource->Volume(), 0.0f) << "fading out";
+    EXPECT_LT(music->_audioSource->Volume(), 1.0f) << "fading out";
+    Step(5, 0.1f);
+    EXPECT_FLOAT_EQ(music->_audioSource->Volume(), 0.0f);
+    EXPECT_TRUE(music->_audioSource->IsPlaying()) << "the source is not stopped";
 }
 
 class LoadContinueFlowTest : public testing::LevelFlowWorld {
