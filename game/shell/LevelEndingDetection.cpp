@@ -183,15 +183,12 @@ void QVLevelFlowLevelEndingDetectionState::WarnRemainingEnemiesLeft() {
     if (SoundManager* sound = SoundManager::i()) sound->PlaySFX(sound->ErrorSound.Get(), 0.8f);
     platform::Vignette* vignette = _levelFlowData ? _levelFlowData->Vignette() : nullptr;
     if (!vignette) return;
-    // A pulse of the screen's edges: each step starts when the one before completes.
-    platform::Ref<platform::Vignette> pulsed = vignette;
-    auto step = [pulsed](float to, float seconds) {
-        return platform::Tweens::To([pulsed] { return pulsed ? pulsed->intensity : 0.0f; },
-                                    [pulsed](float value) {
-                                        if (pulsed) pulsed->intensity = value;
-                                    },
-                                    to, seconds)
-            .SetTarget(*pulsed);
+    // A pulse of the screen's edges: each step starts when the one before completes. Each step
+    // has the vignette as its target, so it ends with the vignette.
+    auto step = [vignette](float to, float seconds) {
+        return platform::Tweens::To([vignette] { return vignette->intensity; },
+                                    [vignette](float value) { vignette->intensity = value; }, to, seconds)
+            .SetTarget(*vignette);
     };
     platform::Tweens::Sequence()
         .Append(step(0.48f, 0.2f))
