@@ -9,6 +9,7 @@
 #include "game/shell/LevelAnnouncer.h"
 #include "game/shell/QVMainGroups.h"
 #include "game/shell/UIManager.h"
+#include "game/shell/camera/CameraFollow.h"
 #include "platform/core/Log.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/Time.h"
@@ -127,8 +128,15 @@ void QVLevelFlowPlaying::OnBBMainEnter() {
 
     varnel::IMainBehaviour* player = QVMainGroups::Player();
     auto* movement = player ? player->TryGetDataSet<varnel::RodiMovementDataSet>() : nullptr;
-    if (_levelFlowData->BossLevel() && !_cameraSequenceWasShown) {
-        // The boss camera sequence hands the movement back when it ends.
+    CameraFollow* camera = CameraFollow::instance();
+    if (_levelFlowData->BossLevel() && !_cameraSequenceWasShown && camera) {
+        // The player waits for the boss camera sequence, which hands the movement back.
+        if (movement) movement->SetCanMove(false);
+        camera->BossSequence(CameraFollow::Ended::FromLambda(this, "boss camera", [] {
+            varnel::IMainBehaviour* current = QVMainGroups::Player();
+            if (auto* moving = current ? current->TryGetDataSet<varnel::RodiMovementDataSet>() : nullptr)
+                moving->SetCanMove(true);
+        }));
         _cameraSequenceWasShown = true;
     }
     if (auto* playerData = player ? player->TryGetDataSet<QVPlayerDataSet>() : nullptr)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shell/camera/CameraFollow.h"
 #include "game/shell/tests/LevelFlowRunWorld.h"
 #include "platform/objects/Time.h"
 #include "platform/rendering/PostProcessVolume.h"
@@ -138,6 +139,22 @@ TEST_F(LevelFlowMachineTest, TheLevelKindsRunTheirOperationStatesTogether) {
     EXPECT_TRUE(states[2]->IsRunning());
     operations->CheckoutExit();
     EXPECT_FALSE(states[1]->IsRunning() || states[2]->IsRunning());
+}
+
+TEST_F(LevelFlowMachineTest, ABossLevelHoldsThePlayerForTheBossCameraOncePerPlayingComponent) {
+    SceneObject::Create("Camera")->AddComponent<CameraFollow>();
+    setup->BossLevel = true;
+    Group("Bosses").Add(*Character("Boss", {}, "Agent"));
+    Begin();
+    auto& movement = player->GetDataSet<varnel::RodiMovementDataSet>();
+    EXPECT_FALSE(movement.CanMove());
+    Step(39, 0.1f);
+    EXPECT_FALSE(movement.CanMove()) << "3 s on the boss, then 1 s on the player";
+    Step(2, 0.1f);
+    EXPECT_TRUE(movement.CanMove());
+    playing->CheckoutExit();
+    playing->CheckoutEnter(flowMain);
+    EXPECT_TRUE(movement.CanMove()) << "the sequence ran already";
 }
 
 }  // namespace
