@@ -77,6 +77,18 @@ TEST_F(LevelEndingTest, TheNormalEndingClosesTheDoorThenWinsAndEndsTheFlow) {
     EXPECT_EQ(win->_levelAttemptCount.Value(), 0) << "a win resets the attempts";
 }
 
+TEST_F(LevelEndingTest, AnEndingRunsOnWhenItsStateIsLeft) {
+    Begin();
+    Frames(1);
+    data->SetShouldEndTrigger(true);
+    Frames(1);
+    ASSERT_EQ(Phase(), "Ending");
+    flowMain->StopIfNot();
+    EXPECT_FALSE(ending->IsRunning());
+    Frames(5);
+    EXPECT_EQ(journal, (Journal{"CloseDoor", "Win"}));
+}
+
 TEST_F(LevelEndingTest, ADeathLosesAndTheFlowStaysInEnding) {
     Begin();
     Frames(1);

@@ -6,6 +6,7 @@
 #include "game/shell/LevelEndingDetection.h"
 #include "game/shell/LevelSetup.h"
 #include "game/shell/LevelTargets.h"
+#include "game/shell/UIManager.h"
 #include "game/shell/tests/LevelFlowWorld.h"
 #include "platform/core/LifetimeToken.h"
 
@@ -90,7 +91,11 @@ TEST_F(LevelTargetsTest, ALeftStateNoLongerTakesTargets) {
 }
 
 TEST_F(LevelTargetsTest, TheAnnouncementSaysHowManyTargetsAreLeft) {
+    auto* ui = SceneObject::Create("UI")->AddComponent<UIManager>();
+    ui->enemyCountText = SceneObject::Create("Count")->AddComponent<platform::Text>();
+    Authored()._uiManager = ui;
     Enter<QVLevelFlowRemainingEnemiesAnnouncement>();
+    EXPECT_EQ(ui->enemyCountText->GetText(), "2");
     setup->announcerTxt->SetText("before");
     data->AnnounceEnemiesLeftEvent()->Raise();
     EXPECT_EQ(Announced(), "before") << "two targets and no host show the previous text";
@@ -103,6 +108,7 @@ TEST_F(LevelTargetsTest, TheAnnouncementSaysHowManyTargetsAreLeft) {
     EXPECT_EQ(Announced(), "1 ENEMY LEFT!");
     data->NotPlayerControlledOrKilledLevelTargets().Remove(b);
     EXPECT_EQ(Announced(), "CLEARED!") << "the last removal shows a cleared text";
+    EXPECT_EQ(ui->enemyCountText->GetText(), "0");
 }
 
 TEST_F(LevelTargetsTest, AClearedLevelWithoutTextsOnlyLogs) {
