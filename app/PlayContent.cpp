@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "app/LevelFlowContent.h"
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "framework/events/EventDelegationContainer.h"
@@ -15,6 +16,7 @@
 #include "framework/mains/application/ApplicationStates.h"
 #include "framework/mains/application/GameModeActor.h"
 #include "framework/mains/application/GameMode_StandardRunningFSM.h"
+#include "framework/mains/application/VizizozApplicationBehaviour.h"
 #include "framework/mains/application/VizizozGameModeBehaviourController.h"
 #include "framework/states/StateComponents.h"
 #include "framework/states/StateMachineComponent.h"
@@ -95,6 +97,7 @@ struct Wiring {
     Ref<varnel::ItemKeyProvider> coin;
     Ref<qv::LevelListConfig> levels;
     PlayOptions options;
+    LevelFlowWiring levelFlow;
     // The game mode's flags by name, one key each, made with their variables on first use.
     std::map<std::string, boolCVK*> flags;
     boolCVK* Flag(const std::string& id);
@@ -118,17 +121,13 @@ boolCVK* Wiring::Flag(const std::string& id) {
     return key;
 }
 
-// The runner's player: once greeted it asks for the start after a while, and until the level's
-// own flow decides the outcome, it raises the level's win at a set time after the start.
+// The runner's player: once greeted it asks for the start after a while; the level's flow plays
+// the rest.
 class ScriptedPlayer : public platform::Cloneable<ScriptedPlayer, VizizozGameModeBehaviour> {
   public:
     void OnGameModeGreet(bool wasGreet) override {
         VizizozGameModeBehaviour::OnGameModeGreet(wasGreet);
         StartRoutine(RequestStart());
-    }
-    void OnGameModeStart(bool wasRunning) override {
-        VizizozGameModeBehaviour::OnGameModeStart(wasRunning);
-        StartRoutine(Win());
     }
 
   private:
@@ -136,10 +135,6 @@ class ScriptedPlayer : public platform::Cloneable<ScriptedPlayer, VizizozGameMod
         co_await platform::Seconds(TheWiring().options.startAfter);
         Say("player requests the start");
         qv::GameModeRequestProvider::RequestGameModeStart();
-    }
-    platform::Routine Win() {
-        co_await platform::Seconds(TheWiring().options.winAfter);
-        TheWiring().levelWin->Raise();
     }
 };
 
@@ -491,6 +486,25 @@ void BuildMain() {
     sequence->running.MonoState = running;
 
     BuildGameModeServices();
+    // Hands the application phases to the application behaviours (the restart countdown).
+    auto* applicationPhases = SceneObject::Create("Application Phases");
+    applicationPhases->SetActive(false);
+    auto* controller = applicationPhases->AddComponent<VizizozApplicationBehaviourController>();
+    controller->_mainBBKey = w.mainKey;
+    controller->_isApplicationInjectedCVK = injected;
+    controller->_isApplicationPreparedCVK = begin->_isMainInitialized.Key;
+    controller->_applicationInjected = w.applicationInjectedEvent;
+    controller->_applicationPrepared = w.prepared;
+    applicationPhases->SetActive(true);
+    LevelFlowWiring& flow = w.levelFlow;
+    flow.mainKey = w.mainKey;
+    flow.board = w.board;
+    flow.levelWin = w.levelWin;
+    flow.levelLose = w.levelLose;
+    flow.gameModeStopped = w.stopped;
+    flow.gameModeContinue = w.continued;
+    flow.requestFinalize = w.requestFinalize;
+    BuildLevelFlowServices(flow);
     // The meta-game hub and level loader of the end flow.
     auto* meta = SceneObject::Create("Meta");
     meta->SetActive(false);
@@ -555,6 +569,7 @@ void BuildLevel(const std::string& name) {
         crowd->_running = StateOn<EmptyState>(*object, "Running");
         object->SetActive(true);
     }
+    BuildLevelFlow(w.levelFlow, name);
     auto* heroObject = SceneObject::Create("Hero");
     heroObject->SetActive(false);
     auto* hero = heroObject->AddComponent<Hero>();
@@ -625,6 +640,8 @@ void InstallContent(const PlayOptions& options) {
     platform::SceneManager::Register("Level 1", [](platform::Scene&) { BuildLevel("Level 1"); });
     platform::SceneManager::Register("Level 2", [](platform::Scene&) { BuildLevel("Level 2"); });
 }
+
+const std::vector<LevelResult>& Results() { return TheWiring().levelFlow.results; }
 
 const PlayLine* LoopError(const std::vector<PlayLine>& lines) {
     for (const PlayLine& line : lines)

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LevelFlowContent.h"
 #include "platform/core/Log.h"
 
 namespace qvplay {
@@ -13,8 +14,6 @@ enum class ContentKind { Standard, EmptyLevelList, LevelWithoutScene };
 
 struct PlayOptions {
     ContentKind content = ContentKind::Standard;
-    // Seconds after the start at which the level's win is raised by the script.
-    float winAfter = 2.0f;
     // Seconds after the greet at which the scripted player asks for the start.
     float startAfter = 0.5f;
 };
@@ -28,9 +27,12 @@ struct PlayLine {
 
 // Registers the scenes, assets and start-up steps of the runner, all built in code: the main scene
 // with the application actor, its machines and the game-mode machine and services; the level
-// scenes with their display, ender, hero and a scripted player who asks for the start and raises
-// the level's win after a set time; the start-up assets.
+// scenes with their display, ender, hero, level flow and a scripted player who asks for the start
+// and plays the level; the start-up assets.
 void InstallContent(const PlayOptions& options);
+
+// Every play of a level so far, in order.
+const std::vector<LevelResult>& Results();
 
 // The first line of the application machine's bad-content errors, if any was written.
 const PlayLine* LoopError(const std::vector<PlayLine>& lines);

@@ -37,7 +37,7 @@ class PrintingSink : public platform::ILogSink {
 }
 
 struct Arguments {
-    int frames = 600;
+    int frames = 800;
     qvplay::PlayOptions options;
 };
 
@@ -96,6 +96,9 @@ int main(int argc, char** argv) {
     std::printf("simulated time:   %.3f s\n", world.Time());
     std::printf("wall time:        %.3f ms (%.3f us a frame)\n", wall * 1e3,
                 stepped > 0 ? wall * 1e6 / stepped : 0.0);
+    for (const qvplay::LevelResult& play : qvplay::Results())
+        std::printf("%-8s attempt %d: kills %d, outcome %s\n", play.scene.c_str(), play.attempt, play.kills,
+                    play.outcome.c_str());
     world.Quit();
     platform::Log::SetSink(nullptr);
     if (error) {

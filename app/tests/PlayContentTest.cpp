@@ -31,7 +31,8 @@ class PlayContentTest : public platform::testing::WorldFixture {
     }
 };
 
-// Start-up, then both levels played through the game-mode machine and the end flow.
+// Start-up, then the levels played through the game-mode machine, their level flow and the end
+// flow: Level 1 won, Level 2 lost once, played again after the restart countdown and won.
 Lines BothLevels() {
     Lines lines{"INIT PROCESS FINISH : RaiseConsent",
                 "INIT PROCESS FINISH : AnalyticsOnConsent",
@@ -41,29 +42,64 @@ Lines BothLevels() {
                 "QVPlay: application prepared",
                 "Varnel Main Application Prepare Completed"};
     // The crowd is begun by its game flow; a behaviour registered later takes the place its
-    // predecessor vacated at unload, so the second level hears the hero first.
+    // predecessor vacated at unload, so the next level may hear the hero first.
     const Lines crowdFirst{"QVPlay: walker begins", "QVPlay: runner begins", "QVPlay: hero begins"};
     const Lines heroFirst{"QVPlay: hero begins", "QVPlay: walker begins", "QVPlay: runner begins"};
-    for (const auto& [scene, begins] : {std::pair{"Level 1", crowdFirst}, std::pair{"Level 2", heroFirst}}) {
-        lines.push_back(std::string("QVPlay: level scene ") + scene);
+    const Lines won{"QVPlay: player kills Enemy 35", "QVPlay: player leaves its host at the door",
+                    "Game Mode Win"};
+    const Lines lost{"QVPlay: player dies", "Game Mode Lose"};
+    struct Play {
+        const char* scene;
+        const Lines& begins;
+        const Lines& ending;
+        const char* outcome;
+    };
+    for (const Play& play :
+         {Play{"Level 1", crowdFirst, won, "win"}, Play{"Level 2", heroFirst, lost, "not won"},
+          Play{"Level 2", crowdFirst, won, "win"}}) {
+        lines.push_back(std::string("QVPlay: level scene ") + play.scene);
         for (const char* line : {"Game Mode Prepared!", "QVPlay: phase prepare", "QVPlay: phase greet",
                                  "QVPlay: player requests the start", "QVPlay: phase start"})
             lines.push_back(line);
-        lines.insert(lines.end(), begins.begin(), begins.end());
+        lines.insert(lines.end(), play.begins.begin(), play.begins.end());
+        lines.push_back("QVPlay: player takes Enemy 13 as host");
+        lines.push_back("QVPlay: player kills Enemy 24");
+        lines.insert(lines.end(), play.ending.begin(), play.ending.end());
         for (const char* line :
-             {"Game Mode Win", "QVPlay: phase stopped", "QVPlay: walker stops", "QVPlay: runner stops",
-              "QVPlay: phase ended", "QVPlay: outcome win", "QVPlay: hero stops", "QVPlay: phase finalized"})
+             {"QVPlay: phase stopped", "QVPlay: walker stops", "QVPlay: runner stops", "QVPlay: phase ended"})
             lines.push_back(line);
+        lines.push_back(std::string("QVPlay: outcome ") + play.outcome);
+        lines.push_back("QVPlay: hero stops");
+        lines.push_back("QVPlay: phase finalized");
     }
     return lines;
 }
 
+// The frames that play the three levels through.
+constexpr int kPlayedThrough = 780;
+
 TEST_F(PlayContentTest, TheStandardContentPlaysBothLevelsThroughTheGameModeMachineAndTheEndFlow) {
     InstallContent({});
     world->Scenes().LoadScene("Main");
-    Step(340);
+    Step(kPlayedThrough);
     EXPECT_EQ(Flow(), BothLevels());
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    const std::vector<LevelResult>& plays = Results();
+    ASSERT_EQ(plays.size(), 3u);
+    struct Expected {
+        const char* scene;
+        int attempt, kills;
+        const char* outcome;
+    };
+    const Expected expected[] = {
+        {"Level 1", 1, 2, "win"}, {"Level 2", 1, 1, "lose"}, {"Level 2", 2, 2, "win"}};
+    for (size_t i = 0; i < plays.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(plays[i].scene, expected[i].scene);
+        EXPECT_EQ(plays[i].attempt, expected[i].attempt) << "the level index moves on wins only";
+        EXPECT_EQ(plays[i].kills, expected[i].kills);
+        EXPECT_EQ(plays[i].outcome, expected[i].outcome);
+    }
     EXPECT_EQ(LoopError({}), nullptr);
     EXPECT_EQ(world->Scenes().GetSceneByName("Level 1"), nullptr) << "unloaded before the second level";
 }
@@ -78,7 +114,7 @@ TEST_F(PlayContentTest, ADamagedPreferencesFileIsReportedAndKeptAsideAndThePlayG
 
     InstallContent({});
     world->Scenes().LoadScene("Main");
-    Step(340);
+    Step(kPlayedThrough);
     const std::string damage =
         "parse error at line 1, column 20: syntax error while parsing object key - "
         "unexpected end of input; expected string literal";

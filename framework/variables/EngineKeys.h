@@ -25,6 +25,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/rendering/Renderer.h"
+#include "platform/splines/Spline.h"
 #include "platform/ui/UIComponents.h"
 
 namespace varnel {
@@ -75,6 +76,9 @@ class UIPanelKeyCVK : public FieldKey<UIPanelKeyCVK, platform::Ref<UIPanelKey>> 
 class HashSetColliderCVK
     : public FieldKey<HashSetColliderCVK, std::unordered_set<platform::Ref<platform::Collider>>,
                       std::vector<platform::Ref<platform::Collider>>> {};
+
+// The key of a level course spline.
+class ArclineSplineCVK : public CustomVariableKey<platform::Ref<platform::SplineContainer>> {};
 
 // A transform key that can also say which humanoid bone the transform is; nothing reads it.
 class TransformCVK : public FieldKey<TransformCVK, platform::Ref<platform::Transform>> {

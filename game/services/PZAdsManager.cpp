@@ -8,6 +8,7 @@ namespace {
 struct Ads {
     std::string nativeAd;
     std::string pushItem;
+    std::vector<std::string> interstitials;
 };
 Ads& TheAds() {
     static Ads ads;
@@ -23,6 +24,14 @@ void PZAdsManager::hideOriginAds(const std::string& placement) {
 }
 
 const std::string& PZAdsManager::OpenNativeAd() { return TheAds().nativeAd; }
+
+bool PZAdsManager::showInterstitial(const std::string& placement, const std::function<void(bool)>& onClose) {
+    TheAds().interstitials.push_back(placement);
+    if (onClose) onClose(true);
+    return true;
+}
+
+const std::vector<std::string>& PZAdsManager::ShownInterstitials() { return TheAds().interstitials; }
 
 void PZPushItem::Show(const std::string& item) { TheAds().pushItem = item; }
 void PZPushItem::Close() { TheAds().pushItem.clear(); }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -14,6 +16,11 @@ class PZAdsManager {
     static void hideOriginAds(const std::string& placement);
     // The placement whose native ad is open, or empty.
     static const std::string& OpenNativeAd();
+    // Shows an interstitial at the placement; true when it opened. Headless: it is recorded, opens
+    // and closes at once, and `onClose` (when given) hears true.
+    static bool showInterstitial(const std::string& placement, const std::function<void(bool)>& onClose = {});
+    // Interstitials shown so far, by placement in order.
+    static const std::vector<std::string>& ShownInterstitials();
 };
 
 // The native push-item ad shown at start.

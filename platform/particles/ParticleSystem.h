@@ -37,6 +37,9 @@ class ParticleSystem final : public Cloneable<ParticleSystem> {
     void SetPlayOnAwake(bool playOnAwake) { _playOnAwake = playOnAwake; }
     ParticleSystemStopAction StopAction() const { return _stopAction; }
     void SetStopAction(ParticleSystemStopAction action) { _stopAction = action; }
+    // How long each particle lives, in seconds.
+    float StartLifetime() const { return _startLifetime; }
+    void SetStartLifetime(float seconds) { _startLifetime = seconds; }
 
     bool IsPlaying() const { return _playing; }
     // Seconds into the current run.
@@ -59,6 +62,7 @@ class ParticleSystem final : public Cloneable<ParticleSystem> {
     bool _loop = true;
     bool _playOnAwake = true;
     ParticleSystemStopAction _stopAction = ParticleSystemStopAction::None;
+    float _startLifetime = 5.0f;
     bool _playing = false;
     float _time = 0.0f;
 };

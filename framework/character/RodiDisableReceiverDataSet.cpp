@@ -1,0 +1,62 @@
+#include "framework/character/RodiDisableReceiverDataSet.h"
+
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Time.h"
+
+namespace varnel {
+
+namespace {
+const RodiCharacterDisableObject* SettingsOf(platform::Template* disable) {
+    platform::SceneObject* root = disable ? disable->Root() : nullptr;
+    return root ? root->GetComponent<RodiCharacterDisableObject>() : nullptr;
+}
+}  // namespace
+
+void RodiDisableReceiverDataSet::SetActiveDisablePrefab(platform::Template* disable) {
+    platform::Template* active = _activeDisablePrefab.Get();
+    const float now = platform::Time::Time();
+    if (!active) {
+        if (const RodiCharacterDisableObject* settings = SettingsOf(disable))
+            Start(disable, *settings, nullptr);
+        return;
+    }
+    if (disable == active) {
+        if (now < _disableStartedFrame + kReenterWait || !_perAssignReenter) return;
+        _disableStartedFrame = now;
+        _onDisableMustBegin.Raise(Main(), active);
+        return;
+    }
+    if (!disable) {
+        _activeDisablePrefab = nullptr;
+        _activeDisablePriority = -1;
+        _perAssignReenter = false;
+        _onActiveDisableChanged.Raise(Main(), active, nullptr);
+        SetIsDisabled(false);
+        return;
+    }
+    const RodiCharacterDisableObject* settings = SettingsOf(disable);
+    // A new disable must be strictly stronger than the one in force.
+    if (!settings || _activeDisablePriority >= settings->Priority()) return;
+    Start(disable, *settings, active);
+}
+
+void RodiDisableReceiverDataSet::Start(platform::Template* disable,
+                                       const RodiCharacterDisableObject& settings,
+                                       platform::Template* previous) {
+    _activeDisablePrefab = disable;
+    _activeDisablePriority = settings.Priority();
+    _perAssignReenter = settings.PerAssignReenter();
+    _disableStartedFrame = platform::Time::Time();
+    SetIsDisabled(true);
+    _onActiveDisableChanged.Raise(Main(), previous, disable);
+    _onDisableMustBegin.Raise(Main(), disable);
+}
+
+void RodiDisableReceiverDataSet::SetIsDisabled(bool value) {
+    const bool old = _isDisabled;
+    _isDisabled = value;
+    if (Main()) ModifyMainTag("IsDisabled", value);
+    if (old != value) _onIsDisabledChanged.Raise(Main(), old, value);
+}
+
+}  // namespace varnel

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "framework/foundation/singletons/PersistentSingleton.h"
+#include "framework/mains/IMainBehaviour.h"
+#include "framework/variables/GenericKey.h"
+#include "platform/core/Ref.h"
+#include "platform/objects/Cloneable.h"
+
+namespace varnel {
+class RodiNumericAttributeDataSet;
+}
+
+namespace qv {
+
+class AbilityUsageDataSet;
+
+struct QVAttributesAuthored {
+    platform::Ref<varnel::GenericKey> _healthAttribute;
+    platform::Ref<varnel::GenericKey> _powerAttribute;
+    platform::Ref<varnel::GenericKey> _moveSpeedAttribute;
+    platform::Ref<varnel::GenericKey> _turnSpeedAttribute;
+    platform::Ref<varnel::GenericKey> _cooldownAttribute;
+    platform::Ref<varnel::GenericKey> _projectileSpeedAttribute;
+    platform::Ref<varnel::GenericKey> _aimingSpeedAttribute;
+};
+
+// Where an agent's attributes and ability usages are found: the keys whose IDs name the numeric
+// attributes the agents carry. Each lookup fails as GetDataSet does for a main without that attribute.
+class QVAttributes : public platform::Cloneable<QVAttributes, varnel::PersistentSingleton<QVAttributes>>,
+                     public QVAttributesAuthored {
+  public:
+    using Attribute = varnel::RodiNumericAttributeDataSet;
+
+    QVAttributes() = default;
+    QVAttributes(const QVAttributes& o) : Cloneable(o), QVAttributesAuthored(o) {}
+
+    static Attribute& GetHealth(varnel::IMainBehaviour& main) {
+        return Get(main, &QVAttributes::_healthAttribute);
+    }
+    static Attribute& GetPower(varnel::IMainBehaviour& main) {
+        return Get(main, &QVAttributes::_powerAttribute);
+    }
+    static Attribute& GetMoveSpeed(varnel::IMainBehaviour& main) {
+        return Get(main, &QVAttributes::_moveSpeedAttribute);
+    }
+    static Attribute& GetTurnSpeed(varnel::IMainBehaviour& main) {
+        return Get(main, &QVAttributes::_turnSpeedAttribute);
+    }
+    static Attribute& GetCooldownMultiplier(varnel::IMainBehaviour& main) {
+        return Get(main, &QVAttributes::_cooldownAttribute);
+    }
+    static Attribute& GetProjectileSpeedMultiplier(varnel::IMainBehaviour& main) {
+        return Get(main, &QVAttributes::_projectileSpeedAttribute);
+    }
+    static Attribute& GetAimingSpeedMultiplier(varnel::IMainBehaviour& main) {
+        return Get(main, &QVAttributes::_aimingSpeedAttribute);
+    }
+    static AbilityUsageDataSet& GetBaseBodyAbilityUsage(varnel::IMainBehaviour& main);
+    static AbilityUsageDataSet& GetUpperBodyAbilityUsage(varnel::IMainBehaviour& main);
+
+  private:
+    static Attribute& Get(varnel::IMainBehaviour& main,
+                          platform::Ref<varnel::GenericKey> QVAttributesAuthored::*key);
+};
+
+}  // namespace qv

@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include "framework/character/RodiMovementDataSet.h"
+#include "framework/foundation/timing/StaticUpdater.h"
+#include "framework/mains/datasets/MBDataSetManifest.h"
+#include "framework/mains/tests/StillActor.h"
+#include "game/scripted/Abilities.h"
+#include "game/shell/camera/CameraFollow.h"
+#include "game/shell/camera/CameraHelpers.h"
+#include "game/shell/camera/PlayerFollow.h"
+#include "game/shell/tests/LevelFlowWorld.h"
+#include "platform/cameras/CameraBrain.h"
+#include "platform/objects/Objects.h"
+#include "platform/physics/Collider.h"
+#include "platform/rendering/Renderer.h"
+
+namespace qv {
+namespace {
+
+using platform::SceneObject;
+using platform::Vector3;
+using Orientation = CameraFollow::Orientation;
+
+// Gives a main a movement record whose transform is the main's own.
+class MovementManifest : public platform::Cloneable<MovementManifest, varnel::MBDataSetManifest> {
+  public:
+    void OnInstallManifestData(varnel::IMainBehaviour& main) override {
+        movement._moveTransform = main.GetTransform();
+        InstallData(main, movement);
+    }
+    varnel::RodiMovementDataSet movement;
+};
+
+// An actor that offers its per-frame update to its states.
+class UpdatingActor : public platform::Cloneable<UpdatingActor, varnel::testing::StillActor>,
+                      public varnel::IUpdateBehaviour {
+  public:
+    void AddOnUpdate(const varnel::UpdateAction& callback) override { _onUpdate.Add(callback); }
+    void RemoveOnUpdate(const varnel::UpdateAction& callback) override { _onUpdate.Remove(callback); }
+    void Update() override { _onUpdate.Raise(); }
+
+  private:
+    platform::Event<> _onUpdate;
+};
+
+class CameraFollowTest : public testing::LevelFlowWorld {
+  protected:
+    // A main in `group` standing at `at`, with a movement record.
+    QVMain* Mover(const char* name, const char* group, Vector3 at) {
+        SceneObject* object = SceneObject::Create(name);
+        object->SetActive(false);
+        object->GetTransform().SetPosition(at);
+        QVMain* main = object->AddComponent<QVMain>();
+        main->_useDataSets = true;
+        object->AddComponent<MovementManifest>();
+        object->SetActive(true);
+        main->InitializeIfNot();
+        Group(group).Add(*main);
+        return main;
+    }
+    CameraFollow* MainCamera(const char* name = "Camera") {
+        SceneObject* object = SceneObject::Create(name);
+        object->SetTag(platform::Camera::kMainCameraTag);
+        object->AddComponent<platform::Camera>();
+        brain = object->AddComponent<platform::CameraBrain>();
+        return object->AddComponent<CameraFollow>();
+    }
+    static platform::Collider* Body(const char* tag) {
+        SceneObject* object = SceneObject::Create(tag);
+        object->SetTag(tag);
+        return object->AddComponent<platform::BoxCollider>();
+    }
+    void Tenths(int frames) { Step(frames, 0.1f); }
+
+    platform::CameraBrain* brain = nullptr;
+};
+
+TEST_F(CameraFollowTest, DirectionRequestsSwitchOffsetAndLookOnceAndOnlyInRotateMode) {
+    CameraFollow* follow = MainCamera();
+    follow->_leftOffset = {-3, 5, 0};
+    follow->_rightOffset = {3, 5, 0};
+    follow->_forwardOffset = {0, 5, -3};
+    follow->CameraDirectionLeft();
+    EXPECT_EQ(Orientation::Forward, follow->orientation);
+    follow->RotateMode = true;
+    struct Case {
+        void (CameraFollow::*request)();
+        Orientation orientation;
+        Vector3 offset;
+        float lookX;
+    };
+    for (const Case& c :
+         {Case{&CameraFollow::CameraDirectionLeft, Orientation::Left, {-3, 5, 0}, -1.0f},
+          Case{&CameraFollow::CameraDirectionRight, Orientation::Right, {3, 5, 0}, 1.0f},
+          Case{&CameraFollow::CameraDirectionForward, Orientation::Forward, {0, 5, -3}, 0.0f}}) {
+        (follow->*c.request)();
+        EXPECT_EQ(c.orientation, follow->orientation);
+        EXPECT_EQ(c.offset, follow->offset);
+        EXPECT_FLOAT_EQ(c.lookX, follow->CameraRotation.x);
+        follow->offset = {9, 9, 9};
+        (follow->*c.request)();  // the same direction again changes nothing
+        EXPECT_EQ(Vector3(9, 9, 9), follow->offset);
+    }
+}
+
+TEST_F(CameraFollowTest, ATurnSoftensTheFollowAndEasesItBackBeforeTheTurnEnds) {
+    CameraFollow* follow = MainCamera();
+    follow->RotateMode = true;
+    follow->CameraDirectionLeft();
+    EXPECT_TRUE(follow->IsRotating());
+    EXPECT_FLOAT_EQ(0.3f, follow->smoothSpeed);
+    Tenths(5);
+    EXPECT_FLOAT_EQ(0.3f, follow->smoothSpeed);
+    Tenths(1);  // 0.6 s: it eases back by a tenth of the gap each frame
+    EXPECT_NEAR(0.29f, follow->smoothSpeed, 1e-6f);
+    Tenths(1);
+    EXPECT_NEAR(0.281f, follow->smoothSpeed, 1e-6f);
+    Tenths(300);
+    EXPECT_FLOAT_EQ(0.2f, follow->smoothSpeed);
+    EXPECT_FALSE(follow->IsRotating());
+
+    // From a follow already at 0.3 or slower it stays at 0.3.
+    follow->smoothSpeed = 0.5f;
+    follow->CameraDirectionRight();
+    Tenths(10);
+    EXPECT_FLOAT_EQ(0.3f, follow->smoothSpeed);
+    EXPECT_FALSE(follow->IsRotating());
+}
+
+TEST_F(CameraFollowTest, TheBossSequenceShowsTheBossThenThePlayerAndHandsBackEvenThroughATurn) {
+    Mover("Boss", "Bosses", {10, 0, 20});
+    Mover("Player", "Players", {0, 0, 0});
+    CameraFollow* follow = MainCamera();
+    follow->offset = {0, 8, -6};
+    follow->smoothSpeed = 0.05f;
+    follow->Awake();  // takes the authored offset and smoothing as the ones to return to
+    follow->RotateMode = true;
+    int ended = 0;
+    follow->BossSequence(CameraFollow::Ended::FromLambda(follow, "ended", [&] { ++ended; }));
+    EXPECT_TRUE(follow->ManualControl);
+    EXPECT_FALSE(brain->Enabled());
+    Tenths(29);
+    follow->CameraDirectionLeft();  // a turn does not cut the sequence short
+    EXPECT_NEAR(10.0f, follow->GetTransform()->Position().x, 0.01f);
+    EXPECT_NEAR(6.5f, follow->GetTransform()->Position().y, 0.01f);
+    EXPECT_NEAR(15.5f, follow->GetTransform()->Position().z, 0.01f);
+    Tenths(1);
+    EXPECT_FLOAT_EQ(0.3f, follow->smoothSpeed);
+    Tenths(10);
+    EXPECT_EQ(1, ended);
+    EXPECT_FALSE(follow->ManualControl);
+    EXPECT_TRUE(brain->Enabled());
+    EXPECT_FLOAT_EQ(0.05f, follow->smoothSpeed);
+    EXPECT_EQ(Vector3(0, 8, -6), follow->offset);
+    Tenths(20);
+    EXPECT_EQ(1, ended);
+}
+
+TEST_F(CameraFollowTest, ASecondMainCameraFollowerDestroysItselfAndNeverBecomesTheInstance) {
+    CameraFollow* first = MainCamera("First");
+    EXPECT_EQ(first, CameraFollow::instance());
+    platform::Destroy(first->GetSceneObject());
+    Step();
+    EXPECT_EQ(nullptr, CameraFollow::instance());
+    MainCamera("Second");
+    CameraFollow* third = MainCamera("Third");
+    EXPECT_NE(third, CameraFollow::instance());
+    Step();
+    EXPECT_EQ(nullptr, SceneObject::Find("Third"));
+    EXPECT_NE(nullptr, CameraFollow::instance());
+}
+
+TEST_F(CameraFollowTest, AMoveGoesThereAndBackThenHandsControlBackToTheHost) {
+    auto* abilities = SceneObject::Create("Abilities")->AddComponent<Abilities>();
+    abilities->hostEnemySc = SceneObject::Create("Host")->AddComponent<Enemy>();
+    Step();
+    ASSERT_EQ(abilities, Abilities::instance());
+    CameraFollow* follow = MainCamera();
+    follow->GetTransform()->SetPosition({1, 5, 2});
+    follow->easeType = platform::Ease::Linear;
+    follow->CameraDoMove(12.0f, 0.5f);
+    EXPECT_TRUE(follow->ManualControl);
+    Tenths(5);
+    EXPECT_NEAR(12.0f, follow->GetTransform()->Position().z, 1e-4f);
+    Tenths(5);
+    EXPECT_EQ(Vector3(1, 5, 2), follow->GetTransform()->Position());
+    EXPECT_FALSE(follow->ManualControl);
+    EXPECT_TRUE(abilities->hostEnemySc->canControl);
+}
+
+TEST_F(CameraFollowTest, TheManualPositionRoutineWaitsForTheCameraAtManualPosAndThenStoresItsStart) {
+    CameraFollow* follow = MainCamera();
+    follow->GetTransform()->SetPosition({1, 1, 1});
+    follow->ManualPos = {4, 4, 4};
+    follow->StartRoutine(follow->ManualPosCo({7, 7, 7}));
+    EXPECT_TRUE(follow->ManualControl);
+    Step(3);
+    EXPECT_EQ(Vector3(4, 4, 4), follow->ManualPos);
+    follow->GetTransform()->SetPosition({4, 4, 4});
+    Step();
+    EXPECT_EQ(Vector3(1, 1, 1), follow->ManualPos);
+}
+
+TEST_F(CameraFollowTest, TurnZonesAskTheFollowerOnlyForThePlayer) {
+    CameraFollow* follow = MainCamera();
+    follow->RotateMode = true;
+    SceneObject* zones = SceneObject::Create("Zones");
+    auto* left = zones->AddComponent<TurnCameraLeft>();
+    auto* right = zones->AddComponent<TurnCameraRight>();
+    auto* forward = zones->AddComponent<TurnCameraForward>();
+    left->OnTriggerEnter(*Body("Enemy"));
+    EXPECT_EQ(Orientation::Forward, follow->orientation);
+    platform::Collider* player = Body("Player");
+    left->OnTriggerEnter(*player);
+    EXPECT_EQ(Orientation::Left, follow->orientation);
+    right->OnTriggerEnter(*player);
+    EXPECT_EQ(Orientation::Right, follow->orientation);
+    forward->OnTriggerEnter(*player);
+    EXPECT_EQ(Orientation::Forward, follow->orientation);
+}
+
+TEST(PlayerFollowTest, TheTargetYawFollowsTheCornerTable) {
+    using O = PlayerFollow::Orientation;
+    struct Case {
+        O orientation;
+        float angle;
+        float yaw;
+    };
+    for (const Case& c :
+         {Case{O::Right, -30, 60}, Case{O::Right, 10, 90}, Case{O::Right, -120, 0}, Case{O::Left, 90, 0},
+          Case{O::Left, 30, -60}, Case{O::Left, -45, -90}, Case{O::LeftToForward, 0, 90},
+          Case{O::LeftToForward, 120, 30}, Case{O::LeftToForward, 45, 0}, Case{O::RightToForward, -30, 0},
+          Case{O::RightToForward, -120, -30}, Case{O::RightToForward, -180, -90},
+          Case{O::RightToForward, 10, -90}}) {
+        SCOPED_TRACE(c.angle);
+        EXPECT_FLOAT_EQ(c.yaw, PlayerFollow::TargetYaw(c.orientation, c.angle));
+    }
+}
+
+TEST_F(CameraFollowTest, TheRigFollowsThePlayerLowAndTurnsAboutTheCornerWhileOverriddenToo) {
+    QVMain* player = Mover("Player", "Players", {3, 2, 4});
+    player->GetSceneObject()->SetTag("Player");
+    SceneObject* rigObject = SceneObject::Create("Rig");
+    PlayerFollow* rig = rigObject->AddComponent<PlayerFollow>();
+    Step();
+    rig->OnGameModeInitialize(false);
+    EXPECT_EQ(rig, PlayerFollow::instance());
+    EXPECT_EQ(Vector3(3, PlayerFollow::kRigHeight, 4), rigObject->GetTransform().Position());
+
+    auto* corner = SceneObject::Create("Corner")->AddComponent<RotateCorner>();
+    corner->Pivot = SceneObject::Create("Pivot");
+    corner->ToLeft = true;
+    corner->ToRight = true;  // the later flag wins
+    platform::Collider* body = player->GetSceneObject()->AddComponent<platform::BoxCollider>();
+    corner->OnTriggerEnter(*body);
+    EXPECT_EQ(PlayerFollow::Orientation::Left, rig->orientation);
+    EXPECT_TRUE(rig->Rotate);
+    EXPECT_EQ(std::vector<std::string>{"ToggleRot"}, log.Messages());
+
+    rig->PositionOverrided = true;
+    player->GetTransform()->SetPosition({-1, 0, 1});  // heading -45: yaw -90 turning left
+    Step(200, 0.1f);
+    EXPECT_EQ(Vector3(3, PlayerFollow::kRigHeight, 4), rigObject->GetTransform().Position());
+    EXPECT_FLOAT_EQ(-90.0f, rig->AngleB);
+    EXPECT_NEAR(0.0f,
+                platform::Quaternion::Angle(rigObject->GetTransform().Rotation(),
+                                            platform::Quaternion::Euler(0, -90, 0)),
+                0.1f);
+
+    corner->OnTriggerExit(*body);
+    Step(19, 0.1f);
+    EXPECT_TRUE(rig->Rotate);
+    corner->OnTriggerEnter(*body);  // back inside: the exit is cancelled
+    Step(30, 0.1f);
+    EXPECT_TRUE(rig->Rotate);
+    corner->OnTriggerExit(*body);
+    Step(21, 0.1f);
+    EXPECT_FALSE(rig->Rotate);
+
+    platform::Destroy(player->GetSceneObject());
+    Step(2);
+    EXPECT_EQ(
+        0, varnel::StaticUpdater::Instance()->SubscriberCount(varnel::StaticUpdaterEvent::Kind::LateUpdate));
+}
+
+TEST_F(CameraFollowTest, ThePositionOverriderPullsTheRigTowardsThePlayerPlusItsOffsetWhileEntered) {
+    Mover("Player", "Players", {10, 0, 0});
+    PlayerFollow* rig = SceneObject::Create("Rig")->AddComponent<PlayerFollow>();
+    auto* owner = SceneObject::Create("Owner")->AddComponent<UpdatingActor>();
+    auto* overrider = owner->GetSceneObject()->AddComponent<QVCameraPositionOverrider>();
+    overrider->_cameraOffset = {0, 2, 0};
+    overrider->_speed = 2.0f;
+    Step();
+    rig->GetTransform()->SetPosition(Vector3::zero);
+    overrider->CheckoutEnter(owner);
+    EXPECT_TRUE(rig->PositionOverrided);
+    Tenths(1);
+    EXPECT_NEAR(2.0f, rig->GetTransform()->Position().x, 1e-4f);
+    EXPECT_NEAR(0.4f, rig->GetTransform()->Position().y, 1e-4f);
+    overrider->CheckoutExit();
+    EXPECT_FALSE(rig->PositionOverrided);
+    Tenths(1);
+    EXPECT_NEAR(2.0f, rig->GetTransform()->Position().x, 1e-4f);
+}
+
+TEST_F(CameraFollowTest, FacingHelpersTakeTheCamerasForwardAndTheStackHelperAddsAnOverlay) {
+    CameraFollow* follow = MainCamera();
+    follow->GetTransform()->SetEulerAngles({20, 45, 0});
+    auto* rotator = SceneObject::Create("Marker")->AddComponent<WorldUICameraRotator>();
+    auto* looker = SceneObject::Create("Sign")->AddComponent<QVAlwaysLookAtCamera>();
+    SceneObject* ui = SceneObject::Create("UICamera");
+    platform::Camera* uiCamera = ui->AddComponent<platform::Camera>();
+    ui->AddComponent<OnStartAddToMainCamera>();
+    Step();
+    const Vector3 forward = follow->GetTransform()->Forward();
+    EXPECT_NEAR(0.0f, (rotator->GetTransform()->Forward() - forward).Magnitude(), 1e-5f);
+    EXPECT_NEAR(0.0f, (looker->GetTransform()->Forward() - forward).Magnitude(), 1e-5f);
+    const auto& stack = platform::Camera::Main()->cameraStack;
+    ASSERT_EQ(1u, stack.size());
+    EXPECT_EQ(uiCamera, stack[0].Get());
+
+    auto* height = SceneObject::Create("Shadow")->AddComponent<FollowObjectWithY>();
+    height->target = SceneObject::Create("Jumper");
+    height->target->GetTransform().SetPosition({5, 3, 5});
+    height->offset = {0, 1, 0};
+    height->smoothSpeed = 0.0001f;
+    Step();
+    EXPECT_NEAR(0.0f, (height->GetTransform()->Position() - Vector3(0, 4, 0)).Magnitude(), 1e-3f);
+}
+
+TEST_F(CameraFollowTest, TheRotationStateLogsAMissingTransformAndSkipsTheUpdate) {
+    auto* owner = SceneObject::Create("Owner")->AddComponent<UpdatingActor>();
+    auto* state = owner->GetSceneObject()->AddComponent<UIRotationState>();
+    state->_transformToLookAt.UseDefault = true;
+    state->CheckoutEnter(owner);
+    Step();
+    EXPECT_EQ(std::vector<std::string>{"Owner returning null!!!"}, log.Messages());
+    state->CheckoutExit();
+}
+
+}  // namespace
+}  // namespace qv

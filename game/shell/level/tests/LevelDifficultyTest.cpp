@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/blackboards/VariableBlackboard.h"
+#include "game/possession/QVAttributes.h"
+#include "game/shell/level/LevelDifficulty.h"
+#include "game/shell/tests/AttributeManifest.h"
+#include "game/shell/tests/LevelFlowWorld.h"
+
+namespace qv {
+namespace {
+
+using platform::SceneObject;
+using varnel::RodiNumericAttributeDataSet;
+
+const char* const kAttributes[] = {"CooldownMultiplier", "Power", "ProjectileSpeedMultiplier",
+                                   "AimingSpeedMultiplier", "Health"};
+
+class LevelDifficultyTest : public testing::LevelFlowWorld {
+  protected:
+    LevelDifficultyTest() {
+        auto* attributes = SceneObject::Create("Attributes")->AddComponent<QVAttributes>();
+        attributes->_cooldownAttribute = Key("CooldownMultiplier");
+        attributes->_powerAttribute = Key("Power");
+        attributes->_projectileSpeedAttribute = Key("ProjectileSpeedMultiplier");
+        attributes->_aimingSpeedAttribute = Key("AimingSpeedMultiplier");
+        attributes->_healthAttribute = Key("Health");
+    }
+    // Every scaled attribute at 10 of 10.
+    static QVMain* Enemy(const std::string& name) {
+        return testing::MainWithAttributes(name, [](testing::AttributeManifest& m) {
+            for (const char* id : kAttributes) m.Set(id, 10, 10);
+        });
+    }
+    static float Current(QVMain* main, const char* id) {
+        return main->GetDataSet<RodiNumericAttributeDataSet>(id).Current();
+    }
+    // Enters the difficulty state on a main carrying these rates.
+    void Enter(QVLevelDifficultyDataSetAuthored rates) {
+        SceneObject* object = SceneObject::Create("Difficulty");
+        object->SetActive(false);
+        auto* main = object->AddComponent<QVMain>();
+        main->_useDataSets = true;
+        static_cast<QVLevelDifficultyDataSetAuthored&>(
+            object->AddComponent<QVLevelDifficultyHandlerManifest>()->_levelDifficultyData) = rates;
+        auto* state = object->AddComponent<QVLevelDifficultyHandleState>();
+        object->SetActive(true);
+        main->InitializeIfNot();
+        state->CheckoutEnter(main);
+    }
+};
+
+TEST_F(LevelDifficultyTest, EnteringScalesTheFiveAttributesOfTheNormalEnemiesPresentFromTheirBaseValues) {
+    QVMain* first = Enemy("First");
+    QVMain* second = Enemy("Second");
+    QVMain* special = Enemy("Special");
+    Group("Normals").Add(*first);
+    Group("Normals").Add(*second);
+    Group("Specials").Add(*special);
+    first->GetDataSet<RodiNumericAttributeDataSet>("Health").SetCurrent(3);
+    Enter({0.5f, 2.0f, 1.5f, 3.0f, 2.0f});
+    QVMain* late = Enemy("Late");
+    Group("Normals").Add(*late);
+
+    const float expected[] = {5.0f, 20.0f, 15.0f, 30.0f, 20.0f};
+    for (QVMain* enemy : {first, second}) {
+        SCOPED_TRACE(enemy->Name());
+        for (int i = 0; i < 5; ++i)
+            EXPECT_FLOAT_EQ(expected[i], Current(enemy, kAttributes[i])) << kAttributes[i];
+        EXPECT_FLOAT_EQ(20.0f, enemy->GetDataSet<RodiNumericAttributeDataSet>("Health").CurrentMax());
+    }
+    for (QVMain* untouched : {special, late})
+        for (const char* id : kAttributes)
+            EXPECT_FLOAT_EQ(10.0f, Current(untouched, id)) << untouched->Name();
+}
+
+TEST_F(LevelDifficultyTest, RatesOfOneResetTheEnemiesToTheirBaseValues) {
+    QVMain* enemy = Enemy("Enemy");
+    Group("Normals").Add(*enemy);
+    for (const char* id : kAttributes) enemy->GetDataSet<RodiNumericAttributeDataSet>(id).SetCurrent(4);
+    Enter({});
+    for (const char* id : kAttributes) EXPECT_FLOAT_EQ(10.0f, Current(enemy, id)) << id;
+}
+
+TEST_F(LevelDifficultyTest, TheOverriderInstallsBothFactorsWithTheirInitialValues) {
+    auto* overrider = SceneObject::Create("Factors")->AddComponent<DifficultyVBO>();
+    auto* factor = Key<varnel::floatCVK>("Factor");
+    auto* inverse = Key<varnel::floatCVK>("Inverse");
+    overrider->_difficultyFactor.Key = factor;
+    overrider->_difficultyFactor.InitialValue = 1.5f;
+    overrider->_inverseDifficultyFactor.Key = inverse;
+    overrider->_inverseDifficultyFactor.InitialValue = 0.5f;
+    auto* blackboard = SceneObject::Create("Board")->AddComponent<varnel::VariableBlackboard>();
+    overrider->ApplyOverrides(*blackboard);
+    EXPECT_FLOAT_EQ(1.5f, factor->Get(*blackboard)->Value());
+    EXPECT_FLOAT_EQ(0.5f, inverse->Get(*blackboard)->Value());
+}
+
+}  // namespace
+}  // namespace qv
