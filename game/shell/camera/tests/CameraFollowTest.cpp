@@ -328,6 +328,29 @@ TEST_F(CameraFollowTest, FacingHelpersTakeTheCamerasForwardAndTheStackHelperAdds
     EXPECT_NEAR(0.0f, (height->GetTransform()->Position() - Vector3(0, 4, 0)).Magnitude(), 1e-3f);
 }
 
+TEST_F(CameraFollowTest, ACloneOfAFollowerCarriesItsSettingsAndNoneOfItsState) {
+    SceneObject* original = SceneObject::Create("Rig");
+    original->SetActive(false);
+    CameraFollow* follow = original->AddComponent<CameraFollow>();
+    follow->target = SceneObject::Create("Target");
+    follow->smoothSpeed = 0.7f;
+    follow->offset = {1, 2, 3};
+    follow->RotateMode = true;
+    follow->easeType = platform::Ease::InBack;
+    follow->_leftOffset = {-1, 0, 0};
+    follow->velocity = {5, 5, 5};
+    SceneObject* copy = platform::Instantiate(original);
+    const CameraFollow* cloned = copy->GetComponent<CameraFollow>();
+    EXPECT_EQ(follow->target.Get(), cloned->target.Get());
+    EXPECT_FLOAT_EQ(0.7f, cloned->smoothSpeed);
+    EXPECT_EQ(Vector3(1, 2, 3), cloned->offset);
+    EXPECT_TRUE(cloned->RotateMode);
+    EXPECT_EQ(platform::Ease::InBack, cloned->easeType);
+    EXPECT_EQ(Vector3(-1, 0, 0), cloned->_leftOffset);
+    EXPECT_EQ(Vector3::zero, cloned->velocity);
+    EXPECT_FALSE(cloned->IsRotating());
+}
+
 TEST_F(CameraFollowTest, TheRotationStateLogsAMissingTransformAndSkipsTheUpdate) {
     auto* owner = SceneObject::Create("Owner")->AddComponent<UpdatingActor>();
     auto* state = owner->GetSceneObject()->AddComponent<UIRotationState>();
