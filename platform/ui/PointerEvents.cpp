@@ -53,6 +53,9 @@ SceneObject* UIPointer::SendPointerUp(SceneObject& target, const PointerEventDat
 SceneObject* UIPointer::SendPointerClick(SceneObject& target, const PointerEventData& eventData) {
     return Send<IPointerClickHandler>(target, [&](IPointerClickHandler& h) { h.OnPointerClick(eventData); });
 }
+SceneObject* UIPointer::SendDrag(SceneObject& target, const PointerEventData& eventData) {
+    return Send<IDragHandler>(target, [&](IDragHandler& h) { h.OnDrag(eventData); });
+}
 SceneObject* UIPointer::SendPointerEnter(SceneObject& target, const PointerEventData& eventData) {
     return Send<IPointerEnterHandler>(target, [&](IPointerEnterHandler& h) { h.OnPointerEnter(eventData); });
 }

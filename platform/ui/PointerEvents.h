@@ -41,6 +41,11 @@ class IPointerClickHandler {
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(const PointerEventData& eventData) = 0;
 };
+class IDragHandler {
+  public:
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(const PointerEventData& eventData) = 0;
+};
 class IPointerEnterHandler {
   public:
     virtual ~IPointerEnterHandler() = default;
@@ -60,6 +65,7 @@ namespace UIPointer {
 SceneObject* SendPointerDown(SceneObject& target, const PointerEventData& eventData);
 SceneObject* SendPointerUp(SceneObject& target, const PointerEventData& eventData);
 SceneObject* SendPointerClick(SceneObject& target, const PointerEventData& eventData);
+SceneObject* SendDrag(SceneObject& target, const PointerEventData& eventData);
 SceneObject* SendPointerEnter(SceneObject& target, const PointerEventData& eventData);
 SceneObject* SendPointerExit(SceneObject& target, const PointerEventData& eventData);
 // A whole tap on the element: down, up, then click to the object that took the press (when the
