@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -18,9 +21,21 @@
 
 namespace platform {
 
+// How a surface is drawn: its colour and the named float and integer properties of its shader.
 class Material final : public Cloneable<Material, DataAsset> {
   public:
     Color color = Color::white;
+
+    bool HasFloat(std::string_view name) const { return _floats.contains(name); }
+    // 0 for a property never set.
+    float GetFloat(std::string_view name) const;
+    void SetFloat(std::string_view name, float value);
+    int GetInt(std::string_view name) const;
+    void SetInt(std::string_view name, int value);
+
+  private:
+    std::map<std::string, float, std::less<>> _floats;
+    std::map<std::string, int, std::less<>> _ints;
 };
 
 enum class TextureFormat { ARGB32, RGBA32, RGB24 };
@@ -97,10 +112,17 @@ class SkinnedMeshRenderer final : public Cloneable<SkinnedMeshRenderer, Renderer
     Ref<Transform> rootBone;
 };
 
+enum class CameraRenderType { Base, Overlay };
+
 // A perspective view into the scene along its transform's forward axis. The headless platform
 // draws nothing but the background into a target texture.
 class Camera final : public Cloneable<Camera> {
   public:
+    static constexpr const char* kMainCameraTag = "MainCamera";
+
+    // The first enabled camera on an active object tagged "MainCamera", or nullptr.
+    static Camera* Main();
+
     // The point in view coordinates: x and y from 0 to 1 across the view (bottom left 0, 0),
     // z the distance in front of the camera.
     Vector3 WorldToViewportPoint(Vector3 position) const;
@@ -118,6 +140,9 @@ class Camera final : public Cloneable<Camera> {
     // Width over height.
     float aspect = 9.0f / 16.0f;
     Ref<RenderTexture> targetTexture;
+    // A base camera draws its overlay stack after itself, in order.
+    CameraRenderType renderType = CameraRenderType::Base;
+    std::vector<Ref<Camera>> cameraStack;
 };
 
 namespace GeometryUtility {
