@@ -1,7 +1,5 @@
 #include "platform/ui/PointerEvents.h"
 
-#include <vector>
-
 #include "platform/core/Lifetime.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
@@ -15,23 +13,30 @@ bool Listens(Component* component) {
     return !behaviour || behaviour->IsActiveAndEnabled();
 }
 
+template <class THandler>
+THandler* ListeningHandler(Component* component) {
+    auto* handler = dynamic_cast<THandler*>(component);
+    return handler && !component->IsDestroyed() && Listens(component) ? handler : nullptr;
+}
+
+// Walks the components by index, so a notification allocates nothing.
 template <class THandler, class F>
 SceneObject* Send(SceneObject& target, F&& call) {
     detail::EngineScope scope;
-    std::vector<THandler*> handlers;
     for (SceneObject* object = &target; object;) {
         if (object->ActiveInHierarchy()) {
-            handlers.clear();
-            object->GetComponents(handlers);
-            std::erase_if(handlers, [](THandler* h) { return !Listens(dynamic_cast<Component*>(h)); });
-            if (!handlers.empty()) {
+            bool any = false;
+            for (size_t i = 0; i < object->ComponentCount() && !any; ++i)
+                any = ListeningHandler<THandler>(object->ComponentAt(i)) != nullptr;
+            if (any) {
                 Ref<SceneObject> handled(object);
-                for (THandler* handler : handlers) {
-                    // An earlier handler may have destroyed a later one; its memory stays until
-                    // the scope ends.
-                    Component* component = dynamic_cast<Component*>(handler);
-                    if (component && component->IsDestroyed()) continue;
-                    detail::InvokeInScope(component, [&] { call(*handler); });
+                // Components added by a handler wait for the next notification; one destroyed or
+                // switched off by an earlier handler is skipped.
+                const size_t count = object->ComponentCount();
+                for (size_t i = 0; i < count && i < object->ComponentCount(); ++i) {
+                    Component* component = object->ComponentAt(i);
+                    if (THandler* handler = ListeningHandler<THandler>(component))
+                        detail::InvokeInScope(component, [&] { call(*handler); });
                 }
                 return handled.Get();
             }
