@@ -1,5 +1,6 @@
 #include "framework/animation/SkillButtonState.h"
 
+#include "platform/core/RefMap.h"
 #include "platform/debug/BuildInfo.h"
 
 namespace varnel {
@@ -24,6 +25,11 @@ void SkillButtonState::OnActorExit() {
     if (!_keyboardSubscribed) return;
     UnsubscribeUpdate();
     _keyboardSubscribed = false;
+}
+
+void SkillButtonState::RemapRefs(const platform::RefMap& map) {
+    UpdatingLibraryState::RemapRefs(map);
+    map.RemapInPlace(_image);
 }
 
 void SkillButtonState::KeyboardUpdate() {

@@ -42,6 +42,7 @@ class SkillButtonState final : public platform::Cloneable<SkillButtonState, Upda
     void OnPointerDown(const platform::PointerEventData& eventData) override;
     void OnPointerUp(const platform::PointerEventData& eventData) override;
     void KeyboardUpdate();
+    void RemapRefs(const platform::RefMap& map) override;
 
   protected:
     void OnActorEnter() override;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/core/RefMap.h"
 #include "platform/debugpanel/DebugPanel.h"
 #include "platform/objects/SceneObject.h"
 
@@ -26,6 +27,13 @@ void DebugPanelActivationState::OnAnyExit() {
         toggle->onPointerEnter().Remove<&DebugPanelActivationState::OnToggleClicked>(*this);
     if (PointerEnterExitBehaviour* close = _closeButton.Get())
         close->onPointerEnter().Remove<&DebugPanelActivationState::OnCloseClicked>(*this);
+}
+
+void DebugPanelActivationState::RemapRefs(const platform::RefMap& map) {
+    MonoStateComponent::RemapRefs(map);
+    map.RemapInPlace(_validatedUserButton);
+    map.RemapInPlace(_toggle);
+    map.RemapInPlace(_closeButton);
 }
 
 void DebugPanelActivationState::OnCloseClicked(const platform::PointerEventData&) { ++_closeButtonCount; }

@@ -41,6 +41,7 @@ class DebugPanelActivationState final
     // Shows the validated-user button while the flag is true; for authored bindings.
     void OnDebuggerUserValidated(bool value);
     void OnValidatedUserButtonClicked(const platform::PointerEventData&) {}
+    void RemapRefs(const platform::RefMap& map) override;
     int CloseButtonCount() const { return _closeButtonCount; }
     int ToggleButtonClicked() const { return _toggleButtonClicked; }
 

@@ -7,6 +7,7 @@
 #include "framework/mains/tests/TickingActor.h"
 #include "platform/debug/BuildInfo.h"
 #include "platform/input/Input.h"
+#include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/testing/WorldFixture.h"
 
@@ -116,6 +117,21 @@ TEST_F(SkillButtonStateTest, AKeyPressedAndReleasedWithinOneFramePressesThenRele
     Step();
     EXPECT_EQ(journal, (Lines{"start", "stop"}));
     EXPECT_FALSE(state->IsBeingPressed());
+}
+
+TEST_F(SkillButtonStateTest, ACopyCarriesItsColoursAndKeyAndStartsReleased) {
+    state->_pressedColor = Color(0, 1, 0, 1);
+    state->_keyboardKey = KeyCode::E;
+    SendPointerDown(*button, {});
+    platform::SceneObject* copyObject = platform::Instantiate(button);
+    auto* copy = copyObject->GetComponent<SkillButtonState>();
+    EXPECT_EQ(copy->_pressedColor, Color(0, 1, 0, 1));
+    EXPECT_EQ(copy->_unpressedColor, Color(1, 1, 1, 1));
+    EXPECT_EQ(copy->_keyboardKey, KeyCode::E);
+    EXPECT_EQ(copy->_image.Get(), copyObject->GetComponent<platform::Image>())
+        << "the copy colours its own image";
+    EXPECT_FALSE(copy->IsBeingPressed());
+    EXPECT_EQ(copy->onStartPress().Count(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "framework/mains/input/MobileJoystick.h"
 
 #include "framework/mains/input/PointerInput.h"
+#include "platform/core/RefMap.h"
 #include "platform/debug/BuildInfo.h"
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
@@ -165,6 +166,14 @@ void MobileJoystickArea::OnPointerEnter(const platform::PointerEventData&) {
 
 void MobileJoystickArea::OnPointerExit(const platform::PointerEventData&) {
     if (MobileJoystick* joystick = _mobileJoystick.Get()) joystick->SetEnabled(false);
+}
+
+void MobileJoystickArea::RemapRefs(const platform::RefMap& map) { map.RemapInPlace(_mobileJoystick); }
+
+void MobileJoystickDisplayer::RemapRefs(const platform::RefMap& map) {
+    map.RemapInPlace(displayedJoystick);
+    map.RemapInPlace(anchorTransform);
+    map.RemapInPlace(stickTransform);
 }
 
 void MobileJoystickDisplayer::Start() {

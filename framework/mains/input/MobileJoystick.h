@@ -142,6 +142,7 @@ class MobileJoystickArea final : public platform::Cloneable<MobileJoystickArea>,
   public:
     void OnPointerEnter(const platform::PointerEventData& eventData) override;
     void OnPointerExit(const platform::PointerEventData& eventData) override;
+    void RemapRefs(const platform::RefMap& map) override;
 
     platform::Ref<MobileJoystick> _mobileJoystick;
 };
@@ -162,6 +163,7 @@ class MobileJoystickDisplayer final : public platform::Cloneable<MobileJoystickD
 
     void Start() override;
     void OnDestroy() override;
+    void RemapRefs(const platform::RefMap& map) override;
 
   private:
     void OnTracked(const JoystickData& data);

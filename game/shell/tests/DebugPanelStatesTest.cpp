@@ -7,6 +7,7 @@
 #include "framework/mains/application/tests/ApplicationKit.h"
 #include "game/shell/DebugPanelStates.h"
 #include "platform/debugpanel/DebugPanel.h"
+#include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
 
 namespace qv {
@@ -180,6 +181,19 @@ TEST_F(DebugPanelStatesTest, TheUIOptionsShowAndHideWithTheirEvents) {
     EXPECT_EQ(*hidden, 1);
     EXPECT_EQ(log.Messages(),
               (Lines{DebugPanelUIOptionsContainer::kShow, DebugPanelUIOptionsContainer::kHide}));
+}
+
+TEST_F(DebugPanelStatesTest, ACopyOfTheGestureCarriesItsCountsSettingsButNotItsProgress) {
+    DebugPanelActivationState* state = Gesture();
+    state->_requiredCloseCount = 4;
+    state->_requiredToggleCountAfterClosesComplete = 5;
+    Press("cc");
+    DebugPanelActivationState* copy = platform::Instantiate(state);
+    EXPECT_EQ(copy->_requiredCloseCount, 4);
+    EXPECT_EQ(copy->_requiredToggleCountAfterClosesComplete, 5);
+    EXPECT_EQ(copy->_toggle.Get(), state->_toggle.Get());
+    EXPECT_EQ(copy->CloseButtonCount(), 0);
+    EXPECT_EQ(copy->ToggleButtonClicked(), 0);
 }
 
 }  // namespace

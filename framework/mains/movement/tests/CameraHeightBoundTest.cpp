@@ -121,5 +121,23 @@ TEST_F(CameraHeightBoundTest, WithoutAParentTheWallsStayWhenTheHandlerGoes) {
     EXPECT_TRUE(wall);
 }
 
+TEST_F(CameraHeightBoundTest, ACopyCarriesTheSettingsAndMakesItsOwnWalls) {
+    CameraHeightBoundHandler* handler = Handler(false);
+    handler->_height = 2.0f;
+    handler->_colliderFactor = 1.5f;
+    handler->_extraSize = 0.25f;
+    platform::SceneObject* hero = platform::SceneObject::Create("hero");
+    handler->SetFollowTarget(&hero->GetTransform());
+    CameraHeightBoundHandler* copy = platform::Instantiate(handler);
+    EXPECT_EQ(copy->_height, 2.0f);
+    EXPECT_EQ(copy->_layer, "Bounds");
+    EXPECT_EQ(copy->_colliderFactor, 1.5f);
+    EXPECT_EQ(copy->_extraSize, 0.25f);
+    EXPECT_EQ(copy->_camera.Get(), camera);
+    EXPECT_EQ(copy->FollowTarget(), &hero->GetTransform());
+    ASSERT_NE(copy->RightCollider(), nullptr);
+    EXPECT_NE(copy->RightCollider(), handler->RightCollider());
+}
+
 }  // namespace
 }  // namespace varnel
