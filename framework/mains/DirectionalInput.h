@@ -1,12 +1,12 @@
 #pragma once
 
+#include "framework/mains/input/InputGenerator.h"
 #include "platform/math/Vector2.h"
-#include "platform/objects/Behaviour.h"
 
 namespace varnel {
 
 // An input generator that offers a 2D steering direction (the on-screen joystick is one).
-class DirectionalInput : public platform::Behaviour {
+class DirectionalInput : public InputGenerator {
   public:
     // Length of OutputVector.
     virtual float OutputMagnitude() const = 0;

@@ -215,9 +215,4 @@ void RemapEach(std::vector<platform::Ref<T>>& refs, const platform::RefMap& map)
 }
 }  // namespace detail
 
-// The on-screen joystick.
-class MobileJoystick : public DirectionalInput {};
-// Swipe gestures of the touch input.
-class SwipeInput : public platform::Behaviour {};
-
 }  // namespace varnel

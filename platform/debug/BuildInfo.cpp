@@ -8,6 +8,7 @@ namespace {
 struct State {
     bool editor = false;
     bool development = true;
+    BuildInfo::Device device = BuildInfo::Device::Phone;
 };
 State& TheState() {
     static State state;
@@ -20,5 +21,7 @@ bool BuildInfo::IsEditor() { return TheState().editor; }
 void BuildInfo::SetIsEditor(bool editor) { TheState().editor = editor; }
 bool BuildInfo::IsDevelopmentBuild() { return TheState().development; }
 void BuildInfo::SetIsDevelopmentBuild(bool development) { TheState().development = development; }
+BuildInfo::Device BuildInfo::TargetDevice() { return TheState().device; }
+void BuildInfo::SetTargetDevice(Device device) { TheState().device = device; }
 
 }  // namespace platform

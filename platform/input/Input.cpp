@@ -1,7 +1,9 @@
 #include "platform/input/Input.h"
 
+#include <string>
 #include <unordered_map>
 
+#include "platform/core/Errors.h"
 #include "platform/core/StaticReset.h"
 #include "platform/objects/Time.h"
 
@@ -69,6 +71,15 @@ bool Input::GetMouseButtonDown(int button) { return Down(TheState().mouse, butto
 bool Input::GetMouseButton(int button) { return Held(TheState().mouse, button); }
 bool Input::GetMouseButtonUp(int button) { return Up(TheState().mouse, button); }
 Vector3 Input::MousePosition() { return TheState().mousePosition; }
+
+float Input::GetAxis(std::string_view axisName) {
+    auto held = [](KeyCode a, KeyCode b) { return GetKey(a) || GetKey(b) ? 1.0f : 0.0f; };
+    if (axisName == "Horizontal")
+        return held(KeyCode::RightArrow, KeyCode::D) - held(KeyCode::LeftArrow, KeyCode::A);
+    if (axisName == "Vertical")
+        return held(KeyCode::UpArrow, KeyCode::W) - held(KeyCode::DownArrow, KeyCode::S);
+    throw ArgumentError("Input Axis " + std::string(axisName) + " is not setup.");
+}
 const std::vector<Touch>& Input::Touches() { return TheState().touches; }
 
 void Input::PressKey(KeyCode key) { Press(TheState().keys, static_cast<int>(key)); }

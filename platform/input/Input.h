@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/math/Vector2.h"
@@ -7,7 +8,28 @@
 
 namespace platform {
 
-enum class KeyCode { None, Space, N, Escape, Return };
+enum class KeyCode {
+    None,
+    Space,
+    N,
+    Escape,
+    Return,
+    LeftArrow,
+    RightArrow,
+    UpArrow,
+    DownArrow,
+    A,
+    D,
+    E,
+    Q,
+    R,
+    S,
+    W,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4
+};
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -37,6 +59,11 @@ class Input {
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);
     static Vector3 MousePosition();
+    // A named axis from -1 to 1: "Horizontal" (left/right arrows or A/D) and "Vertical" (down/up
+    // arrows or S/W). The headless device has no smoothing, so both forms read the keys as held.
+    // Any other name throws ArgumentError.
+    static float GetAxis(std::string_view axisName);
+    static float GetAxisRaw(std::string_view axisName) { return GetAxis(axisName); }
 
     static const std::vector<Touch>& Touches();
     static int TouchCount() { return static_cast<int>(Touches().size()); }

@@ -78,6 +78,15 @@ Vector3 Camera::WorldToViewportPoint(Vector3 position) const {
     return {0.5f + 0.5f * local.x / halfWidth, 0.5f + 0.5f * local.y / halfHeight, local.z};
 }
 
+Ray Camera::ViewportPointToRay(Vector3 viewport) const {
+    const Transform& transform = *GetTransform();
+    const float halfHeight = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    const Vector3 local{(2.0f * viewport.x - 1.0f) * halfHeight * aspect,
+                        (2.0f * viewport.y - 1.0f) * halfHeight, 1.0f};
+    const Vector3 direction = transform.Rotation() * local;
+    return Ray(transform.Position() + direction * nearClipPlane, direction);
+}
+
 std::array<Plane, 6> Camera::FrustumPlanes() const {
     const Transform& transform = *GetTransform();
     const Vector3 origin = transform.Position();

@@ -10,6 +10,7 @@
 #include "platform/math/Bounds.h"
 #include "platform/math/Color.h"
 #include "platform/math/Plane.h"
+#include "platform/math/Ray.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
@@ -133,6 +134,8 @@ class Camera final : public Cloneable<Camera> {
     // The point in view coordinates: x and y from 0 to 1 across the view (bottom left 0, 0),
     // z the distance in front of the camera.
     Vector3 WorldToViewportPoint(Vector3 position) const;
+    // The ray from the near plane through a point of the view (x and y from 0 to 1; z unused).
+    Ray ViewportPointToRay(Vector3 viewport) const;
     // Left, right, bottom, top, near and far planes, their normals facing into the view.
     std::array<Plane, 6> FrustumPlanes() const;
     // Renders once into targetTexture (when set): the background colour.

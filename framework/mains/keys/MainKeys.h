@@ -4,6 +4,8 @@
 #include "framework/mains/IMainBehaviour.h"
 #include "framework/mains/MainBehaviour.h"
 #include "framework/mains/MainGroups.h"
+#include "framework/mains/input/MobileJoystick.h"
+#include "framework/mains/input/TouchInputs.h"
 #include "framework/mains/keys/ActionInvokers.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "framework/variables/KeyValueField.h"

@@ -63,4 +63,59 @@ class TopDownPlaneMovementHandler {
     float _forceFactor = 1.0f;
 };
 
+// Moves a body on a plane by pushing it against the gap between its velocity and the target with
+// a friction force, turning it towards its movement at a fixed rate.
+class TopDownPlaneMovementHandlerVelocityBased {
+  public:
+    static constexpr float MAX_AIR_FRICTION = 100.0f;
+
+    // Binds the body the first time; later calls do nothing.
+    void Initialize(platform::Rigidbody* rigidbody);
+    // The `rigidbody` argument is not used: the bound body is.
+    void UpdateMovement(platform::Vector3 velocity, platform::Rigidbody* rigidbody, float groundFriction,
+                        float airFriction, bool isGrounded, bool applyGroundSnap, bool doNotRotate,
+                        platform::Vector3 groundNormal);
+    // Turns the body towards the horizontal move velocity by the physics step times 10.
+    void ApplyFacing();
+
+    platform::Vector3 MoveVelocity() const { return _moveVelocity; }
+    platform::Vector3 CurrentVelocity() const { return _currentVelocity; }
+    platform::Quaternion DesiredFacing() const { return _desiredFacing; }
+
+    float _snapGroundForce = 10.0f;
+
+  private:
+    bool _isInitialized = false;
+    platform::Ref<platform::Rigidbody> _rigidbody;
+    platform::Quaternion _desiredFacing = platform::Quaternion::identity;
+    platform::Vector3 _moveVelocity;
+    platform::Vector3 _currentVelocity;
+};
+
+// Moves a body along a climbed surface at half the target speed and keeps it facing the surface.
+class TopDownClimbMovementHandler {
+  public:
+    // Binds the body the first time; later calls do nothing.
+    void Initialize(platform::Rigidbody* rigidbody);
+    // `convertVelocity` turns the target velocity to point up the surface (up the surface is worked
+    // out from `climbNormal` when `calculateUpwardsFromNormal`, else `upwardsDir`). The `rigidbody`
+    // argument is not used.
+    void UpdateMovement(platform::Vector3 velocity, bool convertVelocity, platform::Rigidbody* rigidbody,
+                        float climbFriction, float airFriction, bool isSnapped, platform::Vector3 climbNormal,
+                        bool calculateUpwardsFromNormal, platform::Vector3 upwardsDir);
+    // Turns the body to face into the surface by the physics step times 10.
+    void ApplyFacing(platform::Vector3 climbNormal);
+
+    platform::Vector3 MoveVelocity() const { return _moveVelocity; }
+    platform::Vector3 CurrentVelocity() const { return _currentVelocity; }
+    platform::Quaternion DesiredFacing() const { return _desiredFacing; }
+
+  private:
+    bool _isInitialized = false;
+    platform::Ref<platform::Rigidbody> _rigidbody;
+    platform::Quaternion _desiredFacing = platform::Quaternion::identity;
+    platform::Vector3 _moveVelocity;
+    platform::Vector3 _currentVelocity;
+};
+
 }  // namespace varnel

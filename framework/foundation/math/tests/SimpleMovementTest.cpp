@@ -35,6 +35,7 @@ void ExpectNear(Vector3 expected, Vector3 actual, float tolerance = 1e-5f) {
 class HeldInput final : public varnel::DirectionalInput {
   public:
     void Hold(Vector2 output) { _output = output; }
+    bool HasInput() const override { return true; }
     float OutputMagnitude() const override { return _output.Magnitude(); }
     Vector2 OutputVector() const override { return _output; }
     float NormalizedOutputMagnitude() const override { return platform::Mathf::Clamp01(_output.Magnitude()); }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/ui/InventoryData.h"
+#include "framework/ui/InventoryRepresentationKeeper.h"
+#include "framework/variables/CustomVariableKey.h"
+
+namespace varnel {
+
+// Keys of the inventory's values, held through shared pointers.
+class InventoryDataCVK : public CustomVariableKey<std::shared_ptr<InventoryData>> {};
+class InventoryRepresentationKeeperCVK
+    : public CustomVariableKey<std::shared_ptr<InventoryRepresentationKeeper>> {};
+
+}  // namespace varnel
