@@ -30,7 +30,11 @@ class RectTransform final : public Cloneable<RectTransform> {
     Vector2 anchorMax{0.5f, 0.5f};
 };
 
-class Canvas final : public Cloneable<Canvas> {};
+class Canvas final : public Cloneable<Canvas> {
+  public:
+    // How many screen pixels one canvas unit covers.
+    float scaleFactor = 1.0f;
+};
 
 class CanvasGroup final : public Cloneable<CanvasGroup> {
   public:
@@ -47,6 +51,8 @@ class Image final : public Cloneable<Image> {
     Ref<Sprite> sprite;
     // How much of a filled image shows, 0 to 1.
     float fillAmount = 1.0f;
+    // Whether the pointer can hit the image (a hit image takes the pointer notifications).
+    bool raycastTarget = true;
 };
 
 // A value between a minimum and a maximum; a value set outside the range is kept at its nearer end.
@@ -85,8 +91,21 @@ class Button final : public Cloneable<Button> {
   public:
     Event<>& onClick() { return _onClick; }
 
+    // Whether the button takes presses.
+    bool interactable = true;
+
   private:
     Event<> _onClick;
+};
+
+// A scroll handle whose value runs from 0 to 1; a value set outside is kept at its nearer end.
+class Scrollbar final : public Cloneable<Scrollbar> {
+  public:
+    float Value() const { return _value; }
+    void SetValue(float value) { _value = value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value); }
+
+  private:
+    float _value = 0.0f;
 };
 
 // Forwards pointer events of its object.
