@@ -1,6 +1,7 @@
 #include "game/shell/QVMainGroups.h"
 
 #include "framework/mains/datasets/MBDataSetRegistry.h"
+#include "game/shell/LevelFlowDataSet.h"
 
 namespace qv {
 
@@ -21,6 +22,11 @@ varnel::UniqueMainListDataSet* QVMainGroups::Group(
     QVMainGroups* groups = instance();
     const varnel::GenericKey* id = groups ? (groups->*key).Get() : nullptr;
     return id ? GetDataSet(id->ID()) : nullptr;
+}
+
+LevelFlowDataSet* QVMainGroups::LevelFlowData() {
+    varnel::IMainBehaviour* main = LevelFlow();
+    return main ? main->TryGetDataSet<LevelFlowDataSet>() : nullptr;
 }
 
 varnel::IMainBehaviour* QVMainGroups::First(varnel::UniqueMainListDataSet* group) {

@@ -13,6 +13,8 @@
 
 namespace qv {
 
+class LevelFlowDataSet;
+
 struct QVMainGroupsAuthored {
     platform::Ref<varnel::GenericKey> _playerGroup;
     platform::Ref<varnel::GenericKey> _normalEnemyGroup;
@@ -59,6 +61,8 @@ class QVMainGroups : public platform::Cloneable<QVMainGroups, varnel::Persistent
     static varnel::IMainBehaviour* Player() { return First(PlayerGroup()); }
     static varnel::IMainBehaviour* Boss() { return First(BossGroup()); }
     static varnel::IMainBehaviour* LevelFlow() { return First(LevelFlowGroup()); }
+    // The level-flow main's data; none while no level-flow main is registered.
+    static LevelFlowDataSet* LevelFlowData();
 
   private:
     static varnel::UniqueMainListDataSet* Group(platform::Ref<varnel::GenericKey> QVMainGroupsAuthored::*key);

@@ -1,0 +1,100 @@
+#include "framework/character/RodiNumericAttributeDataSet.h"
+
+#include <algorithm>
+
+#include "framework/foundation/math/VMath.h"
+#include "platform/math/Mathf.h"
+
+namespace varnel {
+
+RodiNumericAttributeDataSet::RodiNumericAttributeDataSet(float current, float max, float min) {
+    _current = _base = current;
+    _currentMax = _baseMax = max;
+    _currentMin = _baseMin = min;
+}
+
+void RodiNumericAttributeDataSet::SetCurrent(float value) {
+    const float old = _current;
+    // A minimum above the maximum wins for values below it.
+    float next = value < _currentMin ? _currentMin : (value > _currentMax ? _currentMax : value);
+    if (!_onDelegateValue.empty()) {
+        // Copied: a rewriter may add or remove rewriters.
+        const std::vector<ValueDelegate> rewriters = _onDelegateValue;
+        for (const ValueDelegate& rewriter : rewriters) next = rewriter.Invoke(Main(), old, next);
+    }
+    // A listener may have assigned meanwhile; an inner store of the same value leaves nothing to report.
+    const float before = _current;
+    _current = next;
+    CheckBound(old, next, _currentMin, _minimumWasReached, _onMinimumReached);
+    CheckBound(old, next, _currentMax, _maximumWasReached, _onMaximumReached);
+    if (before == next) return;
+    _onCurrentChanged.Raise(Main(), old, next);
+    _onAnyCurrentChanged.Raise(Main());
+}
+
+void RodiNumericAttributeDataSet::CheckBound(float old, float value, float bound, bool& latch,
+                                             ChangeEvent& reached) {
+    if (latch) {
+        if (value != bound) latch = false;
+        return;
+    }
+    if (value != bound) return;
+    reached.Raise(Main(), old, value);
+    latch = true;
+}
+
+void RodiNumericAttributeDataSet::SetCurrentMax(float value) {
+    const float old = _currentMax;
+    _currentMax = value;
+    if (old == value) return;
+    _onCurrentMaxChanged.Raise(Main(), old, value);
+    _onAnyCurrentChanged.Raise(Main());
+}
+
+void RodiNumericAttributeDataSet::SetCurrentMin(float value) {
+    const float old = _currentMin;
+    _currentMin = value;
+    if (old == value) return;
+    _onCurrentMinChanged.Raise(Main(), old, value);
+    _onAnyCurrentChanged.Raise(Main());
+}
+
+float RodiNumericAttributeDataSet::CurrentPercentage() const {
+    return VMath::GetPercentage(_currentMin, _currentMax, _current);
+}
+
+void RodiNumericAttributeDataSet::SetCurrentOverflowing(float value) {
+    if (value > _currentMax) SetCurrentMax(value);
+    SetCurrent(value);
+}
+
+void RodiNumericAttributeDataSet::SetAll(float max, float min) {
+    _base = _baseMax = _currentMax = _current = max;
+    _baseMin = _currentMin = min;
+}
+
+void RodiNumericAttributeDataSet::CopyAllFrom(const RodiNumericAttributeDataSet& other) {
+    _baseMax = other._baseMax;
+    _baseMin = other._baseMin;
+    CopyCurrentFrom(other);
+}
+
+void RodiNumericAttributeDataSet::CopyCurrentFrom(const RodiNumericAttributeDataSet& other) {
+    SetCurrentMax(other._currentMax);
+    SetCurrentMin(other._currentMin);
+    SetCurrent(other._current);
+}
+
+void RodiNumericAttributeDataSet::ReturnToBaseValuesByCurrentPercentage() {
+    const float percentage = CurrentPercentage();
+    SetCurrentMax(_baseMax);
+    SetCurrentMin(_baseMin);
+    SetCurrent(platform::Mathf::Lerp(_currentMin, _currentMax, percentage));
+}
+
+void RodiNumericAttributeDataSet::RemoveOnDelegateValue(const ValueDelegate& rewriter) {
+    auto it = std::find(_onDelegateValue.rbegin(), _onDelegateValue.rend(), rewriter);
+    if (it != _onDelegateValue.rend()) _onDelegateValue.erase(std::next(it).base());
+}
+
+}  // namespace varnel

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/character/RodiNumericAttributeDataSet.h"
+#include "platform/core/LifetimeToken.h"
+
+namespace varnel {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+// Writes every event of one attribute as "name old new".
+struct Listener : platform::LifetimeToken {
+    explicit Listener(RodiNumericAttributeDataSet& attribute) {
+        Follow(attribute.onCurrentChanged(), "current");
+        Follow(attribute.onMinimumReached(), "min");
+        Follow(attribute.onMaximumReached(), "max");
+        Follow(attribute.onCurrentMaxChanged(), "maxChanged");
+        Follow(attribute.onCurrentMinChanged(), "minChanged");
+        attribute.onAnyCurrentChanged().Add(this, "any",
+                                            [this](IMainBehaviour*) { journal.push_back("any"); });
+    }
+    void Follow(RodiNumericAttributeDataSet::ChangeEvent& event, std::string name) {
+        event.Add(this, platform::DelegateKey(name), [this, name](IMainBehaviour*, float old, float now) {
+            journal.push_back(name + " " + Text(old) + " " + Text(now));
+        });
+    }
+    static std::string Text(float value) { return std::to_string(static_cast<int>(value)); }
+    Journal journal;
+};
+
+TEST(NumericAttributeTest, TheMinimumIsReportedOncePerVisitBeforeTheChange) {
+    RodiNumericAttributeDataSet health(10, 100, 0);
+    Listener listener(health);
+    health.SetCurrent(-5);
+    EXPECT_EQ(health.Current(), 0);
+    health.SetCurrent(-3);
+    health.SetCurrent(5);
+    health.SetCurrent(0);
+    EXPECT_EQ(listener.journal, (Journal{"min 10 0", "current 10 0", "any", "current 0 5", "any", "min 5 0",
+                                         "current 5 0", "any"}));
+}
+
+TEST(NumericAttributeTest, AFreshValueOnItsBoundIsReportedOnTheFirstLandingWithoutAChange) {
+    RodiNumericAttributeDataSet health(0, 100, 0);
+    Listener listener(health);
+    health.SetCurrent(0);
+    EXPECT_EQ(listener.journal, (Journal{"min 0 0"}));
+}
+
+TEST(NumericAttributeTest, TheLastRewriterDecidesAndItsResultIsNotClampedAgain) {
+    RodiNumericAttributeDataSet health(50, 100, 0);
+    platform::LifetimeToken owner;
+    Listener listener(health);
+    health.AddOnDelegateValue(RodiNumericAttributeDataSet::ValueDelegate::FromLambda(
+        &owner, "refuse", [](IMainBehaviour*, float old, float) { return old; }));
+    health.SetCurrent(20);
+    EXPECT_EQ(health.Current(), 50);
+    health.AddOnDelegateValue(RodiNumericAttributeDataSet::ValueDelegate::FromLambda(
+        &owner, "below", [](IMainBehaviour*, float, float) { return -10.0f; }));
+    health.SetCurrent(20);
+    EXPECT_EQ(health.Current(), -10);
+    EXPECT_EQ(listener.journal, (Journal{"current 50 -10", "any"}));
+}
+
+TEST(NumericAttributeTest, OverflowingRaisesTheMaximumFirst) {
+    RodiNumericAttributeDataSet health(100, 100, 0);
+    Listener listener(health);
+    health.SetCurrentOverflowing(150);
+    EXPECT_EQ(health.Current(), 150);
+    EXPECT_EQ(listener.journal,
+              (Journal{"maxChanged 100 150", "any", "max 100 150", "current 100 150", "any"}));
+}
+
+TEST(NumericAttributeTest, BoundsAndDirectWritesLeaveTheCurrentValueAlone) {
+    RodiNumericAttributeDataSet health(80, 100, 0);
+    health.SetCurrentMax(50);
+    EXPECT_EQ(health.Current(), 80);
+    EXPECT_TRUE(health.IsMaximum());
+    Listener listener(health);
+    health.SetAll(5, 0);
+    EXPECT_EQ(health.Current(), 5);
+    EXPECT_EQ(health.Base(), 5);
+    EXPECT_TRUE(listener.journal.empty());
+}
+
+TEST(NumericAttributeTest, ReturningToTheBaseKeepsThePercentage) {
+    RodiNumericAttributeDataSet health(50, 200, 0);
+    health.SetBaseMax(100);
+    health.SetBaseMin(0);
+    health.ReturnToBaseValuesByCurrentPercentage();
+    EXPECT_EQ(health.Current(), 25);
+    EXPECT_EQ(health.CurrentMax(), 100);
+}
+
+}  // namespace
+}  // namespace varnel

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/shell/BackgroundMusicHandling.h"
+#include "game/shell/LoadContinueFlow.h"
+#include "game/shell/SoundManager.h"
+#include "game/shell/Yielders.h"
+#include "game/shell/tests/LevelFlowWorld.h"
+#include "platform/objects/Objects.h"
+
+namespace qv {
+namespace {
+
+using platform::SceneObject;
+
+class ShellServicesTest : public testing::LevelFlowWorld {};
+
+TEST_F(ShellServicesTest, OneWaitServesEveryCallerOfADuration) {
+    EXPECT_EQ(&Yielders::Get(0.5f), &Yielders::Get(0.5f));
+    EXPECT_NE(&Yielders::Get(0.5f), &Yielders::Get(0.25f));
+    EXPECT_EQ(Yielders::Get(0.25f).Duration(), 0.25f);
+    EXPECT_EQ(&Yielders::EndOfFrame(), &Yielders::EndOfFrame());
+    EXPECT_EQ(Yielders::FixedUpdate().Kind(), platform::detail::WaitKind::FixedStep);
+}
+
+TEST_F(ShellServicesTest, ARoutineWaitsTheSharedDuration) {
+    auto* host = SceneObject::Create("Host")->AddComponent<SoundManager>();
+    int resumed = 0;
+    auto wait = [](int& count) -> platform::Routine {
+        co_await Yielders::Get(0.25f);
+        ++count;
+    };
+    host->StartRoutine(wait(resumed));
+    host->StartRoutine(wait(resumed));
+    Step(1, 0.1f);
+    Step(1, 0.1f);
+    EXPECT_EQ(resumed, 0);
+    Step(1, 0.1f);
+    EXPECT_EQ(resumed, 2);
+}
+
+TEST_F(ShellServicesTest, TheSoundManagerInUseIsTheFirstAliveAndTheNextTakesOver) {
+    auto* first = SceneObject::Create("First")->AddComponent<SoundManager>();
+    auto* second = SceneObject::Create("Second")->AddComponent<SoundManager>();
+    EXPECT_EQ(SoundManager::i(), first);
+    platform::DestroyImmediate(first->GetSceneObject());
+    EXPECT_EQ(SoundManager::i(), nullptr) << "never a destroyed instance";
+    auto* third = SceneObject::Create("Third")->AddComponent<SoundManager>();
+    EXPECT_EQ(SoundManager::i(), third);
+    EXPECT_NE(SoundManager::i(), second);
+
+    auto* source = third->GetSceneObject()->AddComponent<platform::AudioSource>();
+    third->sfxAS = source;
+    third->FireThrowerLoopSound = platform::DataAsset::Create<platform::AudioClip>("Fire");
+    auto* punch = platform::DataAsset::Create<platform::AudioClip>("Punch");
+    third->PlaySFX(punch, 0.7f);
+    EXPECT_EQ(source->LastOneShot(), punch);
+    EXPECT_EQ(source->LastOneShotVolume(), 0.7f);
+    third->StartFireThrowerSound();
+    EXPECT_EQ(source->Clip(), third->FireThrowerLoopSound.Get());
+    EXPECT_TRUE(source->IsPlaying());
+}
+
+TEST_F(ShellServicesTest, ABossLevelPlaysTheBossMusic) {
+    varnel::GenericKey* boss = Key("GroupBoss");
+    auto* music = SceneObject::Create("Music")->AddComponent<BackgroundMusicHandling>();
+    music->_groupBossLevelKey = boss;
+    music->_normalLevelMusic = platform::DataAsset::Create<platform::AudioClip>("Normal");
+    music->_bossLevelMusic = platform::DataAsset::Create<platform::AudioClip>("Boss");
+    music->_audioSource = music->GetSceneObject()->AddComponent<platform::AudioSource>();
+    music->OnGameModeStart(false);
+    EXPECT_EQ(music->_audioSource->Clip(), music->_normalLevelMusic.Get()) << "no level flow";
+    Authored()._levelTagSetup = {boss};
+    MakeFlow();
+    music->OnGameModeStart(false);
+    EXPECT_EQ(music->_audioSource->Clip(), music->_bossLevelMusic.Get());
+    EXPECT_TRUE(music->_audioSource->IsPlaying());
+}
+
+class LoadContinueFlowTest : public testing::LevelFlowWorld {
+  protected:
+    LoadContinueFlowTest() {
+        flow = SceneObject::Create("Flow")->AddComponent<LoadContinueFlow>();
+        flow->_gameModeGreet = greet;
+        flow->_loadContinueRequestEvent = reload;
+        flow->_requestFinalizeGameModeEvent = finalize;
+        flow->_fadeCanvasGroup = SceneObject::Create("Fade")->AddComponent<platform::CanvasGroup>();
+        finalize->Register(varnel::EventAction::FromLambda(this, "finalize", [this] { ++finalized; }));
+        flow->OnApplicationPrepare(false);
+    }
+    // The alpha after each of `frames` frames of 0.1 s.
+    std::vector<float> Alphas(int frames) {
+        std::vector<float> alphas;
+        for (int i = 0; i < frames; ++i) {
+            if (i > 0) Step(1, 0.1f);
+            alphas.push_back(flow->_fadeCanvasGroup->alpha);
+        }
+        return alphas;
+    }
+
+    varnel::EventSignalContainer* greet = Event("Greet");
+    varnel::EventSignalContainer* reload = Event("Reload");
+    varnel::EventSignalContainer* finalize = Event("Finalize");
+    LoadContinueFlow* flow = nullptr;
+    int finalized = 0;
+};
+
+void ExpectAlphas(const std::vector<float>& actual, const std::vector<float>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (size_t i = 0; i < actual.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 1e-5f) << "frame " << i;
+}
+
+TEST_F(LoadContinueFlowTest, TheFadeInRunsHalfASecondFromItsFirstFrame) {
+    EXPECT_FALSE(flow->_fadeCanvasGroup->blocksRaycasts);
+    greet->Raise();
+    ExpectAlphas(Alphas(7), {1.0f, 0.8f, 0.6f, 0.4f, 0.2f, 0.0f, 0.0f});
+}
+
+TEST_F(LoadContinueFlowTest, AReloadFadesOutThenAsksForTheFinalize) {
+    reload->Raise();
+    ExpectAlphas(Alphas(5), {0.0f, 0.2f, 0.4f, 0.6f, 0.8f});
+    EXPECT_EQ(finalized, 0);
+    Step(1, 0.1f);
+    EXPECT_EQ(finalized, 1);
+    EXPECT_NEAR(flow->_fadeCanvasGroup->alpha, 0.8f, 1e-5f) << "no write at the end";
+}
+
+TEST_F(LoadContinueFlowTest, AReloadDuringTheFadeInWritesAlongsideItUntilItEnds) {
+    greet->Raise();
+    Step(1, 0.1f);
+    reload->Raise();
+    // Both write each frame; the reload started last writes last.
+    ExpectAlphas(Alphas(5), {0.0f, 0.2f, 0.4f, 0.6f, 0.8f});
+}
+
+TEST_F(LoadContinueFlowTest, ADestroyedFlowNoLongerListens) {
+    platform::DestroyImmediate(flow->GetSceneObject());
+    reload->Raise();
+    Step(1, 1.0f);
+    EXPECT_EQ(finalized, 0);
+}
+
+}  // namespace
+}  // namespace qv
