@@ -39,6 +39,13 @@ Color Texture2D::GetPixel(int x, int y) const {
     return _uploaded[static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)];
 }
 
+void SkinnedMeshRenderer::BakeMesh(Mesh& mesh) const {
+    mesh.Clear();
+    if (!sharedMesh) return;
+    mesh.SetVertices(sharedMesh->vertices());
+    mesh.SetTriangles(sharedMesh->GetTriangles(0), 0);
+}
+
 Vector3 Camera::WorldToViewportPoint(Vector3 position) const {
     const Transform& transform = *GetTransform();
     const Vector3 local = Quaternion::Inverse(transform.Rotation()) * (position - transform.Position());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -13,13 +15,39 @@
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Transform.h"
+#include "platform/rendering/Mesh.h"
 #include "platform/rendering/RenderTexture.h"
 
 namespace platform {
 
+// A shader's settings: its main colour and named colour, float and integer properties. A property
+// never set reads as its type's zero (clear black for a colour).
 class Material final : public Cloneable<Material, DataAsset> {
   public:
+    Color GetColor(const std::string& name) const { return Read(_colors, name); }
+    void SetColor(const std::string& name, Color value) { _colors[name] = value; }
+    float GetFloat(const std::string& name) const { return Read(_floats, name); }
+    void SetFloat(const std::string& name, float value) { _floats[name] = value; }
+    int GetInt(const std::string& name) const { return Read(_ints, name); }
+    void SetInt(const std::string& name, int value) { _ints[name] = value; }
+    bool HasProperty(const std::string& name) const {
+        return _colors.contains(name) || _floats.contains(name) || _ints.contains(name);
+    }
+
     Color color = Color::white;
+    // Draws the renderers that share it in one batch.
+    bool enableInstancing = false;
+
+  private:
+    template <class V>
+    static V Read(const std::map<std::string, V>& properties, const std::string& name) {
+        auto found = properties.find(name);
+        return found == properties.end() ? V{} : found->second;
+    }
+
+    std::map<std::string, Color> _colors;
+    std::map<std::string, float> _floats;
+    std::map<std::string, int> _ints;
 };
 
 enum class TextureFormat { ARGB32, RGBA32, RGB24 };
@@ -92,8 +120,13 @@ class LineRenderer final : public Cloneable<LineRenderer, Renderer> {
 
 class SkinnedMeshRenderer final : public Cloneable<SkinnedMeshRenderer, Renderer> {
   public:
+    // Writes the current pose into `mesh`; the headless platform poses nothing, so the pose is the
+    // shared mesh as authored (an empty mesh without one).
+    void BakeMesh(Mesh& mesh) const;
+
     std::vector<Ref<Transform>> bones;
     Ref<Transform> rootBone;
+    Ref<Mesh> sharedMesh;
 };
 
 // A perspective view into the scene along its transform's forward axis. The headless platform
