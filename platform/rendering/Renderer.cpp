@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/math/Mathf.h"
+#include "platform/objects/SceneObject.h"
 
 namespace platform {
 
@@ -44,6 +45,38 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& mesh) const {
     if (!sharedMesh) return;
     mesh.SetVertices(sharedMesh->vertices());
     mesh.SetTriangles(sharedMesh->GetTriangles(0), 0);
+}
+
+namespace {
+template <class Map, class V>
+void SetProperty(Map& map, std::string_view name, V value) {
+    auto it = map.find(name);
+    if (it == map.end())
+        map.emplace(std::string(name), value);
+    else
+        it->second = value;
+}
+
+template <class Map>
+auto GetProperty(const Map& map, std::string_view name) {
+    auto it = map.find(name);
+    return it == map.end() ? typename Map::mapped_type{} : it->second;
+}
+}  // namespace
+
+float Material::GetFloat(std::string_view name) const { return GetProperty(_floats, name); }
+void Material::SetFloat(std::string_view name, float value) { SetProperty(_floats, name, value); }
+int Material::GetInt(std::string_view name) const { return GetProperty(_ints, name); }
+void Material::SetInt(std::string_view name, int value) { SetProperty(_ints, name, value); }
+Color Material::GetColor(std::string_view name) const { return GetProperty(_colors, name); }
+void Material::SetColor(std::string_view name, Color value) { SetProperty(_colors, name, value); }
+
+Camera* Camera::Main() {
+    for (SceneObject* object : SceneObject::FindObjectsWithTag(kMainCameraTag)) {
+        Camera* camera = object->GetComponent<Camera>();
+        if (camera && camera->Enabled()) return camera;
+    }
+    return nullptr;
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 position) const {

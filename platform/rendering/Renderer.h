@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -20,34 +21,27 @@
 
 namespace platform {
 
-// A shader's settings: its main colour and named colour, float and integer properties. A property
-// never set reads as its type's zero (clear black for a colour).
+// How a surface is drawn: its colour and the named colour, float and integer properties of its
+// shader; a property never set reads as its type's zero (clear black for a colour).
 class Material final : public Cloneable<Material, DataAsset> {
   public:
-    Color GetColor(const std::string& name) const { return Read(_colors, name); }
-    void SetColor(const std::string& name, Color value) { _colors[name] = value; }
-    float GetFloat(const std::string& name) const { return Read(_floats, name); }
-    void SetFloat(const std::string& name, float value) { _floats[name] = value; }
-    int GetInt(const std::string& name) const { return Read(_ints, name); }
-    void SetInt(const std::string& name, int value) { _ints[name] = value; }
-    bool HasProperty(const std::string& name) const {
-        return _colors.contains(name) || _floats.contains(name) || _ints.contains(name);
-    }
-
     Color color = Color::white;
     // Draws the renderers that share it in one batch.
     bool enableInstancing = false;
 
-  private:
-    template <class V>
-    static V Read(const std::map<std::string, V>& properties, const std::string& name) {
-        auto found = properties.find(name);
-        return found == properties.end() ? V{} : found->second;
-    }
+    bool HasFloat(std::string_view name) const { return _floats.contains(name); }
+    // 0 for a property never set.
+    float GetFloat(std::string_view name) const;
+    void SetFloat(std::string_view name, float value);
+    int GetInt(std::string_view name) const;
+    void SetInt(std::string_view name, int value);
+    Color GetColor(std::string_view name) const;
+    void SetColor(std::string_view name, Color value);
 
-    std::map<std::string, Color> _colors;
-    std::map<std::string, float> _floats;
-    std::map<std::string, int> _ints;
+  private:
+    std::map<std::string, float, std::less<>> _floats;
+    std::map<std::string, int, std::less<>> _ints;
+    std::map<std::string, Color, std::less<>> _colors;
 };
 
 enum class TextureFormat { ARGB32, RGBA32, RGB24 };
@@ -129,10 +123,17 @@ class SkinnedMeshRenderer final : public Cloneable<SkinnedMeshRenderer, Renderer
     Ref<Mesh> sharedMesh;
 };
 
+enum class CameraRenderType { Base, Overlay };
+
 // A perspective view into the scene along its transform's forward axis. The headless platform
 // draws nothing but the background into a target texture.
 class Camera final : public Cloneable<Camera> {
   public:
+    static constexpr const char* kMainCameraTag = "MainCamera";
+
+    // The first enabled camera on an active object tagged "MainCamera", or nullptr.
+    static Camera* Main();
+
     // The point in view coordinates: x and y from 0 to 1 across the view (bottom left 0, 0),
     // z the distance in front of the camera.
     Vector3 WorldToViewportPoint(Vector3 position) const;
@@ -148,6 +149,9 @@ class Camera final : public Cloneable<Camera> {
     // Width over height.
     float aspect = 9.0f / 16.0f;
     Ref<RenderTexture> targetTexture;
+    // A base camera draws its overlay stack after itself, in order.
+    CameraRenderType renderType = CameraRenderType::Base;
+    std::vector<Ref<Camera>> cameraStack;
 };
 
 namespace GeometryUtility {

@@ -70,6 +70,8 @@ class Image final : public Cloneable<Image> {
     float fillAmount = 1.0f;
     // Whether the pointer can hit the image (a hit image takes the pointer notifications).
     bool raycastTarget = true;
+    // Draws it instead of the default UI material when set.
+    Ref<Material> material;
 };
 
 // A value between a minimum and a maximum; a value set outside the range is kept at its nearer end.
