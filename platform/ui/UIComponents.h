@@ -95,6 +95,8 @@ class Text final : public Cloneable<Text> {
     const std::string& GetText() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
 
+    Color color = Color::white;
+
   private:
     std::string _text;
 };
