@@ -1,6 +1,8 @@
 #include "game/shell/GamePhaseEnablers.h"
 
+#include "game/shell/Yielders.h"
 #include "platform/pathfinding/PathfindingGraphs.h"
+#include "platform/tweening/TweenShortcuts.h"
 
 namespace qv {
 
@@ -24,7 +26,7 @@ void EnableOnGameStart::OnGameModeStart(bool wasRunning) {
 }
 
 platform::Routine EnableOnGameStart::EnableLater() {
-    co_await platform::Seconds(Delay);
+    co_await Yielders::Get(Delay);
     SetActive(enableObject, true);
 }
 
@@ -101,6 +103,18 @@ void SetGameObjectCVKOnStart::OnGameModeStart(bool wasRunning) {
 void ScanPathfindingOnGreet::OnGameModeInitialize(bool wasInitialized) {
     VizizozGameModeBehaviour::OnGameModeInitialize(wasInitialized);
     if (auto* graphs = GetComponent<platform::PathfindingGraphs>()) graphs->Scan();
+}
+
+void ImageEndingBlinkAnimation::OnGameModeEnding(bool wasEnding) {
+    VizizozGameModeBehaviour::OnGameModeEnding(wasEnding);
+    if (!_image) return;
+    _tweener =
+        platform::Tweens::ColorTo(*_image, _toColor, _blinkDuration).SetLoops(-1, platform::LoopType::Yoyo);
+}
+
+void ImageEndingBlinkAnimation::OnGameModeEnd(bool wasEnded) {
+    VizizozGameModeBehaviour::OnGameModeEnd(wasEnded);
+    _tweener.Kill();
 }
 
 }  // namespace qv

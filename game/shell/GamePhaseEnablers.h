@@ -12,6 +12,8 @@
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/routines/Routine.h"
+#include "platform/tweening/Tween.h"
+#include "platform/ui/UIComponents.h"
 
 namespace qv {
 
@@ -208,6 +210,28 @@ class ScanPathfindingOnGreet
     : public platform::Cloneable<ScanPathfindingOnGreet, varnel::VizizozGameModeBehaviour> {
   public:
     void OnGameModeInitialize(bool wasInitialized) override;
+};
+
+struct ImageEndingBlinkAnimationAuthored {
+    platform::Ref<platform::Image> _image;
+    platform::Color _toColor;
+    float _blinkDuration = 0.5f;
+};
+
+// Blinks an image towards a colour and back while the game mode ends.
+class ImageEndingBlinkAnimation
+    : public platform::Cloneable<ImageEndingBlinkAnimation, varnel::VizizozGameModeBehaviour>,
+      public ImageEndingBlinkAnimationAuthored {
+  public:
+    ImageEndingBlinkAnimation() = default;
+    ImageEndingBlinkAnimation(const ImageEndingBlinkAnimation& o)
+        : Cloneable(o), ImageEndingBlinkAnimationAuthored(o) {}
+
+    void OnGameModeEnding(bool wasEnding) override;
+    void OnGameModeEnd(bool wasEnded) override;
+
+  private:
+    platform::Tween _tweener;
 };
 
 }  // namespace qv

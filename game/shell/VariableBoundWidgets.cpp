@@ -6,10 +6,14 @@
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "framework/foundation/engine/KImageExtensions.h"
 #include "framework/foundation/math/VMath.h"
+#include "framework/foundation/timing/UpdateBehaviours.h"
 #include "platform/core/CultureText.h"
 #include "platform/core/Log.h"
+#include "platform/core/RefMap.h"
 #include "platform/math/Mathf.h"
 #include "platform/objects/Time.h"
+#include "platform/objects/Transform.h"
+#include "platform/rendering/Screen.h"
 
 namespace qv {
 
@@ -238,10 +242,103 @@ void SimpleHideShowPanelState::Hide() {
     }
 }
 
+// --- ShowMarkerOnUIState
+
+void ShowMarkerOnUIState::OnGetVariablesFromAny() {
+    MonoStateComponent::OnGetVariablesFromAny();
+    varnel::IVariableBlackboard* board = VariableBlackboard();
+    _transfromToShowMarkerOn.Get(board);
+    _markerTransform.Get(board);
+    _markerInUI.Get(board);
+    _outsideOfScreenSprite.Get(board);
+    _insideOfScreenSprite.Get(board);
+    _screenOffset.Get(board);
+    _screenResolution = {static_cast<float>(platform::Screen::Width()),
+                         static_cast<float>(platform::Screen::Height())};
+    _middleOfScreen = _screenResolution * 0.5f;
+    _minBounds = _screenOffset.Value();
+    _maxBounds = _screenResolution - _screenOffset.Value();
+}
+
+void ShowMarkerOnUIState::OnAnyEnter() {
+    MonoStateComponent::OnAnyEnter();
+    _camera = platform::Camera::Main();
+    if (varnel::IUpdateBehaviour* update = UpdateBehaviour())
+        update->AddOnUpdate(varnel::UpdateAction::Bind<&ShowMarkerOnUIState::OnUpdate>(*this));
+}
+
+void ShowMarkerOnUIState::OnAnyExit() {
+    MonoStateComponent::OnAnyExit();
+    if (varnel::IUpdateBehaviour* update = UpdateBehaviour())
+        update->RemoveOnUpdate(varnel::UpdateAction::Bind<&ShowMarkerOnUIState::OnUpdate>(*this));
+}
+
+void ShowMarkerOnUIState::OnUpdate() {
+    platform::Transform* tracked = _transfromToShowMarkerOn.Value().Get();
+    if (!_camera || !tracked) return;
+    const platform::Vector3 p = _camera->WorldToScreenPoint(tracked->Position());
+    const bool inside = _minBounds.x < p.x && p.x < _maxBounds.x && _minBounds.y < p.y && p.y < _maxBounds.y;
+    if (inside) {
+        if (_showIfInsideOffScreen) {
+            ShowMarker(_insideOfScreenSprite.Value().Get(), {p.x, p.y});
+        } else {
+            HideMarker();
+        }
+    } else if (_showIfOutsideOffScreen) {
+        ShowMarker(_outsideOfScreenSprite.Value().Get(),
+                   {platform::Mathf::Clamp(p.x, _minBounds.x, _maxBounds.x),
+                    platform::Mathf::Clamp(p.y, _minBounds.y, _maxBounds.y)});
+    } else {
+        HideMarker();
+    }
+}
+
+void ShowMarkerOnUIState::ShowMarker(platform::Sprite* sprite, platform::Vector2 at) {
+    if (platform::Image* marker = _markerInUI.Value().Get()) {
+        if (!marker->GetSceneObject()->ActiveSelf()) marker->GetSceneObject()->SetActive(true);
+        if (marker->sprite.Get() != sprite) marker->sprite = sprite;
+    }
+    if (platform::Transform* moved = _markerTransform.Value().Get()) moved->SetPosition({at.x, at.y, 0.0f});
+}
+
+void ShowMarkerOnUIState::HideMarker() {
+    platform::Image* marker = _markerInUI.Value().Get();
+    if (marker && marker->GetSceneObject()->ActiveSelf()) marker->GetSceneObject()->SetActive(false);
+}
+
 // --- BaseUIBlackboardVBO
 
 void BaseUIBlackboardVBO::ApplyOverrides(varnel::BaseVariableBlackboard& blackboard) {
     _currentPanel.InstallVariableTo(blackboard, false, {});
+}
+
+// --- Widgets placed in a copied hierarchy show on the copy's own elements.
+
+void GameModeActorValueSliderDisplay::RemapRefs(const platform::RefMap& map) {
+    Cloneable::RemapRefs(map);
+    map.RemapInPlace(_slider);
+    map.RemapInPlace(_image);
+    map.RemapInPlace(_canvasGroup);
+}
+
+void GameModeBlackboardIntText::RemapRefs(const platform::RefMap& map) {
+    Cloneable::RemapRefs(map);
+    map.RemapInPlace(_text);
+}
+
+void GameModeBlackboardValueText::RemapRefs(const platform::RefMap& map) {
+    Cloneable::RemapRefs(map);
+    map.RemapInPlace(_text);
+}
+
+void SetIntTextFromBlackboard::RemapRefs(const platform::RefMap& map) {
+    Cloneable::RemapRefs(map);
+    map.RemapInPlace(Text);
+}
+
+void BoolVariableDependentButton::RemapRefs(const platform::RefMap& map) {
+    Cloneable::RemapRefs(map);
+    for (auto& image : images) map.RemapInPlace(image);
 }
 
 }  // namespace qv

@@ -64,6 +64,7 @@ class GameModeActorValueSliderDisplay
     void OnGameModeStart(bool wasRunning) override;
     void OnGameModeFinalize(bool wasFinalized) override;
     void OnValueChanged(const float& value);
+    void RemapRefs(const platform::RefMap& map) override;
 
   private:
     float Fraction() const;
@@ -97,6 +98,7 @@ class GameModeBlackboardIntText
 
     void OnGameModeStart(bool wasRunning) override;
     void Refresh(const int& value);
+    void RemapRefs(const platform::RefMap& map) override;
 
   protected:
     void OnValidDestroy() override;
@@ -125,6 +127,7 @@ class GameModeBlackboardValueText
 
     void OnGameModeStart(bool wasRunning) override;
     void Refresh(varnel::IVariable<>& variable);
+    void RemapRefs(const platform::RefMap& map) override;
 
   protected:
     void OnValidDestroy() override;
@@ -154,6 +157,7 @@ class SetIntTextFromBlackboard
 
     void OnApplicationPrepare(bool wasPrepared) override;
     void Refresh();
+    void RemapRefs(const platform::RefMap& map) override;
 
   protected:
     void OnValidDestroy() override;
@@ -186,6 +190,7 @@ class BoolVariableDependentButton
 
     void OnApplicationPrepare(bool wasPrepared) override;
     void OnValueChanged(const bool& value);
+    void RemapRefs(const platform::RefMap& map) override;
 
   private:
     std::unordered_map<platform::Ref<platform::Image>, platform::Color> defaultColors;
@@ -220,6 +225,44 @@ class SimpleHideShowPanelState
 
   private:
     void SetAlpha(float alpha);
+};
+
+struct ShowMarkerOnUIStateAuthored {
+    varnel::VarField<varnel::TransformCVK, platform::Ref<platform::Transform>> _transfromToShowMarkerOn;
+    varnel::VarField<varnel::TransformCVK, platform::Ref<platform::Transform>> _markerTransform;
+    varnel::VarField<varnel::ImageCVK, platform::Ref<platform::Image>> _markerInUI;
+    varnel::VarField<varnel::SpriteCVK, platform::Ref<platform::Sprite>> _outsideOfScreenSprite;
+    varnel::VarField<varnel::SpriteCVK, platform::Ref<platform::Sprite>> _insideOfScreenSprite;
+    // The margin, in pixels, of the box inside which the target counts as on screen.
+    varnel::VarField<varnel::Vector2CVK, platform::Vector2> _screenOffset;
+    bool _showIfInsideOffScreen = false;
+    bool _showIfOutsideOffScreen = false;
+};
+
+// While running, keeps an on-screen marker on a tracked object, or on the screen's margin towards
+// it when it lies outside; a target exactly on the margin counts as outside.
+class ShowMarkerOnUIState : public platform::Cloneable<ShowMarkerOnUIState, varnel::MonoStateComponent>,
+                            public ShowMarkerOnUIStateAuthored {
+  public:
+    ShowMarkerOnUIState() = default;
+    ShowMarkerOnUIState(const ShowMarkerOnUIState& o) : Cloneable(o), ShowMarkerOnUIStateAuthored(o) {}
+
+    void OnUpdate();
+
+  protected:
+    void OnGetVariablesFromAny() override;
+    void OnAnyEnter() override;
+    void OnAnyExit() override;
+
+  private:
+    void ShowMarker(platform::Sprite* sprite, platform::Vector2 at);
+    void HideMarker();
+
+    platform::Ref<platform::Camera> _camera;
+    platform::Vector2 _screenResolution;
+    platform::Vector2 _middleOfScreen;
+    platform::Vector2 _minBounds;
+    platform::Vector2 _maxBounds;
 };
 
 struct BaseUIBlackboardVBOAuthored {

@@ -2,16 +2,22 @@
 
 #include <unordered_set>
 
+#include "companion/Vector3Extensions.h"
 #include "framework/foundation/engine/KGameObjectExtension.h"
 #include "framework/foundation/engine/VTransformExtension.h"
 #include "framework/foundation/pools/IGameObjectPoolKeeper.h"
 #include "game/shell/LevelFlowDataSet.h"
 #include "game/shell/QVMainGroups.h"
+#include "game/shell/Yielders.h"
+#include "platform/core/RefMap.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"
+#include "platform/objects/Time.h"
 #include "platform/objects/Transform.h"
+#include "platform/rendering/RenderSettings.h"
+#include "platform/tweening/TweenShortcuts.h"
 
 namespace qv {
 
@@ -140,6 +146,67 @@ void SetParentForTaggedObjects::SetParent() {
         platform::Transform& moved = own.Parent() ? *own.Parent() : own;
         moved.SetParent(&_parent->GetTransform());
     }
+}
+
+// --- RandomRotatingEye
+
+void RandomRotatingEye::Start() { Turn(); }
+
+void RandomRotatingEye::Turn() {
+    const platform::Vector3 euler = tavik::Vector3Extensions::WithRandom(
+        platform::Vector3::one, -_randomRotateAngle, _randomRotateAngle, true);
+    platform::Tweens::LocalRotate(*GetTransform(), euler, _rotateDuration)
+        .SetEase(_ease)
+        .SetDelay(_idle)
+        .OnComplete(platform::Delegate<void()>::Bind<&RandomRotatingEye::Turn>(*this));
+}
+
+// --- TestSkyboxMaterial
+
+void TestSkyboxMaterial::OnApplicationPrepare(bool wasPrepared) {
+    VizizozApplicationBehaviour::OnApplicationPrepare(wasPrepared);
+    if (_rocketLaunchEvent) _rocketLaunchEvent->Register<&TestSkyboxMaterial::ChangeSkybox>(*this);
+}
+
+void TestSkyboxMaterial::OnValidDestroy() {
+    VizizozApplicationBehaviour::OnValidDestroy();
+    if (_rocketLaunchEvent) _rocketLaunchEvent->Unregister<&TestSkyboxMaterial::ChangeSkybox>(*this);
+}
+
+void TestSkyboxMaterial::ChangeSkybox() {
+    platform::RenderSettingsData& settings = platform::RenderSettings::Current();
+    settings.skybox = SkyBox1;
+    settings.fogColor = FogColor;
+    settings.fogMode = platform::FogMode::Linear;
+    settings.fogEndDistance = FogEnd;
+    settings.fogStartDistance = FogStart;
+    _skyBoxMat = settings.skybox;
+    if (_skyBoxMat) _skyBoxMat->SetFloat(kOffsetProperty, SkyboxStartOffset);
+}
+
+void TestSkyboxMaterial::TestScroll() {
+    ChangeSkyBoxProperty = true;
+    Offset = SkyboxStartOffset;
+    ChangeSkybox();
+}
+
+void TestSkyboxMaterial::StartScrollingSkyBox() { StartRoutine(ScrollLater()); }
+
+platform::Routine TestSkyboxMaterial::ScrollLater() {
+    co_await Yielders::Get(10.0f);
+    ChangeSkyBoxProperty = true;
+}
+
+void TestSkyboxMaterial::Update() {
+    if (!ChangeSkyBoxProperty) return;
+    Offset = platform::Mathf::Lerp(Offset, kEndOffset, platform::Time::DeltaTime() * ScrollSpeed);
+    if (_skyBoxMat) _skyBoxMat->SetFloat(kOffsetProperty, Offset);
+}
+
+void SkinnedMeshToMesh::RemapRefs(const platform::RefMap& map) {
+    Cloneable::RemapRefs(map);
+    map.RemapInPlace(SkinnedMesh);
+    map.RemapInPlace(VFXGraph);
 }
 
 }  // namespace qv

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "framework/events/EventSignalContainer.h"
 #include "framework/foundation/timing/UpdateTimer.h"
+#include "framework/mains/application/VizizozApplicationBehaviour.h"
 #include "framework/mains/application/VizizozGameModeBehaviour.h"
 #include "game/shell/TagMaterials.h"
 #include "platform/core/Ref.h"
@@ -15,6 +17,7 @@
 #include "platform/rendering/Renderer.h"
 #include "platform/rendering/VisualEffect.h"
 #include "platform/routines/Routine.h"
+#include "platform/tweening/Ease.h"
 
 namespace qv {
 
@@ -76,6 +79,7 @@ class SkinnedMeshToMesh : public platform::Cloneable<SkinnedMeshToMesh>, public 
     SkinnedMeshToMesh(const SkinnedMeshToMesh& o) : Cloneable(o), SkinnedMeshToMeshAuthored(o) {}
 
     void Start() override;
+    void RemapRefs(const platform::RefMap& map) override;
 
   private:
     platform::Routine Refresh();
@@ -163,6 +167,62 @@ class SetParentForTaggedObjects : public platform::Cloneable<SetParentForTaggedO
     void ScanObjects();
     // Moves each object's parent under _parent, or the object itself when it has none.
     void SetParent();
+};
+
+struct RandomRotatingEyeAuthored {
+    float _randomRotateAngle = 30.0f;
+    float _rotateDuration = 0.25f;
+    float _idle = 0.5f;
+    platform::Ease _ease = platform::Ease::Linear;
+};
+
+// Looks about: after each idle pause it turns to a new random rotation within the angle.
+class RandomRotatingEye : public platform::Cloneable<RandomRotatingEye>, public RandomRotatingEyeAuthored {
+  public:
+    RandomRotatingEye() = default;
+    RandomRotatingEye(const RandomRotatingEye& o) : Cloneable(o), RandomRotatingEyeAuthored(o) {}
+
+    void Start() override;
+    void Turn();
+};
+
+struct TestSkyboxMaterialAuthored {
+    platform::Ref<platform::Material> SkyBox1;
+    platform::Color FogColor;
+    float FogEnd = 0.0f;
+    float FogStart = 0.0f;
+    float SkyboxStartOffset = 0.0f;
+    float ScrollSpeed = 0.0f;
+    platform::Ref<varnel::EventSignalContainer> _rocketLaunchEvent;
+};
+
+// Changes the sky and fog when the rocket launches, and scrolls the sky towards its end offset.
+class TestSkyboxMaterial
+    : public platform::Cloneable<TestSkyboxMaterial, varnel::VizizozApplicationBehaviour>,
+      public TestSkyboxMaterialAuthored {
+  public:
+    static constexpr const char* kOffsetProperty = "_SkyboxOffset";
+    static constexpr float kEndOffset = -0.6f;
+
+    TestSkyboxMaterial() = default;
+    TestSkyboxMaterial(const TestSkyboxMaterial& o) : Cloneable(o), TestSkyboxMaterialAuthored(o) {}
+
+    void OnApplicationPrepare(bool wasPrepared) override;
+    void ChangeSkybox();
+    void TestScroll();
+    void StartScrollingSkyBox();
+    void Update() override;
+
+    bool ChangeSkyBoxProperty = false;
+    float Offset = 0.0f;
+
+  protected:
+    void OnValidDestroy() override;
+
+  private:
+    platform::Routine ScrollLater();
+
+    platform::Ref<platform::Material> _skyBoxMat;
 };
 
 }  // namespace qv

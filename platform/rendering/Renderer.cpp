@@ -4,6 +4,7 @@
 
 #include "platform/math/Mathf.h"
 #include "platform/objects/SceneObject.h"
+#include "platform/rendering/Screen.h"
 
 namespace platform {
 
@@ -77,6 +78,12 @@ Camera* Camera::Main() {
         if (camera && camera->Enabled()) return camera;
     }
     return nullptr;
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 position) const {
+    const Vector3 viewport = WorldToViewportPoint(position);
+    return {viewport.x * static_cast<float>(Screen::Width()),
+            viewport.y * static_cast<float>(Screen::Height()), viewport.z};
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 position) const {

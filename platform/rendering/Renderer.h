@@ -137,6 +137,8 @@ class Camera final : public Cloneable<Camera> {
     // The point in view coordinates: x and y from 0 to 1 across the view (bottom left 0, 0),
     // z the distance in front of the camera.
     Vector3 WorldToViewportPoint(Vector3 position) const;
+    // The point in screen pixels (bottom left 0, 0), z the distance in front of the camera.
+    Vector3 WorldToScreenPoint(Vector3 position) const;
     // Left, right, bottom, top, near and far planes, their normals facing into the view.
     std::array<Plane, 6> FrustumPlanes() const;
     // Renders once into targetTexture (when set): the background colour.

@@ -160,5 +160,21 @@ TEST_F(GamePhaseEnablersTest, GraphsAreRescannedWhenTheGameModeInitialises) {
     On<ScanPathfindingOnGreet>("NoGraphs")->OnGameModeInitialize(false);  // nothing to rescan
 }
 
+TEST_F(GamePhaseEnablersTest, TheEndingBlinkFadesToItsColourAndBackUntilTheEnd) {
+    auto* blink = On<ImageEndingBlinkAnimation>("Blink");
+    blink->_image = blink->GetSceneObject()->AddComponent<platform::Image>();
+    blink->_toColor = platform::Color(1, 0, 0, 1);
+    blink->OnGameModeEnding(false);
+    Step(30);
+    EXPECT_EQ(blink->_image->color, platform::Color(1, 0, 0, 1)) << "one fade every half second";
+    Step(30);
+    EXPECT_EQ(blink->_image->color, platform::Color::white) << "and back";
+    Step(15);
+    blink->OnGameModeEnd(false);
+    const platform::Color stopped = blink->_image->color;
+    Step(30);
+    EXPECT_EQ(blink->_image->color, stopped);
+}
+
 }  // namespace
 }  // namespace qv

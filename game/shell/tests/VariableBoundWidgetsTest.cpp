@@ -7,6 +7,8 @@
 #include "framework/mains/application/tests/ApplicationKit.h"
 #include "game/shell/VariableBoundWidgets.h"
 #include "platform/objects/Time.h"
+#include "platform/rendering/Renderer.h"
+#include "platform/rendering/Screen.h"
 
 namespace qv {
 
@@ -256,6 +258,52 @@ TEST_F(VariableBoundWidgetsTest, TheUIOverriderInstallsTheCurrentPanelVariable) 
     overrider->_currentPanel.Key = Existing<varnel::UIPanelKeyCVK>("CurrentPanel");
     overrider->ApplyOverrides(*uiBoard);
     EXPECT_TRUE(uiBoard->HasKey(*overrider->_currentPanel.Key, false));
+}
+
+TEST_F(VariableBoundWidgetsTest, TheMarkerFollowsItsTargetAndSticksToTheMarginOutside) {
+    platform::Screen::SetSize(1000, 2000);
+    SceneObject* eye = SceneObject::Create("Camera");
+    eye->SetTag(platform::Camera::kMainCameraTag);
+    eye->AddComponent<platform::Camera>();
+    SceneObject* target = SceneObject::Create("Target");
+    SceneObject* marker = SceneObject::Create("Marker");
+    auto* inside = platform::DataAsset::Create<platform::Sprite>("Inside");
+    auto* outside = platform::DataAsset::Create<platform::Sprite>("Outside");
+    auto* state = actor->GetSceneObject()->AddComponent<ShowMarkerOnUIState>();
+    Hold(state->_transfromToShowMarkerOn, "Tracked",
+         platform::Ref<platform::Transform>(&target->GetTransform()));
+    Hold(state->_markerTransform, "MarkerAt", platform::Ref<platform::Transform>(&marker->GetTransform()));
+    Hold(state->_markerInUI, "MarkerImage",
+         platform::Ref<platform::Image>(marker->AddComponent<platform::Image>()));
+    Hold(state->_insideOfScreenSprite, "InsideSprite", platform::Ref<platform::Sprite>(inside));
+    Hold(state->_outsideOfScreenSprite, "OutsideSprite", platform::Ref<platform::Sprite>(outside));
+    Hold(state->_screenOffset, "Margin", platform::Vector2(100, 100));
+    state->_showIfInsideOffScreen = true;
+    state->_showIfOutsideOffScreen = true;
+    state->CheckoutEnter(actor);
+    auto* image = marker->GetComponent<platform::Image>();
+    struct Case {
+        platform::Vector3 target;
+        platform::Sprite* sprite;
+        platform::Vector3 marker;
+    };
+    // Straight ahead is the middle of the screen; far to the right is clamped to the margin.
+    for (const Case& c :
+         {Case{{0, 0, 10}, inside, {500, 1000, 0}}, Case{{100, 0, 10}, outside, {900, 1000, 0}}}) {
+        target->GetTransform().SetPosition(c.target);
+        state->OnUpdate();
+        EXPECT_EQ(image->sprite.Get(), c.sprite);
+        EXPECT_EQ(marker->GetTransform().Position(), c.marker);
+    }
+    board->Get<platform::Vector2>(*Existing<varnel::Vector2CVK>("Margin"))->SetValue({500, 100});
+    state->CheckoutExit();
+    state->CheckoutEnter(actor);
+    target->GetTransform().SetPosition({0, 0, 10});
+    state->OnUpdate();
+    EXPECT_EQ(image->sprite.Get(), outside) << "on the margin line counts as outside";
+    state->_showIfOutsideOffScreen = false;
+    state->OnUpdate();
+    EXPECT_FALSE(marker->ActiveSelf());
 }
 
 }  // namespace

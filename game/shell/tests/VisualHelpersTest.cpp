@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "game/shell/VisualHelpers.h"
+#include "platform/math/Quaternion.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Template.h"
 #include "platform/objects/Transform.h"
+#include "platform/rendering/RenderSettings.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace qv {
@@ -146,6 +148,53 @@ TEST_F(VisualHelpersTest, TaggedObjectsMoveTheirParentsUnderTheNewParent) {
     EXPECT_EQ(group->GetTransform().Parent(), &tool->_parent->GetTransform());
     EXPECT_EQ(loose->GetTransform()->Parent(), &tool->_parent->GetTransform());
     EXPECT_EQ(inGroup->GetTransform()->Parent(), &group->GetTransform());
+}
+
+TEST_F(VisualHelpersTest, TheEyeTurnsWithinItsAngleAfterEachIdlePause) {
+    auto* eye = On<RandomRotatingEye>("Eye");
+    eye->_randomRotateAngle = 10.0f;
+    Step(1);
+    Step(29);  // the first idle pause
+    EXPECT_EQ(eye->GetTransform()->LocalRotation(), platform::Quaternion::identity);
+    platform::Quaternion last = eye->GetTransform()->LocalRotation();
+    int turns = 0;
+    for (int i = 0; i < 5; ++i) {
+        Step(45);  // a turn and the next pause
+        const platform::Quaternion now = eye->GetTransform()->LocalRotation();
+        turns += now != last;
+        last = now;
+        EXPECT_LE(platform::Quaternion::Angle(now, platform::Quaternion::identity), 18.0f);
+    }
+    EXPECT_GE(turns, 4);
+}
+
+TEST_F(VisualHelpersTest, TheRocketChangesTheSkyAndTheOffsetApproachesItsEndWithoutPassingIt) {
+    auto* sky = On<TestSkyboxMaterial>("Sky");
+    sky->SkyBox1 = platform::DataAsset::Create<Material>("Space");
+    sky->FogColor = platform::Color(0, 0, 0.2f, 1);
+    sky->FogStart = 5;
+    sky->FogEnd = 50;
+    sky->SkyboxStartOffset = 0.4f;
+    sky->ScrollSpeed = 2.0f;
+    sky->_rocketLaunchEvent = platform::DataAsset::Create<varnel::EventSignalContainer>("Launch");
+    sky->OnApplicationPrepare(false);
+    sky->_rocketLaunchEvent->Raise();
+    const platform::RenderSettingsData& settings = platform::RenderSettings::Current();
+    EXPECT_EQ(settings.skybox.Get(), sky->SkyBox1.Get());
+    EXPECT_EQ(settings.fogMode, platform::FogMode::Linear);
+    EXPECT_FLOAT_EQ(settings.fogStartDistance, 5);
+    EXPECT_FLOAT_EQ(settings.fogEndDistance, 50);
+    EXPECT_FLOAT_EQ(sky->SkyBox1->GetFloat(TestSkyboxMaterial::kOffsetProperty), 0.4f);
+    sky->TestScroll();
+    float previous = sky->Offset;
+    for (int i = 0; i < 50; ++i) {
+        Step(10);
+        const float offset = sky->SkyBox1->GetFloat(TestSkyboxMaterial::kOffsetProperty);
+        EXPECT_LT(offset, previous + 1e-6f);
+        EXPECT_GE(offset, TestSkyboxMaterial::kEndOffset);
+        previous = offset;
+    }
+    EXPECT_NEAR(previous, TestSkyboxMaterial::kEndOffset, 1e-3f);
 }
 
 }  // namespace
