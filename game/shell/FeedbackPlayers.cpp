@@ -3,6 +3,7 @@
 #include "game/shell/GameModeProviders.h"
 #include "game/shell/SoundManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/RefMap.h"
 #include "platform/math/Random.h"
 #include "platform/objects/Time.h"
 #include "platform/objects/Transform.h"
@@ -167,6 +168,17 @@ void QVFeedbacksHandler::Route(size_t index) {
 void QVFeedbacksHandler::OnGameModeEnded() {
     for (FeedbackRef* feedback : {&Alarm, &HitHeavy, &HitNormal, &Electrocute, &CameraShake})
         if (*feedback) (*feedback)->StopFeedbacks();
+}
+
+// A source in the copied hierarchy is the copy's.
+void PlaySoundOnClick::RemapRefs(const platform::RefMap& map) {
+    Cloneable::RemapRefs(map);
+    map.RemapInPlace(AudioSource);
+}
+
+void PlayAudioClipOnEnterState::RemapRefs(const platform::RefMap& map) {
+    Cloneable::RemapRefs(map);
+    map.RemapInPlace(_audioSource);
 }
 
 }  // namespace qv

@@ -40,6 +40,7 @@ class PlaySoundOnClick : public platform::Cloneable<PlaySoundOnClick>,
     void OnClick();
     void OnPointerDown(const platform::PointerEventData& eventData) override;
     void OnPointerUp(const platform::PointerEventData& eventData) override;
+    void RemapRefs(const platform::RefMap& map) override;
 
   private:
     void PlayOnce(const platform::Ref<platform::AudioClip>& clip, float volume);
@@ -80,6 +81,8 @@ class PlayAudioClipOnEnterState
     PlayAudioClipOnEnterState() = default;
     PlayAudioClipOnEnterState(const PlayAudioClipOnEnterState& o)
         : Cloneable(o), PlayAudioClipOnEnterStateAuthored(o) {}
+
+    void RemapRefs(const platform::RefMap& map) override;
 
   protected:
     void OnBBMainEnter() override;
