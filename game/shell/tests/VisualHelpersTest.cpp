@@ -3,7 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/foundation/pools/GOPoolMember.h"
+#include "framework/foundation/pools/GameObjectPool.h"
+#include "framework/foundation/pools/PMDefaultHandledGameObjectPool.h"
+#include "game/shell/LevelSetup.h"
 #include "game/shell/VisualHelpers.h"
+#include "game/shell/tests/LevelFlowWorld.h"
 #include "platform/math/Quaternion.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"
@@ -195,6 +200,25 @@ TEST_F(VisualHelpersTest, TheRocketChangesTheSkyAndTheOffsetApproachesItsEndWith
         previous = offset;
     }
     EXPECT_NEAR(previous, TestSkyboxMaterial::kEndOffset, 1e-3f);
+}
+
+class LevelCopiesTest : public testing::LevelFlowWorld {};
+
+TEST_F(LevelCopiesTest, APooledCopyGoesUnderTheLevelsParent) {
+    auto* setup = SceneObject::Create("Setup")->AddComponent<LevelSetup>();
+    setup->GlobalParent = &SceneObject::Create("Level")->GetTransform();
+    Authored()._levelSetup = setup;
+    MakeFlow();
+    auto* keeper = SceneObject::Create("Pool")->AddComponent<varnel::PMDefaultHandledGameObjectPool>();
+    keeper->DefaultFactory = std::make_shared<varnel::DefaultGameObjectPoolFactory>();
+    auto* maker = SceneObject::Create("Lines")->AddComponent<LineRendererInstantiate>();
+    maker->GOPool = keeper;
+    platform::Template* line = platform::Template::Create("Line");
+    line->Root()->AddComponent<varnel::GOPoolMember>();
+    maker->_prefab = line->Root();
+    maker->CreatePrefab();
+    ASSERT_EQ(setup->GlobalParent->ChildCount(), 1);
+    EXPECT_TRUE(setup->GlobalParent->GetChild(0)->GetSceneObject()->Name().starts_with("Line"));
 }
 
 }  // namespace
