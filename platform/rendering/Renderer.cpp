@@ -4,6 +4,7 @@
 
 #include "platform/math/Mathf.h"
 #include "platform/objects/SceneObject.h"
+#include "platform/rendering/Screen.h"
 
 namespace platform {
 
@@ -40,6 +41,13 @@ Color Texture2D::GetPixel(int x, int y) const {
     return _uploaded[static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)];
 }
 
+void SkinnedMeshRenderer::BakeMesh(Mesh& mesh) const {
+    mesh.Clear();
+    if (!sharedMesh) return;
+    mesh.SetVertices(sharedMesh->vertices());
+    mesh.SetTriangles(sharedMesh->GetTriangles(0), 0);
+}
+
 namespace {
 template <class Map, class V>
 void SetProperty(Map& map, std::string_view name, V value) {
@@ -61,6 +69,8 @@ float Material::GetFloat(std::string_view name) const { return GetProperty(_floa
 void Material::SetFloat(std::string_view name, float value) { SetProperty(_floats, name, value); }
 int Material::GetInt(std::string_view name) const { return GetProperty(_ints, name); }
 void Material::SetInt(std::string_view name, int value) { SetProperty(_ints, name, value); }
+Color Material::GetColor(std::string_view name) const { return GetProperty(_colors, name); }
+void Material::SetColor(std::string_view name, Color value) { SetProperty(_colors, name, value); }
 
 Camera* Camera::Main() {
     for (SceneObject* object : SceneObject::FindObjectsWithTag(kMainCameraTag)) {
@@ -68,6 +78,12 @@ Camera* Camera::Main() {
         if (camera && camera->Enabled()) return camera;
     }
     return nullptr;
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 position) const {
+    const Vector3 viewport = WorldToViewportPoint(position);
+    return {viewport.x * static_cast<float>(Screen::Width()),
+            viewport.y * static_cast<float>(Screen::Height()), viewport.z};
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 position) const {

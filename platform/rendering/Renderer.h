@@ -18,14 +18,18 @@
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Transform.h"
 #include "platform/rendering/MaterialPropertyBlock.h"
+#include "platform/rendering/Mesh.h"
 #include "platform/rendering/RenderTexture.h"
 
 namespace platform {
 
-// How a surface is drawn: its colour and the named float and integer properties of its shader.
+// How a surface is drawn: its colour and the named colour, float and integer properties of its
+// shader; a property never set reads as its type's zero (clear black for a colour).
 class Material final : public Cloneable<Material, DataAsset> {
   public:
     Color color = Color::white;
+    // Draws the renderers that share it in one batch.
+    bool enableInstancing = false;
 
     bool HasFloat(std::string_view name) const { return _floats.contains(name); }
     // 0 for a property never set.
@@ -33,10 +37,13 @@ class Material final : public Cloneable<Material, DataAsset> {
     void SetFloat(std::string_view name, float value);
     int GetInt(std::string_view name) const;
     void SetInt(std::string_view name, int value);
+    Color GetColor(std::string_view name) const;
+    void SetColor(std::string_view name, Color value);
 
   private:
     std::map<std::string, float, std::less<>> _floats;
     std::map<std::string, int, std::less<>> _ints;
+    std::map<std::string, Color, std::less<>> _colors;
 };
 
 enum class TextureFormat { ARGB32, RGBA32, RGB24 };
@@ -116,8 +123,13 @@ class LineRenderer final : public Cloneable<LineRenderer, Renderer> {
 
 class SkinnedMeshRenderer final : public Cloneable<SkinnedMeshRenderer, Renderer> {
   public:
+    // Writes the current pose into `mesh`; the headless platform poses nothing, so the pose is the
+    // shared mesh as authored (an empty mesh without one).
+    void BakeMesh(Mesh& mesh) const;
+
     std::vector<Ref<Transform>> bones;
     Ref<Transform> rootBone;
+    Ref<Mesh> sharedMesh;
 };
 
 enum class CameraRenderType { Base, Overlay };
@@ -136,6 +148,8 @@ class Camera final : public Cloneable<Camera> {
     Vector3 WorldToViewportPoint(Vector3 position) const;
     // The ray from the near plane through a point of the view (x and y from 0 to 1; z unused).
     Ray ViewportPointToRay(Vector3 viewport) const;
+    // The point in screen pixels (bottom left 0, 0), z the distance in front of the camera.
+    Vector3 WorldToScreenPoint(Vector3 position) const;
     // Left, right, bottom, top, near and far planes, their normals facing into the view.
     std::array<Plane, 6> FrustumPlanes() const;
     // Renders once into targetTexture (when set): the background colour.

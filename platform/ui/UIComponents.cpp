@@ -1,6 +1,8 @@
 #include "platform/ui/UIComponents.h"
 
+#include "platform/math/Mathf.h"
 #include "platform/objects/SceneObject.h"
+#include "platform/objects/Time.h"
 #include "platform/objects/Transform.h"
 
 namespace platform {
@@ -29,6 +31,20 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     } else {
         sizeDelta.y = size - (anchorMax.y - anchorMin.y) * parent.y;
     }
+}
+
+namespace {
+float FadeClock(bool unscaled) { return unscaled ? Time::UnscaledTime() : Time::Time(); }
+}  // namespace
+
+void Image::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+    _fade = {RenderedAlpha(), alpha, FadeClock(ignoreTimeScale), duration, ignoreTimeScale};
+}
+
+float Image::RenderedAlpha() const {
+    if (_fade.duration <= 0.0f) return _fade.to;
+    const float t = (FadeClock(_fade.unscaled) - _fade.start) / _fade.duration;
+    return Mathf::Lerp(_fade.from, _fade.to, t);
 }
 
 }  // namespace platform

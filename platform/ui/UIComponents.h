@@ -47,6 +47,23 @@ class CanvasGroup final : public Cloneable<CanvasGroup> {
 // Shows a sprite.
 class Image final : public Cloneable<Image> {
   public:
+    // Fades the alpha the image is drawn with (beside its colour's) to `alpha` over `duration`
+    // seconds, of unscaled time when `ignoreTimeScale`; a new fade starts from the alpha drawn now.
+    void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+    // The alpha the image is drawn with now, 1 until a fade starts.
+    float RenderedAlpha() const;
+
+  private:
+    struct Fade {
+        float from = 1.0f;
+        float to = 1.0f;
+        float start = 0.0f;
+        float duration = 0.0f;
+        bool unscaled = true;
+    };
+    Fade _fade;
+
+  public:
     Color color = Color::white;
     Ref<Sprite> sprite;
     // How much of a filled image shows, 0 to 1.
@@ -77,6 +94,8 @@ class Text final : public Cloneable<Text> {
   public:
     const std::string& GetText() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
+
+    Color color = Color::white;
 
   private:
     std::string _text;

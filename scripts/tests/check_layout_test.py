@@ -31,7 +31,7 @@ SOUND = {
     "framework/mains/IMainBehaviour.h": inc("framework/variables/GenericKey.h"),
     "framework/mains/tests/MainsTest.cpp": inc("framework/mains/IMainBehaviour.h", "platform/core/Log.h"),
     "framework/states/State.h": inc("framework/variables/GenericKey.h"),
-    "game/shell/Game.h": inc("framework/mains/IMainBehaviour.h"),
+    "game/shell/Game.h": inc("framework/mains/IMainBehaviour.h", "companion/Drop.h"),
     "companion/Drop.h": inc("platform/core/Log.h"),
     "companion/bridge/Bridge.h": inc("framework/variables/GenericKey.h"),
 }
@@ -49,6 +49,8 @@ class CheckLayoutTest(unittest.TestCase):
              "layer: framework/mains/Bad.cpp includes game/shell/Game.h"),
             ("the companion outside its bridge uses the framework", "companion/Bad.h",
              inc("framework/variables/GenericKey.h"), "layer: companion/Bad.h includes"),
+            ("the framework uses the companion", "framework/mains/Bad.h", inc("companion/Drop.h"),
+             "layer: framework/mains/Bad.h includes companion/Drop.h"),
             ("a platform test includes the framework", "platform/core/tests/BadTest.cpp",
              inc("framework/variables/GenericKey.h"), "layer: platform/core/tests/BadTest.cpp"),
             ("a folder cycle", "framework/variables/Bad.h", inc("framework/states/State.h"),
