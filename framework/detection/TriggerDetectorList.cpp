@@ -50,6 +50,7 @@ void TriggerDetectorList::StopIfNot() {
     _hasFocusedObject = false;
     ReleaseAll();
     _gameObjects.clear();
+    for (Entry& entry : _detectionDictionary) Recycle(entry.colliders);
     _detectionDictionary.clear();
     Listen(false);
     _isRunning = false;
@@ -152,7 +153,7 @@ void TriggerDetectorList::OnTriggerEnter(platform::Collider& other) {
             _onFocusedObjectChanged.Raise(owner, false);
         }
         _onUniqueEnter.Raise(*owner);
-        entry = &_detectionDictionary.emplace_back(Entry{owner, {}});
+        entry = &AddEntry(*owner);
     }
     entry->colliders.emplace_back(&other);
     if (_detectionDictionary.size() == 1) _onFirstEnter.Raise();
@@ -181,8 +182,24 @@ void TriggerDetectorList::OnTriggerExit(platform::Collider& other) {
     _onColliderExitAccepted.Raise(*owner, other);
 }
 
+TriggerDetectorList::Entry& TriggerDetectorList::AddEntry(platform::SceneObject& object) {
+    Entry& entry = _detectionDictionary.emplace_back(Entry{&object, {}});
+    if (!_spareColliderLists.empty()) {
+        entry.colliders = std::move(_spareColliderLists.back());
+        _spareColliderLists.pop_back();
+    }
+    return entry;
+}
+
+void TriggerDetectorList::Recycle(ColliderList& colliders) {
+    if (colliders.capacity() == 0) return;
+    colliders.clear();
+    _spareColliderLists.push_back(std::move(colliders));
+}
+
 void TriggerDetectorList::Forget(platform::SceneObject& object) {
     Watch(object, false);
+    if (Entry* entry = Find(object)) Recycle(entry->colliders);
     std::erase_if(_detectionDictionary, [&](const Entry& e) { return e.object.Get() == &object; });
     std::erase_if(_gameObjects,
                   [&](const platform::Ref<platform::SceneObject>& o) { return o.Get() == &object; });
@@ -191,7 +208,7 @@ void TriggerDetectorList::Forget(platform::SceneObject& object) {
 void TriggerDetectorList::OnObjectRemoved(platform::SceneObject& object) {
     Entry* entry = Find(object);
     if (!entry) return;
-    const ColliderList colliders = std::move(entry->colliders);
+    ColliderList colliders = std::move(entry->colliders);
     Forget(object);
     ReleaseUnlistedHandlers();
     if (_focusedObject.Get() == &object) MoveFocus();
@@ -199,6 +216,7 @@ void TriggerDetectorList::OnObjectRemoved(platform::SceneObject& object) {
     if (_onColliderExitAccepted.HasSubscribers())
         for (const platform::Ref<platform::Collider>& collider : colliders)
             if (platform::Collider* live = collider.Get()) _onColliderExitAccepted.Raise(object, *live);
+    Recycle(colliders);
     _onUniqueExit.Raise(object);
 }
 

@@ -98,10 +98,15 @@ class TriggerDetectorList : public platform::Cloneable<TriggerDetectorList>,
     void WatchHandlerOf(const platform::Collider& collider);
     void ReleaseUnlistedHandlers();
     void ReleaseAll();
+    Entry& AddEntry(platform::SceneObject& object);
+    void Recycle(ColliderList& colliders);
 
     std::unordered_set<std::string> _allowedTagSet;
     std::vector<platform::Ref<platform::SceneObject>> _ignoredGameObjects;
     std::vector<Entry> _detectionDictionary;
+    // Emptied collider lists of entries that left, reused by the next entries, so objects that
+    // come and go (pooled projectiles stopping and flying again) allocate nothing once warm.
+    std::vector<ColliderList> _spareColliderLists;
     std::vector<platform::Ref<platform::SceneObject>> _gameObjects;
     // The collider handlers whose switch-off is heard, while a collider of theirs is listed.
     std::vector<std::pair<platform::Ref<platform::Component>, IColliderHandler*>> _handlers;

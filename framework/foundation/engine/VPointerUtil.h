@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -49,7 +52,12 @@ template <class T>
 T* WalkToFinal(IReferencePointer<T>* reference) {
     if (!reference) return nullptr;
     IReferencePointer<T>* current = reference;
-    std::vector<IReferencePointer<T>*> visited{current};
+    // Chains are short and walked on every contact: the first links are remembered on the stack,
+    // only a longer chain's on the heap.
+    constexpr size_t kNear = 8;
+    std::array<IReferencePointer<T>*, kNear> near{current};
+    std::vector<IReferencePointer<T>*> far;
+    size_t count = 1;
     while (true) {
         T* pointed = current->Pointed();
         if (!pointed) return nullptr;
@@ -57,13 +65,16 @@ T* WalkToFinal(IReferencePointer<T>* reference) {
         if (!object) return pointed;
         auto* next = object->GetComponent<IReferencePointer<T>>();
         if (!next || next == current) return pointed;
-        for (IReferencePointer<T>* seen : visited) {
-            if (seen == next) {
-                ReportLoop(next);
-                return nullptr;
-            }
+        const auto nearEnd = near.begin() + static_cast<std::ptrdiff_t>(std::min(count, kNear));
+        if (std::find(near.begin(), nearEnd, next) != nearEnd || std::ranges::find(far, next) != far.end()) {
+            ReportLoop(next);
+            return nullptr;
         }
-        visited.push_back(next);
+        if (count < kNear)
+            near[count] = next;
+        else
+            far.push_back(next);
+        ++count;
         current = next;
     }
 }
