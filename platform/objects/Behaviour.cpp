@@ -45,18 +45,25 @@ void Behaviour::RunAwake() {
 }
 
 void Behaviour::RefreshEnabled() {
+    detail::EngineScope scope;
+    SceneObject* object = GetSceneObject();
+    RefreshEnabled(object ? object->GetWorld() : nullptr);
+}
+
+void Behaviour::RefreshEnabled(World* world) {
     SceneObject* object = GetSceneObject();
     bool wanted =
         _enabled && _awoken && !_destroying && !IsDestroyed() && object && object->ActiveInHierarchy();
     if (wanted == _enableDelivered) return;
     _enableDelivered = wanted;
-    World* world = object ? object->GetWorld() : nullptr;
+    // Only behaviours with per-frame calls, or waiting for their Start, are listed with the world.
+    bool listed = (_calls & kPhaseCalls) != 0;
     if (wanted) {
-        if (world) world->Enlist(*this);
-        detail::InvokeCallback(this, [this] { OnEnable(); });
+        if (world && (listed || !_started)) world->Enlist(*this);
+        detail::InvokeInScope(this, [this] { OnEnable(); });
     } else {
-        if (world) world->Delist(*this);
-        detail::InvokeCallback(this, [this] { OnDisable(); });
+        if (world && listed) world->Delist(*this);
+        detail::InvokeInScope(this, [this] { OnDisable(); });
     }
 }
 

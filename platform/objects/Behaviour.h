@@ -63,7 +63,14 @@ class Behaviour : public Component {
     friend class World;
     friend struct ObjectOps;
 
-    enum Call : uint8_t { kStart = 1, kFixedUpdate = 2, kUpdate = 4, kLateUpdate = 8, kAll = 15 };
+    enum Call : uint8_t {
+        kStart = 1,
+        kFixedUpdate = 2,
+        kUpdate = 4,
+        kLateUpdate = 8,
+        kPhaseCalls = 14,
+        kAll = 15
+    };
     enum Phase { kFixedPhase = 0, kUpdatePhase = 1, kLatePhase = 2 };
 
     template <class T>
@@ -72,6 +79,9 @@ class Behaviour : public Component {
     void RunAwake();
     // Delivers OnEnable / OnDisable when "enabled and active" has changed.
     void RefreshEnabled();
+    // The same inside a running engine call, with the world of its object (none when it has
+    // none) known to the caller.
+    void RefreshEnabled(World* world);
 
     bool _enabled : 1 = true;
     bool _awoken : 1 = false;

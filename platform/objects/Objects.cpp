@@ -156,7 +156,8 @@ std::unique_ptr<SceneObject> ObjectOps::CopyHierarchy(const SceneObject& origina
         cloned->_sceneObject = copy.get();
         map.Add(&source, cloned.get());
         copies.push_back(cloned.get());
-        copy->_components.push_back(cloned.release());
+        copy->_components.push_back(cloned.get());
+        cloned.release();
     }
     for (const auto& child : original.Children()) {
         std::unique_ptr<SceneObject> childCopy = CopyHierarchy(*child, map, copies);

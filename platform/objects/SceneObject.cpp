@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Errors.h"
@@ -33,8 +34,9 @@ SceneObject::~SceneObject() {
 namespace detail {
 
 void ComponentList::push_back(Component* component) {
+    if (_size == kMaxSize) throw InvalidOperationError("An object holds at most 65535 components");
     if (_size == _capacity) {
-        uint32_t capacity = _capacity * 2;
+        auto capacity = static_cast<uint16_t>(std::min<uint32_t>(_capacity * 2u, kMaxSize));
         auto** grown = new Component*[capacity];
         std::copy(begin(), end(), grown);
         if (_capacity > kInline) delete[] _heap;
@@ -42,12 +44,14 @@ void ComponentList::push_back(Component* component) {
         _capacity = capacity;
     }
     (_capacity > kInline ? _heap : _inline)[_size++] = component;
+    ++_changes;
 }
 
 void ComponentList::erase(size_t index) {
     Component** data = _capacity > kInline ? _heap : _inline;
     std::copy(data + index + 1, data + _size, data + index);
     --_size;
+    ++_changes;
 }
 
 }  // namespace detail
@@ -79,9 +83,10 @@ void SceneObject::SetActive(bool active) {
 
 Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     detail::EngineScope scope;
+    // Listed first: an object that is full leaves the component to its owner.
+    _components.push_back(component.get());
     component->_sceneObject = this;
     Component* attached = component.release();
-    _components.push_back(attached);
     if (auto* behaviour = Behaviour::Of(attached); behaviour && _activeInHierarchy && !_destroying) {
         behaviour->RunAwake();
         behaviour->RefreshEnabled();
@@ -95,7 +100,7 @@ namespace {
 // other objects), so switching objects on and off allocates nothing once warm.
 struct RefreshLists {
     std::vector<SceneObject*> changed;
-    std::vector<Behaviour*> behaviours;
+    std::vector<Component*> components;
 };
 
 class RefreshScratch {
@@ -105,7 +110,7 @@ class RefreshScratch {
         if (levels.size() <= _depth) levels.push_back(std::make_unique<RefreshLists>());
         _lists = levels[_depth].get();
         _lists->changed.clear();
-        _lists->behaviours.clear();
+        _lists->components.clear();
     }
     ~RefreshScratch() { --Depth(); }
     RefreshScratch(const RefreshScratch&) = delete;
@@ -127,41 +132,77 @@ class RefreshScratch {
     RefreshLists* _lists;
 };
 
+// The components of one object as they are when its switch is delivered: callbacks may add or
+// remove components meanwhile. Up to eight sit on the stack, more in a scratch list.
+class ComponentSnapshot {
+  public:
+    explicit ComponentSnapshot(const detail::ComponentList& components) : _count(components.size()) {
+        if (_count > kInline) {
+            std::vector<Component*>& spill = _spill.emplace().Lists().components;
+            spill.assign(components.begin(), components.end());
+            _items = spill.data();
+        } else {
+            std::copy(components.begin(), components.end(), _inline);
+        }
+    }
+    ComponentSnapshot(const ComponentSnapshot&) = delete;
+    ComponentSnapshot& operator=(const ComponentSnapshot&) = delete;
+
+    Component* const* begin() const { return _items; }
+    Component* const* end() const { return _items + _count; }
+
+  private:
+    static constexpr size_t kInline = 8;
+    Component* _inline[kInline];
+    Component** _items = _inline;
+    size_t _count;
+    std::optional<RefreshScratch> _spill;
+};
+
 }  // namespace
+
+void SceneObject::DeliverActivation() {
+    ComponentSnapshot components(_components);
+    World* world = GetWorld();
+    for (Component* component : components) {
+        Behaviour* behaviour = Behaviour::Of(component);
+        if (!behaviour || behaviour->IsDestroyed()) continue;
+        // A callback may have switched the object again; follow its state as it is now.
+        if (_activeInHierarchy) {
+            if (!behaviour->_awoken) behaviour->RunAwake();
+            behaviour->RefreshEnabled(world);
+        } else {
+            behaviour->RefreshEnabled(world);
+            if (world) world->StopRoutines(*behaviour);
+        }
+    }
+}
 
 void SceneObject::RefreshHierarchy() {
     detail::EngineScope scope;
-    RefreshScratch scratch;
-    std::vector<SceneObject*>& changed = scratch.Lists().changed;
-    auto collect = [&changed](auto& self, SceneObject& object) -> void {
+    auto update = [](SceneObject& object) {
         bool parentActive = object._parent ? object._parent->_activeInHierarchy
                                            : object._scene != nullptr && object._scene->IsLoaded();
         bool active = object._activeSelf && parentActive && !object._destroying;
-        if (active == object._activeInHierarchy) return;
+        if (active == object._activeInHierarchy) return false;
         object._activeInHierarchy = active;
+        return true;
+    };
+    // An object without children (a pooled copy, most often) is switched without the walk.
+    if (!_children || _children->empty()) {
+        if (update(*this)) DeliverActivation();
+        return;
+    }
+    RefreshScratch scratch;
+    std::vector<SceneObject*>& changed = scratch.Lists().changed;
+    auto collect = [&changed, &update](auto& self, SceneObject& object) -> void {
+        if (!update(object)) return;
         changed.push_back(&object);
         for (const auto& child : object.Children()) self(self, *child);
     };
     collect(collect, *this);
-
-    std::vector<Behaviour*>& behaviours = scratch.Lists().behaviours;
-    for (SceneObject* object : changed) {
-        if (object->IsDestroyed()) continue;
-        behaviours.clear();
-        for (Component* component : object->_components)
-            if (auto* behaviour = Behaviour::Of(component)) behaviours.push_back(behaviour);
-        for (Behaviour* behaviour : behaviours) {
-            if (behaviour->IsDestroyed()) continue;
-            // A callback may have switched the object again; follow its state as it is now.
-            if (object->_activeInHierarchy) {
-                if (!behaviour->_awoken) behaviour->RunAwake();
-                behaviour->RefreshEnabled();
-            } else {
-                behaviour->RefreshEnabled();
-                if (World* world = object->GetWorld()) world->StopRoutines(*behaviour);
-            }
-        }
-    }
+    for (SceneObject* object : changed)
+        if (!object->IsDestroyed()) object->DeliverActivation();
 }
 
 void SceneObject::SetSceneRecursive(Scene* scene) {

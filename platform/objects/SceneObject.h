@@ -42,18 +42,25 @@ class ComponentList {
     void push_back(Component* component);
     // Takes the entry at `index` out, keeping the order of the rest.
     void erase(size_t index);
-    void clear() { _size = 0; }
+    void clear() {
+        _size = 0;
+        ++_changes;
+    }
+    // Counts every change of the list, so that what was found among the components can tell it is stale.
+    uint32_t Changes() const { return _changes; }
 
   private:
     static constexpr uint32_t kInline = 2;
+    static constexpr uint32_t kMaxSize = UINT16_MAX;
     Component* const* Data() const { return _capacity > kInline ? _heap : _inline; }
 
     union {
         Component* _inline[kInline] = {};
         Component** _heap;
     };
-    uint32_t _size = 0;
-    uint32_t _capacity = kInline;
+    uint16_t _size = 0;
+    uint16_t _capacity = kInline;
+    uint32_t _changes = 0;
 };
 }  // namespace detail
 
@@ -99,6 +106,8 @@ class SceneObject final : public Object {
     T* AddComponent(Args&&... args);
 
     size_t ComponentCount() const { return _components.size(); }
+    // Changes whenever a component is added or taken out.
+    uint32_t ComponentChanges() const { return _components.Changes(); }
     Component* ComponentAt(size_t index) const {
         if (index >= _components.size()) throw std::out_of_range("component index out of range");
         return _components[index];
@@ -184,6 +193,8 @@ class SceneObject final : public Object {
     Component* AttachComponent(std::unique_ptr<Component> component);
     // Recomputes "active in hierarchy" below this object and runs the callbacks of what changed.
     void RefreshHierarchy();
+    // Wakes, enables or disables the behaviours after the object's state in the hierarchy changed.
+    void DeliverActivation();
     void SetSceneRecursive(Scene* scene);
     // Takes the object from its parent or scene; empty when neither holds it (destroyed already).
     std::unique_ptr<SceneObject> DetachFromOwner();

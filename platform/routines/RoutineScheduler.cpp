@@ -143,7 +143,7 @@ void RoutineScheduler::Stop(const Routine& routine) {
 
 void RoutineScheduler::StopAll(const Object& owner) {
     const detail::RefControl* control = owner.ExistingRefControl();
-    if (!control) return;
+    if (!control || !control->routineScheduler) return;  // the owner never had a routine
     // Freeing a frame runs its destructors, which may stop or start routines of this owner too: each
     // round stops the owner's first routine that is not stopping yet (one that is resuming right now
     // only gets a stop request and stays listed until it returns).

@@ -22,30 +22,70 @@ IGameObjectPoolMembership& PoolMembershipOf(SceneObject& gameObject) {
     return PoolMembershipOf(gameObject, members);
 }
 
+namespace {
+
+[[noreturn]] void ThrowNoPoolMember(const SceneObject& gameObject) {
+    throw platform::NullReferenceError(gameObject.Name() + " has no pool member and cannot be pooled");
+}
+
+}  // namespace
+
 IGameObjectPoolMembership& PoolMembershipOf(SceneObject& gameObject,
                                             PoolCastCache<IGameObjectPoolMember>& members) {
     for (size_t i = 0; i < gameObject.ComponentCount(); ++i)
         if (auto* member = members.Cast(gameObject.ComponentAt(i))) return member->PoolMembership();
-    throw platform::NullReferenceError(gameObject.Name() + " has no pool member and cannot be pooled");
+    ThrowNoPoolMember(gameObject);
 }
 
 // Holds one pool step together: the objects its listeners destroy keep their memory until the step
-// ends, and so does the pool when a listener lets go of its last other owner. The step stops once
-// the pool was given up or the object destroyed.
+// ends, and so does the pool when a listener lets go of its last owner (the owners' deleter only
+// marks it). The step stops once the pool was given up or the object destroyed.
 class GameObjectPool::StepGuard {
   public:
-    explicit StepGuard(GameObjectPool& pool) : _self(pool.weak_from_this().lock()) {}
+    explicit StepGuard(GameObjectPool& pool) : _pool(pool) { ++pool._steps; }
+    ~StepGuard() {
+        if (--_pool._steps == 0 && _pool._givenUp) delete &_pool;
+    }
+    StepGuard(const StepGuard&) = delete;
+    StepGuard& operator=(const StepGuard&) = delete;
     bool Stopped(const SceneObject* object) const {
-        return (_self && _self.use_count() == 1) || !object || object->IsDestroyed();
+        return _pool._givenUp || !object || object->IsDestroyed();
     }
 
   private:
     platform::detail::EngineScope _scope;
-    std::shared_ptr<GameObjectPool> _self;
+    GameObjectPool& _pool;
 };
 
+std::shared_ptr<GameObjectPool> GameObjectPool::Create() {
+    return std::shared_ptr<GameObjectPool>(new GameObjectPool(Made{}), &GameObjectPool::GiveUp);
+}
+
+void GameObjectPool::GiveUp(GameObjectPool* pool) {
+    if (pool->_steps > 0) {
+        pool->_givenUp = true;
+    } else {
+        delete pool;
+    }
+}
+
 IGameObjectPoolMembership& GameObjectPool::MembershipOf(SceneObject& gameObject) {
-    return PoolMembershipOf(gameObject, _members);
+    CopyLookups* lookups = _objects.ExtraOf(gameObject);
+    if (!lookups) return PoolMembershipOf(gameObject, _members);
+    IGameObjectPoolMember* member = lookups->member.Get(gameObject, _members);
+    if (!member) ThrowNoPoolMember(gameObject);
+    return member->PoolMembership();
+}
+
+template <class Listener, class F>
+void GameObjectPool::Notify(SceneObject& copy, KnownListeners<Listener> CopyLookups::*known,
+                            PoolCastCache<Listener>& cache, F&& notify) {
+    // A listener of an earlier step may have emptied the pool: the copy is then walked.
+    if (CopyLookups* lookups = _objects.ExtraOf(copy)) {
+        (lookups->*known).ForEach(copy, cache, notify);
+    } else {
+        ForEachPoolListener(copy, cache, notify);
+    }
 }
 
 std::string PooledCopyName(const std::string& name, int count) {
@@ -62,7 +102,7 @@ std::string PooledCopyName(const std::string& name, int count) {
 
 void GameObjectPool::Initialize(platform::Transform* poolObjectParent, SceneObject* clonedObject,
                                 const SceneObjectList& alreadyInstantiatedObjects, int initialCloneCount) {
-    _objects = PoolSides<platform::SceneObject>(clonedObject ? clonedObject->Name() : std::string());
+    _objects = decltype(_objects)(clonedObject ? clonedObject->Name() : std::string());
     _poolObjectParent = poolObjectParent;
     _clonedGameObject = clonedObject;
     RegisterInstantiatedObjects(alreadyInstantiatedObjects);
@@ -116,8 +156,8 @@ SceneObject* GameObjectPool::Retrieve() {
     _objects.MoveToEnd(*object, true);
     MembershipOf(*object).CheckoutRetrieve();
     if (guard.Stopped(object)) return object->IsDestroyed() ? nullptr : object;
-    ForEachPoolListener(*object, _retrieveListeners,
-                        [](auto& listener) { listener.OnRetrievedFromGameObjectPool(); });
+    Notify(*object, &CopyLookups::retrieved, _retrieveListeners,
+           [](auto& listener) { listener.OnRetrievedFromGameObjectPool(); });
     if (guard.Stopped(object)) return object->IsDestroyed() ? nullptr : object;
     SampleUsage();
     return object;
@@ -142,8 +182,8 @@ void GameObjectPool::TakeBack(SceneObject& gameObject, bool reparent) {
     _objects.MoveToEnd(gameObject, false);
     MembershipOf(gameObject).CheckoutReturn();
     if (guard.Stopped(&gameObject)) return;
-    ForEachPoolListener(gameObject, _returnedListeners,
-                        [](auto& listener) { listener.OnReturnedToGameObjectPool(); });
+    Notify(gameObject, &CopyLookups::returned, _returnedListeners,
+           [](auto& listener) { listener.OnReturnedToGameObjectPool(); });
     if (guard.Stopped(&gameObject)) return;
     if (reparent) gameObject.GetTransform().SetParent(PoolObjectParent(), true);
     SampleUsage();
@@ -201,7 +241,7 @@ void GameObjectPool::SampleUsage() {
 
 std::shared_ptr<IGameObjectPool> DefaultGameObjectPoolFactory::CreateGameObjectPool(
     platform::Transform* parent, SceneObject* gameObject, int initialCount) {
-    auto pool = std::make_shared<GameObjectPool>();
+    auto pool = GameObjectPool::Create();
     pool->Initialize(parent, gameObject, {}, initialCount);
     return pool;
 }

@@ -6,6 +6,7 @@
 #include "framework/foundation/pools/PoolListeners.h"
 #include "framework/foundation/pools/PoolSides.h"
 #include "framework/foundation/timing/UsageCalculator.h"
+#include "platform/core/LifetimeToken.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
@@ -17,13 +18,23 @@ class IGameObjectPoolMembership;
 
 // Keeps the copies of one object template: hands out the available copy given back first, creates
 // copies only when none is available, and samples how many sit idle so a keeper can trim them.
-// Pools are shared through std::shared_ptr so that memberships can tell when their pool is gone.
-class GameObjectPool : public IGameObjectPool, public std::enable_shared_from_this<GameObjectPool> {
+// Pools are shared through std::shared_ptr; memberships watch their pool through its lifetime token,
+// which a check reads without the atomic count of a weak pointer.
+class GameObjectPool : public IGameObjectPool,
+                       public std::enable_shared_from_this<GameObjectPool>,
+                       public platform::LifetimeToken {
+    struct Made {
+        explicit Made() = default;
+    };
+
   public:
     // The most destroyed entries one Retrieve drops from the front of the available side.
     static constexpr int kMaxDroppedPerRetrieve = 1000;
 
-    GameObjectPool() = default;
+    // Every pool is made here: a pool whose last owner lets go of it in the middle of one of its
+    // steps stays until the step ends.
+    static std::shared_ptr<GameObjectPool> Create();
+    explicit GameObjectPool(Made) {}
     GameObjectPool(const GameObjectPool&) = delete;
     GameObjectPool& operator=(const GameObjectPool&) = delete;
 
@@ -58,21 +69,37 @@ class GameObjectPool : public IGameObjectPool, public std::enable_shared_from_th
 
   private:
     class StepGuard;
+    // The owners' deleter: frees the pool, or marks it given up while a step runs.
+    static void GiveUp(GameObjectPool* pool);
     // The return steps: leave the active side, tell the membership and listeners, then (unless the
     // copy is about to be destroyed) file it under the pool's parent. Stops when a listener ended
     // the copy or the pool.
     void TakeBack(platform::SceneObject& gameObject, bool reparent);
 
+    // What the pool found among one copy's components, kept with the copy.
+    struct CopyLookups {
+        KnownComponent<IGameObjectPoolMember> member;
+        KnownListeners<IGameObjectPoolRetrieveListener> retrieved;
+        KnownListeners<IGameObjectPoolReturnedListener> returned;
+    };
+
     void Clone();
     void DeleteFrontInactive();
     void SampleUsage();
     IGameObjectPoolMembership& MembershipOf(platform::SceneObject& gameObject);
+    // Tells the copy's listeners of one step, through what the pool keeps of the copy when it has it.
+    template <class Listener, class F>
+    void Notify(platform::SceneObject& copy, KnownListeners<Listener> CopyLookups::*known,
+                PoolCastCache<Listener>& cache, F&& notify);
 
     platform::Ref<platform::Transform> _poolObjectParent;
     platform::Ref<platform::SceneObject> _clonedGameObject;
     // The handed-out and available copies (the four lists and sets of the pool).
-    PoolSides<platform::SceneObject> _objects;
+    PoolSides<platform::SceneObject, CopyLookups> _objects;
     bool _isInitialized = false;
+    // Steps running on the pool, and whether its last owner let go of it meanwhile.
+    int _steps = 0;
+    bool _givenUp = false;
     UsageCalculator _usageCalculator;
     // Every copy has its template's component classes: the interfaces are found once per class.
     PoolCastCache<IGameObjectPoolMember> _members;

@@ -45,14 +45,19 @@ void GameObjectPoolMembership::RunOperators(Step step) {
 }
 
 SceneObject* GameObjectPoolMembership::ClonedGameObject() const {
-    auto pool = _registeredPool.lock();
+    GameObjectPool* pool = _registeredPool.Get();
     return pool ? pool->ClonedGameObject() : nullptr;
+}
+
+std::shared_ptr<GameObjectPool> GameObjectPoolMembership::RegisteredPool() const {
+    GameObjectPool* pool = _registeredPool.Get();
+    return pool ? pool->weak_from_this().lock() : nullptr;
 }
 
 void GameObjectPoolMembership::CheckoutRegister(IGameObjectPool& objectUsage) {
     auto* pool = dynamic_cast<GameObjectPool*>(&objectUsage);
-    _registeredPool = pool ? pool->weak_from_this() : std::weak_ptr<GameObjectPool>();
-    _hadScenePool = !_registeredPool.expired();
+    _registeredPool = pool;
+    _hadScenePool = pool != nullptr;
     _isRegistered = true;
     RunOperators(&GOPMembershipOperator::OnRegister);
     _onRegister.Raise(_memberGameObject.Get());
@@ -76,7 +81,7 @@ void GameObjectPoolMembership::CheckoutUnregister() {
             "Something is very very fishy, you are unregistering pool object that is in-use!");
         return;
     }
-    _registeredPool.reset();
+    _registeredPool = nullptr;
     _hadScenePool = false;
     _isRegistered = false;
     RunOperators(&GOPMembershipOperator::OnUnregister);
@@ -98,7 +103,7 @@ bool GameObjectPoolMembership::Return() {
     if (!_isActive) return false;
     // A pool that is gone (or was not a scene-object pool) cannot take the object back. Once a
     // scene-object pool is gone the object is outside any pool, as after Release.
-    auto pool = _registeredPool.lock();
+    GameObjectPool* pool = _registeredPool.Get();
     if (!pool) {
         if (_hadScenePool) Release();
         return false;
@@ -110,7 +115,7 @@ bool GameObjectPoolMembership::Return() {
 bool GameObjectPoolMembership::ReturnForDestroy() {
     if (!_isActive) return false;
     _isActive = false;
-    if (auto pool = _registeredPool.lock()) pool->ReturnForDestroy(_memberGameObject.Get());
+    if (GameObjectPool* pool = _registeredPool.Get()) pool->ReturnForDestroy(_memberGameObject.Get());
     RunOperators(&GOPMembershipOperator::OnReturn);
     return true;
 }
@@ -118,7 +123,7 @@ bool GameObjectPoolMembership::ReturnForDestroy() {
 void GameObjectPoolMembership::Release() {
     if (!_isRegistered) return;
     _isActive = false;
-    _registeredPool.reset();
+    _registeredPool = nullptr;
     _hadScenePool = false;
     _isRegistered = false;
     RunOperators(&GOPMembershipOperator::OnUnregister);

@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "framework/foundation/pools/GameObjectPool.h"
 #include "platform/core/Event.h"
+#include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Type.h"
 
@@ -14,7 +16,6 @@ class SceneObject;
 namespace varnel {
 
 class IGameObjectPool;
-class GameObjectPool;
 
 // A step run on the pooled object at each change of its membership.
 class GOPMembershipOperator {
@@ -99,7 +100,7 @@ class GameObjectPoolMembership : public IGameObjectPoolMembership {
     bool StartsActive() const override { return _startsActive; }
     platform::SceneObject* MemberGameObject() const { return _memberGameObject.Get(); }
     // The pool registered with, when it is a scene-object pool that is still alive.
-    std::shared_ptr<GameObjectPool> RegisteredPool() const { return _registeredPool.lock(); }
+    std::shared_ptr<GameObjectPool> RegisteredPool() const;
 
     SceneObjectEvent& onRegister() { return _onRegister; }
     SceneObjectEvent& onReturnPool() { return _onReturnPool; }
@@ -116,7 +117,7 @@ class GameObjectPoolMembership : public IGameObjectPoolMembership {
     platform::Ref<platform::SceneObject> _memberGameObject;
     std::vector<std::unique_ptr<GOPMembershipOperator>> _membershipOperators;
     bool _isRegistered = false;
-    std::weak_ptr<GameObjectPool> _registeredPool;
+    platform::InterfaceRef<GameObjectPool> _registeredPool;
     bool _hadScenePool = false;  // tells a pool that is gone from one that was never recorded
     bool _isActive = false;
 };

@@ -15,7 +15,8 @@ namespace varnel {
 
 using SceneObjectList = std::vector<platform::Ref<platform::SceneObject>>;
 
-// The pool of one object template's copies.
+// The pool of one object template's copies. A pool whose last owner lets go of it during one of its
+// own steps (a copy's listener may) stays until that step ends.
 class IGameObjectPool {
   public:
     PLATFORM_INTERFACE(IGameObjectPool);

@@ -58,9 +58,8 @@ SceneObject* PointerModelGameObjectPool::Retrieve(SceneObject* prefab) {
         _gameObjectPools.Add(prefab->GetInstanceID(), {prefab, pool});
         held = _gameObjectPools.Find(prefab->GetInstanceID());
     }
-    // Held by a local owner: a copy's hooks may drop the pool from the table while it works.
-    std::shared_ptr<IGameObjectPool> pool = held->pool;
-    return pool->Retrieve();
+    // A copy's hooks may drop the pool from the table while it works: the pool keeps itself.
+    return held->pool->Retrieve();
 }
 
 IGameObjectPool* PointerModelGameObjectPool::FindPool(const SceneObject* prefab) const {
@@ -102,7 +101,7 @@ void PointerModelGameObjectPool::OverridePools(const std::vector<PoolInfo>& pool
         if (_gameObjectPools.Contains(key)) continue;
         platform::Transform* parent = info->Parent.Get();
         if (!parent) parent = &SceneObject::Create(Name() + "[PoolParent]")->GetTransform();
-        auto pool = std::make_shared<GameObjectPool>();
+        auto pool = GameObjectPool::Create();
         _gameObjectPools.Add(key, {info->Prefab, pool});
         pool->Initialize(parent, info->Prefab.Get(), info->AlreadyInstantiatedObjects, info->InitialCount);
     }
@@ -113,7 +112,7 @@ void PointerModelGameObjectPool::TryAddPool(platform::Transform* parent, SceneOb
     LazyStart();
     if (!prefab) throw platform::ArgumentError("A pool needs a template");
     if (_gameObjectPools.Contains(prefab->GetInstanceID())) return;
-    auto pool = std::make_shared<GameObjectPool>();
+    auto pool = GameObjectPool::Create();
     _gameObjectPools.Add(prefab->GetInstanceID(), {prefab, pool});
     pool->Initialize(parent, prefab, instantiated, initialCount);
 }

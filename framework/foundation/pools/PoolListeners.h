@@ -40,14 +40,88 @@ class PoolCastCache {
 };
 
 // Calls `notify` on every component of the object itself (not its children) that implements the
-// listener interface, in component order. Walks by index, so nothing is allocated; stops once a
-// listener has destroyed the object.
+// listener interface, in component order from component `from` on. Walks by index, so nothing is
+// allocated; stops once a listener has destroyed the object.
 template <class Listener, class F>
-void ForEachPoolListener(platform::SceneObject& object, PoolCastCache<Listener>& cache, F&& notify) {
-    for (size_t i = 0; i < object.ComponentCount() && !object.IsDestroyed(); ++i) {
+void ForEachPoolListener(platform::SceneObject& object, PoolCastCache<Listener>& cache, F&& notify,
+                         size_t from = 0) {
+    for (size_t i = from; i < object.ComponentCount() && !object.IsDestroyed(); ++i) {
         if (Listener* listener = cache.Cast(object.ComponentAt(i))) notify(*listener);
     }
 }
+
+// The listeners of one interface among one copy's components, found once and kept while the copy's
+// components stay as they were. A copy with more than a few is walked each time.
+template <class Listener>
+class KnownListeners {
+  public:
+    // Calls `notify` exactly as ForEachPoolListener does, also when a listener adds or takes out
+    // components: from there on the components are walked.
+    template <class F>
+    void ForEach(platform::SceneObject& object, PoolCastCache<Listener>& cache, F&& notify) {
+        if (!_known || _changes != object.ComponentChanges()) Find(object, cache);
+        // A listener may end what holds this record: the walk reads its own copy.
+        const KnownListeners known = *this;
+        if (known._count > kMax) {
+            ForEachPoolListener(object, cache, notify);
+            return;
+        }
+        size_t next = 0;  // the component the walk would look at next
+        for (uint8_t k = 0; k < known._count; ++k) {
+            if (object.IsDestroyed()) return;
+            if (object.ComponentChanges() != known._changes) break;
+            notify(*known._items[k]);
+            next = known._index[k] + 1u;
+        }
+        if (!object.IsDestroyed() && object.ComponentChanges() != known._changes)
+            ForEachPoolListener(object, cache, notify, next);
+    }
+
+  private:
+    static constexpr uint8_t kMax = 4;
+
+    void Find(platform::SceneObject& object, PoolCastCache<Listener>& cache) {
+        _known = true;
+        _changes = object.ComponentChanges();
+        _count = 0;
+        for (size_t i = 0; i < object.ComponentCount(); ++i) {
+            Listener* listener = cache.Cast(object.ComponentAt(i));
+            if (!listener) continue;
+            if (_count == kMax) {
+                _count = kMax + 1;
+                return;
+            }
+            _index[_count] = static_cast<uint16_t>(i);
+            _items[_count++] = listener;
+        }
+    }
+
+    Listener* _items[kMax] = {};
+    uint16_t _index[kMax] = {};
+    uint32_t _changes = 0;
+    uint8_t _count = 0;
+    bool _known = false;
+};
+
+// The first component of a copy that implements an interface, kept while the components stay.
+template <class Interface>
+class KnownComponent {
+  public:
+    Interface* Get(platform::SceneObject& object, PoolCastCache<Interface>& cache) {
+        if (_known && _changes == object.ComponentChanges()) return _found;
+        _known = true;
+        _changes = object.ComponentChanges();
+        _found = nullptr;
+        for (size_t i = 0; i < object.ComponentCount() && !_found; ++i)
+            _found = cache.Cast(object.ComponentAt(i));
+        return _found;
+    }
+
+  private:
+    Interface* _found = nullptr;
+    uint32_t _changes = 0;
+    bool _known = false;
+};
 
 template <class Listener, class F>
 void ForEachPoolListener(platform::SceneObject& object, F&& notify) {

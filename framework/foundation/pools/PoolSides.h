@@ -16,8 +16,11 @@ namespace varnel {
 // The two sides of a pool of engine objects: handed out and available, each in order, with
 // constant-time membership tests. Moving an object between the sides splices its list node, so
 // handing out and giving back allocate nothing. An object is on at most one side. The sides carry
-// the pool's name (its template's) for the errors of a misuse.
-template <class T>
+// the pool's name (its template's) for the errors of a misuse. Each entry keeps an `Extra` for
+// what the pool remembers of that member.
+struct NoExtra {};
+
+template <class T, class Extra = NoExtra>
 class PoolSides {
   public:
     PoolSides() = default;
@@ -38,6 +41,7 @@ class PoolSides {
     struct Entry {
         platform::Ref<T> object;
         int64_t id = 0;  // identity that outlives the object, so destroyed entries can be dropped
+        Extra extra{};
     };
     using EntryList = std::list<Entry>;
 
@@ -58,9 +62,14 @@ class PoolSides {
     void Add(T& object, bool active) {
         PLATFORM_DEBUG_ASSERT(!_slots.contains(object.GetInstanceID()), "a pool member added a second time");
         EntryList& side = active ? _active : _inactive;
-        side.push_back({&object, object.GetInstanceID()});
+        side.push_back({&object, object.GetInstanceID(), Extra{}});
         _slots[object.GetInstanceID()] = {active, std::prev(side.end())};
         CheckSides();
+    }
+    // What the pool keeps with a member; none for an object that is not one.
+    Extra* ExtraOf(const T& object) {
+        Slot* slot = Find(&object);
+        return slot ? &slot->position->extra : nullptr;
     }
     // Moves a member to the end of the given side.
     void MoveToEnd(const T& object, bool active) {

@@ -105,6 +105,24 @@ TEST_F(LifecycleTest, ComponentsSwitchedOffAndOnTakeTheirCallsInTheOrderTheyCame
                                "c.LateUpdate", "a.LateUpdate"}));
 }
 
+// More behaviours than a switch keeps on the stack: each is told once, in component order.
+TEST_F(LifecycleTest, EveryBehaviourOfAManyComponentObjectIsToldOfASwitch) {
+    SceneObject* object = SceneObject::Create("many");
+    Journal off;
+    Journal on;
+    for (int i = 0; i < 11; ++i) {
+        std::string label = "r" + std::to_string(i);
+        Add(label, object);
+        off.push_back(label + ".OnDisable");
+        on.push_back(label + ".OnEnable");
+    }
+    Take();
+    object->SetActive(false);
+    EXPECT_EQ(Take(), off);
+    object->SetActive(true);
+    EXPECT_EQ(Take(), on);
+}
+
 TEST_F(LifecycleTest, InactiveObjectWakesOnActivationAndChildrenFollowTheirParent) {
     SceneObject* parent = SceneObject::Create("parent");
     SceneObject* child = SceneObject::Create("child", &parent->GetTransform());

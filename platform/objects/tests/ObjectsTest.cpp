@@ -475,6 +475,34 @@ TEST_F(ObjectsTest, ComponentsKeepTheirOrderAsTheyOutgrowTheObjectAndAsSomeAreDe
     }
 }
 
+// What was found among an object's components is stale after any add or removal, and only then.
+TEST_F(ObjectsTest, ComponentChangesMoveWithEveryAddAndRemovalOnly) {
+    SceneObject* object = SceneObject::Create("o");
+    uint32_t changes = object->ComponentChanges();
+    auto* health = object->AddComponent<Health>();
+    EXPECT_NE(object->ComponentChanges(), changes);
+    changes = object->ComponentChanges();
+    object->SetActive(false);
+    object->SetActive(true);
+    object->SetName("renamed");
+    EXPECT_EQ(object->ComponentChanges(), changes);
+    Destroy(health);  // taken out at the end of the frame
+    EXPECT_EQ(object->ComponentChanges(), changes);
+    Step();
+    EXPECT_NE(object->ComponentChanges(), changes);
+    changes = object->ComponentChanges();
+    DestroyImmediate(object->AddComponent<Health>());
+    EXPECT_NE(object->ComponentChanges(), changes);
+}
+
+TEST_F(ObjectsTest, AFullObjectRefusesAComponentAndFreesIt) {
+    SceneObject* object = SceneObject::Create("o");
+    while (object->ComponentCount() < 65535) object->AddComponent<Link>();
+    EXPECT_THROW(object->AddComponent<Link>(), InvalidOperationError);
+    EXPECT_EQ(object->ComponentCount(), 65535u);
+    DestroyImmediate(object);
+}
+
 TEST_F(ObjectsTest, NamesAndTagsStayApartPerObjectWhileObjectsShareThem) {
     SceneObject* first = SceneObject::Create("same");
     SceneObject* second = SceneObject::Create("same");

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/foundation/pools/tests/PoolTestSupport.h"
 #include "framework/foundation/timing/UsageCalculator.h"
@@ -171,7 +172,7 @@ TEST_F(GameObjectPoolTest, RetrieveFailsPastTheLimitOfDestroyedEntries) {
 
 TEST_F(GameObjectPoolTest, AnObjectWithoutPoolMemberCannotBePooled) {
     auto* made = platform::Template::Create("Plain");
-    auto pool = std::make_shared<GameObjectPool>();
+    auto pool = GameObjectPool::Create();
     EXPECT_THROW(pool->Initialize(nullptr, made->Root(), {}, 1), platform::NullReferenceError);
 }
 
@@ -262,7 +263,7 @@ TEST_F(UsageCalculatorTest, AnAverageWeighsSamplesByTheirSpans) {
 }
 
 TEST_F(UsageCalculatorTest, PoolStepsSampleHandedOutMinusOneAndAHalfAvailable) {
-    auto pool = std::make_shared<GameObjectPool>();
+    auto pool = GameObjectPool::Create();
     auto* made = platform::Template::Create("Bullet");
     made->Root()->AddComponent<GOPoolMember>();
     pool->Initialize(nullptr, made->Root(), {}, 6);
@@ -356,6 +357,60 @@ TEST_F(GameObjectPoolTest, ListenerLookupsFollowComponentsAddedToACopy) {
     pool->Return(copy);
     EXPECT_EQ(*journal, (std::vector<std::string>{"retrieved", "returned"}));
 }
+
+using Steps = std::vector<std::string>;
+
+struct MidStepCase {
+    const char* name;
+    std::string step;  // the step in which the listener before the journal acts
+    bool adds;         // adds a second journal, otherwise takes the first out
+    Steps first;       // what the journal that was there hears of one retrieve and return
+    Steps added;       // and the one added
+};
+
+class PoolListenersChangedMidStep : public GameObjectPoolTest,
+                                    public ::testing::WithParamInterface<MidStepCase> {};
+
+// The pool remembers a copy's listeners; a listener that adds or takes out components in the
+// middle of a step makes the step go on through the components as they are now.
+TEST_P(PoolListenersChangedMidStep, TheStepGoesOnThroughTheComponentsAsTheyAreNow) {
+    auto hook = std::make_shared<PoolStepHook::Hook>();
+    auto* made = MakeTemplate("Bullet");
+    made->Root()->AddComponent<PoolStepHook>(hook);
+    auto pool = MakePool(made, 1);
+    SceneObject* copy = pool->Retrieve();
+    auto first = std::make_shared<Steps>();
+    auto added = std::make_shared<Steps>();
+    copy->AddComponent<PoolStepJournal>(first);
+    pool->Return(copy);
+    ASSERT_EQ(pool->Retrieve(), copy);  // found again, with the journal
+    pool->Return(copy);
+    first->clear();
+    int acted = 0;
+    *hook = [&](PoolStepHook& self, const std::string& step) {
+        if (step != GetParam().step || acted++) return;
+        if (GetParam().adds) {
+            self.GetSceneObject()->AddComponent<PoolStepJournal>(added);
+        } else {
+            platform::DestroyImmediate(self.GetSceneObject()->GetComponent<PoolStepJournal>());
+        }
+    };
+    ASSERT_EQ(pool->Retrieve(), copy);
+    pool->Return(copy);
+    EXPECT_EQ(acted, 1);
+    EXPECT_EQ(*first, GetParam().first);
+    EXPECT_EQ(*added, GetParam().added);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PoolListenersChangedMidStep,
+    ::testing::Values(
+        MidStepCase{
+            "AddedOnRetrieve", "retrieved", true, {"retrieved", "returned"}, {"retrieved", "returned"}},
+        MidStepCase{"AddedOnReturn", "returned", true, {"retrieved", "returned"}, {"returned"}},
+        MidStepCase{"TakenOutOnRetrieve", "retrieved", false, {}, {}},
+        MidStepCase{"TakenOutOnReturn", "returned", false, {"retrieved"}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace varnel

@@ -169,9 +169,9 @@ TEST_F(PoolKeeperTest, OptimizeByAverageUsageTrimsOnlyWhenTheAverageShowsSurplus
 
 TEST_F(PoolKeeperTest, AddPoolKeepsTheHeldPoolAndSaysSo) {
     auto* a = MakeTemplate("A");
-    auto first = std::make_shared<GameObjectPool>();
+    auto first = GameObjectPool::Create();
     EXPECT_EQ(keeper->AddPool(a->Root(), first), first);
-    EXPECT_EQ(keeper->AddPool(a->Root(), std::make_shared<GameObjectPool>()), first);
+    EXPECT_EQ(keeper->AddPool(a->Root(), GameObjectPool::Create()), first);
     EXPECT_EQ(log.Messages(), (std::vector<std::string>{"Already contains pool for A"}));
 }
 

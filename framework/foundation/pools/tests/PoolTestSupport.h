@@ -57,7 +57,7 @@ class PoolFixture : public platform::testing::WorldFixture {
     std::shared_ptr<GameObjectPool> MakePool(platform::Template* made, int initialCount,
                                              const SceneObjectList& taken = {}) {
         if (!parent) parent = platform::SceneObject::Create("Pool Parent");
-        auto pool = std::make_shared<GameObjectPool>();
+        auto pool = GameObjectPool::Create();
         pool->Initialize(&parent->GetTransform(), made->Root(), taken, initialCount);
         return pool;
     }
