@@ -56,14 +56,31 @@ void Behaviour::RefreshEnabled(World* world) {
         _enabled && _awoken && !_destroying && !IsDestroyed() && object && object->ActiveInHierarchy();
     if (wanted == _enableDelivered) return;
     _enableDelivered = wanted;
-    // Only behaviours with per-frame calls, or waiting for their Start, are listed with the world.
+    // Only behaviours with per-frame calls, or not yet queued for their Start, are listed with the
+    // world.
     bool listed = (_calls & kPhaseCalls) != 0;
     if (wanted) {
-        if (world && (listed || !_started)) world->Enlist(*this);
+        if (world && (listed || !(_started || _startQueued))) world->Enlist(*this);
         detail::InvokeInScope(this, [this] { OnEnable(); });
     } else {
         if (world && listed) world->Delist(*this);
         detail::InvokeInScope(this, [this] { OnDisable(); });
+    }
+}
+
+void Behaviour::DeliverSwitch(SceneObject& object, Component* const* begin, Component* const* end) {
+    World* world = object.GetWorld();
+    for (Component* const* at = begin; at != end; ++at) {
+        Behaviour* behaviour = Of(*at);
+        if (!behaviour || behaviour->IsDestroyed()) continue;
+        // A callback may have switched the object again; follow its state as it is now.
+        if (object.ActiveInHierarchy()) {
+            if (!behaviour->_awoken) behaviour->RunAwake();
+            behaviour->RefreshEnabled(world);
+        } else {
+            behaviour->RefreshEnabled(world);
+            if (world) world->StopRoutines(*behaviour);
+        }
     }
 }
 

@@ -82,6 +82,9 @@ class Behaviour : public Component {
     // The same inside a running engine call, with the world of its object (none when it has
     // none) known to the caller.
     void RefreshEnabled(World* world);
+    // Inside a running engine call: wakes, enables or disables each behaviour among `components`
+    // (of `object`, as they were when it was switched) to follow the object's state as it is now.
+    static void DeliverSwitch(SceneObject& object, Component* const* begin, Component* const* end);
 
     bool _enabled : 1 = true;
     bool _awoken : 1 = false;

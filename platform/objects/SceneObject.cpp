@@ -163,19 +163,7 @@ class ComponentSnapshot {
 
 void SceneObject::DeliverActivation() {
     ComponentSnapshot components(_components);
-    World* world = GetWorld();
-    for (Component* component : components) {
-        Behaviour* behaviour = Behaviour::Of(component);
-        if (!behaviour || behaviour->IsDestroyed()) continue;
-        // A callback may have switched the object again; follow its state as it is now.
-        if (_activeInHierarchy) {
-            if (!behaviour->_awoken) behaviour->RunAwake();
-            behaviour->RefreshEnabled(world);
-        } else {
-            behaviour->RefreshEnabled(world);
-            if (world) world->StopRoutines(*behaviour);
-        }
-    }
+    Behaviour::DeliverSwitch(*this, components.begin(), components.end());
 }
 
 void SceneObject::RefreshHierarchy() {

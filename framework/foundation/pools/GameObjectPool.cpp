@@ -71,9 +71,12 @@ void GameObjectPool::GiveUp(GameObjectPool* pool) {
 
 IGameObjectPoolMembership& GameObjectPool::MembershipOf(SceneObject& gameObject) {
     CopyLookups* lookups = _objects.ExtraOf(gameObject);
-    if (!lookups) return PoolMembershipOf(gameObject, _members);
-    IGameObjectPoolMember* member = lookups->member.Get(gameObject, _members);
-    if (!member) ThrowNoPoolMember(gameObject);
+    return lookups ? MembershipOf(gameObject, *lookups) : PoolMembershipOf(gameObject, _members);
+}
+
+IGameObjectPoolMembership& GameObjectPool::MembershipOf(SceneObject& copy, CopyLookups& lookups) {
+    IGameObjectPoolMember* member = lookups.member.Get(copy, _members);
+    if (!member) ThrowNoPoolMember(copy);
     return member->PoolMembership();
 }
 
@@ -153,8 +156,7 @@ SceneObject* GameObjectPool::Retrieve() {
         if (!_objects.HasInactive()) Clone();
     }
     SceneObject* object = _objects.FrontInactive();
-    _objects.MoveToEnd(*object, true);
-    MembershipOf(*object).CheckoutRetrieve();
+    MembershipOf(*object, _objects.MoveToEnd(*object, true)).CheckoutRetrieve();
     if (guard.Stopped(object)) return object->IsDestroyed() ? nullptr : object;
     Notify(*object, &CopyLookups::retrieved, _retrieveListeners,
            [](auto& listener) { listener.OnRetrievedFromGameObjectPool(); });
@@ -179,8 +181,7 @@ void GameObjectPool::ReturnForDestroy(SceneObject* gameObject) {
 
 void GameObjectPool::TakeBack(SceneObject& gameObject, bool reparent) {
     StepGuard guard(*this);
-    _objects.MoveToEnd(gameObject, false);
-    MembershipOf(gameObject).CheckoutReturn();
+    MembershipOf(gameObject, _objects.MoveToEnd(gameObject, false)).CheckoutReturn();
     if (guard.Stopped(&gameObject)) return;
     Notify(gameObject, &CopyLookups::returned, _returnedListeners,
            [](auto& listener) { listener.OnReturnedToGameObjectPool(); });

@@ -87,6 +87,7 @@ class GameObjectPool : public IGameObjectPool,
     void DeleteFrontInactive();
     void SampleUsage();
     IGameObjectPoolMembership& MembershipOf(platform::SceneObject& gameObject);
+    IGameObjectPoolMembership& MembershipOf(platform::SceneObject& copy, CopyLookups& lookups);
     // Tells the copy's listeners of one step, through what the pool keeps of the copy when it has it.
     template <class Listener, class F>
     void Notify(platform::SceneObject& copy, KnownListeners<Listener> CopyLookups::*known,

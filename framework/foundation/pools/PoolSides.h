@@ -71,8 +71,8 @@ class PoolSides {
         Slot* slot = Find(&object);
         return slot ? &slot->position->extra : nullptr;
     }
-    // Moves a member to the end of the given side.
-    void MoveToEnd(const T& object, bool active) {
+    // Moves a member to the end of the given side; gives what the pool keeps with it.
+    Extra& MoveToEnd(const T& object, bool active) {
         Slot* found = Find(&object);
         if (!found) {
             throw platform::ArgumentError("The object " + object.Name() + " is not a member of the pool " +
@@ -84,6 +84,7 @@ class PoolSides {
         to.splice(to.end(), from, slot.position);
         slot.active = active;
         CheckSides();
+        return slot.position->extra;
     }
     // The front of the available side; none for a destroyed entry.
     T* FrontInactive() const { return FrontEntry().object.Get(); }
