@@ -243,6 +243,11 @@ class CustomVariable : public CustomVariable<>, public IVariable<T> {
     ChangedEvent _onVariableChanged;
 
     void RaiseChangeEvents(const T& old) {
+        // One test for the usual write nobody has listened to (bitwise: no branch per event).
+        if (!(_onVariableValueChanged.MayHaveSubscribers() | _onValueChangedOldValue.MayHaveSubscribers() |
+              _onVariableChanged.MayHaveSubscribers())) {
+            return;
+        }
         if (!_onVariableValueChanged.HasSubscribers() && !_onValueChangedOldValue.HasSubscribers() &&
             !_onVariableChanged.HasSubscribers()) {
             return;

@@ -103,6 +103,8 @@ class Event {
         Raise(std::forward<A>(args)...);
     }
 
+    // False when nobody has subscribed yet: one load and no walk, for hot paths that test first.
+    bool MayHaveSubscribers() const { return _list != nullptr; }
     bool HasSubscribers() const {
         if (!_list) return false;
         for (const DelegateType& delegate : _list->items) {
