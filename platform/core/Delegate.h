@@ -165,6 +165,8 @@ class Delegate<R(Args...)> {
     bool IsEmpty() const { return _kind == Kind::Empty; }
     // False when empty or when the owner has gone (a destroyed engine object, an ended token).
     bool IsAlive() const { return _kind != Kind::Empty && _watch.Alive(); }
+    // IsAlive for a delegate known not to be empty: only the owner is looked at.
+    bool OwnerAlive() const { return _watch.Alive(); }
     const void* Owner() const { return _owner; }
 
     // Calls the target. An empty delegate is a null-reference error; a delegate whose owner is

@@ -94,8 +94,9 @@ class Event {
         // Only `list` is touched from here on: a callback may destroy this event. One engine scope
         // for the raise keeps what a callback destroys, its own owner included, until it ends.
         detail::EngineScope scope;
+        // The list never holds an empty delegate (Add and the copy leave them out).
         for (const DelegateType& delegate : list->items) {
-            if (delegate.IsAlive()) delegate.InvokeLive(args...);
+            if (delegate.OwnerAlive()) delegate.InvokeLive(args...);
         }
     }
     template <class... A>

@@ -218,6 +218,9 @@ TEST_F(EventTest, CallbackMayDestroyTheEvent) {
 TEST_F(EventTest, EmptyAndClearedEventsAreSkipped) {
     EXPECT_FALSE(event.HasSubscribers());
     event.Raise(1);
+    // A raise checks only the owners of what is listed, so an empty delegate is never listed.
+    event.Add(D());
+    EXPECT_FALSE(event.MayHaveSubscribers());
     event.Add<&Listener::OnHit>(a);
     EXPECT_TRUE(event.Contains(D::Bind<&Listener::OnHit>(a)));
     event.Clear();
