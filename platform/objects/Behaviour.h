@@ -68,8 +68,8 @@ class Behaviour : public Component {
         kFixedUpdate = 2,
         kUpdate = 4,
         kLateUpdate = 8,
-        kPhaseCalls = 14,
-        kAll = 15
+        kPhaseCalls = kFixedUpdate | kUpdate | kLateUpdate,
+        kAll = kStart | kPhaseCalls
     };
     enum Phase { kFixedPhase = 0, kUpdatePhase = 1, kLatePhase = 2 };
 

@@ -32,8 +32,7 @@ namespace {
 
 IGameObjectPoolMembership& PoolMembershipOf(SceneObject& gameObject,
                                             PoolCastCache<IGameObjectPoolMember>& members) {
-    for (size_t i = 0; i < gameObject.ComponentCount(); ++i)
-        if (auto* member = members.Cast(gameObject.ComponentAt(i))) return member->PoolMembership();
+    if (auto* member = FirstPoolComponent(gameObject, members)) return member->PoolMembership();
     ThrowNoPoolMember(gameObject);
 }
 

@@ -39,6 +39,14 @@ class PoolCastCache {
     std::vector<Known> _known;
 };
 
+// The first component of the object itself that implements the interface; none when no component does.
+template <class Interface>
+Interface* FirstPoolComponent(platform::SceneObject& object, PoolCastCache<Interface>& cache) {
+    for (size_t i = 0; i < object.ComponentCount(); ++i)
+        if (Interface* found = cache.Cast(object.ComponentAt(i))) return found;
+    return nullptr;
+}
+
 // Calls `notify` on every component of the object itself (not its children) that implements the
 // listener interface, in component order from component `from` on. Walks by index, so nothing is
 // allocated; stops once a listener has destroyed the object.
@@ -111,9 +119,7 @@ class KnownComponent {
         if (_known && _changes == object.ComponentChanges()) return _found;
         _known = true;
         _changes = object.ComponentChanges();
-        _found = nullptr;
-        for (size_t i = 0; i < object.ComponentCount() && !_found; ++i)
-            _found = cache.Cast(object.ComponentAt(i));
+        _found = FirstPoolComponent(object, cache);
         return _found;
     }
 
