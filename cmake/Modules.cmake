@@ -2,11 +2,16 @@
 # Each subfolder holding a tests/ folder gets its own test executable, whose tests are
 # registered under the prefix of its subsystem folder ("foundation." also for foundation/pools/tests),
 # so that `ctest -R '^foundation\.'` runs the subsystem.
-# Inside platform/, every module's tests share the prefix "platform.".
+# Inside platform/ and companion/, every module's tests share the layer's prefix ("platform.",
+# "companion."); PREFIX names it. EXCLUDE names a subfolder that is a library of its own.
 function(qv_layer target dir deps)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "PREFIX;EXCLUDE" "")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
   list(FILTER sources EXCLUDE REGEX "/tests/")
   list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/platform/testing/")
+  if(arg_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/${arg_EXCLUDE}/")
+  endif()
   if(sources)
     add_library(${target} STATIC ${sources})
     set(scope PUBLIC)
@@ -22,6 +27,9 @@ function(qv_layer target dir deps)
   endif()
   file(GLOB_RECURSE test_dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*")
   list(FILTER test_dirs INCLUDE REGEX "/tests$")
+  if(arg_EXCLUDE)
+    list(FILTER test_dirs EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${dir}/${arg_EXCLUDE}/")
+  endif()
   foreach(test_dir IN LISTS test_dirs)
     if(NOT IS_DIRECTORY "${test_dir}")
       continue()
@@ -35,8 +43,8 @@ function(qv_layer target dir deps)
     string(REPLACE "/" "_" exe "${rel}")
     # Tests are named after the layer's top folder (platform) or the subsystem folder below it,
     # so the subfolders of one subsystem share its prefix.
-    if(dir STREQUAL "platform")
-      set(prefix "platform")
+    if(arg_PREFIX)
+      set(prefix "${arg_PREFIX}")
     else()
       string(REGEX REPLACE "^${dir}/([^/]+).*$" "\\1" prefix "${rel}")
     endif()

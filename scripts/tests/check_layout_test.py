@@ -31,7 +31,8 @@ SOUND = {
     "framework/mains/IMainBehaviour.h": inc("framework/variables/GenericKey.h"),
     "framework/mains/tests/MainsTest.cpp": inc("framework/mains/IMainBehaviour.h", "platform/core/Log.h"),
     "framework/states/State.h": inc("framework/variables/GenericKey.h"),
-    "game/shell/Game.h": inc("framework/mains/IMainBehaviour.h", "companion/Drop.h"),
+    "game/shell/Game.h": inc("framework/mains/IMainBehaviour.h", "companion/Drop.h", "game/services/Ads.h"),
+    "game/services/Ads.h": inc("platform/core/Log.h"),
     "companion/Drop.h": inc("platform/core/Log.h"),
     "companion/bridge/Bridge.h": inc("framework/variables/GenericKey.h"),
 }
@@ -55,6 +56,10 @@ class CheckLayoutTest(unittest.TestCase):
              inc("framework/variables/GenericKey.h"), "layer: platform/core/tests/BadTest.cpp"),
             ("a folder cycle", "framework/variables/Bad.h", inc("framework/states/State.h"),
              "folders in a cycle: states, variables\n  states -> variables: framework/states/State.h includes"),
+            ("a game folder uses one above it", "game/services/Bad.h", inc("game/shell/Game.h"),
+             "order: game/services/Bad.h includes game/shell/Game.h (game/services/ sits below game/shell/)"),
+            ("a game folder outside the order", "game/newfolder/Bad.h", inc("game/services/Ads.h"),
+             "order: game/newfolder/ has no place in the game's folder order"),
             ("an allowed edge to a header it does not list", "framework/variables/Bad.h",
              inc("framework/mains/MainBehaviour.h"),
              "allowed edge variables -> mains takes IActor.h, IMainBehaviour.h only: framework/variables/Bad.h"),
@@ -66,6 +71,19 @@ class CheckLayoutTest(unittest.TestCase):
                 code, out = run(tree)
                 self.assertEqual(code, 1, out)
                 self.assertIn(expected, out)
+
+    def test_a_folder_past_forty_source_files_fails_naming_it(self):
+        tree = dict(SOUND)
+        for i in range(39):  # beside State.h
+            tree[f"framework/states/S{i}.h"] = ""
+        tree["framework/states/tests/STest.cpp"] = ""
+        self.assertEqual(run(tree), (0, ""), "forty files and a test are within the rule")
+        tree["framework/states/S40.h"] = ""
+        code, out = run(tree)
+        self.assertEqual(code, 1, out)
+        self.assertIn("size: framework/states/ holds 41 source files, more than 40", out)
+        moved = {k.replace("framework/states/S40.h", "framework/states/topic/S40.h"): v for k, v in tree.items()}
+        self.assertEqual(run(moved), (0, ""), "a topic subfolder counts apart")
 
     def test_an_allowed_edge_through_its_listed_header_passes(self):
         tree = dict(SOUND)
