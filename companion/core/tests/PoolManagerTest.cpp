@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "companion/core/PoolManager.h"
+#include "companion/core/PooledParticle.h"
+#include "platform/objects/Objects.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Time.h"
+#include "platform/objects/Transform.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/testing/WorldFixture.h"
+
+namespace tavik {
+namespace {
+
+class PoolManagerTest : public platform::testing::WorldFixture {
+  protected:
+    // A particle template named `name`, kept out of play as a template is.
+    PooledParticle* Template(const std::string& name) {
+        platform::SceneObject* object = platform::SceneObject::Create(name);
+        auto* system = object->AddComponent<platform::ParticleSystem>();
+        system->SetPlayOnAwake(false);
+        system->SetStopAction(platform::ParticleSystemStopAction::Callback);
+        auto* particle = object->AddComponent<PooledParticle>();
+        particle->poolName = name;
+        object->SetActive(false);
+        return particle;
+    }
+
+    PoolManager* Manager(std::vector<PoolObjectEntry> table) {
+        platform::SceneObject* object = platform::SceneObject::Create("Pool");
+        object->SetActive(false);
+        auto* manager = object->AddComponent<PoolManager>();
+        manager->PoolObjects = std::move(table);
+        object->SetActive(true);
+        return manager;
+    }
+};
+
+TEST_F(PoolManagerTest, QueriesWaitForTheBuildOneFrameAfterWake) {
+    PoolManager* pool = Manager({{Template("Spark"), 3}, {Template("Smoke"), 2}});
+    EXPECT_EQ(PoolManager::Instance(), pool);
+    EXPECT_FALSE(pool->IsInitialized());
+    EXPECT_FALSE(pool->EntryExist("Spark"));
+    EXPECT_FALSE(pool->HasObject("Spark"));
+    EXPECT_EQ(pool->GetObject("Spark"), nullptr);
+    EXPECT_EQ(pool->GetRandom(), nullptr);
+    EXPECT_EQ(pool->GetPoolableCount("Spark"), 3) << "the authored count before the build";
+    EXPECT_EQ(pool->GetAllPoolableCount(), 5);
+
+    Step();
+    EXPECT_TRUE(pool->IsInitialized());
+    EXPECT_TRUE(pool->EntryExist("Smoke"));
+    EXPECT_TRUE(pool->HasObject("Spark"));
+    EXPECT_EQ(pool->GetPoolableCount("Spark"), 3);
+    EXPECT_EQ(pool->GetTransform()->ChildCount(), 5) << "instances are the manager's children";
+    EXPECT_EQ(log.Messages().back(), "Pool manager initialized");
+}
+
+TEST_F(PoolManagerTest, HandsOutFirstInFirstOutAndCountsReturns) {
+    PoolManager* pool = Manager({{Template("Spark"), 2}});
+    Step();
+    IPoolableObject* first = pool->GetObject("Spark");
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->GameObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(first->ActivateTime(), platform::Time::Time());
+    IPoolableObject* second = pool->GetObject("Spark");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(pool->HasObject("Spark"));
+    EXPECT_EQ(pool->GetPoolableCount("Spark"), 0);
+
+    pool->BackToPool(second);
+    EXPECT_FALSE(second->GameObject()->ActiveSelf());
+    pool->BackToPool(first);
+    pool->BackToPool(first);  // a second return of a queued instance changes nothing
+    EXPECT_EQ(pool->GetPoolableCount("Spark"), 2);
+    EXPECT_EQ(pool->GetObject("Spark"), second) << "returned first, handed out first";
+    EXPECT_EQ(pool->GetObject("Spark"), first);
+    EXPECT_EQ(pool->GetObject("Spark"), nullptr) << "the pool never grows";
+    EXPECT_EQ(log.Errors().back(), "MISSING POOLABLE!!!");
+}
+
+TEST_F(PoolManagerTest, UnknownNamesAndDuplicateTemplates) {
+    PoolManager* pool = Manager({{Template("Spark"), 2}, {Template("Spark"), 4}, {Template("Smoke"), 1}});
+    Step();
+    EXPECT_EQ(log.Errors(),
+              std::vector<std::string>{"Pool Spark has two templates; the later one is skipped"});
+    EXPECT_TRUE(pool->IsInitialized()) << "the other pools still build";
+    EXPECT_EQ(pool->GetAllPoolableCount(), 3);
+    EXPECT_EQ(pool->GetPoolableCount("Fog"), 3) << "an unknown name answers the total";
+    EXPECT_EQ(log.Messages().back(), "MISSING POOLABLE!!!");
+    EXPECT_EQ(pool->GetObject("Fog"), nullptr);
+    EXPECT_EQ(log.Errors().back(), "MISSING POOLABLE!!!");
+}
+
+TEST_F(PoolManagerTest, AStoppedParticleGoesBackToItsPool) {
+    PoolManager* pool = Manager({{Template("Spark"), 1}});
+    Step();
+    IPoolableObject* spark = pool->GetObject("Spark");
+    auto* system = spark->GameObject()->GetComponent<platform::ParticleSystem>();
+    EXPECT_TRUE(system->IsPlaying()) << "handing out plays the effect";
+    system->Stop();
+    EXPECT_FALSE(spark->GameObject()->ActiveSelf());
+    EXPECT_TRUE(pool->HasObject("Spark"));
+}
+
+TEST_F(PoolManagerTest, ASecondSingletonRemovesOnlyItself) {
+    PoolManager* first = Manager({});
+    platform::SceneObject* other = platform::SceneObject::Create("Other");
+    auto* keep = other->AddComponent<PooledParticle>();
+    other->AddComponent<PoolManager>();
+    Step();
+    EXPECT_EQ(PoolManager::Instance(), first);
+    EXPECT_EQ(other->GetComponent<PoolManager>(), nullptr);
+    EXPECT_EQ(other->GetComponent<PooledParticle>(), keep) << "the object and its other components stay";
+    EXPECT_EQ(log.Warnings(), std::vector<std::string>{"An instance of this singleton already exist"});
+    EXPECT_EQ(log.Messages().front(), "Singleton Awake : tavik::PoolManager");
+}
+
+TEST_F(PoolManagerTest, ThePoolTableRoundTripsThroughItsStoredForm) {
+    PooledParticle* spark = Template("Spark");
+    PooledParticle* smoke = Template("Smoke");
+    PoolManager* pool = Manager({{spark, 3}, {nullptr, 1}, {smoke, 0}});
+    pool->OnBeforeSerialize();
+    ASSERT_EQ(pool->myList.size(), 2u);
+    pool->PoolObjects.clear();
+    pool->OnAfterDeserialize();
+    ASSERT_EQ(pool->PoolObjects.size(), 3u);
+    EXPECT_EQ(pool->PoolObjects[0].poolable.Get(), spark);
+    EXPECT_EQ(pool->PoolObjects[0].count, 3);
+    EXPECT_EQ(pool->PoolObjects[1].poolable.Get(), nullptr);
+    EXPECT_EQ(pool->PoolObjects[2].poolable.Get(), smoke);
+
+    pool->myString = "{not json";
+    pool->OnAfterDeserialize();
+    EXPECT_EQ(pool->PoolObjects.size(), 3u) << "a damaged text leaves the table as it was";
+    EXPECT_EQ(log.Errors().back(), "The stored pool table cannot be read");
+}
+
+}  // namespace
+}  // namespace tavik
