@@ -59,6 +59,11 @@ void Rigidbody::SetAngularVelocity(Vector3 angularVelocity) {
     SettingsChanged();
 }
 
+void Rigidbody::SetMaxAngularVelocity(float maximum) {
+    if (!Accept(std::isfinite(maximum), *this, "maximum angular velocity")) return;
+    _settings.maxAngularVelocity = maximum > 0.0f ? maximum : 0.0f;
+}
+
 void Rigidbody::SetMass(float mass) {
     if (!Accept(std::isfinite(mass), *this, "mass")) return;
     if (mass < 0.0f) {

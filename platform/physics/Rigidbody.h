@@ -53,6 +53,9 @@ class Rigidbody final : public Cloneable<Rigidbody> {
     void SetVelocity(Vector3 velocity);
     Vector3 AngularVelocity() const { return _settings.angularVelocity; }
     void SetAngularVelocity(Vector3 angularVelocity);
+    // The rotation rate limit that steering code reads and raises; the simulation does not clamp to it.
+    float MaxAngularVelocity() const { return _settings.maxAngularVelocity; }
+    void SetMaxAngularVelocity(float maximum);
 
     float Mass() const { return _settings.mass; }
     // Masses below kMinimumMass are raised to it, so forces never divide by zero.
@@ -109,6 +112,7 @@ class Rigidbody final : public Cloneable<Rigidbody> {
         bool inertiaSet = false;
         float drag = 0.0f;
         float angularDrag = 0.0f;
+        float maxAngularVelocity = 7.0f;
         bool isKinematic = false;
         bool useGravity = true;
         RigidbodyConstraints constraints = RigidbodyConstraints::None;

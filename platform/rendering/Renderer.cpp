@@ -86,6 +86,17 @@ Vector3 Camera::WorldToScreenPoint(Vector3 position) const {
             viewport.y * static_cast<float>(Screen::Height()), viewport.z};
 }
 
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    const Transform& transform = *GetTransform();
+    const float width = static_cast<float>(Screen::Width());
+    const float height = static_cast<float>(Screen::Height());
+    const float vx = width > 0.0f ? screen.x / width : 0.5f;
+    const float vy = height > 0.0f ? screen.y / height : 0.5f;
+    const float halfHeight = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad) * screen.z;
+    const Vector3 local{(2.0f * vx - 1.0f) * halfHeight * aspect, (2.0f * vy - 1.0f) * halfHeight, screen.z};
+    return transform.Position() + transform.Rotation() * local;
+}
+
 Vector3 Camera::WorldToViewportPoint(Vector3 position) const {
     const Transform& transform = *GetTransform();
     const Vector3 local = Quaternion::Inverse(transform.Rotation()) * (position - transform.Position());

@@ -150,6 +150,8 @@ class Camera final : public Cloneable<Camera> {
     Ray ViewportPointToRay(Vector3 viewport) const;
     // The point in screen pixels (bottom left 0, 0), z the distance in front of the camera.
     Vector3 WorldToScreenPoint(Vector3 position) const;
+    // The world point under a screen point (pixels, bottom left 0, 0) at z in front of the camera.
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
     // Left, right, bottom, top, near and far planes, their normals facing into the view.
     std::array<Plane, 6> FrustumPlanes() const;
     // Renders once into targetTexture (when set): the background colour.
@@ -157,6 +159,8 @@ class Camera final : public Cloneable<Camera> {
 
     Color backgroundColor = Color::black;
     float fieldOfView = 60.0f;
+    // Half the view's height in world units, for code that sizes an orthographic view.
+    float orthographicSize = 5.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     // Width over height.

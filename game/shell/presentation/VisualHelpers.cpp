@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "companion/Vector3Extensions.h"
+#include "companion/extensions/Vector3Extensions.h"
 #include "framework/foundation/engine/KGameObjectExtension.h"
 #include "framework/foundation/engine/VTransformExtension.h"
 #include "framework/foundation/pools/IGameObjectPoolKeeper.h"

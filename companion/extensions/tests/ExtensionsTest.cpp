@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "companion/GameObjectExtensions.h"
-#include "companion/Vector3Extensions.h"
+#include "companion/extensions/GameObjectExtensions.h"
+#include "companion/extensions/Vector3Extensions.h"
 #include "platform/math/Random.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/rendering/Renderer.h"
