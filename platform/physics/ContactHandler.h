@@ -20,10 +20,13 @@ class IContactHandler {
     // A trigger pair: `other` is the collider on the far side.
     virtual void OnTriggerEnter(Collider& other) { (void)other; }
     virtual void OnTriggerExit(Collider& other) { (void)other; }
+    // Every physics step while the pair stays in touch, after the step's enters.
+    virtual void OnTriggerStay(Collider& other) { (void)other; }
     // A solid pair, as seen from this side (the other collider, its body, the contacts and the
     // relative velocity).
     virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
     virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
+    virtual void OnCollisionStay(const Collision& collision) { (void)collision; }
 };
 
 }  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "companion/core/SingletonBehaviour.h"
+#include "platform/objects/Cloneable.h"
+
+namespace tavik {
+
+class ITimedDestroyable;
+
+// Removes collectors nobody listens to once their delay has passed. The mended rule removes the
+// collector component only: the scene object it sits on may carry other parts of the level.
+class CollectorManager : public platform::Cloneable<CollectorManager, SingletonBehaviour<CollectorManager>> {
+  public:
+    void AssignTimedDestroyable(ITimedDestroyable* destroyable);
+    void UpdateTimedDestroyable(ITimedDestroyable* destroyable);
+    void RemoveTimedDestroyable(ITimedDestroyable* destroyable);
+    bool IsScheduled(const ITimedDestroyable* destroyable) const;
+
+    void Update() override;
+
+  private:
+    struct Entry {
+        ITimedDestroyable* destroyable;
+        platform::Ref<platform::Component> component;  // reads absent once the collector is gone
+        float deadline;
+    };
+    Entry* Find(const ITimedDestroyable* destroyable);
+
+    // In scheduling order; walked every frame.
+    std::vector<Entry> _destroyList;
+};
+
+}  // namespace tavik

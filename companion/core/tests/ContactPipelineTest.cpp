@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "companion/core/PhysicsInteraction.h"
+#include "platform/objects/Objects.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/testing/WorldFixture.h"
+
+namespace tavik {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+// Notes the collider each passing contact hands it.
+class NoteResponse : public platform::Cloneable<NoteResponse, BaseTriggerResponse> {
+  public:
+    void OnResponse(platform::Collider* other) override {
+        journal->push_back(other->GetSceneObject()->Name());
+    }
+    Journal* journal = nullptr;
+};
+
+struct Counter : platform::LifetimeToken {
+    int calls = 0;
+    void Heard(platform::Collider*) { ++calls; }
+};
+
+class ContactPipelineTest : public platform::testing::WorldFixture {
+  protected:
+    // A trigger zone with an enter collector, a self-attaching controller configured by `setup`,
+    // and a response.
+    TriggerController* Zone(const std::function<void(TriggerController&)>& setup = {}) {
+        platform::SceneObject* zone = platform::SceneObject::Create("Zone");
+        zone->SetActive(false);
+        zone->AddComponent<platform::BoxCollider>()->SetIsTrigger(true);
+        zone->AddComponent<TriggerEnterCollector>();
+        auto* controller = zone->AddComponent<TriggerController>();
+        controller->selfInteractionControl = true;
+        if (setup) setup(*controller);
+        zone->AddComponent<NoteResponse>()->journal = &journal;
+        zone->SetActive(true);
+        return controller;
+    }
+    // A kinematic body far away, with `tag` and an optional group, that a call brings into the zone.
+    platform::SceneObject* Visitor(const char* name, const char* tag = "Untagged",
+                                   const char* group = nullptr) {
+        platform::SceneObject* object = platform::SceneObject::Create(name);
+        object->SetTag(tag);
+        object->GetTransform().SetPosition({0, 50, 0});
+        object->AddComponent<platform::BoxCollider>();
+        object->AddComponent<platform::Rigidbody>()->SetIsKinematic(true);
+        if (group) object->AddComponent<PhysicsInteractionGroup>()->GroupName = group;
+        return object;
+    }
+    void Visit(platform::SceneObject* visitor) {
+        visitor->GetTransform().SetPosition({0, 0, 0});
+        Steps();
+        visitor->GetTransform().SetPosition({0, 50, 0});
+        Steps();
+    }
+    void Steps(int count = 2) {
+        for (int i = 0; i < count; ++i) world->Physics().Step(0.02f);
+    }
+
+    Journal journal;
+};
+
+TEST_F(ContactPipelineTest, EveryPassingContactFiresByDefaultAndTriggerOnceFiresOnce) {
+    Zone();
+    platform::SceneObject* visitor = Visitor("Ball");
+    Visit(visitor);
+    Visit(visitor);
+    EXPECT_EQ(journal, (Journal{"Ball", "Ball"}));
+
+    journal.clear();
+    TriggerController* once = Zone([](TriggerController& c) {
+        c.triggerOnce = true;
+        c.resetTriggerOnEnable = true;
+    });
+    once->GetTransform()->SetPosition({100, 0, 0});
+    Steps();
+    visitor->GetTransform().SetPosition({100, 50, 0});
+    for (int i = 0; i < 2; ++i) {
+        visitor->GetTransform().SetPosition({100, 0, 0});
+        Steps();
+        visitor->GetTransform().SetPosition({100, 50, 0});
+        Steps();
+    }
+    EXPECT_EQ(journal, (Journal{"Ball"}));
+    EXPECT_TRUE(once->IsTriggered());
+    once->SetEnabled(false);
+    once->SetEnabled(true);
+    EXPECT_FALSE(once->IsTriggered()) << "enabling again resets the count";
+    EXPECT_EQ(once->TriggerCount(), 0);
+}
+
+TEST_F(ContactPipelineTest, FilterRulesInTheirOrder) {
+    struct Case {
+        const char* name;
+        std::function<void(TriggerController&)> setup;
+        const char* tag;
+        const char* group;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"only the player", [](TriggerController& c) { c.onlyPlayer = true; }, "Enemy", nullptr, false},
+        {"the player passes over a specific group",
+         [](TriggerController& c) {
+             c.onlyPlayer = true;
+             c.spesificGroup = "Red";
+         },
+         "Player", nullptr, true},
+        {"same group ignores the player rule",
+         [](TriggerController& c) {
+             c.hasGroup = true;
+             c.groupName = "Blue";
+             c.onlySameGroup = true;
+             c.onlyPlayer = true;
+         },
+         "Enemy", "Blue", true},
+        {"same group refuses another group",
+         [](TriggerController& c) {
+             c.hasGroup = true;
+             c.groupName = "Blue";
+             c.onlySameGroup = true;
+         },
+         "Player", "Red", false},
+        {"same tag", [](TriggerController& c) { c.onlySameTag = true; }, "Enemy", nullptr, false},
+        {"a specific group", [](TriggerController& c) { c.spesificGroup = "Red"; }, "Enemy", "Red", true},
+        {"a group without a name is no group", [](TriggerController& c) { c.spesificGroup = "Red"; }, "Enemy",
+         "", false},
+        {"one of several groups",
+         [](TriggerController& c) {
+             c.multipleSpesificGroup = true;
+             c.spesificGroupList = {"Red", "Green"};
+         },
+         "Enemy", "Green", true},
+    };
+    float x = 0.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        x += 100.0f;
+        TriggerController* zone = Zone(c.setup);
+        zone->GetTransform()->SetPosition({x, 0, 0});
+        platform::SceneObject* visitor = Visitor("Visitor", c.tag, c.group);
+        visitor->GetTransform().SetPosition({x, 0, 0});
+        Steps();
+        EXPECT_EQ(journal.size(), c.passes ? 1u : 0u);
+        platform::DestroyImmediate(visitor);
+    }
+}
+
+TEST_F(ContactPipelineTest, AChildColliderIsTestedAgainstItsBodyButHandedOnItself) {
+    Zone([](TriggerController& c) { c.onlyPlayer = true; });
+    platform::SceneObject* player = Visitor("Player", "Player");
+    platform::DestroyImmediate(player->GetComponent<platform::BoxCollider>());
+    platform::SceneObject* hand = platform::SceneObject::Create("Hand", &player->GetTransform());
+    hand->AddComponent<platform::BoxCollider>();
+    Visit(player);
+    EXPECT_EQ(journal, (Journal{"Hand"}));
+}
+
+TEST_F(ContactPipelineTest, AnUnusedCollectorGoesAWhileAfterItsLastListener) {
+    platform::SceneObject::Create("Services")->AddComponent<CollectorManager>();
+    platform::SceneObject* zone = platform::SceneObject::Create("Zone");
+    platform::Ref<TriggerEnterCollector> collector = zone->AddComponent<TriggerEnterCollector>();
+    Counter counter;
+    const auto callback = TriggerCollector::Callback::Bind<&Counter::Heard>(counter);
+    Counter stranger;
+    collector->UnAssign(TriggerCollector::Callback::Bind<&Counter::Heard>(stranger));
+    EXPECT_EQ(collector->AssignedCount(), 0) << "an unassigned callback does not count down";
+    EXPECT_FALSE(collector->GoingToBeDestroyed());
+
+    collector->Invoke(nullptr);
+    collector->Assign(callback);
+    collector->Invoke(nullptr);
+    EXPECT_EQ(counter.calls, 1) << "nothing is heard before an assignment";
+    collector->UnAssign(callback);
+    EXPECT_TRUE(collector->GoingToBeDestroyed());
+    Step(1, 0.05f);
+    collector->Assign(callback);
+    Step(4, 0.05f);
+    EXPECT_TRUE(collector) << "an assignment in between keeps it";
+    collector->UnAssign(callback);
+    Step(4, 0.05f);
+    EXPECT_FALSE(collector);
+    EXPECT_NE(zone->GetComponent<platform::Transform>(), nullptr);
+    EXPECT_FALSE(zone->IsDestroyed()) << "only the collector goes, not its object";
+}
+
+TEST_F(ContactPipelineTest, AResponseWithoutAControllerRemovesItself) {
+    platform::SceneObject* object = platform::SceneObject::Create("Lonely");
+    platform::Ref<NoteResponse> response = object->AddComponent<NoteResponse>();
+    Step();
+    EXPECT_FALSE(response);
+    EXPECT_EQ(log.Messages(), Journal{"No collector found!"});
+}
+
+}  // namespace
+}  // namespace tavik
