@@ -10,6 +10,7 @@
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneManager.h"
+#include "platform/physics/Physics2DWorld.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/routines/RoutineScheduler.h"
 
@@ -42,6 +43,7 @@ World::World() : _startedAt(std::chrono::steady_clock::now()) {
     if (!CurrentWorld()) CurrentWorld() = this;
     _routines = std::make_unique<RoutineScheduler>();
     _physics = std::make_unique<PhysicsWorld>();
+    _physics2d = std::make_unique<Physics2DWorld>();
     _scenes = std::make_unique<SceneManager>(*this);
 }
 
@@ -107,6 +109,7 @@ void World::Step(float deltaTime) {
         _inFixedStep = true;
         RunCalls(Behaviour::kFixedPhase);
         _physics->Step(_fixedDeltaTime);
+        _physics2d->Step();
         ResumeRoutines(Behaviour::kFixedPhase);
         _inFixedStep = false;
     }

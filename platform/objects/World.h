@@ -11,6 +11,7 @@ namespace platform {
 
 class Behaviour;
 class PhysicsWorld;
+class Physics2DWorld;
 class Object;
 class RoutineScheduler;
 class Scene;
@@ -76,6 +77,7 @@ class World {
 
     // Global gravity, bodies and colliders; stepped once per fixed step, after FixedUpdate.
     PhysicsWorld& Physics() { return *_physics; }
+    Physics2DWorld& Physics2D() { return *_physics2d; }
 
     // Destroys `object` at the end of the frame once `delay` seconds of scaled time have passed.
     void DestroyLater(Object& object, float delay);
@@ -125,6 +127,7 @@ class World {
 
     std::unique_ptr<RoutineScheduler> _routines;
     std::unique_ptr<PhysicsWorld> _physics;
+    std::unique_ptr<Physics2DWorld> _physics2d;
     std::unique_ptr<SceneManager> _scenes;
     CallList _calls[3];
     // Behaviours waiting for their Start; a destroyed one leaves an empty entry.

@@ -23,6 +23,9 @@ class Collider2D : public Behaviour {
     // The shape's centre in the world plane.
     Vector2 WorldCenter() const;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
   protected:
     Collider2D() = default;
     Collider2D(const Collider2D& o) : Behaviour(o), isTrigger(o.isTrigger), offset(o.offset) {}

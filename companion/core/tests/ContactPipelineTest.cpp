@@ -8,6 +8,7 @@
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/testing/WorldFixture.h"
@@ -21,6 +22,14 @@ using Journal = std::vector<std::string>;
 class NoteResponse : public platform::Cloneable<NoteResponse, BaseTriggerResponse> {
   public:
     void OnResponse(platform::Collider* other) override {
+        journal->push_back(other->GetSceneObject()->Name());
+    }
+    Journal* journal = nullptr;
+};
+
+class Note2DResponse : public platform::Cloneable<Note2DResponse, BaseTrigger2DResponse> {
+  public:
+    void OnResponse(platform::Collider2D* other) override {
         journal->push_back(other->GetSceneObject()->Name());
     }
     Journal* journal = nullptr;
@@ -193,6 +202,20 @@ TEST_F(ContactPipelineTest, AnUnusedCollectorGoesAWhileAfterItsLastListener) {
     EXPECT_FALSE(collector);
     EXPECT_NE(zone->GetComponent<platform::Transform>(), nullptr);
     EXPECT_FALSE(zone->IsDestroyed()) << "only the collector goes, not its object";
+}
+
+TEST_F(ContactPipelineTest, TwoDimensionalTriggersRunThroughTheSamePipeline) {
+    platform::SceneObject* zone = platform::SceneObject::Create("Zone");
+    zone->SetActive(false);
+    zone->AddComponent<platform::BoxCollider2D>()->isTrigger = true;
+    zone->AddComponent<Trigger2DStayCollector>();
+    zone->AddComponent<Trigger2DController>()->selfInteractionControl = true;
+    zone->AddComponent<Note2DResponse>()->journal = &journal;
+    zone->SetActive(true);
+    platform::SceneObject* coin = platform::SceneObject::Create("Coin");
+    coin->AddComponent<platform::CircleCollider2D>();
+    Step(3, 0.02f);
+    EXPECT_EQ(journal, (Journal{"Coin", "Coin"})) << "a stay collector hears every step after the first";
 }
 
 TEST_F(ContactPipelineTest, AResponseWithoutAControllerRemovesItself) {

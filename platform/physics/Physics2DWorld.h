@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Ref.h"
+
+namespace platform {
+
+class Collider2D;
+
+// The 2D contacts of one world: each fixed step it finds the pairs of enabled 2D colliders that
+// overlap (circles and axis-aligned boxes) and reports to the pairs' IContactHandler2D components
+// the exits of the step, then the enters, then the stays. A collider that leaves ends its contacts
+// without an exit. No 2D motion is simulated: shapes are where their objects are.
+class Physics2DWorld {
+  public:
+    void Add(Collider2D& collider);
+    void Remove(Collider2D& collider);
+    void Step();
+
+  private:
+    struct Pair {
+        Ref<Collider2D> a, b;
+        bool trigger = false;
+        uint32_t stamp = 0;  // the step that last saw it overlap
+    };
+
+    std::vector<Ref<Collider2D>> _colliders;
+    std::vector<Pair> _pairs;
+    uint32_t _stamp = 0;
+};
+
+}  // namespace platform
