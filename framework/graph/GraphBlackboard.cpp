@@ -38,6 +38,13 @@ GraphBlackboard::GraphBlackboard(const GraphBlackboard& other) : Cloneable(other
         Add(name, variable->ValueType()).SetBoxedValue(variable->BoxedValue());
 }
 
+// What a name finds changes with this blackboard's variables and parent, and when it goes.
+GraphBlackboard::~GraphBlackboard() { platform::GraphLookups::Invalidate(); }
+
+void GraphBlackboard::RemoveVariable(const std::string& name) {
+    if (_variables.Remove(name)) platform::GraphLookups::Invalidate();
+}
+
 GraphVariable* GraphBlackboard::Find(const std::string& name) const {
     // A chain of parents is walked without recursion; a loop is refused when it is made.
     for (const GraphBlackboard* board = this; board; board = board->_parent.Get()) {
@@ -52,6 +59,7 @@ void GraphBlackboard::SetParent(GraphBlackboard* parent) {
             throw platform::ArgumentError("A graph blackboard cannot be its own parent: " + Name());
     }
     _parent = parent;
+    platform::GraphLookups::Invalidate();
 }
 
 void GraphBlackboard::Awake() {
@@ -63,6 +71,7 @@ GraphVariable& GraphBlackboard::Add(const std::string& name, platform::Type valu
     std::shared_ptr<GraphVariable> variable = GraphVariables::Create(valueType, name);
     GraphVariable& added = *variable;
     _variables.Add(name, std::move(variable));
+    platform::GraphLookups::Invalidate();
     return added;
 }
 
@@ -136,7 +145,7 @@ void GraphBlackboard::OverrideBlackboard(IVariableBlackboard& blackboard) {
     platform::Log::Error("NOT IMPLEMENTED!");
 }
 
-void GraphBlackboard::Remove(const IVariableKeyProvider<>& key) { _variables.Remove(key.VariableID()); }
+void GraphBlackboard::Remove(const IVariableKeyProvider<>& key) { RemoveVariable(key.VariableID()); }
 
 void GraphBlackboard::ReplaceOrCreateAdd(const IVariableKeyProvider<>& key, VariablePtr variable) {
     (void)key;

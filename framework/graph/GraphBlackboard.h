@@ -37,6 +37,7 @@ class GraphBlackboard : public platform::Cloneable<GraphBlackboard>,
     GraphBlackboard() = default;
     // A copy holds fresh variables with the same names, types and values, and the same parent.
     GraphBlackboard(const GraphBlackboard& other);
+    ~GraphBlackboard() override;
 
     // The graph's own operations, by name.
     GraphVariable* Find(const std::string& name) const;
@@ -47,7 +48,7 @@ class GraphBlackboard : public platform::Cloneable<GraphBlackboard>,
     platform::IGraphVariable& AddVariable(const std::string& name, platform::Type valueType) override {
         return Add(name, valueType);
     }
-    void RemoveVariable(const std::string& name) override { _variables.Remove(name); }
+    void RemoveVariable(const std::string& name) override;
     // Adds a variable of the type; an existing name keeps its variable.
     GraphVariable& Add(const std::string& name, platform::Type valueType);
     template <class T>

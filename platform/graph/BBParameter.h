@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -31,6 +32,7 @@ class BBParameter {
     void Link(std::string name) {
         _name = std::move(name);
         _mode = Mode::Linked;
+        _cachedBoard = nullptr;
     }
     void SetNone() {
         _mode = Mode::None;
@@ -68,8 +70,15 @@ class BBParameter {
   private:
     enum class Mode : uint8_t { None, Own, Linked };
 
+    // Remembered per blackboard until a blackboard changes what a name finds.
     IGraphVariableOf<T>* Find(IGraphBlackboard* blackboard) const {
-        return blackboard ? blackboard->GetVariable<T>(_name) : nullptr;
+        if (!blackboard) return nullptr;
+        const uint64_t generation = GraphLookups::Generation();
+        if (blackboard == _cachedBoard && generation == _cachedGeneration) return _cached;
+        _cached = blackboard->GetVariable<T>(_name);
+        _cachedBoard = blackboard;
+        _cachedGeneration = generation;
+        return _cached;
     }
     static std::string ValueText(const T& value) {
         if constexpr (std::is_same_v<T, bool>) {
@@ -92,6 +101,9 @@ class BBParameter {
     T _value{};
     Mode _mode = Mode::None;
     std::string _name;
+    mutable IGraphBlackboard* _cachedBoard = nullptr;
+    mutable uint64_t _cachedGeneration = 0;
+    mutable IGraphVariableOf<T>* _cached = nullptr;
 };
 
 }  // namespace platform

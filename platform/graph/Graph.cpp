@@ -113,7 +113,7 @@ void Graph::Start() {
     _running = true;
     for (size_t i = 0; i < _nodes.size(); ++i) {
         FlowNode* node = _nodes[i].get();
-        detail::RunFlowOrigin(LogContext(), [node] { node->OnGraphStarted(); });
+        detail::RunFlowOrigin([this] { return LogContext(); }, [node] { node->OnGraphStarted(); });
     }
 }
 
@@ -122,25 +122,27 @@ void Graph::Stop() {
     _running = false;
     for (size_t i = 0; i < _tasks.size(); ++i) {
         GraphTask* task = _tasks[i].get();
-        detail::RunFlowOrigin(LogContext(), [task] {
-            if (auto* action = dynamic_cast<ActionTask*>(task)) action->Stop();
-            if (auto* condition = dynamic_cast<ConditionTask*>(task)) condition->Disable();
-        });
+        detail::RunFlowOrigin([this] { return LogContext(); },
+                              [task] {
+                                  if (auto* action = dynamic_cast<ActionTask*>(task)) action->Stop();
+                                  if (auto* condition = dynamic_cast<ConditionTask*>(task))
+                                      condition->Disable();
+                              });
     }
     for (size_t i = 0; i < _nodes.size(); ++i) {
         FlowNode* node = _nodes[i].get();
-        detail::RunFlowOrigin(LogContext(), [node] { node->OnGraphStoped(); });
+        detail::RunFlowOrigin([this] { return LogContext(); }, [node] { node->OnGraphStoped(); });
     }
 }
 
 void Graph::Pause() {
     for (size_t i = 0; i < _tasks.size(); ++i) {
         if (auto* action = dynamic_cast<ActionTask*>(_tasks[i].get()))
-            detail::RunFlowOrigin(LogContext(), [action] { action->Pause(); });
+            detail::RunFlowOrigin([this] { return LogContext(); }, [action] { action->Pause(); });
     }
     for (size_t i = 0; i < _nodes.size(); ++i) {
         FlowNode* node = _nodes[i].get();
-        detail::RunFlowOrigin(LogContext(), [node] { node->OnGraphPaused(); });
+        detail::RunFlowOrigin([this] { return LogContext(); }, [node] { node->OnGraphPaused(); });
     }
 }
 
@@ -149,7 +151,7 @@ void Graph::Update() {
     for (size_t i = 0; i < _tasks.size(); ++i) {
         auto* action = dynamic_cast<ActionTask*>(_tasks[i].get());
         if (action && action->IsRunning())
-            detail::RunFlowOrigin(LogContext(), [action] { action->Update(); });
+            detail::RunFlowOrigin([this] { return LogContext(); }, [action] { action->Update(); });
     }
 }
 

@@ -22,7 +22,7 @@ void FlowInput::Call(Flow flow) const {
         _handler(flow);
         return;
     }
-    detail::RunFlowOrigin(ContextOf(*this), [&] { _handler(flow.Continued()); });
+    detail::RunFlowOrigin([this] { return ContextOf(*this); }, [&] { _handler(flow.Continued()); });
 }
 
 void FlowOutput::Call(Flow flow) const {
@@ -30,7 +30,7 @@ void FlowOutput::Call(Flow flow) const {
         CallLinks(flow);
         return;
     }
-    detail::RunFlowOrigin(ContextOf(*this), [&] { CallLinks(flow.Continued()); });
+    detail::RunFlowOrigin([this] { return ContextOf(*this); }, [&] { CallLinks(flow.Continued()); });
 }
 
 }  // namespace platform

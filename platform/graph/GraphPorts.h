@@ -35,13 +35,14 @@ class Flow {
 
 namespace detail {
 void LogFlowFailure(const std::exception& error, const Object* context);
-// Runs `run` as the origin of a flow: a failure ends it and is logged once, with `context`.
-template <class F>
-void RunFlowOrigin(const Object* context, F&& run) {
+// Runs `run` as the origin of a flow: a failure ends it and is logged once, with the object that
+// `context()` names (asked only then).
+template <class F, class C>
+void RunFlowOrigin(C&& context, F&& run) {
     try {
         run();
     } catch (const std::exception& error) {
-        LogFlowFailure(error, context);
+        LogFlowFailure(error, context());
     }
 }
 }  // namespace detail

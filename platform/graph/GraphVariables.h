@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Boxed.h"
@@ -37,7 +38,15 @@ class IGraphVariableOf : public virtual IGraphVariable {
     virtual void SetGraphValue(const T& value) = 0;
 };
 
-// The variables of one blackboard by name. A look-up also asks the parent blackboard.
+// Counts the changes to what a name finds in any graph blackboard (a variable added or removed, a
+// parent set, a blackboard gone): a look-up remembered under one count holds until the next.
+namespace GraphLookups {
+uint64_t Generation();
+void Invalidate();
+}  // namespace GraphLookups
+
+// The variables of one blackboard by name; an implementation calls GraphLookups::Invalidate
+// whenever a name may find another variable or none. A look-up also asks the parent blackboard.
 class IGraphBlackboard {
   public:
     virtual ~IGraphBlackboard() = default;

@@ -13,6 +13,7 @@
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
+#include "platform/objects/Template.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace varnel {
@@ -150,6 +151,31 @@ TEST_F(GraphGlobalBlackboardTest, AKeptDuplicateWarnsAndTakesTheKeeperEntry) {
     EXPECT_EQ(log.Warnings(), (std::vector<std::string>{"Another global blackboard is named Game"}));
     EXPECT_FALSE(second->IsDiscarded());
     EXPECT_EQ(&GlobalBlackboardKeeper::Get(*key), second) << "a later registration replaces an earlier one";
+}
+
+TEST_F(GraphGlobalBlackboardTest, ACopyOfATemplateCarriesTheAuthoredFieldsAndItsOwnVariables) {
+    platform::Template* prefab = platform::Template::Create("Shared");
+    auto* original = prefab->Root()->AddComponent<GraphGlobalBlackboard>();
+    original->_blackboardKey = key;
+    original->_identifier = "Shared board";
+    original->_duplicateMode = platform::GlobalDuplicateMode::KeepBoth;
+    original->_dontDestroyOnLoad = false;
+    original->Add<int>("Coins", 5);
+    auto* copy = platform::Instantiate(prefab)->GetComponent<GraphGlobalBlackboard>();
+    EXPECT_EQ(copy->GetBlackboardKey(), key);
+    EXPECT_EQ(copy->Identifier(), "Shared board");
+    EXPECT_EQ(copy->_duplicateMode, platform::GlobalDuplicateMode::KeepBoth);
+    EXPECT_FALSE(copy->_dontDestroyOnLoad);
+    EXPECT_EQ(copy->Get<int>("Coins")->Value(), 5);
+    EXPECT_NE(copy->Get<int>("Coins"), original->Get<int>("Coins"));
+    EXPECT_EQ(&GlobalBlackboardKeeper::Get(*key), copy)
+        << "the copy wakes and registers; the template never did";
+    EXPECT_EQ(platform::GlobalGraphBlackboards::Find("Shared board"), copy);
+    auto* second = platform::Instantiate(prefab)->GetComponent<GraphGlobalBlackboard>();
+    EXPECT_FALSE(second->IsDiscarded());
+    platform::DestroyImmediate(second->GetSceneObject());
+    EXPECT_EQ(platform::GlobalGraphBlackboards::Find("Shared board"), copy)
+        << "the name stays with its holder";
 }
 
 }  // namespace

@@ -95,13 +95,20 @@ TEST_F(GraphVariableTest, ALookUpThatMissesAsksTheParent) {
     auto* parent = platform::SceneObject::Create("Parent")->AddComponent<GraphBlackboard>();
     parent->Add<int>("Lives", 3);
     graph->SetParent(parent);
+    EXPECT_THROW(parent->SetParent(graph), platform::ArgumentError) << "no loop of parents";
     ASSERT_NE(graph->Get<int>("Lives"), nullptr);
     EXPECT_EQ(graph->Get<int>("Lives")->Value(), 3);
     EXPECT_EQ(graph->GetVariable("Lives"), parent->GetVariable("Lives"));
     EXPECT_TRUE(graph->Variables().empty()) << "the own set stays apart";
+    platform::BBParameter<int> lives;
+    lives.Link("Lives");
+    EXPECT_EQ(lives.Value(graph), 3);
     graph->Add<int>("Lives", 5);
     EXPECT_EQ(graph->Get<int>("Lives")->Value(), 5);
-    EXPECT_THROW(parent->SetParent(graph), platform::ArgumentError);
+    EXPECT_EQ(lives.Value(graph), 5) << "the own variable now hides the parent's";
+    graph->RemoveVariable("Lives");
+    graph->SetParent(nullptr);
+    EXPECT_EQ(lives.Value(graph), 0);
 }
 
 // Passes the flow on after counting it.

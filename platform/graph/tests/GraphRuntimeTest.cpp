@@ -44,13 +44,17 @@ class TestBlackboard final : public IGraphBlackboard {
     }
     using IGraphBlackboard::GetVariable;
     IGraphVariable& AddVariable(const std::string& name, Type) override { return *variables.at(name); }
-    void RemoveVariable(const std::string& name) override { variables.erase(name); }
+    void RemoveVariable(const std::string& name) override {
+        variables.erase(name);
+        GraphLookups::Invalidate();
+    }
     template <class T>
     TestVariable<T>& Add(const std::string& name, T value) {
         auto variable = std::make_unique<TestVariable<T>>(name);
         variable->value = value;
         TestVariable<T>& added = *variable;
         variables[name] = std::move(variable);
+        GraphLookups::Invalidate();
         return added;
     }
     std::map<std::string, std::unique_ptr<IGraphVariable>> variables;
@@ -269,6 +273,14 @@ TEST_F(GraphRuntimeTest, ParametersHoldAValueALinkOrNothing) {
     EXPECT_FLOAT_EQ(dangling.Value(&blackboard), 0.0f);
     linked.SetValue(&blackboard, 7.0f);
     EXPECT_FLOAT_EQ(dynamic_cast<TestVariable<float>&>(*blackboard.GetVariable("speed")).value, 7.0f);
+    // A remembered look-up follows the blackboard's changes.
+    blackboard.RemoveVariable("speed");
+    EXPECT_FLOAT_EQ(linked.Value(&blackboard), 0.0f);
+    blackboard.Add<float>("speed", 11.0f);
+    EXPECT_FLOAT_EQ(linked.Value(&blackboard), 11.0f);
+    TestBlackboard other;
+    other.Add<float>("speed", 12.0f);
+    EXPECT_FLOAT_EQ(linked.Value(&other), 12.0f);
     BBParameter<int> wrongType;
     wrongType.Link("speed");
     EXPECT_THROW(wrongType.Value(&blackboard), TypeMismatchError);
