@@ -59,9 +59,25 @@ TEST_F(GraphBlackboardTest, KeysNameVariablesAndNothingIsCreatedByALookUp) {
         EXPECT_EQ(after.Count(), 2u);
         EXPECT_EQ(graph->VariablePseudos().at(1).ValueType(), platform::TypeOf<int>());
         EXPECT_EQ(graph->Variables().size(), 2u);
-        EXPECT_NE(&before, &after);
+        EXPECT_EQ(before.Count(), 1u) << "each read is a dictionary of its own";
         graph->Remove(*speed);
         EXPECT_FALSE(graph->HasKey(*speed));
+
+        // The creating operations, by key and by name; an existing name keeps its variable.
+        graph->CreateAdd(*speed);
+        EXPECT_FLOAT_EQ(graph->Get<float>(*speed)->Value(), 0.0f);
+        IVariable<>& kept = graph->GetBoxed("Speed");
+        graph->CreateAdd(*speed);
+        EXPECT_EQ(&graph->GetBoxed(*speed), &kept);
+        graph->CreateAdd("Label", platform::TypeOf<std::string>(), platform::Boxed(std::string("go")));
+        EXPECT_EQ(graph->Get<std::string>("Label")->Value(), "go");
+        graph->SetValueOrCreateNewAndSet("Label", platform::TypeOf<std::string>(),
+                                         platform::Boxed(std::string("stop")));
+        EXPECT_EQ(graph->Get<std::string>("Label")->Value(), "stop");
+        EXPECT_THROW(graph->SetValueOrCreateNewAndSet("Label", platform::TypeOf<int>(), platform::Boxed(1)),
+                     platform::TypeMismatchError)
+            << "an existing name of another type takes the value as its own type";
+        EXPECT_EQ(graph->Name(), graph->GetSceneObject()->Name());
     }
 }
 
