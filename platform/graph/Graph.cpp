@@ -10,6 +10,8 @@ namespace platform {
 Graph::~Graph() {
     // Links point into nodes: they go first.
     _links.clear();
+    _actions.clear();
+    _conditions.clear();
     _tasks.clear();
     _nodes.clear();
 }
@@ -99,6 +101,8 @@ bool Graph::Bind(const Link& link, bool strict) {
 
 void Graph::AdoptTask(std::unique_ptr<GraphTask> task) {
     task->_graph = this;
+    if (auto* action = dynamic_cast<ActionTask*>(task.get())) _actions.push_back(action);
+    if (auto* condition = dynamic_cast<ConditionTask*>(task.get())) _conditions.push_back(condition);
     _tasks.push_back(std::move(task));
 }
 
@@ -120,14 +124,13 @@ void Graph::Start() {
 void Graph::Stop() {
     if (!_running) return;
     _running = false;
-    for (size_t i = 0; i < _tasks.size(); ++i) {
-        GraphTask* task = _tasks[i].get();
-        detail::RunFlowOrigin([this] { return LogContext(); },
-                              [task] {
-                                  if (auto* action = dynamic_cast<ActionTask*>(task)) action->Stop();
-                                  if (auto* condition = dynamic_cast<ConditionTask*>(task))
-                                      condition->Disable();
-                              });
+    for (size_t i = 0; i < _actions.size(); ++i) {
+        ActionTask* action = _actions[i];
+        detail::RunFlowOrigin([this] { return LogContext(); }, [action] { action->Stop(); });
+    }
+    for (size_t i = 0; i < _conditions.size(); ++i) {
+        ConditionTask* condition = _conditions[i];
+        detail::RunFlowOrigin([this] { return LogContext(); }, [condition] { condition->Disable(); });
     }
     for (size_t i = 0; i < _nodes.size(); ++i) {
         FlowNode* node = _nodes[i].get();
@@ -136,9 +139,9 @@ void Graph::Stop() {
 }
 
 void Graph::Pause() {
-    for (size_t i = 0; i < _tasks.size(); ++i) {
-        if (auto* action = dynamic_cast<ActionTask*>(_tasks[i].get()))
-            detail::RunFlowOrigin([this] { return LogContext(); }, [action] { action->Pause(); });
+    for (size_t i = 0; i < _actions.size(); ++i) {
+        ActionTask* action = _actions[i];
+        detail::RunFlowOrigin([this] { return LogContext(); }, [action] { action->Pause(); });
     }
     for (size_t i = 0; i < _nodes.size(); ++i) {
         FlowNode* node = _nodes[i].get();
@@ -148,9 +151,9 @@ void Graph::Pause() {
 
 void Graph::Update() {
     if (!_running) return;
-    for (size_t i = 0; i < _tasks.size(); ++i) {
-        auto* action = dynamic_cast<ActionTask*>(_tasks[i].get());
-        if (action && action->IsRunning())
+    for (size_t i = 0; i < _actions.size(); ++i) {
+        ActionTask* action = _actions[i];
+        if (action->IsRunning())
             detail::RunFlowOrigin([this] { return LogContext(); }, [action] { action->Update(); });
     }
 }

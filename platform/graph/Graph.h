@@ -92,6 +92,9 @@ class Graph : public LifetimeToken {
     std::vector<std::unique_ptr<FlowNode>> _nodes;
     std::vector<Link> _links;
     std::vector<std::unique_ptr<GraphTask>> _tasks;
+    // The same tasks by kind, so a frame walks its actions without a cast.
+    std::vector<ActionTask*> _actions;
+    std::vector<ConditionTask*> _conditions;
     IGraphBlackboard* _blackboard = nullptr;
     Ref<Behaviour> _agent;
     bool _running = false;
