@@ -1,7 +1,7 @@
 #include "framework/graph/GraphGlobalBlackboard.h"
 
-#include "framework/blackboards/BlackboardSaveFiles.h"
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
+#include "framework/blackboards/saving/BlackboardSaveFiles.h"
 #include "platform/core/Log.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
