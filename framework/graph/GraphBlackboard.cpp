@@ -7,6 +7,7 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/objects/SceneObject.h"
+#include "platform/objects/Time.h"
 #include "platform/objects/Transform.h"
 
 namespace varnel {
@@ -32,21 +33,45 @@ std::shared_ptr<GraphVariable> GraphVariables::Create(platform::Type valueType, 
     return std::shared_ptr<GraphVariable>(Factory::Create(valueType, std::move(name)));
 }
 
-GraphBlackboard::GraphBlackboard(const GraphBlackboard& other) : Cloneable(other) {
+GraphBlackboard::GraphBlackboard(const GraphBlackboard& other) : Cloneable(other), _parent(other._parent) {
     for (const auto& [name, variable] : other._variables)
         Add(name, variable->ValueType()).SetBoxedValue(variable->BoxedValue());
 }
 
+// What a name finds changes with this blackboard's variables and parent, and when it goes.
+GraphBlackboard::~GraphBlackboard() { platform::GraphLookups::Invalidate(); }
+
+void GraphBlackboard::RemoveVariable(const std::string& name) {
+    if (_variables.Remove(name)) platform::GraphLookups::Invalidate();
+}
+
 GraphVariable* GraphBlackboard::Find(const std::string& name) const {
-    const std::shared_ptr<GraphVariable>* found = _variables.Find(name);
-    return found ? found->get() : nullptr;
+    // A chain of parents is walked without recursion; a loop is refused when it is made.
+    for (const GraphBlackboard* board = this; board; board = board->_parent.Get()) {
+        if (const std::shared_ptr<GraphVariable>* found = board->_variables.Find(name)) return found->get();
+    }
+    return nullptr;
+}
+
+void GraphBlackboard::SetParent(GraphBlackboard* parent) {
+    for (const GraphBlackboard* board = parent; board; board = board->_parent.Get()) {
+        if (board == this)
+            throw platform::ArgumentError("A graph blackboard cannot be its own parent: " + Name());
+    }
+    _parent = parent;
+    platform::GraphLookups::Invalidate();
+}
+
+void GraphBlackboard::Awake() {
+    if (platform::Time::IsPlaying()) PlayingAwake();
 }
 
 GraphVariable& GraphBlackboard::Add(const std::string& name, platform::Type valueType) {
-    if (GraphVariable* existing = Find(name)) return *existing;
+    if (const std::shared_ptr<GraphVariable>* existing = _variables.Find(name)) return **existing;
     std::shared_ptr<GraphVariable> variable = GraphVariables::Create(valueType, name);
     GraphVariable& added = *variable;
     _variables.Add(name, std::move(variable));
+    platform::GraphLookups::Invalidate();
     return added;
 }
 
@@ -120,7 +145,7 @@ void GraphBlackboard::OverrideBlackboard(IVariableBlackboard& blackboard) {
     platform::Log::Error("NOT IMPLEMENTED!");
 }
 
-void GraphBlackboard::Remove(const IVariableKeyProvider<>& key) { _variables.Remove(key.VariableID()); }
+void GraphBlackboard::Remove(const IVariableKeyProvider<>& key) { RemoveVariable(key.VariableID()); }
 
 void GraphBlackboard::ReplaceOrCreateAdd(const IVariableKeyProvider<>& key, VariablePtr variable) {
     (void)key;
@@ -138,12 +163,12 @@ IVariable<>* GraphBlackboard::GetTyped(const IVariableKeyProvider<>& key, bool c
                                        VariableMaker makeVariable) {
     (void)canBeAddedAtRuntime;
     (void)makeVariable;
-    return Find(key.VariableID());
+    return GetTypedByID(key.VariableID(), key.ValueType());
 }
 
 IVariable<>* GraphBlackboard::GetTypedByID(const std::string& keyId, platform::Type valueType) {
     GraphVariable* variable = Find(keyId);
-    if (variable && variable->ValueType() != valueType)
+    if (variable && valueType && variable->ValueType() != valueType)
         throw platform::TypeMismatchError("The graph variable " + keyId + " holds another value type");
     return variable;
 }

@@ -7,7 +7,9 @@
 #include "framework/blackboards/IVariableBlackboard.h"
 #include "framework/graph/GraphVariable.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Type.h"
+#include "platform/graph/GraphVariables.h"
 #include "platform/objects/Cloneable.h"
 
 namespace varnel {
@@ -26,15 +28,27 @@ std::shared_ptr<GraphVariable> Create(platform::Type valueType, std::string name
 }  // namespace GraphVariables
 
 // The graph's blackboard component, which is a framework blackboard as well: every key names one
-// of its variables by the key's variable ID. It keeps no key objects, finders or overriders.
-class GraphBlackboard : public platform::Cloneable<GraphBlackboard>, public IVariableBlackboard {
+// of its variables by the key's variable ID. It keeps no key objects, finders or overriders. A
+// look-up by name that misses here asks the parent blackboard, when it has one.
+class GraphBlackboard : public platform::Cloneable<GraphBlackboard>,
+                        public IVariableBlackboard,
+                        public platform::IGraphBlackboard {
   public:
     GraphBlackboard() = default;
-    // A copy holds fresh variables with the same names, types and values.
+    // A copy holds fresh variables with the same names, types and values, and the same parent.
     GraphBlackboard(const GraphBlackboard& other);
+    ~GraphBlackboard() override;
 
     // The graph's own operations, by name.
     GraphVariable* Find(const std::string& name) const;
+    GraphBlackboard* Parent() const { return _parent.Get(); }
+    void SetParent(GraphBlackboard* parent);
+    platform::IGraphVariable* GetVariable(const std::string& name) override { return Find(name); }
+    using platform::IGraphBlackboard::GetVariable;
+    platform::IGraphVariable& AddVariable(const std::string& name, platform::Type valueType) override {
+        return Add(name, valueType);
+    }
+    void RemoveVariable(const std::string& name) override;
     // Adds a variable of the type; an existing name keeps its variable.
     GraphVariable& Add(const std::string& name, platform::Type valueType);
     template <class T>
@@ -70,7 +84,13 @@ class GraphBlackboard : public platform::Cloneable<GraphBlackboard>, public IVar
     void ReplaceOrCreateAdd(const IVariableKeyProvider<>& key, VariablePtr variable) override;
     void InsertVariable(const IVariableKeyProvider<>& key, VariablePtr variable) override;
 
+    // The graph's awake; it runs the playing-awake step while the application plays.
+    void Awake() override;
+
   protected:
+    // The step of the awake that only runs while the application plays.
+    virtual void PlayingAwake() {}
+
     // Nothing is created at run time: a miss answers none.
     IVariable<>* GetTyped(const IVariableKeyProvider<>& key, bool canBeAddedAtRuntime,
                           VariableMaker makeVariable) override;
@@ -79,6 +99,7 @@ class GraphBlackboard : public platform::Cloneable<GraphBlackboard>, public IVar
 
   private:
     platform::OrderedMap<std::string, std::shared_ptr<GraphVariable>> _variables;
+    platform::Ref<GraphBlackboard> _parent;
 };
 
 }  // namespace varnel

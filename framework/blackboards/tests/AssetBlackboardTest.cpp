@@ -8,9 +8,9 @@
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "framework/blackboards/InheritedScriptableVariableBlackboard.h"
 #include "framework/blackboards/ScriptableVariableBlackboard.h"
+#include "framework/graph/GraphVariable.h"
 #include "framework/variables/ConcreteVariables.h"
 #include "framework/variables/CustomVariableKey.h"
-#include "framework/variables/tests/GraphVariableDouble.h"
 #include "platform/core/Errors.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/SceneObject.h"
@@ -80,7 +80,7 @@ TEST_F(AssetBlackboardTest, AuthoredAssetWritesThroughIDsButHoldsKeyObjectsOnly)
 
     // A variable of another kind leaves an empty entry, which reads as nothing and is skipped.
     auto* name = Key<std::string>("Name");
-    board->ReplaceOrCreateAdd(*name, std::make_shared<testing::GraphVariableDouble<std::string>>());
+    board->ReplaceOrCreateAdd(*name, std::make_shared<GraphVariableOf<std::string>>("Name"));
     EXPECT_TRUE(board->HasKey(*name, false));
     EXPECT_EQ(board->Get(*name), nullptr);
     EXPECT_THROW(board->GetBoxed(*name), platform::KeyNotFoundError);

@@ -7,9 +7,9 @@
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/blackboards/VariableBlackboard.h"
 #include "framework/blackboards/overriders/VariableBlackboardOverrider.h"
+#include "framework/graph/GraphVariable.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "framework/variables/EngineKeys.h"
-#include "framework/variables/tests/GraphVariableDouble.h"
 #include "platform/core/Errors.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"
@@ -113,10 +113,10 @@ TEST_F(VariableBlackboardTest, OverridesAreCopiedInOrderAndShownWhenDebugging) {
 TEST_F(VariableBlackboardTest, EntriesWithoutAVariableAreNeverWrittenAndMissesAreReported) {
     auto* board = SceneObject::Create("Entity")->AddComponent<VariableBlackboard>();
     auto* name = MakeKey<CustomVariableKey<std::string>>("Name");
-    board->ReplaceOrCreateAdd(*name, std::make_shared<testing::GraphVariableDouble<std::string>>());
+    board->ReplaceOrCreateAdd(*name, std::make_shared<GraphVariableOf<std::string>>("Name"));
     board->SetValueOrCreateNewAndSet(*name, Boxed(std::string("Bob")));
     EXPECT_EQ(board->Get(*name), nullptr);
-    board->InsertVariable(*name, std::make_shared<testing::GraphVariableDouble<std::string>>());
+    board->InsertVariable(*name, std::make_shared<GraphVariableOf<std::string>>("Name"));
     EXPECT_EQ(board->Get(*name), nullptr) << "only framework variables are typed variables here";
     board->Remove(*health);
     EXPECT_EQ(board->Get(*health, true), nullptr);

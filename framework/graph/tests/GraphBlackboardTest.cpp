@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/graph/GraphBlackboard.h"
+#include "framework/graph/GraphGlobalBlackboard.h"
 #include "framework/variables/FloatCVK.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/SceneObject.h"
@@ -19,6 +21,7 @@ class GraphBlackboardTest : public platform::testing::WorldFixture {
         object = platform::SceneObject::Create("Graph");
         graph = object->AddComponent<GraphBlackboard>();
         board = object->AddComponent<ConfigurableBlackboard>();
+        global = platform::SceneObject::Create("Global")->AddComponent<GraphGlobalBlackboard>();
     }
     template <class K>
     static K* Key(const std::string& id) {
@@ -27,29 +30,55 @@ class GraphBlackboardTest : public platform::testing::WorldFixture {
     platform::SceneObject* object;
     GraphBlackboard* graph;
     ConfigurableBlackboard* board;
+    GraphGlobalBlackboard* global;
 };
 
 TEST_F(GraphBlackboardTest, KeysNameVariablesAndNothingIsCreatedByALookUp) {
     floatCVK* speed = Key<floatCVK>("Speed");
-    EXPECT_EQ(graph->Get<float>(*speed, true), nullptr);
-    EXPECT_FALSE(graph->HasKey(*speed, true));
-    EXPECT_THROW(graph->GetBoxed(*speed), platform::KeyNotFoundError);
-    graph->SetValueOrCreateNewAndSet(*speed, platform::Boxed(2.0f));
-    ASSERT_NE(graph->Get<float>(*speed), nullptr);
-    EXPECT_FLOAT_EQ(graph->Get<float>(*speed)->Value(), 2.0f);
-    EXPECT_THROW(graph->Get<int>("Speed"), platform::TypeMismatchError);
+    for (GraphBlackboard* graph :
+         {static_cast<GraphBlackboard*>(this->graph), static_cast<GraphBlackboard*>(global)}) {
+        SCOPED_TRACE(graph->Name());
+        EXPECT_EQ(graph->BlackboardType(), BBType::Graph);
+        EXPECT_EQ(graph->Get<float>(*speed, true), nullptr);
+        EXPECT_FALSE(graph->HasKey(*speed, true));
+        EXPECT_THROW(graph->GetBoxed(*speed), platform::KeyNotFoundError);
+        graph->SetValueOrCreateNewAndSet(*speed, platform::Boxed(2.0f));
+        ASSERT_NE(graph->Get<float>(*speed), nullptr);
+        EXPECT_FLOAT_EQ(graph->Get<float>(*speed)->Value(), 2.0f);
+        EXPECT_THROW(graph->Get<int>("Speed"), platform::TypeMismatchError);
 
-    std::shared_ptr<IVariable<float>> outside = speed->CreateVariable(5.0f);
-    graph->SetValueOrCreateNewAndSet(*speed, IVariableBlackboard::VariablePtr(outside));
-    outside->SetValue(9.0f);
-    EXPECT_FLOAT_EQ(graph->Get<float>(*speed)->Value(), 5.0f) << "a copy of the value, not the variable";
+        std::shared_ptr<IVariable<float>> outside = speed->CreateVariable(5.0f);
+        graph->SetValueOrCreateNewAndSet(*speed, IVariableBlackboard::VariablePtr(outside));
+        outside->SetValue(9.0f);
+        EXPECT_FLOAT_EQ(graph->Get<float>(*speed)->Value(), 5.0f) << "a copy of the value, not the variable";
 
-    auto before = graph->StringKeyDictionary();
-    graph->Add<int>("Count", 3);
-    auto after = graph->StringKeyDictionary();
-    EXPECT_EQ(before.Count(), 1u);
-    EXPECT_EQ(after.Count(), 2u);
-    EXPECT_EQ(graph->VariablePseudos().at(1).ValueType(), platform::TypeOf<int>());
+        auto before = graph->StringKeyDictionary();
+        graph->Add<int>("Count", 3);
+        auto after = graph->StringKeyDictionary();
+        EXPECT_EQ(before.Count(), 1u);
+        EXPECT_EQ(after.Count(), 2u);
+        EXPECT_EQ(graph->VariablePseudos().at(1).ValueType(), platform::TypeOf<int>());
+        EXPECT_EQ(graph->Variables().size(), 2u);
+        EXPECT_EQ(before.Count(), 1u) << "each read is a dictionary of its own";
+        graph->Remove(*speed);
+        EXPECT_FALSE(graph->HasKey(*speed));
+
+        // The creating operations, by key and by name; an existing name keeps its variable.
+        graph->CreateAdd(*speed);
+        EXPECT_FLOAT_EQ(graph->Get<float>(*speed)->Value(), 0.0f);
+        IVariable<>& kept = graph->GetBoxed("Speed");
+        graph->CreateAdd(*speed);
+        EXPECT_EQ(&graph->GetBoxed(*speed), &kept);
+        graph->CreateAdd("Label", platform::TypeOf<std::string>(), platform::Boxed(std::string("go")));
+        EXPECT_EQ(graph->Get<std::string>("Label")->Value(), "go");
+        graph->SetValueOrCreateNewAndSet("Label", platform::TypeOf<std::string>(),
+                                         platform::Boxed(std::string("stop")));
+        EXPECT_EQ(graph->Get<std::string>("Label")->Value(), "stop");
+        EXPECT_THROW(graph->SetValueOrCreateNewAndSet("Label", platform::TypeOf<int>(), platform::Boxed(1)),
+                     platform::TypeMismatchError)
+            << "an existing name of another type takes the value as its own type";
+        EXPECT_EQ(graph->Name(), graph->GetSceneObject()->Name());
+    }
 }
 
 TEST_F(GraphBlackboardTest, RefusedOperationsOnlyLog) {
@@ -58,14 +87,31 @@ TEST_F(GraphBlackboardTest, RefusedOperationsOnlyLog) {
     graph->InsertVariable(*speed, speed->CreateVariable(1.0f));
     graph->OverrideBlackboard(*board);
     graph->SaveBlackboardToFile();
+    graph->LoadBlackboardFromFile();
+    global->ReplaceOrCreateAdd(*speed, speed->CreateVariable(1.0f));
+    global->InsertVariable(*speed, speed->CreateVariable(1.0f));
     EXPECT_FALSE(graph->HasKey(*speed));
+    EXPECT_FALSE(global->HasKey(*speed));
+    EXPECT_EQ(log.Messages(), (std::vector<std::string>{"Not Allowed for now...", "Must be global",
+                                                        "Must be global", "Not Allowed for now..."}));
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Won't work in Graph blackboards!", "NOT IMPLEMENTED!",
+                                                      "Won't work in Graph blackboards!"}));
     for (const char* line :
          {"Not Allowed for now...", "Won't work in Graph blackboards!", "NOT IMPLEMENTED!", "Must be global"})
         EXPECT_TRUE(log.Contains(line)) << line;
     auto& variable = graph->Add<float>("Speed", 1.0f);
+    log.Clear();
     variable.SetContribution("buff", 4.0f);
+    variable.SetContributionDelegated("buff", 4.0f);
+    EXPECT_FLOAT_EQ(variable.GetContribution("buff"), 1.0f);
+    EXPECT_FLOAT_EQ(variable.ContributionValue(), 1.0f);
+    EXPECT_FALSE(variable.ContainsContribution("buff"));
+    variable.RemoveContribution("buff");
     EXPECT_FLOAT_EQ(variable.Value(), 1.0f);
-    EXPECT_TRUE(log.Contains(GraphVariable::kContributionLine));
+    EXPECT_EQ(log.Errors(), std::vector<std::string>(6, GraphVariable::kContributionLine));
+    variable.SetImportFromGlobalBlackboard(true);
+    EXPECT_FALSE(variable.ImportFromGlobalBlackboard());
+    EXPECT_EQ(log.Messages(), (std::vector<std::string>{"NotSupported"}));
 }
 
 TEST_F(GraphBlackboardTest, TheChangeEventsRunOnlyOnceSomebodyListensToTheTypedOne) {

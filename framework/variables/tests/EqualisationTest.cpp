@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/graph/GraphVariable.h"
 #include "framework/variables/ConcreteVariables.h"
-#include "framework/variables/tests/GraphVariableDouble.h"
 
 namespace varnel {
 namespace {
 
-using Graph = testing::GraphVariableDouble<int>;
+using Graph = GraphVariableOf<int>;
 
 // Links a framework variable and its graph twin as the pairing component does.
 void Link(IntVariable& framework, Graph& graph) {
@@ -32,6 +32,12 @@ class EqualisationTest : public ::testing::Test {
         framework.SetNonTraced(1);
         graph.SetNonTraced(1);
         Link(framework, graph);
+        // Counts what crosses the link on its way into the graph variable.
+        framework.SetOnEqualizeVariableFromVarnel(
+            IVariable<int>::ValueCallback::FromLambda(this, "e", [this](const int& v) {
+                ++equalizeCalls;
+                graph.OnEqualizeVariable(v);
+            }));
         framework.onVariableValueChanged().Add(
             this, "f", [this](const int& v) { order.push_back("framework " + std::to_string(v)); });
         graph.onVariableValueChanged().Add(
@@ -39,21 +45,22 @@ class EqualisationTest : public ::testing::Test {
     }
 
     IntVariable framework;
-    Graph graph;
+    Graph graph{"graph"};
     std::vector<std::string> order;
+    int equalizeCalls = 0;
 };
 
 TEST_F(EqualisationTest, ATracedWriteCrossesTheLinkOnceAfterTheOwnEvents) {
     framework.SetValue(2);
     EXPECT_EQ(graph.Value(), 2);
     EXPECT_EQ(order, (std::vector<std::string>{"framework 2", "graph 2"}));
-    EXPECT_EQ(graph.equalizeCalls, 1);
+    EXPECT_EQ(equalizeCalls, 1);
 }
 
 TEST_F(EqualisationTest, TheSameValueIsStillSent) {
     framework.SetValue(1);
     EXPECT_TRUE(order.empty());
-    EXPECT_EQ(graph.equalizeCalls, 1);
+    EXPECT_EQ(equalizeCalls, 1);
 }
 
 TEST_F(EqualisationTest, ALockedVariableSendsItsUnchangedValueAndIgnoresReceivedOnes) {
@@ -86,13 +93,13 @@ TEST_F(EqualisationTest, AReceivedValueSkipsDelegators) {
     framework.RegisterChangeDelegator(IVariable<int>::ChangeDelegator::Bind<&Clamp::ToZeroTen>(clamp));
     framework.OnEqualizeVariable(50);
     EXPECT_EQ(framework.Value(), 50);
-    EXPECT_EQ(graph.equalizeCalls, 0);
+    EXPECT_EQ(equalizeCalls, 0);
 }
 
 TEST_F(EqualisationTest, NothingIsSentWhileTheFlagIsOff) {
     framework.SetCanSendEqualizeEvents(false);
     framework.SetValue(4);
-    EXPECT_EQ(graph.equalizeCalls, 0);
+    EXPECT_EQ(equalizeCalls, 0);
     EXPECT_EQ(graph.Value(), 1);
 }
 
@@ -103,7 +110,7 @@ TEST_F(EqualisationTest, GraphWritesDoNotComeBack) {
 }
 
 TEST_F(EqualisationTest, APeerOfAnotherValueTypeIsRefused) {
-    testing::GraphVariableDouble<float> other;
+    GraphVariableOf<float> other("other");
     EXPECT_THROW(framework.RegisterToVarnel(other), platform::TypeMismatchError);
     EXPECT_THROW(framework.RegisterToGraph(other), platform::TypeMismatchError);
     EXPECT_FALSE(other.onEqualizeVariableFromVarnel());
@@ -111,7 +118,7 @@ TEST_F(EqualisationTest, APeerOfAnotherValueTypeIsRefused) {
 }
 
 TEST_F(EqualisationTest, OnlyTheLatestPeerReceives) {
-    Graph second;
+    Graph second("second");
     second.RegisterToVarnel(framework);
     framework.SetValue(6);
     EXPECT_EQ(graph.Value(), 1);
@@ -141,7 +148,7 @@ TEST(Equalisation, ATwinDestroyedFirstIsNotReached) {
     EXPECT_FALSE(sender.onEqualizeVariableFromVarnel().IsAlive());
 
     auto framework = std::make_unique<IntVariable>();
-    Graph graph;
+    Graph graph("graph");
     framework->RegisterToGraph(graph);
     framework.reset();
     graph.onEqualizeVariableFromGraph()(5);

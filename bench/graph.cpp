@@ -1,0 +1,118 @@
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/graph/GraphBlackboard.h"
+#include "framework/graph/nodes/InOutFlowNode.h"
+#include "platform/core/LifetimeToken.h"
+#include "platform/graph/BBParameter.h"
+#include "platform/graph/GraphOwner.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/World.h"
+#include "platform/testing/AllocationCount.h"
+
+namespace {
+
+constexpr int kGraphs = 100;
+constexpr int kVariables = 10;
+
+// Reads its variable, writes it back one higher and passes the flow on.
+class Increment : public varnel::InOutFlowNode {
+  public:
+    platform::BBParameter<float> variable;
+
+  protected:
+    void In(platform::Flow flow) override {
+        variable.SetValue(Blackboard(), variable.Value(Blackboard()) + 1.0f);
+        _out->Call(flow);
+    }
+};
+
+// Starts one fresh flow per output; stands for the outside callbacks of event nodes.
+class Source : public platform::EventNode {
+  public:
+    std::array<platform::FlowOutput*, kVariables> outs{};
+    void Fire() const {
+        for (platform::FlowOutput* out : outs) out->Call(platform::Flow::Fresh());
+    }
+
+  protected:
+    void RegisterPorts() override {
+        for (int i = 0; i < kVariables; ++i)
+            outs[static_cast<size_t>(i)] = &AddFlowOutput("Out " + std::to_string(i));
+    }
+};
+
+struct Listener : platform::LifetimeToken {
+    float sum = 0;
+    void OnValue(const float& v) { sum += v; }
+};
+
+// 100 running graphs, each with a blackboard of 10 float variables and 10 nodes linked to them.
+struct Scene {
+    explicit Scene(bool listened) {
+        world.MakeCurrent();
+        world.SetPlaying(true);
+        for (int g = 0; g < kGraphs; ++g) {
+            auto* object = platform::SceneObject::Create("Graph " + std::to_string(g));
+            auto* blackboard = object->AddComponent<varnel::GraphBlackboard>();
+            auto* owner = object->AddComponent<platform::GraphOwner>();
+            owner->SetBlackboard(blackboard);
+            platform::Graph& graph = owner->GetGraph();
+            auto& source = graph.AddNode<Source>();
+            for (int i = 0; i < kVariables; ++i) {
+                const std::string name = "Value " + std::to_string(i);
+                auto& variable = blackboard->Add<float>(name, 0.0f);
+                if (listened) variable.onVariableValueChanged().Add<&Listener::OnValue>(listener);
+                auto& node = graph.AddNode<Increment>();
+                node.variable.Link(name);
+                graph.Connect(source, "Out " + std::to_string(i), node, "In");
+            }
+            owner->StartGraph();
+            sources.push_back(&source);
+        }
+    }
+    void Frame() const {
+        for (const Source* source : sources) source->Fire();
+    }
+
+    platform::World world;
+    Listener listener;
+    std::vector<const Source*> sources;
+};
+
+void ReportAllocations(benchmark::State& state, size_t before) {
+    state.counters["allocs/iter"] =
+        benchmark::Counter(static_cast<double>(platform::testing::AllocationCount() - before) /
+                           static_cast<double>(state.iterations()));
+}
+
+// One frame: 100 graphs x 10 fresh flows, each reading and writing one graph variable by name.
+void BM_GraphFrame(benchmark::State& state) {
+    Scene scene(state.range(0) != 0);
+    scene.Frame();  // warm
+    const size_t before = platform::testing::AllocationCount();
+    for (auto _ : state) scene.Frame();
+    ReportAllocations(state, before);
+    benchmark::DoNotOptimize(scene.listener.sum);
+    state.SetItemsProcessed(state.iterations() * kGraphs * kVariables);
+}
+BENCHMARK(BM_GraphFrame)->Arg(0)->Arg(1);
+
+// The floor: the same reads and writes on plain floats in a loop.
+void BM_PlainLoop(benchmark::State& state) {
+    std::vector<std::array<float, kVariables>> values(kGraphs);
+    for (auto _ : state) {
+        for (auto& graph : values) {
+            for (float& value : graph) value = value + 1.0f;
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kGraphs * kVariables);
+}
+BENCHMARK(BM_PlainLoop);
+
+}  // namespace

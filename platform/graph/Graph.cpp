@@ -1,0 +1,163 @@
+#include "platform/graph/Graph.h"
+
+#include <algorithm>
+
+#include "platform/core/Errors.h"
+#include "platform/objects/Behaviour.h"
+
+namespace platform {
+
+Graph::~Graph() {
+    // Links point into nodes: they go first.
+    _links.clear();
+    _actions.clear();
+    _conditions.clear();
+    _tasks.clear();
+    _nodes.clear();
+}
+
+FlowNode& Graph::AddNode(std::unique_ptr<FlowNode> node) {
+    if (!node) throw ArgumentError("A graph cannot hold an empty node");
+    if (node->_graph) throw InvalidOperationError(node->Title() + " belongs to a graph already");
+    FlowNode& added = *node;
+    added._graph = this;
+    _nodes.push_back(std::move(node));
+    added.GatherPorts();
+    return added;
+}
+
+void Graph::RemoveNode(FlowNode& node) {
+    std::erase_if(_links, [&](const Link& link) { return link.source == &node || link.target == &node; });
+    auto it =
+        std::find_if(_nodes.begin(), _nodes.end(), [&](const auto& held) { return held.get() == &node; });
+    if (it == _nodes.end()) return;
+    std::unique_ptr<FlowNode> removed = std::move(*it);
+    _nodes.erase(it);
+    Rebind();
+}
+
+void Graph::Connect(FlowNode& source, std::string_view output, FlowNode& target, std::string_view input) {
+    if (source._graph != this || target._graph != this)
+        throw ArgumentError("Only nodes of one graph can be linked");
+    Link link{&source, std::string(output), &target, std::string(input)};
+    // A value input takes one link; a new one replaces the old.
+    Port* in = target.FindPort(input, true);
+    if (in && in->Kind() == PortKind::ValueInput) {
+        std::erase_if(_links,
+                      [&](const Link& held) { return held.target == &target && held.input == input; });
+    }
+    Bind(link, true);
+    _links.push_back(std::move(link));
+    Rebind();
+}
+
+void Graph::Disconnect(FlowNode& source, std::string_view output, FlowNode& target, std::string_view input) {
+    auto it = std::find_if(_links.begin(), _links.end(), [&](const Link& link) {
+        return link.source == &source && link.output == output && link.target == &target &&
+               link.input == input;
+    });
+    if (it == _links.end()) return;
+    _links.erase(it);
+    Rebind();
+}
+
+void Graph::Rebind() {
+    for (const auto& node : _nodes) {
+        for (const auto& port : node->_ports) {
+            if (port->Kind() == PortKind::FlowOutput) static_cast<FlowOutput&>(*port)._targets.clear();
+            if (port->Kind() == PortKind::ValueInput) static_cast<ValueInputBase&>(*port)._source = nullptr;
+        }
+    }
+    // A link whose ports are gone or no longer fit waits for a registration that brings them back.
+    for (const Link& link : _links) Bind(link, false);
+}
+
+bool Graph::Bind(const Link& link, bool strict) {
+    Port* out = link.source->FindPort(link.output, false);
+    Port* in = link.target->FindPort(link.input, true);
+    if (!out || !in) {
+        if (!strict) return false;
+        throw ArgumentError("No port to link: " + link.source->Title() + "." + link.output + " -> " +
+                            link.target->Title() + "." + link.input);
+    }
+    if (out->Kind() == PortKind::FlowOutput && in->Kind() == PortKind::FlowInput) {
+        static_cast<FlowOutput&>(*out)._targets.push_back(static_cast<const FlowInput*>(in));
+        return true;
+    }
+    if (out->Kind() == PortKind::ValueOutput && in->Kind() == PortKind::ValueInput) {
+        auto& valueIn = static_cast<ValueInputBase&>(*in);
+        const auto& valueOut = static_cast<const ValueOutputBase&>(*out);
+        if (valueIn.Accepts(valueOut)) {
+            valueIn._source = &valueOut;
+            return true;
+        }
+        if (!strict) return false;
+        throw TypeMismatchError("The output " + link.output + " gives " + out->ValueType().Name() +
+                                ", the input " + link.input + " takes " + in->ValueType().Name());
+    }
+    if (!strict) return false;
+    throw ArgumentError("A flow port links only to a flow port: " + link.output + " -> " + link.input);
+}
+
+void Graph::AdoptTask(std::unique_ptr<GraphTask> task) {
+    task->_graph = this;
+    if (auto* action = dynamic_cast<ActionTask*>(task.get())) _actions.push_back(action);
+    if (auto* condition = dynamic_cast<ConditionTask*>(task.get())) _conditions.push_back(condition);
+    _tasks.push_back(std::move(task));
+}
+
+Behaviour* Graph::Agent() const { return _agent.Get(); }
+
+void Graph::SetAgent(Behaviour* agent) { _agent = agent; }
+
+const Object* Graph::LogContext() const { return _agent.Get(); }
+
+void Graph::Start() {
+    if (_running) return;
+    _running = true;
+    for (size_t i = 0; i < _nodes.size(); ++i) {
+        FlowNode* node = _nodes[i].get();
+        detail::RunFlowOrigin([this] { return LogContext(); }, [node] { node->OnGraphStarted(); });
+    }
+}
+
+void Graph::Stop() {
+    if (!_running) return;
+    _running = false;
+    for (size_t i = 0; i < _actions.size(); ++i) {
+        ActionTask* action = _actions[i];
+        detail::RunFlowOrigin([this] { return LogContext(); }, [action] { action->Stop(); });
+    }
+    for (size_t i = 0; i < _conditions.size(); ++i) {
+        ConditionTask* condition = _conditions[i];
+        detail::RunFlowOrigin([this] { return LogContext(); }, [condition] { condition->Disable(); });
+    }
+    for (size_t i = 0; i < _nodes.size(); ++i) {
+        FlowNode* node = _nodes[i].get();
+        detail::RunFlowOrigin([this] { return LogContext(); }, [node] { node->OnGraphStoped(); });
+    }
+}
+
+void Graph::Pause() {
+    for (size_t i = 0; i < _actions.size(); ++i) {
+        ActionTask* action = _actions[i];
+        detail::RunFlowOrigin([this] { return LogContext(); }, [action] { action->Pause(); });
+    }
+    for (size_t i = 0; i < _nodes.size(); ++i) {
+        FlowNode* node = _nodes[i].get();
+        detail::RunFlowOrigin([this] { return LogContext(); }, [node] { node->OnGraphPaused(); });
+    }
+}
+
+void Graph::Update() {
+    if (!_running) return;
+    for (size_t i = 0; i < _actions.size(); ++i) {
+        ActionTask* action = _actions[i];
+        if (action->IsRunning())
+            detail::RunFlowOrigin([this] { return LogContext(); }, [action] { action->Update(); });
+    }
+}
+
+void Graph::SendEvent(std::string_view name, const Boxed& value) { _onGraphEvent.Raise(name, value); }
+
+}  // namespace platform
