@@ -83,6 +83,18 @@ TEST_F(DisableReceiverTest, TheSameDisableRestartsOnlyWhenItAllowsItAndAfterItsW
     }
 }
 
+TEST_F(DisableReceiverTest, ATemplateWithoutADisableObjectIsRefusedWithAnError) {
+    auto* bare = platform::DataAsset::Create<platform::Template>("Bare");
+    receiver.SetActiveDisablePrefab(bare);
+    receiver.SetActiveDisablePrefab(Disable("A", 1));
+    receiver.SetActiveDisablePrefab(bare);
+    EXPECT_EQ(receiver.ActiveDisablePrefab()->Name(), "A");
+    EXPECT_EQ(journal, (Journal{"disabled 01", "active none A", "begin A"}));
+    EXPECT_EQ(log.Errors(),
+              (Journal{"Bare can't be assigned as a disable: it has no RodiCharacterDisableObject",
+                       "Bare can't be assigned as a disable: it has no RodiCharacterDisableObject"}));
+}
+
 TEST(LivingDataTest, DeathIsReportedOnChangeAndEveryStoreOfDeadSaysDied) {
     RodiLivingDataSet living;
     platform::LifetimeToken owner;
