@@ -9,6 +9,7 @@
 #include "framework/character/tests/CharacterWorld.h"
 #include "framework/mains/datasets/MBDataSetManifest.h"
 #include "platform/animation/AnimationDeck.h"
+#include "platform/animation/Animator.h"
 #include "platform/math/AnimationCurve.h"
 
 namespace varnel {
@@ -102,6 +103,21 @@ TEST_F(AnimationDataTest, TheWeightCurveIsClampedAndTheLayerIsClearedOnExit) {
     prime->SetNormalizedTime(0.5f);
     Step();
     EXPECT_EQ(deck->Layer(1).Weight(), 0.0f) << "no longer updated";
+}
+
+TEST_F(AnimationDataTest, TheEditorFindsTheAnimationComponentOrAddsOneBesideTheFirstAnimator) {
+    RodiClipdeckDataSet found;
+    found.ConfigureEditorData(main);
+    EXPECT_EQ(found.Clipdeck(), deck);
+
+    auto* bare = State<testing::TickingActor>("Bare");
+    platform::SceneObject* model = platform::SceneObject::Create("Model");
+    model->GetTransform().SetParent(bare->GetTransform());
+    model->AddComponent<platform::Animator>();
+    RodiClipdeckDataSet added;
+    added.ConfigureEditorData(bare);
+    ASSERT_NE(added.Clipdeck(), nullptr);
+    EXPECT_EQ(added.Clipdeck()->GetSceneObject(), model);
 }
 
 TEST_F(AnimationDataTest, TheLibraryLogsEachFailedLookUpAndSetsMatchingMixers) {

@@ -245,6 +245,50 @@ TEST_F(MomentStateTest, AWindowThatStartsAgainWhileItsEffectDisappearsGoesBackTo
     EXPECT_FALSE(effect->IsEffectOnGoing());
 }
 
+TEST_F(MomentStateTest, TheTurnSpeedFollowsTheCurveWhileStayingAndReturnsWhenTheEffectEnds) {
+    auto& turn = Keep<RodiNumericAttributeDataSet>(90, 1000, 0);
+    turn.SetBase(100);
+    MBDataSetManifest::InstallData(*main, turn);
+    moments->_momentSetups = {Moment("Open", 0.2), Moment("Close", 0.6)};
+    moments->_momentWindowSetups = {Window("Turn", "Open", "Close", tick)};
+    auto* rotate = State<RodiMomentWindowCanRotateState>("Rotate");
+    rotate->_momentState = moments;
+    rotate->_windowIDs = {"Turn"};
+    rotate->_curve = platform::AnimationCurve::Linear(0, 0, 1, 2);
+    rotate->_range = platform::Vector2(1, 3);
+    Enter({rotate});
+    Frame(0.25f);  // appearing
+    Frame(0.3f);   // appeared
+    Frame(0.3f);   // staying at a quarter of the window: curve 0.5
+    EXPECT_FLOAT_EQ(turn.Current(), 200);
+    Frame(0.5f);  // three quarters: the curve's 1.5 is clamped to 1
+    EXPECT_FLOAT_EQ(turn.Current(), 300);
+    Frame(0.7f);
+    EXPECT_FLOAT_EQ(turn.Current(), 90) << "the entered value is given back";
+}
+
+TEST_F(MomentStateTest, AParticleWindowEffectEndsOnceItsParticlesHaveStoppedByThemselves) {
+    moments->_momentSetups = {Moment("Open", 0.2), Moment("Close", 0.4)};
+    moments->_momentWindowSetups = {Window("Spark", "Open", "Close", tick)};
+    auto* particles = State<platform::ParticleSystem>("Sparks");
+    particles->SetPlayOnAwake(false);
+    particles->SetLoop(false);
+    particles->SetDuration(0.05f);
+    particles->SetStartLifetime(0.05f);
+    auto* effect = State<RodiMomentWindowParticleEffectState>("Effect");
+    effect->_momentState = moments;
+    effect->_windowIDs = {"Spark"};
+    effect->_particleSystem = particles;
+    Enter({effect});
+    Frame(0.3f);
+    EXPECT_TRUE(particles->IsPlaying());
+    Frame(0.5f);
+    EXPECT_TRUE(effect->IsEffectOnGoing()) << "the window's end does not stop them";
+    for (int i = 0; i < 10 && effect->IsEffectOnGoing(); ++i) Frame(0.5f);
+    EXPECT_FALSE(effect->IsEffectOnGoing());
+    EXPECT_TRUE(particles->IsStopped());
+}
+
 TEST_F(MomentStateTest, ActionsFireInTheFirstLoopOnlyAndTagsInEveryLoop) {
     moments->_momentSetups = {Moment("Hit", 0.5)};
     auto* particles = State<platform::ParticleSystem>("Sparks");
