@@ -1,14 +1,23 @@
 #include "framework/character/RodiDisableReceiverDataSet.h"
 
+#include "platform/core/Log.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Time.h"
 
 namespace varnel {
 
 namespace {
+// None for no template; a template without a disable object is refused with one error.
 const RodiCharacterDisableObject* SettingsOf(platform::Template* disable) {
-    platform::SceneObject* root = disable ? disable->Root() : nullptr;
-    return root ? root->GetComponent<RodiCharacterDisableObject>() : nullptr;
+    if (!disable) return nullptr;
+    platform::SceneObject* root = disable->Root();
+    const RodiCharacterDisableObject* settings =
+        root ? root->GetComponent<RodiCharacterDisableObject>() : nullptr;
+    if (!settings)
+        platform::Log::Error(
+            disable->Name() + " can't be assigned as a disable: it has no RodiCharacterDisableObject",
+            disable);
+    return settings;
 }
 }  // namespace
 

@@ -45,11 +45,14 @@ class RodiDisableReceiverDataSet : public MBDataSet<RodiDisableReceiverDataSet>,
         : MBDataSet(o), RodiDisableReceiverDataSetAuthored(o) {}
 
     platform::Template* ActiveDisablePrefab() const { return _activeDisablePrefab.Get(); }
-    // None clears; a template without a disable object is ignored.
+    // None clears; a template without a disable object is refused with an error.
     void SetActiveDisablePrefab(platform::Template* disable);
     bool IsDisabled() const { return _isDisabled; }
+#ifndef NDEBUG
+    // Inspector test operations of developer builds.
     void TestDisable() { SetActiveDisablePrefab(_testDisablePrefab.Get()); }
     void TestClearDisable() { SetActiveDisablePrefab(nullptr); }
+#endif
 
     DisableEvent& onActiveDisableChanged() { return _onActiveDisableChanged; }
     BeginEvent& onDisableMustBegin() { return _onDisableMustBegin; }

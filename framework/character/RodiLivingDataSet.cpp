@@ -1,6 +1,23 @@
 #include "framework/character/RodiLivingDataSet.h"
 
+#include "framework/states/StateReferences.h"
+
 namespace varnel {
+
+void RodiLivingDataSet::SetDyingCheck(MonoStateComponent* check) {
+    MonoStateComponent* old = _dyingCheck.Get();
+    _dyingCheck = check;
+    if (old == check) return;
+    IMainBehaviour* main = Main();
+    VStateExtensions::TryInitializeIfInitializedSubState(check, main ? main->SOPool() : nullptr);
+    _onDyingCheckChanged.Raise(main, old, check);
+}
+
+void RodiLivingDataSet::SetDyingStylePrefab(platform::SceneObject* prefab) {
+    platform::SceneObject* old = _dyingStylePrefab.Get();
+    _dyingStylePrefab = prefab;
+    if (old != prefab) _onDyingStylePrefabChanged.Raise(Main(), old, prefab);
+}
 
 void RodiLivingDataSet::SetIsDead(bool value) {
     const bool old = _isDead;

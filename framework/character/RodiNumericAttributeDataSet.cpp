@@ -18,9 +18,11 @@ void RodiNumericAttributeDataSet::SetCurrent(float value) {
     // A minimum above the maximum wins for values below it.
     float next = value < _currentMin ? _currentMin : (value > _currentMax ? _currentMax : value);
     if (!_onDelegateValue.empty()) {
-        // Copied: a rewriter may add or remove rewriters.
+        // Copied: a rewriter may add or remove rewriters. Each hears the clamped value; the last
+        // one's answer is stored.
         const std::vector<ValueDelegate> rewriters = _onDelegateValue;
-        for (const ValueDelegate& rewriter : rewriters) next = rewriter.Invoke(Main(), old, next);
+        const float clamped = next;
+        for (const ValueDelegate& rewriter : rewriters) next = rewriter.Invoke(Main(), old, clamped);
     }
     // A listener may have assigned meanwhile; an inner store of the same value leaves nothing to report.
     const float before = _current;

@@ -51,7 +51,7 @@ void AnimationLayer::Advance(float deltaTime) {
     // By index and by address: a callback may play, add or move states.
     for (size_t i = 0; i < _states.size(); ++i) {
         AnimationState* state = _states[i].get();
-        if (state->_layer == this) state->Advance(deltaTime);
+        if (state->_layer == this) state->Advance(deltaTime * _speed);
     }
 }
 
@@ -71,6 +71,7 @@ AnimationDeck::AnimationDeck(const AnimationDeck& other) : Cloneable<AnimationDe
     for (const auto& layer : other._layers) {
         AnimationLayer& copy = Layer(layer->Index());
         copy.SetWeight(layer->Weight());
+        copy.SetSpeed(layer->Speed());
         copy.SetMask(layer->Mask());
     }
 }

@@ -24,6 +24,9 @@ class AnimationLayer {
     int Index() const { return _index; }
     float Weight() const { return _weight; }
     void SetWeight(float weight) { _weight = weight; }
+    // Scales the advance of every state of the layer; 1 unless set.
+    float Speed() const { return _speed; }
+    void SetSpeed(float speed) { _speed = speed; }
     AvatarMask* Mask() const { return _mask.Get(); }
     void SetMask(AvatarMask* mask) { _mask = mask; }
     AnimationDeck& Deck() const { return *_deck; }
@@ -51,6 +54,7 @@ class AnimationLayer {
     AnimationDeck* _deck;
     int _index;
     float _weight = 0.0f;
+    float _speed = 1.0f;
     Ref<AvatarMask> _mask;
     Ref<AnimationState> _current;
     std::vector<std::unique_ptr<AnimationState>> _states;

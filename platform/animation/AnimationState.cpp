@@ -1,8 +1,14 @@
 #include "platform/animation/AnimationState.h"
 
+#include "platform/animation/AnimationDeck.h"
 #include "platform/core/Errors.h"
 
 namespace platform {
+
+float AnimationState::EffectiveSpeed() const {
+    if (!_layer) return _speed;
+    return _speed * _layer->Speed() * _layer->Deck().GraphSpeed();
+}
 
 bool AnimationEndCallbacks::Remove(const Callback& callback) {
     for (size_t i = _callbacks.size(); i-- > 0;) {

@@ -100,6 +100,8 @@ class AnimationState : public Object {
     void SetNormalizedTime(float normalizedTime) { SetTime(normalizedTime * EffectiveLength()); }
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
+    // The rate its time really advances at: its own speed times its layer's and its deck's.
+    float EffectiveSpeed() const;
     float Weight() const { return _weight; }
     bool IsPlaying() const { return _isPlaying; }
     // Stops and rewinds.

@@ -14,9 +14,12 @@ void ParticleSystem::Play() {
     _playing = true;
 }
 
-void ParticleSystem::Stop() {
+void ParticleSystem::Stop(ParticleSystemStopBehavior behavior) {
+    const bool clear = behavior == ParticleSystemStopBehavior::StopEmittingAndClear;
+    if (clear) _lingering = 0.0f;
     if (!_playing) return;
     _playing = false;
+    if (!clear) _lingering = _startLifetime;
     if (_stopAction != ParticleSystemStopAction::Callback) return;
     std::vector<IParticleSystemStoppedHandler*> handlers;
     GetSceneObject()->GetComponents(handlers);
@@ -30,7 +33,10 @@ void ParticleSystem::Start() {
 }
 
 void ParticleSystem::Update() {
-    if (!_playing) return;
+    if (!_playing) {
+        if (_lingering > 0.0f) _lingering -= Time::DeltaTime();
+        return;
+    }
     _time += Time::DeltaTime();
     if (!_loop && _time >= _duration) {
         _time = _duration;

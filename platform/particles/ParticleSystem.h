@@ -12,6 +12,9 @@ class SkinnedMeshRenderer;
 // What a particle system does when it has stopped; Callback notifies the components of its object.
 enum class ParticleSystemStopAction { None, Callback };
 
+// Whether the particles already out live on after a stop or are cleared with it.
+enum class ParticleSystemStopBehavior { StopEmitting, StopEmittingAndClear };
+
 // Components that want to hear that the particle system of their object has stopped.
 class IParticleSystemStoppedHandler {
   public:
@@ -45,8 +48,12 @@ class ParticleSystem final : public Cloneable<ParticleSystem> {
     // Seconds into the current run.
     float Time() const { return _time; }
     void Play();
-    // Stops a playing system; with the Callback stop action the object's handlers hear of it.
-    void Stop();
+    // Stops a playing system; with the Callback stop action the object's handlers hear of it. The
+    // particles out live on for their lifetime unless cleared (a clear also ends those of an
+    // earlier stop).
+    void Stop(ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    // Not playing and no particle left alive.
+    bool IsStopped() const { return !_playing && _lingering <= 0.0f; }
 
     ParticleSystemShape& Shape() { return _shape; }
     const ParticleSystemShape& Shape() const { return _shape; }
@@ -65,6 +72,8 @@ class ParticleSystem final : public Cloneable<ParticleSystem> {
     float _startLifetime = 5.0f;
     bool _playing = false;
     float _time = 0.0f;
+    // Seconds the particles of the last run still live after its stop.
+    float _lingering = 0.0f;
 };
 
 }  // namespace platform

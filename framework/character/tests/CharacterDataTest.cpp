@@ -83,6 +83,42 @@ TEST_F(DisableReceiverTest, TheSameDisableRestartsOnlyWhenItAllowsItAndAfterItsW
     }
 }
 
+TEST_F(DisableReceiverTest, TheWholeArbitrationSequenceAgainstTheGameClock) {
+    platform::Template* a = Disable("A", 2);
+    platform::Template* c = Disable("C", 3, true);
+    receiver.SetActiveDisablePrefab(a);
+    EXPECT_TRUE(Tagged());
+    receiver.SetActiveDisablePrefab(Disable("B", 2));
+    receiver.SetActiveDisablePrefab(c);
+    EXPECT_EQ(journal, (Journal{"disabled 01", "active none A", "begin A", "active A C", "begin C"}));
+    journal.clear();
+    Step(1, 0.1f);
+    receiver.SetActiveDisablePrefab(c);
+    EXPECT_TRUE(journal.empty()) << "0.1 s after its start";
+    Step(1, 0.15f);
+    receiver.SetActiveDisablePrefab(c);
+    EXPECT_EQ(journal, (Journal{"begin C"})) << "0.25 s after its start";
+    journal.clear();
+    receiver.SetActiveDisablePrefab(nullptr);
+    EXPECT_FALSE(Tagged());
+    receiver.SetActiveDisablePrefab(nullptr);
+    receiver.SetActiveDisablePrefab(Disable("Zero", 0));
+    EXPECT_EQ(journal,
+              (Journal{"active C none", "disabled 10", "disabled 01", "active none Zero", "begin Zero"}));
+}
+
+TEST_F(DisableReceiverTest, ATemplateWithoutADisableObjectIsRefusedWithAnError) {
+    auto* bare = platform::DataAsset::Create<platform::Template>("Bare");
+    receiver.SetActiveDisablePrefab(bare);
+    receiver.SetActiveDisablePrefab(Disable("A", 1));
+    receiver.SetActiveDisablePrefab(bare);
+    EXPECT_EQ(receiver.ActiveDisablePrefab()->Name(), "A");
+    EXPECT_EQ(journal, (Journal{"disabled 01", "active none A", "begin A"}));
+    EXPECT_EQ(log.Errors(),
+              (Journal{"Bare can't be assigned as a disable: it has no RodiCharacterDisableObject",
+                       "Bare can't be assigned as a disable: it has no RodiCharacterDisableObject"}));
+}
+
 TEST(LivingDataTest, DeathIsReportedOnChangeAndEveryStoreOfDeadSaysDied) {
     RodiLivingDataSet living;
     platform::LifetimeToken owner;

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/character/RodiAddTagWhenAttributeNotMinimumState.h"
 #include "framework/character/RodiNumericAttributeDataSet.h"
+#include "framework/character/tests/CharacterWorld.h"
+#include "framework/mains/datasets/MBDataSetManifest.h"
 #include "platform/core/LifetimeToken.h"
 
 namespace varnel {
@@ -65,6 +68,23 @@ TEST(NumericAttributeTest, TheLastRewriterDecidesAndItsResultIsNotClampedAgain) 
     EXPECT_EQ(listener.journal, (Journal{"current 50 -10", "any"}));
 }
 
+TEST(NumericAttributeTest, EveryRewriterHearsTheClampedValueNotTheEarlierAnswer) {
+    RodiNumericAttributeDataSet health(50, 100, 0);
+    platform::LifetimeToken owner;
+    std::vector<float> heard;
+    for (float answer : {10.0f, 20.0f}) {
+        health.AddOnDelegateValue(RodiNumericAttributeDataSet::ValueDelegate::FromLambda(
+            &owner, platform::DelegateKey(static_cast<int>(answer)),
+            [&heard, answer](IMainBehaviour*, float, float now) {
+                heard.push_back(now);
+                return answer;
+            }));
+    }
+    health.SetCurrent(150);
+    EXPECT_EQ(heard, (std::vector<float>{100, 100}));
+    EXPECT_EQ(health.Current(), 20);
+}
+
 TEST(NumericAttributeTest, OverflowingRaisesTheMaximumFirst) {
     RodiNumericAttributeDataSet health(100, 100, 0);
     Listener listener(health);
@@ -93,6 +113,38 @@ TEST(NumericAttributeTest, ReturningToTheBaseKeepsThePercentage) {
     health.ReturnToBaseValuesByCurrentPercentage();
     EXPECT_EQ(health.Current(), 25);
     EXPECT_EQ(health.CurrentMax(), 100);
+}
+
+TEST(NumericAttributeTest, EqualBoundsCountAsFullSoTheReturnLandsOnTheBaseMaximum) {
+    RodiNumericAttributeDataSet power(5, 5, 5);
+    EXPECT_EQ(power.CurrentPercentage(), 1.0f);
+    power.SetBaseMax(10);
+    power.SetBaseMin(0);
+    power.ReturnToBaseValuesByCurrentPercentage();
+    EXPECT_EQ(power.Current(), 10);
+}
+
+class AttributeTagStateTest : public testing::CharacterWorld {};
+
+TEST_F(AttributeTagStateTest, TheMainCarriesTheTagsExactlyWhileTheAttributeIsAboveItsMinimum) {
+    auto& health = Keep<RodiNumericAttributeDataSet>(0, 100, 0);
+    MBDataSetManifest::InstallData(*main, health);
+    auto* state = State<RodiAddTagWhenAttributeNotMinimumState>();
+    state->_tags = {testing::Key("Alive")};
+    state->_removeOnExit = true;
+    main->AddTag("Alive");
+    state->CheckoutEnter(main);
+    EXPECT_EQ(state->Attribute(), &health);
+    EXPECT_FALSE(main->ContainsTag("Alive")) << "health 0 takes the tag off at entry";
+    health.SetCurrent(1);
+    EXPECT_TRUE(main->ContainsTag("Alive"));
+    health.SetCurrent(0);
+    EXPECT_FALSE(main->ContainsTag("Alive"));
+    health.SetCurrent(30);
+    state->CheckoutExit();
+    EXPECT_FALSE(main->ContainsTag("Alive")) << "removed on exit";
+    health.SetCurrent(40);
+    EXPECT_FALSE(main->ContainsTag("Alive")) << "no longer followed";
 }
 
 }  // namespace

@@ -45,6 +45,17 @@ TEST_F(AnimationDeckTest, StatesAdvanceByFrameTimeSpeedAndGraphSpeed) {
     EXPECT_EQ(deck->Play(*transition), state) << "a second play reuses the table's state";
 }
 
+TEST_F(AnimationDeckTest, AStatesEffectiveSpeedIsItsOwnTimesItsLayersAndItsDecks) {
+    AnimationState* state = deck->Play(*transition);
+    deck->SetGraphSpeed(0.5f);
+    deck->Layer(0).SetSpeed(3.0f);
+    EXPECT_FLOAT_EQ(state->EffectiveSpeed(), 3.0f);
+    deck->Evaluate(0.1f);
+    EXPECT_FLOAT_EQ(state->Time(), 0.3f) << "the time advances at the effective speed";
+    deck->Layer(0).SetSpeed(0.0f);
+    EXPECT_EQ(state->EffectiveSpeed(), 0.0f);
+}
+
 TEST_F(AnimationDeckTest, NamedEventsAndTheEndFireOncePerCrossing) {
     Listener listener;
     AnimationState* state = deck->Play(*transition);

@@ -65,5 +65,25 @@ TEST_F(ParticleSystemTest, ACopysMeshSourcesPointIntoTheCopyAndOutsideSourcesSta
     EXPECT_EQ(shape.skinnedMeshRenderer.Get(), outside);
 }
 
+TEST_F(ParticleSystemTest, AStoppedSystemCountsAsStoppedOnceItsParticlesAreGoneOrCleared) {
+    ParticleSystem* particles = SceneObject::Create("Dust")->AddComponent<ParticleSystem>();
+    particles->SetStartLifetime(0.1f);
+    Step();
+    EXPECT_FALSE(particles->IsStopped()) << "it plays on awake";
+    particles->Stop();
+    EXPECT_FALSE(particles->IsPlaying());
+    EXPECT_FALSE(particles->IsStopped()) << "its particles still live";
+    Step(3, 0.05f);
+    EXPECT_TRUE(particles->IsStopped());
+
+    particles->Play();
+    particles->Stop(ParticleSystemStopBehavior::StopEmittingAndClear);
+    EXPECT_TRUE(particles->IsStopped());
+    particles->Play();
+    particles->Stop();
+    particles->Stop(ParticleSystemStopBehavior::StopEmittingAndClear);
+    EXPECT_TRUE(particles->IsStopped()) << "a clear after a stop ends the lingering particles";
+}
+
 }  // namespace
 }  // namespace platform

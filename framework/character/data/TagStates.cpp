@@ -1,0 +1,37 @@
+#include "framework/character/data/TagStates.h"
+
+#include "framework/mains/MainBehaviour.h"
+
+namespace varnel {
+
+namespace detail {
+void ModifyTags(IMainBehaviour* main, const std::vector<platform::Ref<GenericKey>>& tags, bool value) {
+    auto* tagged = dynamic_cast<MainBehaviour*>(main);
+    if (!tagged) return;
+    for (const platform::Ref<GenericKey>& key : tags) {
+        if (const GenericKey* live = key.Get()) tagged->ModifyFlagTag(live->ID(), value);
+    }
+}
+}  // namespace detail
+
+void RodiOnEnterAddTagsToMain::OnBBMainEnter() {
+    MonoStateComponent::OnBBMainEnter();
+    detail::ModifyTags(Main(), _tags, true);
+}
+
+void RodiOnEnterAddTagsToMain::OnBBMainExit() {
+    MonoStateComponent::OnBBMainExit();
+    if (_removeOnExit) detail::ModifyTags(Main(), _tags, false);
+}
+
+void RodiOnEnterRemoveTagsToMain::OnBBMainEnter() {
+    MonoStateComponent::OnBBMainEnter();
+    detail::ModifyTags(Main(), _tags, false);
+}
+
+void RodiOnEnterRemoveTagsToMain::OnBBMainExit() {
+    MonoStateComponent::OnBBMainExit();
+    if (_addOnExit) detail::ModifyTags(Main(), _tags, true);
+}
+
+}  // namespace varnel
