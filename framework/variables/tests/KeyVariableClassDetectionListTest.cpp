@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/detection/DetectionKeys.h"
-#include "framework/detection/HitDetectionKeys.h"
+#include "framework/detection/hits/HitDetectionKeys.h"
 #include "framework/variables/tests/KeyVariableClassCheck.h"
 
 namespace varnel::keycheck {
