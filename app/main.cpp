@@ -1,11 +1,15 @@
 // qvplay: the headless runner. It plays the application from content built in code: start-up,
 // the application machine, the game-mode machine over two levels with their display, a scripted
 // player and the end flow.
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "app/PlayContent.h"
@@ -31,9 +35,23 @@ class PrintingSink : public platform::ILogSink {
     platform::World& _world;
 };
 
-[[noreturn]] void Usage() {
-    std::fprintf(stderr, "usage: qvplay [--frames N] [--content standard|empty-list|missing-scene]\n");
-    std::exit(2);
+constexpr const char* kUsage =
+    "usage: qvplay [--frames N] [--content standard|empty-list|missing-scene] [--help]\n";
+
+// Asked for, the usage is the answer; after a wrong argument it is an error.
+[[noreturn]] void Usage(bool asked) {
+    std::fputs(kUsage, asked ? stdout : stderr);
+    std::exit(asked ? 0 : 2);
+}
+
+// A frame count is decimal digits only: no sign, no space, not empty.
+std::optional<int> FrameCount(std::string_view text) {
+    constexpr int kMost = 100000000;
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value > kMost) return std::nullopt;
+    return value;
 }
 
 struct Arguments {
@@ -44,14 +62,15 @@ struct Arguments {
 Arguments Parse(int argc, char** argv) {
     Arguments arguments;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-            char* end = nullptr;
-            long value = std::strtol(argv[++i], &end, 10);
-            if (!end || *end != '\0' || value < 0 || value > 100000000) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            Usage(true);
+        } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
+            const std::optional<int> frames = FrameCount(argv[++i]);
+            if (!frames) {
                 std::fprintf(stderr, "qvplay: --frames needs a whole number of 0 or more\n");
                 std::exit(2);
             }
-            arguments.frames = static_cast<int>(value);
+            arguments.frames = *frames;
         } else if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) {
             const std::string kind = argv[++i];
             if (kind == "standard") {
@@ -61,10 +80,10 @@ Arguments Parse(int argc, char** argv) {
             } else if (kind == "missing-scene") {
                 arguments.options.content = qvplay::ContentKind::LevelWithoutScene;
             } else {
-                Usage();
+                Usage(false);
             }
         } else {
-            Usage();
+            Usage(false);
         }
     }
     return arguments;

@@ -1,5 +1,5 @@
 // Cost of one frame of the running application: the runner's content with its first level loaded
-// and running and 200 registered application behaviours, beside its floor in the same binary: 200
+// and greeted, and 200 registered application behaviours, beside its floor in the same binary: 200
 // virtual per-frame calls on heap objects.
 #include <benchmark/benchmark.h>
 
@@ -36,7 +36,9 @@ void ApplicationFrame(benchmark::State& state) {
         platform::World world;
         world.MakeCurrent();
         qvplay::PlayOptions options;
-        options.winAfter = 1.0e9f;  // the level keeps running while it is measured
+        // The player never asks for the start, so the first level stays loaded and its frame
+        // keeps the same work while it is measured.
+        options.startAfter = 1.0e9f;
         qvplay::InstallContent(options);
         world.Scenes().LoadScene("Main");
         for (int i = 0; i < kBehaviours; ++i)

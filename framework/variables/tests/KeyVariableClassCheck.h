@@ -18,7 +18,8 @@
 #include "platform/testing/WorldFixture.h"
 
 // Checks that each key makes the variable class its value type calls for. The catalogue is split
-// over several test files: instantiating every key in one file costs the compiler gigabytes.
+// over test files of a few keys each: every key checked costs the compiler about 90 MB, and a
+// test file compiles in under 1.5 GB.
 namespace varnel::keycheck {
 
 // The value type a key holds.

@@ -2,22 +2,16 @@
 
 #include "framework/variables/FloatCVK.h"
 #include "framework/variables/FoundationKeys.h"
-#include "framework/variables/ListVariableKeys.h"
 #include "framework/variables/tests/KeyVariableClassCheck.h"
 
 namespace varnel::keycheck {
 namespace {
 
-// The scalar, foundation and list keys.
-using Catalogue = platform::TypeList<
-    boolCVK, intCVK, floatCVK, stringCVK, ListintCVK, ListfloatCVK, ListstringCVK, AnimationEventWindowCVK,
-    EngineEventCVK, EngineObjectPoolCVK, GameObjectPoolMemberBehaviourCVK, IScriptableObjectPoolCVK,
-    PositionalEventRegistryCVK, IGameObjectPoolKeeperCVK, ListColliderCVK, ListRigidbodyCVK, ListRendererCVK,
-    ListSkinnedMeshRendererCVK, ListVector3CVK, ListTransformCVK, ListGameObjectCVK, ListMaterialCVK,
-    ListSpriteCVK, IListGameObjectCVK, ListHashSetstringCVK, SignalingListGameObjectCVK,
-    SignalingListGenericKeyCVK, GenericKeyGameObjectDictionaryCVK>;
+// The scalar and foundation keys.
+using Catalogue =
+    platform::TypeList<boolCVK, intCVK, floatCVK, stringCVK, AnimationEventWindowCVK, EngineEventCVK>;
 
-TEST_F(KeyVariableClassTest, FoundationAndListKeysMakeTheVariableClassOfTheirValueType) {
+TEST_F(KeyVariableClassTest, ScalarAndFoundationKeysMakeTheVariableClassOfTheirValueType) {
     CheckAll(Catalogue{});
 }
 

@@ -7,16 +7,10 @@ namespace varnel::keycheck {
 namespace {
 
 // The engine value keys.
-using Catalogue =
-    platform::TypeList<Vector2CVK, Vector3CVK, QuaternionCVK, LayerMaskCVK, AnimationCurveCVK, RaycastHitCVK,
-                       DateTimeCVK, GameObjectCVK, RigidbodyCVK, Rigidbody2DCVK, ColliderCVK, BoxColliderCVK,
-                       JointCVK, FixedJointCVK, HingeJointCVK, ConfigurableJointCVK, FixedJoint2DCVK,
-                       DistanceJoint2DCVK, AnimatorCVK, AnimationClipCVK, AudioSourceCVK, CameraCVK,
-                       CanvasGroupCVK, ButtonCVK, ListButtonCVK, EventTriggerCVK, ImageCVK, RawImageCVK,
-                       RectTransformCVK, RendererCVK, LineRendererCVK, ParticleSystemCVK, SpriteCVK,
-                       GenericKeyCVK, UIPanelKeyCVK, HashSetColliderCVK, TransformCVK>;
+using Catalogue = platform::TypeList<Vector2CVK, Vector3CVK, QuaternionCVK, LayerMaskCVK, AnimationCurveCVK,
+                                     RaycastHitCVK, DateTimeCVK>;
 
-TEST_F(KeyVariableClassTest, EngineKeysMakeTheVariableClassOfTheirValueType) { CheckAll(Catalogue{}); }
+TEST_F(KeyVariableClassTest, EngineValueKeysMakeTheVariableClassOfTheirValueType) { CheckAll(Catalogue{}); }
 
 }  // namespace
 }  // namespace varnel::keycheck

@@ -27,12 +27,7 @@ namespace qv::testing {
 // possession data on the player.
 class CharacterManifest : public platform::Cloneable<CharacterManifest, varnel::MBDataSetManifest> {
   public:
-    void OnInstallManifestData(varnel::IMainBehaviour& main) override {
-        InstallData(main, living);
-        InstallData(main, movement);
-        InstallData(main, disable);
-        if (isPlayer) InstallData(main, player);
-    }
+    void OnInstallManifestData(varnel::IMainBehaviour& main) override;
     bool isPlayer = false;
     varnel::RodiLivingDataSet living;
     varnel::RodiMovementDataSet movement;
@@ -44,30 +39,10 @@ class CharacterManifest : public platform::Cloneable<CharacterManifest, varnel::
 // flow's manifest, registered as the level-flow group's main once made.
 class LevelFlowWorld : public platform::testing::WorldFixture {
   public:
-    LevelFlowWorld() {
-        groups = platform::SceneObject::Create("Groups")->AddComponent<QVMainGroups>();
-        groups->_playerGroup = Key("Players");
-        groups->_levelTargetEnemyGroup = Key("Targets");
-        groups->_levelFlowGroup = Key("LevelFlow");
-        groups->_normalEnemyGroup = Key("Normals");
-        groups->_specialEnemyGroup = Key("Specials");
-        groups->_bossEnemyGroup = Key("Bosses");
-        groups->_nonOccupiedAliveNormalEnemyGroup = Key("FreeNormals");
-        flowObject = platform::SceneObject::Create("LevelFlow");
-        flowObject->SetActive(false);
-        flowMain = flowObject->AddComponent<QVMain>();
-        flowMain->_useDataSets = true;
-        flowMain->_blackboard = flowObject->AddComponent<varnel::ConfigurableBlackboard>();
-        manifest = flowObject->AddComponent<QVLevelFlowManifest>();
-    }
+    LevelFlowWorld();
 
     // Wakes the level-flow main with the authored data and registers it.
-    LevelFlowDataSet& MakeFlow() {
-        flowObject->SetActive(true);
-        flowMain->InitializeIfNot();
-        Group("LevelFlow").Add(*flowMain);
-        return flowMain->GetDataSet<LevelFlowDataSet>();
-    }
+    LevelFlowDataSet& MakeFlow();
     LevelFlowDataSet& Authored() { return manifest->_levelFlowData; }
 
     static varnel::UniqueMainListDataSet& Group(const std::string& id) {
@@ -90,49 +65,14 @@ class LevelFlowWorld : public platform::testing::WorldFixture {
 
     // A character main with its data, tagged, of an archetype, and woken.
     static QVMain* Character(const std::string& name, const std::vector<std::string>& tags = {},
-                             const std::string& archetype = "", bool isPlayer = false) {
-        auto* object = platform::SceneObject::Create(name);
-        object->SetActive(false);
-        auto* main = object->AddComponent<QVMain>();
-        main->_useDataSets = true;
-        for (const std::string& tag : tags) main->_tagList.push_back(Key(tag));
-        if (!archetype.empty()) main->_archetypeID = Key(archetype);
-        auto* manifest = object->AddComponent<CharacterManifest>();
-        manifest->isPlayer = isPlayer;
-        manifest->movement._moveTransform = &object->GetTransform();
-        object->SetActive(true);
-        main->InitializeIfNot();
-        return main;
-    }
+                             const std::string& archetype = "", bool isPlayer = false);
     // The player in the player group.
-    QVMain* MakePlayer() {
-        player = Character("Player", {"Player"}, "", true);
-        Group("Players").Add(*player);
-        return player;
-    }
-    QVPlayerDataSet& PlayerData() { return player->GetDataSet<QVPlayerDataSet>(); }
+    QVMain* MakePlayer();
+    QVPlayerDataSet& PlayerData();
     // An agent listed as a level target.
-    QVMain* Target(const std::string& name) {
-        QVMain* target = Character(name, {}, "Agent");
-        Group("Targets").Add(*target);
-        return target;
-    }
+    QVMain* Target(const std::string& name);
     // The event assets and tag keys the level flow needs.
-    void AuthorFlowEvents() {
-        LevelFlowDataSet& data = Authored();
-        data._playerTag = Key("Player");
-        data._occupiedTag = Key("Occupied");
-        data._agentArchetype = Key("Agent");
-        data._killHostEvent = Event("KillHost");
-        data._forceKillHostEvent = Event("ForceKillHost");
-        data._agentKilledEvent = Event<varnel::MBEventSignalContainer>("AgentKilled");
-        data._openLevelEndDoorEvent = Event("OpenDoor");
-        data._closeLevelEndDoorEvent = Event("CloseDoor");
-        data._winEvent = Event("Win");
-        data._loseEvent = Event("Lose");
-        data._allEnemiesKilledEvent = Event("AllKilled");
-        data._announceEnemiesLeftEvent = Event("AnnounceLeft");
-    }
+    void AuthorFlowEvents();
 
     platform::testing::LogCapture log;
     QVMain* player = nullptr;

@@ -1,0 +1,18 @@
+#include <gtest/gtest.h>
+
+#include "framework/variables/ListVariableKeys.h"
+#include "framework/variables/tests/KeyVariableClassCheck.h"
+
+namespace varnel::keycheck {
+namespace {
+
+// The asset and signaling list keys.
+using Catalogue = platform::TypeList<ListMaterialCVK, ListSpriteCVK, IListGameObjectCVK,
+                                     SignalingListGameObjectCVK, SignalingListGenericKeyCVK>;
+
+TEST_F(KeyVariableClassTest, AssetAndSignalingListKeysMakeTheVariableClassOfTheirValueType) {
+    CheckAll(Catalogue{});
+}
+
+}  // namespace
+}  // namespace varnel::keycheck

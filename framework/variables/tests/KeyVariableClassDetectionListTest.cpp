@@ -1,0 +1,19 @@
+#include <gtest/gtest.h>
+
+#include "framework/detection/DetectionKeys.h"
+#include "framework/detection/hits/HitDetectionKeys.h"
+#include "framework/variables/tests/KeyVariableClassCheck.h"
+
+namespace varnel::keycheck {
+namespace {
+
+// The detection list and collision keys.
+using Catalogue =
+    platform::TypeList<CollisionEventArgsCVK, TriggerDetectorListCVK, ListBaseTriggerDetectorCVK,
+                       ListColliderHandlerCVK, ListCollisionDetectorCVK, ListEnterExitDetectedActorInfoCVK,
+                       ListHitDetectionStateCVK>;
+
+TEST_F(KeyVariableClassTest, DetectionListKeysMakeTheVariableClassOfTheirValueType) { CheckAll(Catalogue{}); }
+
+}  // namespace
+}  // namespace varnel::keycheck

@@ -1,0 +1,18 @@
+#include <gtest/gtest.h>
+
+#include "framework/variables/EngineKeys.h"
+#include "framework/variables/tests/KeyVariableClassCheck.h"
+
+namespace varnel::keycheck {
+namespace {
+
+// The scene object and physics keys.
+using Catalogue = platform::TypeList<GameObjectCVK, TransformCVK, RigidbodyCVK, Rigidbody2DCVK, ColliderCVK,
+                                     BoxColliderCVK, HashSetColliderCVK>;
+
+TEST_F(KeyVariableClassTest, SceneObjectAndPhysicsKeysMakeTheVariableClassOfTheirValueType) {
+    CheckAll(Catalogue{});
+}
+
+}  // namespace
+}  // namespace varnel::keycheck

@@ -1,0 +1,16 @@
+#include <gtest/gtest.h>
+
+#include "framework/states/StateKeys.h"
+#include "framework/variables/tests/KeyVariableClassCheck.h"
+
+namespace varnel::keycheck {
+namespace {
+
+// The state keys.
+using Catalogue = platform::TypeList<AudioPlayerStateCVK, IConditionCVK, StateMachineComponentCVK,
+                                     SignalingListIEffectStateCVK>;
+
+TEST_F(KeyVariableClassTest, StateKeysMakeTheVariableClassOfTheirValueType) { CheckAll(Catalogue{}); }
+
+}  // namespace
+}  // namespace varnel::keycheck
