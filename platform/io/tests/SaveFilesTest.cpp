@@ -1,6 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -302,6 +307,24 @@ TEST_F(SaveFilesTest, AFileThatCannotBeOpenedIsReportedAndLeftAlone) {
     EXPECT_EQ(SaveFiles::Load("Coins", "Hero.save", 0), 250);
 }
 
+TEST_F(SaveFilesTest, AFileThatCannotBeReadIsReportedAndLeftAlone) {
+    // Opens as a regular file, but reading it fails with an I/O error, as a failing disk does.
+    std::filesystem::create_symlink("/proc/self/mem", File("Hero.save"));
+    testing::LogCapture log;
+    EXPECT_EQ(SaveFiles::Load("Coins", "Hero.save", 7), 7);
+    EXPECT_FALSE(SaveFiles::Save("Coins", 1, "Hero.save"));
+    const std::string unread =
+        "Save file '" + File("Hero.save").string() +
+        "' could not be read and is left as it is: reading it failed: Input/output error";
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{unread, unread,
+                                        "Save file '" + File("Hero.save").string() +
+                                            "' is not written: it could not be read and is left "
+                                            "as it is"}));
+    EXPECT_TRUE(std::filesystem::is_symlink(File("Hero.save")));
+    EXPECT_EQ(TempDataFolder::Names(folder.data), std::set<std::string>{"Hero.save"});
+}
+
 TEST_F(SaveFilesTest, OnlyRegularFilesAreRead) {
     ASSERT_EQ(::mkfifo(File("Pipe.save").c_str(), 0644), 0);
     std::filesystem::create_symlink("/dev/zero", File("Zero.save"));
@@ -343,6 +366,41 @@ TEST_F(SaveFilesTest, TemporariesOfAnInterruptedSaveGoAtTheNextSaveOrLoad) {
     auto expected = others;
     expected.insert("A.save");
     EXPECT_EQ(TempDataFolder::Names(folder.data), expected);
+}
+
+TEST_F(SaveFilesTest, TheTemporaryOfAWriteUnderWayStays) {
+    // Another writer of the file holds its temporary, locked, until it renames it over the file.
+    const auto theirs = File("A.save.tmp-abc123");
+    TempDataFolder::Write(theirs, "{");
+    int held = ::open(theirs.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    EXPECT_TRUE(SaveFiles::SaveText("k", "v", "A.save"));
+    EXPECT_EQ(SaveFiles::LoadText("k", "A.save", ""), "v");
+    EXPECT_EQ(TempDataFolder::Names(folder.data), (std::set<std::string>{"A.save", "A.save.tmp-abc123"}));
+
+    // Its writer died without finishing: the lock is gone and the temporary with it.
+    ::close(held);
+    EXPECT_EQ(SaveFiles::LoadText("k", "A.save", ""), "v");
+    EXPECT_EQ(TempDataFolder::Names(folder.data), std::set<std::string>{"A.save"});
+}
+
+TEST_F(SaveFilesTest, TwoProcessesSavingOneFileBothSucceed) {
+    constexpr int kSaves = 100;
+    auto saveAll = [](const std::string& key) {
+        int failed = 0;
+        for (int i = 0; i < kSaves; ++i) failed += SaveFiles::Save(key, i, "Shared.save") ? 0 : 1;
+        return failed;
+    };
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(std::min(saveAll("child"), 100));
+    EXPECT_EQ(saveAll("parent"), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(TempDataFolder::Names(folder.data), std::set<std::string>{"Shared.save"});
 }
 
 TEST_F(SaveFilesTest, ANameTooLongForTheTemporaryNameIsRefusedUpFront) {
