@@ -6,14 +6,22 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <list>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Errors.h"
@@ -269,6 +277,54 @@ TEST_F(SaveFilesTest, ANumberLoadsOnlyAsATypeThatHoldsItExactly) {
     TempDataFolder::Write(File("N.save"), R"({"a": 3.0, "b": -9})");
     EXPECT_EQ(SaveFiles::Load("a", "N.save", 0), 3);
     EXPECT_EQ(SaveFiles::Load("b", "N.save", int64_t{0}), -9);
+}
+
+TEST_F(SaveFilesTest, NumbersInsideContainersLoadOnlyAsATypeThatHoldsThem) {
+    struct Case {
+        const char* text;
+        std::function<void()> load;
+    };
+    auto as = []<class T>(std::type_identity<T>) { return [] { SaveFiles::Load("a", "C.save", T{}); }; };
+    const Case refused[] = {
+        {"[1e20]", as(std::type_identity<std::vector<int>>{})},
+        {"[3.7]", as(std::type_identity<std::vector<int>>{})},
+        {"[4294967296]", as(std::type_identity<std::vector<int>>{})},
+        {"[true]", as(std::type_identity<std::vector<int>>{})},
+        {"[300]", as(std::type_identity<std::vector<uint8_t>>{})},
+        {"[1e39]", as(std::type_identity<std::vector<float>>{})},
+        {"[1]", as(std::type_identity<std::vector<bool>>{})},
+        {"[[1], [2.5]]", as(std::type_identity<std::vector<std::vector<int>>>{})},
+        {"[3.7]", as(std::type_identity<std::set<int>>{})},
+        {"[-1]", as(std::type_identity<std::unordered_set<uint32_t>>{})},
+        {R"({"k": 1e20})", as(std::type_identity<std::map<std::string, int>>{})},
+        {R"({"k": [true]})", as(std::type_identity<std::unordered_map<std::string, std::vector<int64_t>>>{})},
+        {"[[1.5, 2]]", as(std::type_identity<std::map<int, int>>{})},
+        {"[[1, 2.5]]", as(std::type_identity<std::map<int, int>>{})},
+        {"[[1]]", as(std::type_identity<std::map<int, int>>{})},
+        {"[1, 2.5]", as(std::type_identity<std::array<int, 2>>{})},
+        {"[1]", as(std::type_identity<std::array<int, 2>>{})},
+        {"[1, 2.5]", as(std::type_identity<std::pair<int, int>>{})},
+        {"[1, \"2\"]", as(std::type_identity<std::deque<int>>{})},
+        {"{}", as(std::type_identity<std::list<int>>{})},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.text);
+        TempDataFolder::Write(File("C.save"), std::string(R"({"a": )") + c.text + "}");
+        EXPECT_THROW(c.load(), TypeMismatchError);
+    }
+
+    TempDataFolder::Write(File("C.save"), R"({"a": [1, 2.0, 1e3], "b": {"k": [[3, 4]]}, "c": [[1, 2.5]]})");
+    EXPECT_EQ(SaveFiles::Load("a", "C.save", std::vector<int>{}), (std::vector<int>{1, 2, 1000}));
+    EXPECT_EQ((SaveFiles::Load("b", "C.save", std::map<std::string, std::map<int, int>>{})),
+              (std::map<std::string, std::map<int, int>>{{"k", {{3, 4}}}}));
+    EXPECT_EQ((SaveFiles::Load("c", "C.save", std::map<int, double>{})), (std::map<int, double>{{1, 2.5}}));
+
+    // Floats that JSON cannot hold come back from inside a container too.
+    const float inf = std::numeric_limits<float>::infinity();
+    ASSERT_TRUE(
+        SaveFiles::Save("far", std::map<std::string, std::vector<float>>{{"k", {inf, -inf}}}, "C.save"));
+    EXPECT_EQ((SaveFiles::Load("far", "C.save", std::map<std::string, std::vector<float>>{})),
+              (std::map<std::string, std::vector<float>>{{"k", {inf, -inf}}}));
 }
 
 TEST_F(SaveFilesTest, FloatsThatJsonCannotHoldReadBack) {
