@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "framework/foundation/collections/ListHashSet.h"
 #include "framework/foundation/collections/SignalingList.h"
+#include "platform/core/OrderedSet.h"
 #include "platform/testing/AllocationCount.h"
 
 namespace varnel {
@@ -30,6 +32,37 @@ TEST(SignalingListAllocationTest, ElementsThatComeAndGoAllocateNothingOnceWarm) 
     copy->Add(&values[1]);
     EXPECT_TRUE(copy->Contains(&values[1]));
     EXPECT_FALSE(list.Contains(&values[1])) << "a copy keeps its own membership";
+}
+
+TEST(ListHashSetAllocationTest, ElementOperationsAllocateNothingBeyondTheCollection) {
+    ListHashSet<int> set;
+    set._enableAddEvent = set._enableRemoveEvent = set._enableChangedEvent = true;
+    set.onAdd().Add(nullptr, 1, [](const ListHashSetAddArgs<int>&) {});
+    set.onRemove().Add(nullptr, 2, [](const ListHashSetRemoveArgs<int>&) {});
+    for (int i = 0; i < 8; ++i) set.Add(i);
+    size_t before = platform::testing::AllocationCount();
+    EXPECT_FALSE(set.Add(3));
+    EXPECT_TRUE(set.Contains(5));
+    EXPECT_EQ(set.IndexOf(6), 6);
+    EXPECT_EQ(set.At(7), 7);
+    EXPECT_EQ(set.Count(), 8);
+    EXPECT_EQ(*set.begin(), 0);
+    set.SetAt(0, 3);  // held already: nothing changes
+    EXPECT_EQ(platform::testing::AllocationCount(), before) << "reads and refused writes allocate nothing";
+
+    // Adding and removing costs what the collection's own hash set costs for the same elements.
+    platform::OrderedSet<int> own;
+    for (int i = 0; i < 8; ++i) own.Add(i);
+    before = platform::testing::AllocationCount();
+    for (int i = 0; i < 8; ++i) own.Remove(i);
+    for (int i = 0; i < 8; ++i) own.Add(i);
+    for (int i = 0; i < 8; ++i) own.Remove(i);
+    const size_t ownCost = platform::testing::AllocationCount() - before;
+    before = platform::testing::AllocationCount();
+    for (int i = 0; i < 8; ++i) set.RemoveAt(0);
+    for (int i = 0; i < 8; ++i) set.Add(i);
+    for (int i = 0; i < 8; ++i) set.Remove(i);
+    EXPECT_EQ(platform::testing::AllocationCount() - before, ownCost);
 }
 
 }  // namespace
