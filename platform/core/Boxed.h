@@ -24,10 +24,12 @@ namespace detail {
 template <class T>
 struct BoxReference {
     static constexpr bool kIs = false;
+    static constexpr bool kIsShared = false;
 };
 template <class T>
 struct BoxReference<T*> {
     static constexpr bool kIs = true;
+    static constexpr bool kIsShared = false;
     using Target = T;
     static T* Get(T* p) { return p; }
     static std::string Name() { return TypeOf<T>().Name() + "*"; }
@@ -35,6 +37,7 @@ struct BoxReference<T*> {
 template <class T>
 struct BoxReference<Ref<T>> {
     static constexpr bool kIs = true;
+    static constexpr bool kIsShared = false;
     using Target = T;
     static T* Get(const Ref<T>& r) { return r.Get(); }
     static std::string Name() { return "Ref<" + TypeOf<T>().Name() + ">"; }
@@ -42,6 +45,7 @@ struct BoxReference<Ref<T>> {
 template <class T>
 struct BoxReference<InterfaceRef<T>> {
     static constexpr bool kIs = true;
+    static constexpr bool kIsShared = false;
     using Target = T;
     static T* Get(const InterfaceRef<T>& r) { return r.Get(); }
     static std::string Name() { return "InterfaceRef<" + TypeOf<T>().Name() + ">"; }
@@ -49,6 +53,7 @@ struct BoxReference<InterfaceRef<T>> {
 template <class T>
 struct BoxReference<std::shared_ptr<T>> {
     static constexpr bool kIs = true;
+    static constexpr bool kIsShared = true;
     using Target = T;
     static T* Get(const std::shared_ptr<T>& p) { return p.get(); }
     static std::string Name() { return "shared_ptr<" + TypeOf<T>().Name() + ">"; }
@@ -74,6 +79,9 @@ struct BoxOps {
     bool (*isNull)(const void* value);             // set for references only
     const Object* (*asObject)(const void* value);  // set for references to engine objects
     void (*throwTarget)(const void* value);        // set for references to classes
+    // The ownership a shared_ptr shares, so a converted shared_ptr keeps the object alive; set for
+    // shared_ptr only.
+    std::shared_ptr<const void> (*owner)(const void* value);
 };
 
 }  // namespace detail
@@ -313,6 +321,15 @@ class Boxed {
                 return static_cast<void (*)(const void*)>(nullptr);
             }
         }(),
+        [] {
+            if constexpr (detail::BoxReference<T>::kIsShared) {
+                return +[](const void* v) -> std::shared_ptr<const void> {
+                    return *Value<T>(static_cast<const unsigned char*>(v));
+                };
+            } else {
+                return static_cast<std::shared_ptr<const void> (*)(const void*)>(nullptr);
+            }
+        }(),
     };
 
     // The held engine object as a U, or nullptr.
@@ -350,9 +367,15 @@ class Boxed {
     template <class T>
     std::optional<T> Convert() const {
         if constexpr (detail::BoxReference<T>::kIs) {
+            using Target = typename detail::BoxReference<T>::Target;
             if (!_ops || IsNullReference()) return T{};
-            if constexpr (!std::is_same_v<T, std::shared_ptr<typename detail::BoxReference<T>::Target>>) {
-                if (auto* target = AsTarget<typename detail::BoxReference<T>::Target>()) return T(target);
+            if constexpr (detail::BoxReference<T>::kIsShared) {
+                // Only a held shared_ptr has an ownership to share; the result points at the base.
+                if (!_ops->owner) return std::nullopt;
+                if (auto* target = AsTarget<Target>())
+                    return T(std::const_pointer_cast<void>(_ops->owner(_storage)), target);
+            } else {
+                if (auto* target = AsTarget<Target>()) return T(target);
             }
         }
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "platform/io/JsonFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,10 +23,20 @@ namespace fs = std::filesystem;
 
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
-enum class TextStatus { Read, Unopenable, Failed };
+// Closes a descriptor when it goes out of scope.
+struct FileCloser {
+    int fd;
+    explicit FileCloser(int descriptor) : fd(descriptor) {}
+    FileCloser(const FileCloser&) = delete;
+    FileCloser& operator=(const FileCloser&) = delete;
+    ~FileCloser() { ::close(fd); }
+};
 
-// The file's whole text, or the reason it cannot be had. A folder or a read error is damage
-// (Failed); a file that cannot be opened or is no regular file of a sane size is not (Unopenable).
+enum class TextStatus { Read, Unreadable, Failed };
+
+// The file's whole text, or the reason it cannot be had. A folder is damage (Failed); a file that
+// cannot be opened or read, or is no regular file of a sane size, is not (Unreadable): its
+// contents may be intact.
 TextStatus ReadText(const fs::path& path, std::string& text, std::string& reason) {
     std::error_code error;
     if (fs::is_directory(path, error)) {
@@ -36,24 +47,21 @@ TextStatus ReadText(const fs::path& path, std::string& text, std::string& reason
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         reason = std::string("it cannot be opened: ") + std::strerror(errno);
-        return TextStatus::Unopenable;
+        return TextStatus::Unreadable;
     }
-    struct FileCloser {
-        int fd;
-        ~FileCloser() { ::close(fd); }
-    } closer{fd};
+    FileCloser closer{fd};
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         reason = std::string("it cannot be examined: ") + std::strerror(errno);
-        return TextStatus::Unopenable;
+        return TextStatus::Unreadable;
     }
     if (!S_ISREG(info.st_mode)) {
         reason = "it is not a regular file";
-        return TextStatus::Unopenable;
+        return TextStatus::Unreadable;
     }
     if (static_cast<uint64_t>(info.st_size) > MaxFileSize) {
         reason = "it is larger than " + std::to_string(MaxFileSize) + " bytes";
-        return TextStatus::Unopenable;
+        return TextStatus::Unreadable;
     }
     text.clear();
     char buffer[16384];
@@ -62,13 +70,13 @@ TextStatus ReadText(const fs::path& path, std::string& text, std::string& reason
         if (got < 0) {
             if (errno == EINTR) continue;
             reason = std::string("reading it failed: ") + std::strerror(errno);
-            return TextStatus::Failed;
+            return TextStatus::Unreadable;
         }
         if (got == 0) return TextStatus::Read;
         text.append(buffer, static_cast<size_t>(got));
         if (text.size() > MaxFileSize) {
             reason = "it is larger than " + std::to_string(MaxFileSize) + " bytes";
-            return TextStatus::Unopenable;
+            return TextStatus::Unreadable;
         }
     }
 }
@@ -86,6 +94,26 @@ bool WriteAll(int fd, const std::string& text) {
         left -= static_cast<size_t>(written);
     }
     return true;
+}
+
+// A fresh temporary beside `path`, open and locked for the write (see RemoveStaleTemporaries);
+// -1 with errno set when none can be made. Another writer's cleanup may take the file between its
+// creation and the lock: then it is made again.
+int CreateLockedTemporary(const fs::path& path, std::string& name) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        name = path.string() + std::string(DataFolder::TemporarySuffix);
+        int fd = ::mkstemp(name.data());
+        if (fd < 0) return -1;
+        struct stat info {};
+        if (::flock(fd, LOCK_EX) == 0) {
+            if (::fstat(fd, &info) == 0 && info.st_nlink > 0) return fd;
+        } else {
+            ::unlink(name.c_str());
+        }
+        ::close(fd);
+    }
+    errno = EAGAIN;
+    return -1;
 }
 
 }  // namespace
@@ -119,7 +147,12 @@ void RemoveStaleTemporaries(const fs::path& path) {
     }
     for (const fs::path& each : stale) {
         std::error_code ignored;
-        if (fs::is_regular_file(fs::symlink_status(each, ignored))) fs::remove(each, ignored);
+        if (!fs::is_regular_file(fs::symlink_status(each, ignored))) continue;
+        // A live writer holds the lock on its temporary; one nobody holds is left by a dead write.
+        int fd = ::open(each.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) fs::remove(each, ignored);
+        ::close(fd);
     }
 }
 
@@ -132,7 +165,7 @@ ReadResult ReadObject(const fs::path& path, std::string_view what, Validator val
     std::string reason;
     std::string text;
     TextStatus read = ReadText(path, text, reason);
-    if (read == TextStatus::Unopenable) {
+    if (read == TextStatus::Unreadable) {
         result.status = ReadStatus::Unreadable;
         Log::Error(std::string(what) + " " + Quoted(path) +
                    " could not be read and is left as it is: " + reason);
@@ -201,15 +234,15 @@ bool WriteAtomically(const fs::path& path, const nlohmann::json& document, std::
 
     RemoveStaleTemporaries(path);
     // A fresh unique name, so the temporary file never replaces another file of the folder.
-    std::string tempName = path.string() + std::string(DataFolder::TemporarySuffix);
-    int fd = ::mkstemp(tempName.data());
+    std::string tempName;
+    int fd = CreateLockedTemporary(path, tempName);
     if (fd < 0) return fail(std::string("the temporary file cannot be created: ") + std::strerror(errno));
     fs::path temp = tempName;
     ::fchmod(fd, 0644);
-    std::string writeError;
-    if (!WriteAll(fd, text) || ::fsync(fd) != 0) writeError = std::strerror(errno);
-    if (::close(fd) != 0 && writeError.empty()) writeError = std::strerror(errno);
-    if (!writeError.empty()) {
+    // The descriptor, and with it the lock, stays open until the temporary has replaced the file.
+    FileCloser closer{fd};
+    if (!WriteAll(fd, text) || ::fsync(fd) != 0) {
+        std::string writeError = std::strerror(errno);
         fs::remove(temp, error);
         return fail("writing the temporary file failed: " + writeError);
     }

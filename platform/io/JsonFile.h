@@ -16,8 +16,8 @@ enum class ReadStatus {
     Read,        // the document was read
     KeptAside,   // the file was damaged, reported and renamed aside: reads as empty
     Stuck,       // damaged and could not be renamed aside: reads as empty, must not be overwritten
-    Unreadable,  // could not be opened, or is no regular file of a sane size: reported and left as it
-                 // is; reads as empty, must not be overwritten
+    Unreadable,  // could not be opened or read, or is no regular file of a sane size: reported and left
+                 // as it is; reads as empty, must not be overwritten
 };
 
 struct ReadResult {
@@ -40,9 +40,9 @@ inline constexpr size_t MaxFileSize = 16 * 1024 * 1024;
 
 // Reads a JSON object. A file that cannot be parsed or validated is logged once as an error naming
 // it, renamed to "<path>.corrupt" (or ".corrupt.N" when that is taken), and reads as empty. A file
-// that cannot be opened (no file descriptor left, no permission), that is no regular file (a FIFO,
-// a device) or that is larger than MaxFileSize is not damage: it is reported and left as it is.
-// Temporary files of an interrupted write of the same path are removed.
+// that cannot be opened (no file descriptor left, no permission) or read (an I/O error), that is no
+// regular file (a FIFO, a device) or that is larger than MaxFileSize is not damage: it is reported
+// and left as it is. Temporary files of an interrupted write of the same path are removed.
 ReadResult ReadObject(const std::filesystem::path& path, std::string_view what, Validator validate = nullptr);
 
 // Writes the document to a temporary file beside `path`, flushes it to disk, then renames it over
@@ -51,7 +51,9 @@ ReadResult ReadObject(const std::filesystem::path& path, std::string_view what, 
 bool WriteAtomically(const std::filesystem::path& path, const nlohmann::json& document,
                      std::string_view what);
 
-// Removes the temporary files that interrupted writes of `path` left beside it.
+// Removes the temporary files that interrupted writes of `path` left beside it. A writer locks its
+// temporary while the write is under way, so the temporary of another live writer (another process
+// saving the same file) stays.
 void RemoveStaleTemporaries(const std::filesystem::path& path);
 
 // The first free name of "<path>.corrupt", "<path>.corrupt.1", "<path>.corrupt.2", ...

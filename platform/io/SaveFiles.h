@@ -11,7 +11,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Object.h"
-#include "platform/io/JsonNumber.h"
+#include "platform/io/JsonValue.h"
 
 namespace platform {
 
@@ -31,26 +31,19 @@ class SaveFiles {
 
     template <class T>
     static bool Save(std::string_view key, const T& value, std::string_view file) {
-        if constexpr (JsonNumber::kIsNumber<T>) {
-            return SaveJson(key, JsonNumber::Write(value), file);
-        } else {
-            return SaveJson(key, nlohmann::json(value), file);
-        }
+        return SaveJson(key, JsonValue::Write(value), file);
     }
     // The value under the key, or `defaultValue` when the file or the key is absent.
-    // Throws TypeMismatchError when the stored value is not a T.
+    // Throws TypeMismatchError when the stored value is not a T: a number (alone or at any depth of
+    // a container) reads only as a type that holds it exactly.
     template <class T>
     static T Load(std::string_view key, std::string_view file, T defaultValue) {
         auto stored = LoadJson(key, file);
         if (!stored) return defaultValue;
-        if constexpr (JsonNumber::kIsNumber<T>) {
-            // Only a value the type holds exactly: no fraction into an int, nothing out of range.
-            if (auto number = JsonNumber::Read<T>(*stored)) return *number;
-        } else {
-            try {
-                return stored->template get<T>();
-            } catch (const nlohmann::json::exception&) {
-            }
+        try {
+            return JsonValue::Read<T>(*stored);
+        } catch (const JsonValueError&) {
+        } catch (const nlohmann::json::exception&) {
         }
         throw TypeMismatchError(MismatchText(key, file, ShortTypeName(typeid(T))));
     }

@@ -1,11 +1,16 @@
 #include "framework/blackboards/saving/BlackboardSaveFiles.h"
 
 #include <exception>
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
+#include "framework/foundation/collections/ListHashSet.h"
 #include "framework/foundation/serialization/VSerialization.h"
+#include "framework/variables/EngineKeys.h"
+#include "framework/variables/FloatCVK.h"
+#include "framework/variables/ListVariableKeys.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/io/SaveFiles.h"
@@ -15,6 +20,31 @@ namespace varnel::VSerialization {
 namespace {
 
 std::string FileOf(const BlackboardKey& key) { return key.BlackboardID() + ".save"; }
+
+template <class V>
+struct VariableValue;
+template <class T>
+struct VariableValue<CustomVariable<T>> {
+    using type = T;
+};
+
+// Makes the value type of each key's variables readable, so persisted variables of the keys are
+// written and read back.
+template <class... Keys>
+bool RegisterValueTypesOf() {
+    (RegisterType<typename VariableValue<
+         typename decltype(std::declval<const Keys&>().CreateVariable())::element_type>::type>(),
+     ...);
+    return true;
+}
+
+// The collections the key catalogue's variables hold (single values are built into the
+// serializer), registered at start-up so that they stay.
+[[maybe_unused]] const bool kCatalogueCollectionsRegistered =
+    RegisterValueTypesOf<ListintCVK, ListfloatCVK, ListstringCVK, ListVector3CVK, ListColliderCVK,
+                         ListRigidbodyCVK, ListRendererCVK, ListSkinnedMeshRendererCVK, ListTransformCVK,
+                         ListGameObjectCVK, ListMaterialCVK, ListSpriteCVK, ListHashSetstringCVK,
+                         ListButtonCVK>();
 
 }  // namespace
 

@@ -302,8 +302,10 @@ class ListHashSet {
         _set.Clear();
         _isSetCreated = false;
     }
-    // The set holds listed elements only (a list entry may be a second copy that the set has let go).
-    bool SetInStep() const { return SetOperations::IsSubsetOf(_set, _list); }
+    // The set holds listed elements only (a list entry may be a second copy that the set has let
+    // go), so it never holds more than the list: checked on every use, without a walk or an
+    // allocation, as element operations must stay free of both.
+    bool SetInStep() const { return _set.Count() <= _list.size(); }
 
     void RaiseChanged() {
         if (_enableChangedEvent && _onChanged.HasSubscribers())

@@ -116,9 +116,7 @@ const RootEntry* FindRootTypeFor(const platform::Boxed& value) {
 std::string RuntimeName(const std::type_info& type) { return platform::detail::DemangledName(type); }
 
 void FailToRead(const nlohmann::json& json, const std::string& type) {
-    std::string text = json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (text.size() > 80) text = text.substr(0, 77) + "...";
-    throw SerializationError("VSerialization: the value " + text + " cannot be read as a " + type);
+    throw SerializationError("VSerialization: " + platform::JsonValue::MismatchText(json, type));
 }
 
 void WithContext(Context& context, const std::function<void()>& body) {

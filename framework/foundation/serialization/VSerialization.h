@@ -18,7 +18,7 @@
 #include "platform/core/OrderedSet.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Type.h"
-#include "platform/io/JsonNumber.h"
+#include "platform/io/JsonValue.h"
 #include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
@@ -148,7 +148,7 @@ nlohmann::json WritePointer(const Base* pointer) {
         }
         return Envelope(entry->name, entry->write(*pointer));
     } else {
-        return nlohmann::json(*pointer);
+        return platform::JsonValue::Write(*pointer);
     }
 }
 
@@ -165,7 +165,7 @@ std::unique_ptr<Base> ReadPointer(const nlohmann::json& json) {
         return entry->read(json.at("value"));
     } else {
         auto value = std::make_unique<Base>();
-        json.get_to(*value);
+        platform::JsonValue::Read(json, *value);
         return value;
     }
 }
@@ -183,56 +183,29 @@ std::string TypeName() {
 
 namespace detail {
 
-template <class T>
-constexpr bool kIsList = false;
-template <class T, class A>
-constexpr bool kIsList<std::vector<T, A>> = true;
-
 [[noreturn]] void FailToRead(const nlohmann::json& json, const std::string& type);
 
-// Numbers are read with a kind and range check (no fraction into an integer, nothing outside the
-// type's range, no truth value as a number) and floats that JSON cannot hold as numbers are written
-// as "NaN", "Infinity" and "-Infinity", lists of them too; every other value goes through its
-// to_json / from_json.
-template <class T>
-nlohmann::json Write(const T& value) {
-    if constexpr (platform::JsonNumber::kIsNumber<T>) {
-        return platform::JsonNumber::Write(value);
-    } else if constexpr (kIsList<T>) {
-        nlohmann::json list = nlohmann::json::array();
-        for (const auto& item : value) list.push_back(Write<typename T::value_type>(item));
-        return list;
-    } else {
-        return nlohmann::json(value);
-    }
-}
+// Numbers are read with a kind and range check at every depth of a container (no fraction into an
+// integer, nothing outside the type's range, no truth value as a number) and floats that JSON cannot
+// hold as numbers are written as "NaN", "Infinity" and "-Infinity" wherever they stand; every other
+// value goes through its to_json / from_json.
+using platform::JsonValue::Read;
+using platform::JsonValue::Write;
 
+// Whether a text recorded as `recorded` may be read into a T. An owning pointer reads the text of
+// either owning pointer to the same class; behind a polymorphic class, the text of any owning
+// pointer, as the concrete class recorded inside is then checked against the registrations.
 template <class T>
-void Read(const nlohmann::json& json, T& value) {
-    if constexpr (platform::JsonNumber::kIsNumber<T>) {
-        auto number = platform::JsonNumber::Read<T>(json);
-        if (!number) FailToRead(json, TypeName<T>());
-        value = *number;
-    } else if constexpr (kIsList<T>) {
-        if (!json.is_array()) FailToRead(json, "list");
-        T list;
-        list.reserve(json.size());
-        for (const nlohmann::json& item : json) {
-            typename T::value_type element{};
-            Read(item, element);
-            list.push_back(std::move(element));
-        }
-        value = std::move(list);
+bool ReadsAs(const std::string& recorded) {
+    if constexpr (kIsOwningPointer<T>) {
+        using Base = typename T::element_type;
+        if (recorded == TypeName<std::shared_ptr<Base>>() || recorded == TypeName<std::unique_ptr<Base>>())
+            return true;
+        return std::is_polymorphic_v<Base> &&
+               (recorded.starts_with("shared_ptr<") || recorded.starts_with("unique_ptr<"));
     } else {
-        json.get_to(value);
+        return recorded == TypeName<T>();
     }
-}
-
-template <class T>
-T Read(const nlohmann::json& json) {
-    T value{};
-    Read(json, value);
-    return value;
 }
 
 }  // namespace detail
@@ -302,11 +275,9 @@ void DeserializeValue(T& value, const ObjectList& objects, const std::string& js
             parsed.get_to(result);
         } else {
             const std::string& recorded = detail::EnvelopeType(parsed);
-            if constexpr (!detail::kIsOwningPointer<T>) {
-                if (recorded != TypeName<T>()) {
-                    throw SerializationError("VSerialization: the text holds a " + recorded + ", not a " +
-                                             TypeName<T>());
-                }
+            if (!detail::ReadsAs<T>(recorded)) {
+                throw SerializationError("VSerialization: the text holds a " + recorded + ", not a " +
+                                         TypeName<T>());
             }
             detail::Read(parsed.at("value"), result);
         }

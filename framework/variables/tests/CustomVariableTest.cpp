@@ -161,6 +161,22 @@ TEST(CustomVariable, BoxedMissingValueOnAClassTypedVariableStoresAbsent) {
     EXPECT_THROW(variable.SetBoxedValue(platform::Boxed(5)), platform::TypeMismatchError);
 }
 
+struct Shape {
+    virtual ~Shape() = default;
+};
+struct Square : Shape {};
+
+TEST(CustomVariable, BoxedWriteTakesAnObjectOfADerivedClass) {
+    CustomVariable<std::shared_ptr<Shape>> variable;
+    auto square = std::make_shared<Square>();
+    variable.SetBoxedValue(platform::Boxed(square));
+    EXPECT_EQ(variable.Value().get(), square.get());
+    EXPECT_EQ(square.use_count(), 2);
+    EXPECT_THROW(variable.SetBoxedValue(platform::Boxed(std::make_shared<Thing>())),
+                 platform::TypeMismatchError);
+    EXPECT_EQ(variable.Value().get(), square.get());
+}
+
 TEST(CustomVariable, ReportsItsValueTypeAndTheTypedVariableClass) {
     FloatVariable variable;
     EXPECT_EQ(variable.ValueType(), platform::TypeOf<float>());

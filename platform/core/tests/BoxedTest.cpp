@@ -152,6 +152,28 @@ TEST(Boxed, InterfaceReferencesUnboxLikeOtherReferences) {
     }
 }
 
+TEST(Boxed, ASharedPointerUnboxesAsOneToABaseSharingTheObject) {
+    auto plain = std::make_shared<PlainShape>();
+    Boxed box(plain);
+    auto shape = box.Unbox<std::shared_ptr<IShape>>();
+    EXPECT_EQ(shape.get(), static_cast<IShape*>(plain.get()));
+    EXPECT_EQ(box.Unbox<std::shared_ptr<Tag>>().get(), static_cast<Tag*>(plain.get()));
+    EXPECT_TRUE(box.Is<std::shared_ptr<IShape>>());
+    // The converted pointer owns the object as the held one does.
+    box.Reset();
+    plain.reset();
+    EXPECT_EQ(shape->Sides(), 3);
+
+    // No downcast, no other class, and no ownership to share from a plain handle.
+    Square square;
+    for (const Boxed& other : {Boxed(std::make_shared<Tag>()), Boxed(std::make_shared<Plain>()),
+                               Boxed(Ref<Square>(&square)), Boxed(5)}) {
+        EXPECT_THROW(other.Unbox<std::shared_ptr<IShape>>(), platform::TypeMismatchError)
+            << other.Type().Name();
+        EXPECT_FALSE(other.TryUnbox<std::shared_ptr<PlainShape>>().has_value()) << other.Type().Name();
+    }
+}
+
 TEST(Boxed, WrongUnboxNamesBothTypes) {
     struct Case {
         const char* name;

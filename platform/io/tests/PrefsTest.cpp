@@ -4,6 +4,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/core/StaticReset.h"
 #include "platform/io/Prefs.h"
@@ -276,6 +277,23 @@ TEST_F(PrefsTest, AFileThatCannotBeOpenedIsNotOverwrittenFromAPartialState) {
 
     Restart();
     EXPECT_EQ(Prefs::GetInt("b"), 2);
+}
+
+TEST_F(PrefsTest, AFileThatCannotBeReadIsNotOverwrittenFromAPartialState) {
+    // Opens as a regular file, but reading it fails with an I/O error, as a failing disk does.
+    std::filesystem::create_symlink("/proc/self/mem", File());
+    testing::LogCapture log;
+    EXPECT_EQ(Prefs::GetInt("a", -1), -1);
+    Prefs::SetInt("c", 3);
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{"Preferences file '" + File().string() +
+                                            "' could not be read and is left as it is: reading it failed: "
+                                            "Input/output error",
+                                        "Preferences file '" + File().string() +
+                                            "' is not written: it could not be read and is left as it is"}));
+    EXPECT_TRUE(std::filesystem::is_symlink(File()));
+    EXPECT_EQ(TempDataFolder::Names(folder.data), std::set<std::string>{"prefs.json"});
 }
 
 }  // namespace

@@ -1,14 +1,27 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <list>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Errors.h"
@@ -266,6 +279,54 @@ TEST_F(SaveFilesTest, ANumberLoadsOnlyAsATypeThatHoldsItExactly) {
     EXPECT_EQ(SaveFiles::Load("b", "N.save", int64_t{0}), -9);
 }
 
+TEST_F(SaveFilesTest, NumbersInsideContainersLoadOnlyAsATypeThatHoldsThem) {
+    struct Case {
+        const char* text;
+        std::function<void()> load;
+    };
+    auto as = []<class T>(std::type_identity<T>) { return [] { SaveFiles::Load("a", "C.save", T{}); }; };
+    const Case refused[] = {
+        {"[1e20]", as(std::type_identity<std::vector<int>>{})},
+        {"[3.7]", as(std::type_identity<std::vector<int>>{})},
+        {"[4294967296]", as(std::type_identity<std::vector<int>>{})},
+        {"[true]", as(std::type_identity<std::vector<int>>{})},
+        {"[300]", as(std::type_identity<std::vector<uint8_t>>{})},
+        {"[1e39]", as(std::type_identity<std::vector<float>>{})},
+        {"[1]", as(std::type_identity<std::vector<bool>>{})},
+        {"[[1], [2.5]]", as(std::type_identity<std::vector<std::vector<int>>>{})},
+        {"[3.7]", as(std::type_identity<std::set<int>>{})},
+        {"[-1]", as(std::type_identity<std::unordered_set<uint32_t>>{})},
+        {R"({"k": 1e20})", as(std::type_identity<std::map<std::string, int>>{})},
+        {R"({"k": [true]})", as(std::type_identity<std::unordered_map<std::string, std::vector<int64_t>>>{})},
+        {"[[1.5, 2]]", as(std::type_identity<std::map<int, int>>{})},
+        {"[[1, 2.5]]", as(std::type_identity<std::map<int, int>>{})},
+        {"[[1]]", as(std::type_identity<std::map<int, int>>{})},
+        {"[1, 2.5]", as(std::type_identity<std::array<int, 2>>{})},
+        {"[1]", as(std::type_identity<std::array<int, 2>>{})},
+        {"[1, 2.5]", as(std::type_identity<std::pair<int, int>>{})},
+        {"[1, \"2\"]", as(std::type_identity<std::deque<int>>{})},
+        {"{}", as(std::type_identity<std::list<int>>{})},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.text);
+        TempDataFolder::Write(File("C.save"), std::string(R"({"a": )") + c.text + "}");
+        EXPECT_THROW(c.load(), TypeMismatchError);
+    }
+
+    TempDataFolder::Write(File("C.save"), R"({"a": [1, 2.0, 1e3], "b": {"k": [[3, 4]]}, "c": [[1, 2.5]]})");
+    EXPECT_EQ(SaveFiles::Load("a", "C.save", std::vector<int>{}), (std::vector<int>{1, 2, 1000}));
+    EXPECT_EQ((SaveFiles::Load("b", "C.save", std::map<std::string, std::map<int, int>>{})),
+              (std::map<std::string, std::map<int, int>>{{"k", {{3, 4}}}}));
+    EXPECT_EQ((SaveFiles::Load("c", "C.save", std::map<int, double>{})), (std::map<int, double>{{1, 2.5}}));
+
+    // Floats that JSON cannot hold come back from inside a container too.
+    const float inf = std::numeric_limits<float>::infinity();
+    ASSERT_TRUE(
+        SaveFiles::Save("far", std::map<std::string, std::vector<float>>{{"k", {inf, -inf}}}, "C.save"));
+    EXPECT_EQ((SaveFiles::Load("far", "C.save", std::map<std::string, std::vector<float>>{})),
+              (std::map<std::string, std::vector<float>>{{"k", {inf, -inf}}}));
+}
+
 TEST_F(SaveFilesTest, FloatsThatJsonCannotHoldReadBack) {
     const float inf = std::numeric_limits<float>::infinity();
     ASSERT_TRUE(SaveFiles::Save("far", inf, "F.save"));
@@ -300,6 +361,24 @@ TEST_F(SaveFilesTest, AFileThatCannotBeOpenedIsReportedAndLeftAlone) {
     EXPECT_EQ(TempDataFolder::Read(File("Hero.save")), text);
     EXPECT_EQ(TempDataFolder::Names(folder.data), std::set<std::string>{"Hero.save"});
     EXPECT_EQ(SaveFiles::Load("Coins", "Hero.save", 0), 250);
+}
+
+TEST_F(SaveFilesTest, AFileThatCannotBeReadIsReportedAndLeftAlone) {
+    // Opens as a regular file, but reading it fails with an I/O error, as a failing disk does.
+    std::filesystem::create_symlink("/proc/self/mem", File("Hero.save"));
+    testing::LogCapture log;
+    EXPECT_EQ(SaveFiles::Load("Coins", "Hero.save", 7), 7);
+    EXPECT_FALSE(SaveFiles::Save("Coins", 1, "Hero.save"));
+    const std::string unread =
+        "Save file '" + File("Hero.save").string() +
+        "' could not be read and is left as it is: reading it failed: Input/output error";
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{unread, unread,
+                                        "Save file '" + File("Hero.save").string() +
+                                            "' is not written: it could not be read and is left "
+                                            "as it is"}));
+    EXPECT_TRUE(std::filesystem::is_symlink(File("Hero.save")));
+    EXPECT_EQ(TempDataFolder::Names(folder.data), std::set<std::string>{"Hero.save"});
 }
 
 TEST_F(SaveFilesTest, OnlyRegularFilesAreRead) {
@@ -343,6 +422,41 @@ TEST_F(SaveFilesTest, TemporariesOfAnInterruptedSaveGoAtTheNextSaveOrLoad) {
     auto expected = others;
     expected.insert("A.save");
     EXPECT_EQ(TempDataFolder::Names(folder.data), expected);
+}
+
+TEST_F(SaveFilesTest, TheTemporaryOfAWriteUnderWayStays) {
+    // Another writer of the file holds its temporary, locked, until it renames it over the file.
+    const auto theirs = File("A.save.tmp-abc123");
+    TempDataFolder::Write(theirs, "{");
+    int held = ::open(theirs.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    EXPECT_TRUE(SaveFiles::SaveText("k", "v", "A.save"));
+    EXPECT_EQ(SaveFiles::LoadText("k", "A.save", ""), "v");
+    EXPECT_EQ(TempDataFolder::Names(folder.data), (std::set<std::string>{"A.save", "A.save.tmp-abc123"}));
+
+    // Its writer died without finishing: the lock is gone and the temporary with it.
+    ::close(held);
+    EXPECT_EQ(SaveFiles::LoadText("k", "A.save", ""), "v");
+    EXPECT_EQ(TempDataFolder::Names(folder.data), std::set<std::string>{"A.save"});
+}
+
+TEST_F(SaveFilesTest, TwoProcessesSavingOneFileBothSucceed) {
+    constexpr int kSaves = 100;
+    auto saveAll = [](const std::string& key) {
+        int failed = 0;
+        for (int i = 0; i < kSaves; ++i) failed += SaveFiles::Save(key, i, "Shared.save") ? 0 : 1;
+        return failed;
+    };
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(std::min(saveAll("child"), 100));
+    EXPECT_EQ(saveAll("parent"), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(TempDataFolder::Names(folder.data), std::set<std::string>{"Shared.save"});
 }
 
 TEST_F(SaveFilesTest, ANameTooLongForTheTemporaryNameIsRefusedUpFront) {

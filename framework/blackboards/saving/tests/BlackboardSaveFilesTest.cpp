@@ -1,15 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "framework/blackboards/saving/BlackboardSaveFiles.h"
+#include "framework/foundation/collections/ListHashSet.h"
 #include "framework/foundation/serialization/VSerialization.h"
 #include "framework/variables/CustomVariableKey.h"
+#include "framework/variables/EngineKeys.h"
+#include "framework/variables/FloatCVK.h"
 #include "framework/variables/ListVariable.h"
+#include "framework/variables/ListVariableKeys.h"
+#include "platform/core/StaticReset.h"
+#include "platform/io/DataFolder.h"
 #include "platform/io/SaveFiles.h"
 #include "platform/io/tests/TempDataFolder.h"
 #include "platform/objects/DataAsset.h"
@@ -76,6 +84,46 @@ class BlackboardSaveFilesTest : public platform::testing::WorldFixture {
         Set("Scores", Boxed(std::make_shared<std::vector<int>>(std::move(scores))));
     }
 
+    // A new run of the application over the same data folder: a fresh world, and nothing of the
+    // test's own registrations.
+    void Restart() {
+        world.reset();
+        platform::StaticReset::ResetAll();
+        platform::DataFolder::SetPath(data.data);
+        world = std::make_unique<platform::World>();
+        world->MakeCurrent();
+        world->SetPlaying(true);
+    }
+    // The value a variable of key class K holds after it was saved holding `written` and read
+    // back in the next run into a variable holding `authored` (or what `authored` makes then).
+    template <class K, class T, class A>
+    T AcrossARestart(const T& written, A authored) {
+        auto makeBoard = [this] {
+            auto* key = platform::DataAsset::Create<K>("Kept", [](K& k) { k._id = "Kept"; });
+            ConfigurableBlackboard* made = Board("Lists", MakeBlackboardKey("Lists"));
+            made->InsertVariable(*key, key->CreateVariable());
+            return made;
+        };
+        {
+            platform::testing::LogCapture first;
+            ConfigurableBlackboard* saved = makeBoard();
+            saved->GetBoxed(std::string("Kept")).SetBoxedValue(Boxed(written));
+            saved->SaveBlackboardToFile();
+            EXPECT_TRUE(first.Errors().empty()) << first.Errors()[0];
+        }
+        Restart();
+        platform::testing::LogCapture next;
+        ConfigurableBlackboard* read = makeBoard();
+        if constexpr (std::is_invocable_v<A>) {
+            read->GetBoxed(std::string("Kept")).SetBoxedValue(Boxed(authored()));
+        } else {
+            read->GetBoxed(std::string("Kept")).SetBoxedValue(Boxed(T(authored)));
+        }
+        read->LoadBlackboardFromFile();
+        EXPECT_TRUE(next.Errors().empty()) << next.Errors()[0];
+        return read->GetBoxed(std::string("Kept")).BoxedValue().template Unbox<T>();
+    }
+
     platform::testing::TempDataFolder data;
     BlackboardKey* gameKey = MakeBlackboardKey("Game");
     CustomVariableKey<int>* health = Key<int>("Health");
@@ -100,6 +148,36 @@ TEST_F(BlackboardSaveFilesTest, ValuesSurviveAWriteAndARead) {
     EXPECT_EQ(log.Messages(),
               (std::vector<std::string>{"Writing Blackboard Data = Game", "Reading Blackboard Data = Game"}));
     EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(BlackboardSaveFilesTest, TheListsOfTheKeyCatalogueSurviveARestart) {
+    const float inf = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(AcrossARestart<ListintCVK>(std::vector<int>{3, -1, 7}, std::vector<int>{}),
+              (std::vector<int>{3, -1, 7}));
+    EXPECT_EQ(AcrossARestart<ListfloatCVK>(std::vector<float>{0.5f, -inf}, std::vector<float>{}),
+              (std::vector<float>{0.5f, -inf}));
+    EXPECT_EQ(
+        AcrossARestart<ListstringCVK>(std::vector<std::string>{"a", "", "b c"}, std::vector<std::string>{}),
+        (std::vector<std::string>{"a", "", "b c"}));
+    EXPECT_EQ(*AcrossARestart<ListVector3CVK>(std::make_shared<std::vector<Vector3>>(1, Vector3(1, 2, 3)),
+                                              std::make_shared<std::vector<Vector3>>()),
+              std::vector<Vector3>(1, Vector3(1, 2, 3)));
+    EXPECT_EQ(AcrossARestart<ListHashSetstringCVK>(
+                  std::make_shared<ListHashSet<std::string>>(std::initializer_list<std::string>{"y", "x"}),
+                  std::make_shared<ListHashSet<std::string>>())
+                  ->List(),
+              (std::vector<std::string>{"y", "x"}));
+
+    // References are kept as positions in the objects the authored value of the next run refers to.
+    using Objects = std::vector<platform::Ref<platform::SceneObject>>;
+    platform::SceneObject* before = platform::SceneObject::Create("Before");
+    platform::SceneObject* after = nullptr;
+    const auto read =
+        AcrossARestart<ListGameObjectCVK>(std::make_shared<Objects>(Objects{before, nullptr, before}), [&] {
+            after = platform::SceneObject::Create("After");
+            return std::make_shared<Objects>(Objects{after});
+        });
+    EXPECT_EQ(*read, (Objects{after, nullptr, after}));
 }
 
 TEST_F(BlackboardSaveFilesTest, EachEntryHoldsTheSerializedTextAndTheLastOneIsReported) {

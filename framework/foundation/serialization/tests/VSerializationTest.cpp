@@ -3,7 +3,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <memory>
+#include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "framework/foundation/serialization/VSerialization.h"
 #include "framework/foundation/serialization/tests/CommaDecimalLocale.h"
@@ -202,6 +207,62 @@ TEST_F(VSerializationTest, NumbersReadOnlyAsATypeThatHoldsThem) {
     float single_ = 0;
     VSerialization::DeserializeValue(single_, {}, R"({"$type":")" + single + R"(","value":3})");
     EXPECT_EQ(single_, 3.0f);
+}
+
+TEST_F(VSerializationTest, NumbersInsideContainersAreCheckedAtEveryDepth) {
+    using Nested = std::vector<std::vector<int>>;
+    using Table = std::map<std::string, std::vector<uint8_t>>;
+    for (const char* value : {"[[1],[3.7]]", "[[1e20]]", "[[true]]", "[1]"})
+        ExpectRefusedBothWays<Nested>(VSerialization::TypeName<Nested>(), value);
+    for (const char* value : {R"({"k":[300]})", R"({"k":[-1]})", R"({"k":1})", R"([["k",[1]]])"})
+        ExpectRefusedBothWays<Table>(VSerialization::TypeName<Table>(), value);
+    Nested nested;
+    VSerialization::DeserializeValue(
+        nested, {}, R"({"$type":")" + VSerialization::TypeName<Nested>() + R"(","value":[[1,2.0],[]]})");
+    EXPECT_EQ(nested, (Nested{{1, 2}, {}}));
+}
+
+TEST_F(VSerializationTest, AnOwningPointerReadsOnlyAnOwningPointerToItsClass) {
+    using List = std::vector<int>;
+    const std::string shared = VSerialization::TypeName<std::shared_ptr<List>>();
+    const std::string unique = VSerialization::TypeName<std::unique_ptr<List>>();
+    const std::pair<std::string, const char*> refused[] = {
+        {"float", "[1,2]"},
+        {VSerialization::TypeName<List>(), "[1,2]"},
+        {VSerialization::TypeName<std::shared_ptr<std::vector<float>>>(), "[1,2]"},
+        {shared, "[1e20]"},
+        {shared, "[3.7]"},
+        {shared, "[4294967296]"},
+        {shared, "[true]"},
+    };
+    for (const auto& [type, value] : refused) {
+        const std::string text = R"({"$type":")" + type + R"(","value":)" + value + "}";
+        auto read = std::make_shared<List>(List{9});
+        EXPECT_THROW(VSerialization::DeserializeValue(read, {}, text), SerializationError) << text;
+        EXPECT_EQ(*read, List{9}) << text;
+    }
+    // Either owning pointer's text holds the same value.
+    std::shared_ptr<List> asShared;
+    VSerialization::DeserializeValue(asShared, {}, R"({"$type":")" + unique + R"(","value":[1,2.0]})");
+    EXPECT_EQ(*asShared, (List{1, 2}));
+    std::unique_ptr<List> asUnique;
+    VSerialization::DeserializeValue(asUnique, {}, R"({"$type":")" + shared + R"(","value":[3]})");
+    EXPECT_EQ(*asUnique, List{3});
+
+    // Behind a polymorphic class the recorded concrete class decides; the text must still be a pointer.
+    auto circle = std::make_shared<Circle>();
+    circle->radius = 2;
+    ObjectList objects;
+    std::string json;
+    VSerialization::SerializeValue(std::shared_ptr<Shape>(circle), objects, json);
+    std::unique_ptr<Shape> shape;
+    VSerialization::DeserializeValue(shape, objects, json);
+    ASSERT_NE(dynamic_cast<Circle*>(shape.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<Circle*>(shape.get())->radius, 2.0f);
+    const std::string asFloat = R"({"$type":"float","value":{"$type":")" +
+                                VSerialization::TypeName<Circle>() +
+                                R"(","value":{"radius":1,"owner":null}}})";
+    EXPECT_THROW(VSerialization::DeserializeValue(shape, objects, asFloat), SerializationError);
 }
 
 TEST_F(VSerializationTest, FloatsThatJsonCannotHoldReadBack) {
