@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "framework/mains/IMainBehaviour.h"
-#include "framework/mains/IRelationObject.h"
 #include "framework/mains/datasets/MBDataSet.h"
+#include "framework/mains/relations/IRelationObject.h"
 #include "platform/core/Event.h"
 #include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"

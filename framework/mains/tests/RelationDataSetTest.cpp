@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/mains/KespAddressField.h"
 #include "framework/mains/datasets/KespMainUsedMainDataSet.h"
 #include "framework/mains/datasets/KespRelationDataSet.h"
 #include "framework/mains/datasets/MBDataSetRegistry.h"
+#include "framework/mains/relations/KespAddressField.h"
 #include "framework/mains/tests/StillActor.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/SceneObject.h"
