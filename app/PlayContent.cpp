@@ -462,7 +462,14 @@ void BuildMain() {
     Bind(load->_loadProgress, Key<floatCVK>("LoadProgress"), 0.0f);
     Bind(load->_loadedLevelScene, levelScene, std::string());
     Bind(load->_isLevelLoaded, levelLoaded, false);
-    Bind(load->_levelListConfig, levelList, platform::InterfaceRef<ILevelListConfig>(w.levels.Get()));
+    // The level list comes from the machine's default overrider when the blackboard applies its
+    // overrides.
+    auto* defaults =
+        SceneObject::Create("Main Defaults", &app->GetTransform())->AddComponent<qv::MainFSMDefaultVBO>();
+    defaults->_levelConfig.Key = levelList;
+    defaults->_levelConfig.InitialValue = w.levels;
+    w.board->_overriderLocation = &defaults->GetSceneObject()->GetTransform();
+    load->_levelListConfig.Key = levelList;
 
     auto* loading = StateOn<Main_GameModeLoadFSM>(*app, "GameModeLoad");
     Bind(loading->_isLevelLoaded, levelLoaded, false);

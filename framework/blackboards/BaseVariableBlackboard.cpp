@@ -64,6 +64,11 @@ void BaseVariableBlackboard::OnApplicationPause(bool paused) {
     SaveOnLeave();
 }
 
+void BaseVariableBlackboard::RemapRefs(const platform::RefMap& map) {
+    platform::Behaviour::RemapRefs(map);
+    map.RemapInPlace(_overriderLocation);
+}
+
 void BaseVariableBlackboard::OnExitViewShownFunction() { SaveOnLeave(); }
 
 void BaseVariableBlackboard::SaveOnLeave() {

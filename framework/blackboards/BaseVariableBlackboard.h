@@ -8,14 +8,30 @@
 #include "framework/variables/CustomVariable.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "platform/core/RefMap.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Transform.h"
 
 namespace varnel {
 
+// What an author sets on every scene blackboard.
+struct BaseVariableBlackboardAuthored {
+    bool _isGlobal = false;
+    bool _isPersisting = false;
+    bool _handleSavesOnAppQuitAndPause = false;
+    bool _handleReadAfterInitialize = false;
+    platform::Ref<BlackboardKey> _blackboardKey;
+    // Acted on by the subclasses.
+    bool _globalAtAwake = false;
+    // The scene object whose overriders preset this blackboard's values.
+    platform::Ref<platform::Transform> _overriderLocation;
+};
+
 // The scene-object component every scene blackboard derives from: registration as a global
 // blackboard, the standard initialisation and the moments at which the blackboard saves itself.
-class BaseVariableBlackboard : public platform::Behaviour, public virtual ICustomVariableBlackboard {
+class BaseVariableBlackboard : public platform::Behaviour,
+                               public BaseVariableBlackboardAuthored,
+                               public virtual ICustomVariableBlackboard {
   public:
     using ExitViewEvent = platform::Event<>;
 
@@ -54,26 +70,19 @@ class BaseVariableBlackboard : public platform::Behaviour, public virtual ICusto
     void OnDestroy() override;
     void OnApplicationQuit() override;
     void OnApplicationPause(bool paused) override;
-
-    // Authored fields.
-    bool _isGlobal = false;
-    bool _isPersisting = false;
-    bool _handleSavesOnAppQuitAndPause = false;
-    bool _handleReadAfterInitialize = false;
-    platform::Ref<BlackboardKey> _blackboardKey;
+    // A copy's overrider location follows it into the copy.
+    void RemapRefs(const platform::RefMap& map) override;
 
   protected:
     BaseVariableBlackboard() = default;
+    // A copy carries the authored fields; registration and the read of the save file start anew.
+    BaseVariableBlackboard(const BaseVariableBlackboard& o)
+        : platform::Behaviour(o), BaseVariableBlackboardAuthored(o) {}
 
     // A new variable of the class chosen for the value type, assigned to this blackboard and to
     // `key` (a key asset or a pseudo key).
     std::shared_ptr<CustomVariable<>> CreateAssignedVariable(platform::Type valueType,
                                                              const IVariableKeyProvider<>& key);
-
-    // Authored fields the subclasses act on.
-    bool _globalAtAwake = false;
-    // The scene object whose overriders preset this blackboard's values.
-    platform::Ref<platform::Transform> _overriderLocation;
 
   private:
     void Save();

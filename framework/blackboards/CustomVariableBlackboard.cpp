@@ -10,6 +10,12 @@
 
 namespace varnel {
 
+void CustomVariableBlackboard::RemapRefs(const platform::RefMap& map) {
+    BaseVariableBlackboard::RemapRefs(map);
+    for (platform::Ref<VariableFinder>& finder : _variableFinders) map.RemapInPlace(finder);
+    for (platform::Ref<CustomVariableBlackboard>& board : _overrideBlackboards) map.RemapInPlace(board);
+}
+
 namespace {
 // The blackboards applying their override blackboards, outermost first.
 LookupChain& OverrideApplications() {

@@ -11,10 +11,18 @@
 
 namespace varnel {
 
+class CustomVariableBlackboard;
+
+// What an author sets on a blackboard built in code; consulted in list order.
+struct CustomVariableBlackboardAuthored {
+    std::vector<platform::Ref<VariableFinder>> _variableFinders;
+    std::vector<platform::Ref<CustomVariableBlackboard>> _overrideBlackboards;
+};
+
 // The scene blackboard whose variables are built in code: a subclass supplies the initial
 // dictionary, finders answer for keys it lacks, override blackboards and overriders preset its
 // values, and variables can be added at run time. It builds itself on first use.
-class CustomVariableBlackboard : public BaseVariableBlackboard {
+class CustomVariableBlackboard : public BaseVariableBlackboard, public CustomVariableBlackboardAuthored {
   public:
     bool IsInitialized() const { return _isInitialized; }
     bool IsDictionaryCreated() const override { return _isInitialized; }
@@ -74,12 +82,14 @@ class CustomVariableBlackboard : public BaseVariableBlackboard {
         if (!_isInitialized) CreateInitialDictionary();
     }
 
-    // Authored fields, consulted in list order.
-    std::vector<platform::Ref<VariableFinder>> _variableFinders;
-    std::vector<platform::Ref<CustomVariableBlackboard>> _overrideBlackboards;
+    // Finders and override blackboards inside a copied hierarchy are the copy's.
+    void RemapRefs(const platform::RefMap& map) override;
 
   protected:
     CustomVariableBlackboard() = default;
+    // A copy starts unbuilt, with the authored fields only.
+    CustomVariableBlackboard(const CustomVariableBlackboard& o)
+        : BaseVariableBlackboard(o), CustomVariableBlackboardAuthored(o) {}
 
     // The initial key -> variable dictionary.
     virtual KeyDictionary CreateBlackboard() = 0;

@@ -8,9 +8,11 @@
 #include "framework/variables/FloatCVK.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Ref.h"
+#include "platform/core/RefMap.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/objects/Behaviour.h"
+#include "platform/objects/Cloneable.h"
 #include "platform/objects/Transform.h"
 
 namespace varnel {
@@ -50,13 +52,20 @@ struct UnitVariableKeeperAuthored {
 };
 
 // The keeper component; a key never set is a key-not-found failure.
-class UnitVariableKeeper : public platform::Behaviour,
+class UnitVariableKeeper : public platform::Cloneable<UnitVariableKeeper>,
                            public UnitVariableKeeperAuthored,
                            public IUnitVariableKeeper {
   public:
     UnitVariableKeeper() = default;
+    // A copy carries its installers, none of the values they wrote.
     UnitVariableKeeper(const UnitVariableKeeper& other)
-        : platform::Behaviour(other), UnitVariableKeeperAuthored(other) {}
+        : Cloneable(other), UnitVariableKeeperAuthored(other) {}
+    // Installers inside a copied hierarchy are the copy's.
+    void RemapRefs(const platform::RefMap& map) override {
+        Cloneable::RemapRefs(map);
+        for (platform::Ref<UnitVariableInstaller>& installer : _variableInstallers)
+            map.RemapInPlace(installer);
+    }
 
     // The installers in list order, once.
     void InitializeIfNot() override;

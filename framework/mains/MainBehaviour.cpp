@@ -4,8 +4,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "framework/foundation/pools/InstancePrefabRegistry.h"
 #include "framework/mains/ConfiguredUpdateHandler.h"
+#include "framework/mains/GlobalPrefabs.h"
 #include "framework/mains/datasets/UniqueMainListDataSet.h"
 #include "platform/core/Log.h"
 #include "platform/core/RefMap.h"
@@ -55,12 +55,10 @@ IConfiguredUpdateBehaviour* MainBehaviour::ConfiguredUpdateHandler() {
         _isUpdateHandlerReceiveTried = true;
         if (varnel::ConfiguredUpdateHandler* authored = _configuredUpdateHandler.Get()) {
             platform::SceneObject* object = authored->GetSceneObject();
-            if (!object->IsTemplate()) {
-                _instanceConfiguredUpdateHandler = authored;
-            } else if (platform::SceneObject* shared = InstancePrefabRegistry::GetOrAddIfNotExist(object)) {
-                // A handler on a template serves every main through the template's one instance.
-                _instanceConfiguredUpdateHandler = shared->GetComponent<varnel::ConfiguredUpdateHandler>();
-            }
+            platform::SceneObject* shared = GlobalPrefabs::CheckAndGetIfStaticPrefabInstance(object);
+            // A handler on a template serves every main through the template's one instance.
+            _instanceConfiguredUpdateHandler =
+                shared == object ? authored : shared->GetComponent<varnel::ConfiguredUpdateHandler>();
         }
     }
     return _instanceConfiguredUpdateHandler.Get();

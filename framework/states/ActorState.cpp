@@ -30,7 +30,8 @@ void ActorState::CheckoutEnter(IMainBehaviour* main) {
         _unit = KGameObjectExtension::ComponentInterfaceAs<IUnit>(main);
         if (main->OwnsBlackboard()) {
             _bbOwner = KGameObjectExtension::ComponentInterfaceAs<IVariableBlackboardOwner>(main);
-            _variableBlackboard = _bbOwner ? &_bbOwner->VariableBlackboard() : nullptr;
+            // An owner without a blackboard yet gives none, as it does to component states.
+            _variableBlackboard = _bbOwner ? _bbOwner->VariableBlackboardOrNone() : nullptr;
         }
         switch (main->MainType()) {
             case MainTypes::Actor:

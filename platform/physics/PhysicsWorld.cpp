@@ -158,6 +158,8 @@ struct PhysicsWorld::Engine {
     void AddOwnObject(ColliderEntry& entry, bool trigger);
     void RemoveOwnObject(ColliderEntry& entry);
     void ForgetPairs(int slot);
+    // The pair of two entries leaves the current contacts without an end.
+    void ForgetPair(int a, int b);
     void WakeAround(const btCollisionObject& object);
 
     // Bodies.
@@ -503,6 +505,11 @@ void PhysicsWorld::Engine::DetachEntry(int slot) {
 
 void PhysicsWorld::Engine::ForgetPairs(int slot) {
     std::erase_if(previous, [slot](const PairState& p) { return p.a == slot || p.b == slot; });
+}
+
+void PhysicsWorld::Engine::ForgetPair(int a, int b) {
+    std::erase_if(previous,
+                  [a, b](const PairState& p) { return (p.a == a && p.b == b) || (p.a == b && p.b == a); });
 }
 
 // ---- bodies
@@ -1084,7 +1091,12 @@ void PhysicsWorld::DispatchContacts() {
             Collider* b = pair.b.Get();
             // A collider that left the physics during the pass has ended its contacts already.
             if (!a || !b || a->_slot < 0 || b->_slot < 0) continue;
-            if (IgnoredCollisions::Count() > 0 && IgnoredCollisions::IsIgnored(*a, *b)) continue;
+            // An ignored pair that had begun still ends, as a pair of ignored layers does, so every
+            // enter has its exit; one ignored before its enter was heard is dropped without either.
+            if (enter && IgnoredCollisions::Count() > 0 && IgnoredCollisions::IsIgnored(*a, *b)) {
+                _engine->ForgetPair(a->_slot, b->_slot);
+                continue;
+            }
             auto deliver = [&](Collider& self, Collider& other, const Rigidbody* body) {
                 if (pair.isTrigger) {
                     ForEachHandler(self, body, [&](IContactHandler& handler) {

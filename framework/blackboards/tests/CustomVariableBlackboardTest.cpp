@@ -15,6 +15,7 @@
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
+#include "platform/objects/Template.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace varnel {
@@ -71,6 +72,38 @@ class CustomVariableBlackboardTest : public platform::testing::WorldFixture {
     CustomVariableKey<int>* health = Key<int>("Health");
     ConfigurableBlackboard* board = Make("Board");
 };
+
+TEST_F(CustomVariableBlackboardTest, ACopyOfATemplateCarriesTheAuthoredFieldsAndStartsUnbuilt) {
+    platform::Template* prefab = platform::Template::Create("Enemy");
+    platform::SceneObject* root = prefab->Root();
+    auto* location = platform::SceneObject::Create("Overriders", &root->GetTransform());
+    auto* finder = root->AddComponent<OneKeyFinder>();
+    auto* original = root->AddComponent<ConfigurableBlackboard>();
+    auto* key = platform::DataAsset::Create<BlackboardKey>("Enemy");
+    original->_isPersisting = true;
+    original->_handleSavesOnAppQuitAndPause = true;
+    original->_blackboardKey = key;
+    original->_overriderLocation = &location->GetTransform();
+    original->_variableFinders = {finder};
+    original->_overrideBlackboards = {board};
+    original->_initializeAtAwake = false;
+    original->AddAndCreate(*health, 5);  // run-time: a built dictionary with a variable
+
+    platform::SceneObject* copyObject = platform::Instantiate(prefab);
+    auto* copy = copyObject->GetComponent<ConfigurableBlackboard>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->_isPersisting);
+    EXPECT_TRUE(copy->_handleSavesOnAppQuitAndPause);
+    EXPECT_FALSE(copy->_handleReadAfterInitialize);
+    EXPECT_EQ(copy->_blackboardKey.Get(), key);
+    EXPECT_EQ(copy->_overriderLocation.Get(), copyObject->GetTransform().GetChild(0)) << "into the copy";
+    ASSERT_EQ(copy->_variableFinders.size(), 1u);
+    EXPECT_EQ(copy->_variableFinders[0].Get(), copyObject->GetComponent<OneKeyFinder>());
+    EXPECT_EQ(copy->_overrideBlackboards, (std::vector<platform::Ref<CustomVariableBlackboard>>{board}));
+    EXPECT_FALSE(copy->IsInitialized());
+    EXPECT_FALSE(copy->HasKey(*health, false)) << "the template's variables stay with it";
+    EXPECT_TRUE(original->HasKey(*health, false));
+}
 
 TEST_F(CustomVariableBlackboardTest, AMissingKeyIsReportedWithTheBlackboardAndItsParent) {
     EXPECT_EQ(board->Get<int>(*health), nullptr);

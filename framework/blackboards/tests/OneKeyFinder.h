@@ -4,12 +4,13 @@
 
 #include "framework/blackboards/VariableFinder.h"
 #include "framework/variables/IVariable.h"
+#include "platform/objects/Cloneable.h"
 
 namespace varnel::testing {
 
 // A finder that answers for one key with a variable that lives elsewhere, and counts its
 // initialisations.
-class OneKeyFinder : public VariableFinder {
+class OneKeyFinder : public platform::Cloneable<OneKeyFinder, VariableFinder> {
   public:
     bool CanFindVariable(IVariableBlackboard&, const IVariableKeyProvider<>& asked) override {
         return &asked == key;

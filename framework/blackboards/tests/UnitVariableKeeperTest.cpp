@@ -9,7 +9,9 @@
 #include "framework/variables/ConcreteVariables.h"
 #include "platform/core/Errors.h"
 #include "platform/objects/DataAsset.h"
+#include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
+#include "platform/objects/Template.h"
 #include "platform/objects/Transform.h"
 #include "platform/testing/WorldFixture.h"
 
@@ -22,7 +24,7 @@ TKey* MakeKey(const std::string& id) {
 }
 
 // Writes one int and counts its runs.
-class CountingInstaller : public UnitVariableInstaller {
+class CountingInstaller : public platform::Cloneable<CountingInstaller, UnitVariableInstaller> {
   public:
     void Install(UnitVariableKeeper& keeper) override { keeper.Set(*key, ++runs); }
     intCVK* key = nullptr;
@@ -45,6 +47,32 @@ TEST_F(UnitVariableKeeperTest, InstallersRunOnceAndAgainOnResetKeepingOtherValue
     keeper->ResetVariables();
     EXPECT_EQ(keeper->Get(*installer->key), 2);
     EXPECT_EQ(keeper->Get(*name), "Rex");
+}
+
+TEST_F(UnitVariableKeeperTest, ACopyOfATemplateRunsItsOwnInstallersAndKeepsNoValues) {
+    platform::Template* prefab = platform::Template::Create("Unit");
+    auto* keeper = prefab->Root()->AddComponent<UnitVariableKeeper>();
+    auto* installer = prefab->Root()->AddComponent<CountingInstaller>();
+    installer->key = MakeKey<intCVK>("Level");
+    auto* outside = platform::SceneObject::Create("Outside")->AddComponent<CountingInstaller>();
+    outside->key = MakeKey<intCVK>("Rank");
+    keeper->_variableInstallers = {installer, outside};
+    auto* name = MakeKey<stringCVK>("Name");
+    keeper->InitializeIfNot();  // run-time: values and the initialised flag
+    keeper->Set(*name, "Rex");
+
+    platform::SceneObject* copyObject = platform::Instantiate(prefab);
+    auto* copy = copyObject->GetComponent<UnitVariableKeeper>();
+    auto* ownInstaller = copyObject->GetComponent<CountingInstaller>();
+    ASSERT_EQ(copy->_variableInstallers.size(), 2u);
+    EXPECT_EQ(copy->_variableInstallers[0].Get(), ownInstaller);
+    EXPECT_EQ(copy->_variableInstallers[1].Get(), outside);
+    EXPECT_THROW(copy->Get(*name), platform::KeyNotFoundError);
+    EXPECT_THROW(copy->Get(*installer->key), platform::KeyNotFoundError);
+    copy->InitializeIfNot();
+    EXPECT_EQ(copy->Get(*installer->key), ownInstaller->runs);
+    EXPECT_EQ(installer->runs, 1) << "the template's installer ran only for the template";
+    EXPECT_EQ(copy->Get(*outside->key), 2);
 }
 
 TEST_F(UnitVariableKeeperTest, KeysAreAssetsAndTwoVectorsReadAsThreeVectors) {

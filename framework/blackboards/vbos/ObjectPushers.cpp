@@ -71,6 +71,19 @@ ObjectPushInfo ObjectPusher::Fresh(const ObjectPushInfo& record) {
     return fresh;
 }
 
+void ObjectPusher::RemapRefs(const platform::RefMap& map) {
+    auto remapList = [&](std::vector<platform::Ref<platform::Object>>& objects) {
+        for (platform::Ref<platform::Object>& object : objects) map.RemapInPlace(object);
+    };
+    Cloneable::RemapRefs(map);
+    map.RemapInPlace(_object);
+    remapList(_objectList);
+    for (ObjectPushInfo& record : _pushList) {
+        map.RemapInPlace(record.ObjectValue);
+        remapList(record.ObjectList);
+    }
+}
+
 void ObjectPusher::SyncSingle() {
     _single.BlackboardKey = _blackboardKey;
     _single.IsListPush = _isListPush;

@@ -9,6 +9,7 @@
 #include "platform/core/Boxed.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
+#include "platform/core/RefMap.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/SceneObject.h"
@@ -91,6 +92,8 @@ class ObjectPusher : public platform::Cloneable<ObjectPusher>, public ObjectPush
 
     void Start() override { TryPush(); }
     void OnDestroy() override { TryRemove(); }
+    // A copy pushes its own objects where the template's pointed into the template.
+    void RemapRefs(const platform::RefMap& map) override;
 
   private:
     // A record as authored, without the run-time state of a push.
@@ -120,6 +123,10 @@ class GameObjectPusher : public platform::Cloneable<GameObjectPusher>, public Ga
 
     void Start() override { TryPush(); }
     void OnDestroy() override { TryRemove(); }
+    void RemapRefs(const platform::RefMap& map) override {
+        Cloneable::RemapRefs(map);
+        map.RemapInPlace(_gameObject);
+    }
 
   private:
     bool _isPushed = false;
@@ -143,6 +150,10 @@ class ListElementPusher : public platform::Cloneable<ListElementPusher>, public 
 
     void Start() override;
     void OnDestroy() override;
+    void RemapRefs(const platform::RefMap& map) override {
+        Cloneable::RemapRefs(map);
+        map.RemapInPlace(_object);
+    }
 
     // Inspector checks: the key must be a list key, and the element one of its element type.
     PushValidation ValidateCorrectCVKSet(const CustomVariableKey<>* key) const {

@@ -65,6 +65,7 @@ class Actor : public MainBehaviour, public ActorAuthored, public virtual IActor,
     void SetMovementTransform(platform::Transform* transform) override { _movementTransform = transform; }
     // The actor's own blackboard; an actor without one is a usage error.
     IVariableBlackboard& VariableBlackboard() override;
+    IVariableBlackboard* VariableBlackboardOrNone() override { return _varnelVariableBlackboard.Get(); }
     void SetVariableBlackboard(IVariableBlackboard* blackboard) { _varnelVariableBlackboard = blackboard; }
 
     // The override pools when set to override; the default pool provider answers otherwise.

@@ -35,4 +35,10 @@ IMainBehaviour* GetAddressMain(RodiEventAddressType addressType, const KespAsset
     }
 }
 
+bool KespTagChecker::ContainsTag(IMainBehaviour* selfMain) const {
+    const GenericKey* tag = _checkedTag.Get();
+    IMainBehaviour* main = GetAddressMain(selfMain);
+    return tag && main && main->IsInitialized() && main->Tags().contains(tag->ID());
+}
+
 }  // namespace varnel

@@ -3,6 +3,7 @@
 #include "framework/events/RodiEventKey.h"
 #include "framework/mains/IMainBehaviour.h"
 #include "framework/mains/datasets/KespAssetRelationStack.h"
+#include "framework/variables/GenericKey.h"
 #include "platform/core/Ref.h"
 
 namespace varnel {
@@ -25,6 +26,15 @@ struct KespAddressField {
     IMainBehaviour* GetAddressMain(IMainBehaviour* selfMain) const {
         return varnel::GetAddressMain(_addressType, _relationStack.Get(), selfMain);
     }
+};
+
+// An authored tag asked of an addressed main; the address resolves as an address field's.
+struct KespTagChecker : KespAddressField {
+    platform::Ref<GenericKey> _checkedTag;
+
+    // False while the addressed main is not initialised, and when the address reaches no main or
+    // no tag is set.
+    bool ContainsTag(IMainBehaviour* selfMain) const;
 };
 
 }  // namespace varnel

@@ -12,6 +12,7 @@
 #include "framework/mains/tests/MainStub.h"
 #include "framework/mains/tests/StillActor.h"
 #include "framework/states/ActorState.h"
+#include "framework/states/MonoStateComponent.h"
 #include "framework/states/PluggableOptions.h"
 #include "framework/states/RunnableASM.h"
 #include "framework/states/StateComponents.h"
@@ -103,6 +104,38 @@ TEST_F(StatesTest, AnAssetStateFindsTheViewsOnItsMainsObjectAndLetsThemGoWithIt)
     asset->CheckoutExit();
     EXPECT_EQ(*asset->journal, (Strings{"unit", "any", "any exit"})) << "no kind is left to leave";
     EXPECT_FALSE(asset->IsRunning());
+}
+
+// A component state that notes the blackboard it was given.
+class BoardProbe : public platform::Cloneable<BoardProbe, MonoStateComponent> {
+  public:
+    IVariableBlackboard* seen = nullptr;
+    int ownerHooks = 0;
+
+  protected:
+    void OnGetVariablesFromBlackboardOwner() override { ++ownerHooks; }
+    void OnAnyEnter() override { seen = VariableBlackboard(); }
+};
+
+TEST_F(StatesTest, BothKindsOfStateEnterAnActorWithOrWithoutABlackboardAlike) {
+    for (bool withBoard : {false, true}) {
+        auto* hero = platform::SceneObject::Create("Hero");
+        auto* actor = hero->AddComponent<varnel::testing::StillActor>();
+        IVariableBlackboard* board = nullptr;
+        if (withBoard) {
+            auto* configurable = hero->AddComponent<ConfigurableBlackboard>();
+            actor->SetVariableBlackboard(configurable);
+            board = configurable;
+        }
+        auto* asset = platform::DataAsset::Create<HookAsset>("Hooks");
+        ASSERT_NO_THROW(asset->CheckoutEnter(actor)) << withBoard;
+        EXPECT_EQ(board, asset->VariableBlackboard()) << withBoard;
+        EXPECT_EQ(*asset->journal, (Strings{"actor", "owner", "any"})) << withBoard;
+        auto* component = platform::SceneObject::Create("State")->AddComponent<BoardProbe>();
+        ASSERT_NO_THROW(component->CheckoutEnter(actor)) << withBoard;
+        EXPECT_EQ(board, component->seen) << withBoard;
+        EXPECT_EQ(1, component->ownerHooks) << withBoard;
+    }
 }
 
 TEST_F(StatesTest, AnAssetStateRefusesToEnterTwiceOrToExitWhenNotRunning) {

@@ -1,5 +1,6 @@
 #include "game/shell/levelflow/LevelSelection.h"
 
+#include "framework/blackboards/BaseVariableBlackboard.h"
 #include "game/meta/CoinLevelButton.h"
 #include "game/meta/QRBUIManager.h"
 #include "platform/core/Errors.h"
@@ -14,6 +15,10 @@ std::string LevelListConfig::GetLevel(int index) const {
         throw platform::ArgumentOutOfRangeError("Level index " + std::to_string(index) +
                                                 " is outside the level list");
     return _levelScenes[static_cast<size_t>(index)];
+}
+
+void MainFSMDefaultVBO::ApplyOverrides(varnel::BaseVariableBlackboard& blackboard) {
+    _levelConfig.InstallVariableTo(blackboard, false, {});
 }
 
 void LevelCounterFields::Get(varnel::IVariableBlackboard* blackboard) {

@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/blackboards/overriders/VariableBlackboardOverrider.h"
 #include "framework/events/EventSignalContainer.h"
+#include "framework/fields/VariableCreateField.h"
 #include "framework/mains/application/ApplicationStates.h"
 #include "framework/mains/application/ILevelListConfig.h"
 #include "framework/mains/application/VizizozApplicationBehaviour.h"
 #include "framework/states/MonoStateComponent.h"
+#include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"
@@ -32,6 +35,24 @@ class LevelListConfig : public platform::Cloneable<LevelListConfig, platform::Da
     std::function<void()> editorOnInjectLevels;
     std::string _levelPath;
     std::vector<std::string> _levelScenes;
+};
+
+struct MainFSMDefaultVBOAuthored {
+    varnel::VariableCreateField<varnel::ILevelListConfigCVK, platform::InterfaceRef<varnel::ILevelListConfig>,
+                                platform::Ref<LevelListConfig>>
+        _levelConfig;
+};
+
+// Gives the application machine's blackboard its level list: the declared variable with its
+// authored list, installed when the blackboard applies its overrides; a list already there stays.
+class MainFSMDefaultVBO : public platform::Cloneable<MainFSMDefaultVBO, varnel::VariableBlackboardOverrider>,
+                          public MainFSMDefaultVBOAuthored {
+  public:
+    MainFSMDefaultVBO() = default;
+    MainFSMDefaultVBO(const MainFSMDefaultVBO& o) : Cloneable(o), MainFSMDefaultVBOAuthored(o) {}
+
+    using VariableBlackboardOverrider::ApplyOverrides;
+    void ApplyOverrides(varnel::BaseVariableBlackboard& blackboard) override;
 };
 
 // The global level variables that the increments move.

@@ -170,15 +170,43 @@ TEST_F(ContactPassTest, ADestroyedObjectEndsItsContactsWithoutAnExit) {
     EXPECT_TRUE(journal.empty());
 }
 
-TEST_F(ContactPassTest, IgnoredPairsReportNothingEvenWhenIgnoredWhileTouching) {
+TEST_F(ContactPassTest, IgnoringATouchingPairEndsItThenReportsNothingUntilItIsGivenBack) {
     BoxCollider* zone = Box("Zone", {0, 0, 0}, true);
     BoxCollider* mover = Mover("Mover", {0.5f, 0, 0});
     Steps();
     journal.clear();
     IgnoredCollisions::Set(*zone, *mover);
+    Steps(2);
+    EXPECT_EQ((Journal{"Zone trigger exit Mover", "Mover trigger exit Zone"}), journal)
+        << "every enter heard gets its exit";
+    journal.clear();
     MoveTo(mover, {5, 0, 0});
     MoveTo(mover, {0.5f, 0, 0});
     EXPECT_TRUE(journal.empty());
+    IgnoredCollisions::Set(*zone, *mover, false);
+    Steps(2);
+    EXPECT_EQ((Journal{"Zone trigger enter Mover", "Mover trigger enter Zone"}), journal) << "given back";
+}
+
+TEST_F(ContactPassTest, APairIgnoredBeforeItsEnterWasHeardEndsSilently) {
+    BoxCollider* first = Box("First", {0, 0, 0}, true);
+    BoxCollider* second = Box("Second", {1.2f, 0, 0}, true);
+    BoxCollider* mover = Mover("Mover", {5, 0, 0});
+    // The first pair's handler makes the second pair, met in the same pass, ignored.
+    struct Ignorer : Cloneable<Ignorer>, IContactHandler {
+        void OnTriggerEnter(Collider& other) override { IgnoredCollisions::Set(*pairedWith, other); }
+        Collider* pairedWith = nullptr;
+    };
+    first->GetSceneObject()->AddComponent<Ignorer>()->pairedWith = second;
+    Steps();
+    MoveTo(mover, {0.5f, 0, 0});
+    Steps(2);
+    MoveTo(mover, {5, 0, 0});
+    Steps(2);
+    EXPECT_EQ((Journal{"First trigger enter Mover", "Mover trigger enter First", "First trigger exit Mover",
+                       "Mover trigger exit First"}),
+              journal)
+        << "no exit for the enter nobody heard";
 }
 
 TEST_F(ContactPassTest, ADisabledHandlerHearsNothing) {

@@ -12,6 +12,7 @@
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
+#include "platform/objects/Template.h"
 #include "platform/physics/Collider.h"
 #include "platform/testing/WorldFixture.h"
 
@@ -136,6 +137,62 @@ TEST_F(ObjectPushersTest, ADestroyedSceneObjectLeavesTheGlobalList) {
     Step(1);
     ASSERT_EQ(game->Get(*listKey)->Value()->Count(), 1);
     EXPECT_EQ((*game->Get(*listKey)->Value())[0].Get(), second);
+}
+
+TEST_F(ObjectPushersTest, CopiesOfATemplatePushTheirOwnObjects) {
+    auto* enemiesKey = MakeKey<IListGameObjectCVK>("Enemies");
+    auto* elementsKey = MakeKey<ListTransformCVK>("Elements");
+    platform::Template* prefab = platform::Template::Create("Enemy");
+    SceneObject* root = prefab->Root();
+    SceneObject* eye = SceneObject::Create("Eye", &root->GetTransform());
+    auto* listed = root->AddComponent<GameObjectPusher>();
+    listed->_blackboardKey = gameKey;
+    listed->_gameObject = root;
+    listed->_gameObjectListCVK = enemiesKey;
+    auto* points = root->AddComponent<ObjectPusher>();
+    points->_blackboardKey = gameKey;
+    points->_isListPush = true;
+    points->_variableCVK = pointsKey;
+    points->_objectList = {&root->GetTransform()};
+    auto* records = eye->AddComponent<ObjectPusher>();
+    records->_sendMultiple = true;
+    records->_blackboardKey = gameKey;
+    ObjectPushInfo record;
+    record._variableCVK = exitKey;
+    record.ObjectValue = &eye->GetTransform();
+    records->_pushList = {record};
+    auto* element = root->AddComponent<ListElementPusher>();
+    element->_blackboardKey = gameKey;
+    element->_variableCVK = elementsKey;
+    element->_object = &eye->GetTransform();
+    element->_removeOnDestroy = true;
+
+    SceneObject* first = platform::Instantiate(prefab);
+    SceneObject* second = platform::Instantiate(prefab);
+    Step(1);
+    auto enemies = [&] {
+        std::vector<SceneObject*> objects;
+        const auto& list = *game->Get(*enemiesKey)->Value();
+        for (int i = 0; i < list.Count(); ++i) objects.push_back(list[i].Get());
+        return objects;
+    };
+    auto elements = [&] {
+        std::vector<platform::Transform*> objects;
+        for (const auto& point : *game->Get(*elementsKey)->Value()) objects.push_back(point.Get());
+        return objects;
+    };
+    auto eyeOf = [](SceneObject* copy) { return copy->GetTransform().GetChild(0); };
+    EXPECT_EQ(enemies(), (std::vector<SceneObject*>{first, second}));
+    EXPECT_EQ(Points(), (std::vector<platform::Transform*>{&first->GetTransform(), &second->GetTransform()}));
+    EXPECT_EQ(game->Get(*exitKey)->Value().Get(), eyeOf(second));
+    EXPECT_EQ(elements(), (std::vector<platform::Transform*>{eyeOf(first), eyeOf(second)}));
+    EXPECT_EQ(listed->_gameObject.Get(), root) << "the template keeps its own";
+
+    platform::Destroy(first);
+    Step(1);
+    EXPECT_EQ(enemies(), std::vector<SceneObject*>{second});
+    EXPECT_EQ(Points(), std::vector<platform::Transform*>{&second->GetTransform()});
+    EXPECT_EQ(elements(), std::vector<platform::Transform*>{eyeOf(second)});
 }
 
 TEST_F(ObjectPushersTest, AListElementPusherAddsAtStartAndRemovesOnlyWhenAskedAndRegistered) {

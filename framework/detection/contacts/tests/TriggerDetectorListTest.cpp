@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -205,6 +206,46 @@ TEST_F(TriggerDetectorListTest, StoppingForgetsEverythingWithoutExits) {
     journal.clear();
     Enter(*MakePart(*MakeOwner("B"), "Leg"));
     EXPECT_TRUE(journal.empty()) << "a stopped list does not listen";
+}
+
+TEST_F(TriggerDetectorListTest, CollidersGivenBackAfterAnIgnoreMeetTheTriggerAgain) {
+    Begin();
+    auto* handler = zone->GetSceneObject()->AddComponent<ColliderHandler>();
+    handler->InsertCollidersOnObject();
+    for (bool ignoredInside : {false, true}) {
+        SCOPED_TRACE(ignoredInside ? "ignored inside" : "ignored outside");
+        // Owners walking on kinematic bodies, their colliders on parts.
+        SceneObject* a = MakeOwner("A");
+        SceneObject* b = MakeOwner("B");
+        platform::Collider* ca = MakePart(*a, "a");
+        platform::Collider* cb = MakePart(*b, "b");
+        for (SceneObject* owner : {a, b}) {
+            owner->AddComponent<platform::Rigidbody>()->SetIsKinematic(true);
+            owner->GetTransform().SetPosition({50, 0, 0});
+            owner->GetTransform().GetChild(0)->SetLocalPosition({});
+        }
+        Step();
+        auto place = [&](platform::Vector3 position) {
+            a->GetTransform().SetPosition(position);
+            b->GetTransform().SetPosition(position);
+            for (int i = 0; i < 3; ++i) PhysicsStep();
+        };
+        if (ignoredInside) place({});
+        handler->AddIgnoredColliders({ca, cb});
+        place({});
+        if (!ignoredInside) {
+            EXPECT_TRUE(Inside().empty());
+        }
+        handler->RestoreCurrentIgnores();
+        place({50, 0, 0});
+        EXPECT_TRUE(Inside().empty());
+        place({});
+        EXPECT_THAT(Inside(), ::testing::UnorderedElementsAre(a, b)) << "restored pairs meet again";
+        place({50, 0, 0});
+        EXPECT_TRUE(Inside().empty());
+        platform::DestroyImmediate(a);
+        platform::DestroyImmediate(b);
+    }
 }
 
 TEST_F(TriggerDetectorListTest, TagsIgnoredObjectsAndFiltersKeepCollidersOut) {

@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "framework/fields/tests/FieldBlackboard.h"
 #include "framework/mains/application/GameModeActor.h"
 #include "framework/mains/application/GameModeBehaviour.h"
+#include "framework/mains/application/GameModeUnit.h"
 #include "framework/mains/application/PhaseReceivers.h"
 #include "framework/mains/application/VizizozApplicationBehaviour.h"
 #include "framework/mains/application/VizizozGameModeBehaviourController.h"
@@ -310,6 +312,26 @@ TEST_F(GameModeControllerTest, WithoutAControllerTheBehaviourStaysRegisteredWith
     EXPECT_TRUE(VizizozGameModeBehaviourController::IsRegistered(*probe));
 }
 
+// Raises the named phase events in order and notes after each whether the main is initialised
+// and running.
+std::vector<std::string> WalkPhases(VizizozGameModeBehaviourController* controller, MainBehaviour& main,
+                                    const std::vector<std::string>& phases) {
+    const std::pair<const char*, EventSignalContainer*> events[] = {
+        {"initialize", controller->_initializeGameModeEvent.Get()},
+        {"greet", controller->_greetGameModeEvent.Get()},
+        {"start", controller->_startGameModeEvent.Get()},
+        {"end", controller->_endGameModeEvent.Get()},
+        {"finalize", controller->_finalizeGameModeEvent.Get()}};
+    std::vector<std::string> seen;
+    for (const std::string& phase : phases) {
+        for (const auto& [name, event] : events)
+            if (phase == name) event->Raise();
+        seen.push_back(phase + (main.IsInitialized() ? " initialized" : "") +
+                       (main.IsRunning() ? " running" : ""));
+    }
+    return seen;
+}
+
 TEST_F(GameModeControllerTest, GameModeActorFollowsThePhasesItsModesName) {
     struct Case {
         GameModeEventType stopMode;
@@ -321,19 +343,8 @@ TEST_F(GameModeControllerTest, GameModeActorFollowsThePhasesItsModesName) {
         auto* actor = SceneObject::Create("Actor")->AddComponent<GameModeActor>();
         actor->_stopMode = c.stopMode;
         Step();
-        std::vector<std::string> seen;
-        auto look = [&](const std::string& phase, EventSignalContainer& event) {
-            event.Raise();
-            seen.push_back(phase + (actor->IsInitialized() ? " initialized" : "") +
-                           (actor->IsRunning() ? " running" : ""));
-        };
-        look("greet", *controller->_greetGameModeEvent);
-        look("initialize", *controller->_initializeGameModeEvent);
-        look("start", *controller->_startGameModeEvent);
-        look("end", *controller->_endGameModeEvent);
-        look("finalize", *controller->_finalizeGameModeEvent);
         const bool byFinalize = c.stopMode == GameModeEventType::GameModeFinalize;
-        EXPECT_EQ(seen,
+        EXPECT_EQ(WalkPhases(controller, *actor, {"greet", "initialize", "start", "end", "finalize"}),
                   (std::vector<std::string>{"greet", "initialize initialized", "start initialized running",
                                             byFinalize ? "end initialized running" : "end initialized",
                                             "finalize initialized"}));
@@ -341,6 +352,39 @@ TEST_F(GameModeControllerTest, GameModeActorFollowsThePhasesItsModesName) {
         actor->Finish();
         EXPECT_FALSE(VizizozGameModeBehaviourController::IsRegistered(*actor));
     }
+}
+
+// Notes its own hooks and whether it was still registered in them.
+class NotingGameModeUnit : public platform::Cloneable<NotingGameModeUnit, GameModeUnit> {
+  public:
+    Journal* journal = nullptr;
+
+  protected:
+    void OnStartAfterRegister() override { Note("after register"); }
+    void OnUnitDestroyAfterUnregister() override { Note("after unregister"); }
+
+  private:
+    void Note(const char* what) {
+        journal->push_back(std::string(what) +
+                           (VizizozGameModeBehaviourController::IsRegistered(*this) ? " registered" : ""));
+    }
+};
+
+TEST_F(GameModeControllerTest, GameModeUnitFollowsThePhasesItsModesNameUntilItIsDestroyed) {
+    Journal journal;
+    auto* unit = SceneObject::Create("Unit")->AddComponent<NotingGameModeUnit>();
+    unit->journal = &journal;
+    unit->_initMode = GameModeEventType::GameModeGreet;
+    unit->_stopMode = GameModeEventType::GameModeFinalize;
+    Step();
+    EXPECT_EQ(journal, Journal{"after register registered"});
+    EXPECT_EQ(WalkPhases(controller, *unit, {"initialize", "greet", "start", "end", "finalize"}),
+              (std::vector<std::string>{"initialize", "greet initialized", "start initialized running",
+                                        "end initialized running", "finalize initialized"}));
+    unit->SetIsGameModeWin(true);
+    EXPECT_TRUE(unit->IsGameModeWin());
+    platform::DestroyImmediate(unit->GetSceneObject());
+    EXPECT_EQ(journal, (Journal{"after register registered", "after unregister"}));
 }
 
 class Listener : public platform::Cloneable<Listener, GameModeBehaviour> {

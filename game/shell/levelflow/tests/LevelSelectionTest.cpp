@@ -51,6 +51,33 @@ TEST_F(LevelSelectionTest, TheLevelListNamesItsScenesAndRefusesIndexesOutsideIt)
     EXPECT_THROW(levels->GetLevel(-1), platform::ArgumentOutOfRangeError);
 }
 
+TEST_F(LevelSelectionTest, TheApplicationMachineFindsTheLevelListTheOverriderInstalls) {
+    auto* listKey = Existing<varnel::ILevelListConfigCVK>("LevelList");
+    auto* defaults = platform::SceneObject::Create("Defaults")->AddComponent<MainFSMDefaultVBO>();
+    defaults->_levelConfig.Key = listKey;
+    defaults->_levelConfig.InitialValue = levels;
+    board->_overriderLocation = &defaults->GetSceneObject()->GetTransform();
+    RegisterScenes(levels->_levelScenes);
+    auto* load = platform::SceneObject::Create("Load")->AddComponent<varnel::Main_LoadGameModeState>();
+    Hold(load->_loadedLevelIndex, "LoadedIndex", 1);
+    Hold(load->_loadProgress, "LoadProgress", 0.0f);
+    Hold(load->_loadedLevelScene, "LevelScene", std::string());
+    Hold(load->_isLevelLoaded, "LevelLoaded", false);
+    load->_levelListConfig.Key = listKey;
+    ASSERT_FALSE(board->HasKey(*listKey, false));
+    board->InitializeStandard();
+    load->CheckoutEnter(actor);
+    Step(3);
+    EXPECT_EQ((ApplicationFixture::Read<std::string, varnel::stringCVK>("LevelScene")), "Level 2");
+
+    // A list the blackboard holds already stays.
+    auto* other = platform::DataAsset::Create<LevelListConfig>("Other");
+    defaults->_levelConfig.InitialValue = other;
+    defaults->ApplyOverrides(*board);
+    EXPECT_EQ(board->Get<platform::InterfaceRef<varnel::ILevelListConfig>>(*listKey, false)->Value().Get(),
+              static_cast<varnel::ILevelListConfig*>(levels));
+}
+
 TEST_F(LevelSelectionTest, TheDefaultIncrementWrapsTheLoadedIndexWhileTheLevelNumberGrows) {
     struct Case {
         std::vector<std::string> scenes;
