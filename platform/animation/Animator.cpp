@@ -37,6 +37,7 @@ void Animator::Rebind() {
     _floats.clear();
     _bools.clear();
     _triggers.clear();
+    _playedStates.clear();
     _velocity = _angularVelocity = _pendingVelocity = _pendingAngularVelocity = Vector3();
 }
 
