@@ -1,27 +1,178 @@
 #include "framework/ui/InventoryData.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <limits>
+
+#include "framework/foundation/serialization/VSerialization.h"
+#include "framework/ui/CD_ItemCountConfig.h"
+#include "platform/core/Log.h"
+#include "platform/io/JsonNumber.h"
 
 namespace varnel {
 
-void InventoryData::RemoveItem(const std::string& key, int amount) {
-    const int held = GetItemCount(key);
-    const int removed = std::clamp(amount, 0, held);
-    const int left = held - removed;
-    _itemDictionary.Set(key, left);
-    if (removed > 0) _onItemRemoved.Raise(key, removed);
-    if (removed > 0) _onItemChanged.Raise(key, left);
-    if (left == 0 && _autoRemoveKeysOnZeroAmount) _itemDictionary.Remove(key);
+namespace {
+
+// An inventory behind a shared pointer (the value of its blackboard variable) is written whole
+// and can be read back into an untyped value.
+[[maybe_unused]] const bool kRegistered = [] {
+    VSerialization::RegisterDerived<InventoryData, InventoryData>();
+    VSerialization::RegisterType<std::shared_ptr<InventoryData>>();
+    return true;
+}();
+
+std::string CountsText(const StringIntDictionary& items) {
+    nlohmann::json counts = nlohmann::json::object();
+    for (const auto& [key, count] : items) counts[key] = count;
+    return counts.dump();
+}
+
+}  // namespace
+
+int32_t InventoryData::Sum(const std::string& key, int32_t count, int32_t amount) {
+    const int64_t sum = int64_t{count} + amount;
+    constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
+    if (sum > kMax || sum < kMin) {
+        const int64_t limit = sum > kMax ? kMax : kMin;
+        platform::Log::Warning("The count of " + key + " passes the 32-bit range and stays at " +
+                               std::to_string(limit));
+        return static_cast<int32_t>(limit);
+    }
+    return static_cast<int32_t>(sum);
+}
+
+int32_t& InventoryData::Slot(const std::string& key) { return _itemDictionary[key]; }
+
+int InventoryData::TotalItemCount() {
+    int64_t total = 0;
+    for (int32_t count : _itemDictionary.Values()) total += count;
+    return static_cast<int>(
+        std::clamp<int64_t>(total, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+int InventoryData::AddItem(const std::string& key, int count) {
+    int32_t& held = Slot(key);
+    held = Sum(key, held, count);
+    const int total = held;
+    _onItemAdded.Raise(key, count);
+    _onItemChanged.Raise(key, total);
+    return count;
+}
+
+int InventoryData::RemoveItem(const std::string& key, int count) {
+    int32_t* held = _itemDictionary.Find(key);
+    if (!held) {
+        platform::Log::Message("Key no longer exists");
+        return 0;
+    }
+    // A negative request is taken as asked; only a count below 0 is prevented.
+    const int amount = int64_t{*held} - count < 0 ? *held : count;
+    *held = Sum(key, *held, -amount);
+    const int total = *held;
+    _onItemRemoved.Raise(key, amount);
+    _onItemChanged.Raise(key, total);
+    if (_autoRemoveKeysOnZeroAmount && total == 0) {
+        _itemDictionary.Remove(key);
+        _onKeyRemoved.Raise(key);
+    }
+    return amount;
 }
 
 int InventoryData::SetItemCount(const std::string& key, int count) {
-    const int held = GetItemCount(key);
-    _itemDictionary.Set(key, count);
-    const int change = count - held;
-    if (change > 0) _onItemAdded.Raise(key, change);
-    if (change < 0) _onItemRemoved.Raise(key, change);
+    int32_t* held = _itemDictionary.Find(key);
+    const int old = held ? *held : count;
+    Slot(key) = count;
+    // Differences are taken in 64 bits: a change across the whole range is reported at its limit.
+    const int64_t change = int64_t{count} - old;
+    const auto reported = static_cast<int>(
+        std::clamp<int64_t>(change < 0 ? -change : change, 0, std::numeric_limits<int32_t>::max()));
+    if (change > 0) _onItemAdded.Raise(key, reported);
+    if (change < 0) _onItemRemoved.Raise(key, reported);
     if (change != 0) _onItemChanged.Raise(key, count);
     return count;
+}
+
+void InventoryData::RemoveAll() {
+    const std::vector<std::string> keys = AvailableItemKeys();
+    for (const std::string& key : keys) {
+        if (_autoRemoveKeysOnZeroAmount) {
+            _itemDictionary.Remove(key);
+        } else {
+            _itemDictionary.Set(key, 0);
+        }
+    }
+    _onRemoveAll.Raise();
+}
+
+void InventoryData::Initialize(const StringIntDictionary* defaults) {
+    _itemDictionary = defaults ? *defaults : StringIntDictionary();
+}
+
+std::vector<std::string> InventoryData::AvailableItemKeys() {
+    std::vector<std::string> keys;
+    keys.reserve(_itemDictionary.Count());
+    for (const std::string& key : _itemDictionary.Keys()) keys.push_back(key);
+    return keys;
+}
+
+void InventoryData::AddItemsFromConfig(const CD_ItemCountConfig& config) {
+    for (const auto& [key, count] : config.GetDictionary()) {
+        int32_t& held = Slot(key);
+        held = Sum(key, held, count);
+    }
+}
+
+void InventoryData::SetItemsFromConfig(const CD_ItemCountConfig& config) {
+    for (const auto& [key, count] : config.GetDictionary()) Slot(key) = count;
+}
+
+void InventoryData::RemoveItemsByConfig(const CD_ItemCountConfig& config) {
+    const StringIntDictionary removed = config.GetDictionary();
+    for (const std::string& key : removed.Keys()) _itemDictionary.Remove(key);
+}
+
+void InventoryData::EqualizeFromConfig(const CD_ItemCountConfig& config) {
+    _itemDictionary = config.GetDictionary();
+}
+
+void InventoryData::Serialize() {
+    _serializedJson_itemDictionary = CountsText(_itemDictionary);
+    _serializedObject_itemDictionary.clear();
+}
+
+void InventoryData::Deserialize() {
+    _itemDictionary.Clear();
+    if (_serializedJson_itemDictionary.empty()) return;
+    nlohmann::json counts = nlohmann::json::parse(_serializedJson_itemDictionary, nullptr, false);
+    if (!counts.is_object()) {
+        platform::Log::Error("Inventory '" + _displayName +
+                             "': the stored counts are not a table and are not read back");
+        return;
+    }
+    for (const auto& [key, value] : counts.items()) {
+        if (std::optional<int32_t> count = platform::JsonNumber::Read<int32_t>(value)) {
+            _itemDictionary.Set(key, *count);
+        } else {
+            // One damaged entry does not cost the others.
+            platform::Log::Error("Inventory '" + _displayName + "': the entry '" + key +
+                                 "' is no 32-bit count and is not read back: " + value.dump());
+        }
+    }
+}
+
+void to_json(nlohmann::json& json, const InventoryData& inventory) {
+    json = nlohmann::json{{"_serializedJson_itemDictionary", CountsText(inventory.Items())},
+                          {"_autoRemoveKeysOnZeroAmount", inventory._autoRemoveKeysOnZeroAmount},
+                          {"_displayName", inventory._displayName}};
+}
+
+void from_json(const nlohmann::json& json, InventoryData& inventory) {
+    inventory._autoRemoveKeysOnZeroAmount = json.value("_autoRemoveKeysOnZeroAmount", false);
+    inventory._displayName = json.value("_displayName", std::string());
+    inventory._serializedJson_itemDictionary = json.value("_serializedJson_itemDictionary", std::string());
+    inventory.OnAfterDeserialize();
 }
 
 }  // namespace varnel

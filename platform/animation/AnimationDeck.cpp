@@ -105,6 +105,12 @@ AnimationState* AnimationDeck::Play(AnimationClip& clip, float fadeDuration, Fad
     return layer.Play(*state, fadeDuration, mode);
 }
 
+AnimationState* AnimationDeck::PlayFromStartAt(AnimationClip& clip, float normalizedTime) {
+    AnimationState* state = Play(clip, 0.0f, FadeMode::FromStart);
+    if (state) state->SetNormalizedTime(normalizedTime);
+    return state;
+}
+
 void AnimationDeck::Evaluate(float deltaTime) {
     const float scaled = deltaTime * _graphSpeed;
     for (size_t i = 0; i < _layers.size(); ++i) _layers[i]->Advance(scaled);

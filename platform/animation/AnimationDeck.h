@@ -84,6 +84,9 @@ class AnimationDeck final : public Cloneable<AnimationDeck> {
     AnimationState* Play(AnimationClip& clip, float fadeDuration = 0.0f,
                          FadeMode mode = FadeMode::FixedSpeed);
     AnimationState* Play(const AnimationTransition& transition) { return Layer(0).Play(transition); }
+    // Plays the clip's state on layer 0 from its start with no fade, then moves it to the
+    // normalised time without raising the events in between.
+    AnimationState* PlayFromStartAt(AnimationClip& clip, float normalizedTime);
 
     // Advances every playing state by deltaTime (scaled by the graph speed); the frame loop calls
     // it with the frame time.

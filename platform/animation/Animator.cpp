@@ -21,6 +21,12 @@ bool Animator::GetBool(const std::string& name) const {
     return it != _bools.end() && it->second;
 }
 
+const std::string& Animator::PlayedState(int layer) const {
+    static const std::string none;
+    auto it = _playedStates.find(layer);
+    return it != _playedStates.end() ? it->second : none;
+}
+
 void Animator::Evaluate() {
     _velocity = _pendingVelocity;
     _angularVelocity = _pendingAngularVelocity;
@@ -31,6 +37,7 @@ void Animator::Rebind() {
     _floats.clear();
     _bools.clear();
     _triggers.clear();
+    _playedStates.clear();
     _velocity = _angularVelocity = _pendingVelocity = _pendingAngularVelocity = Vector3();
 }
 

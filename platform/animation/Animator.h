@@ -93,11 +93,17 @@ class Animator final : public Cloneable<Animator>, private AnimatorAuthored {
     // What the controller does when a transition takes the trigger: true when it was set.
     bool ConsumeTrigger(const std::string& name) { return _triggers.erase(name) > 0; }
 
+    // Jumps the layer to the named state of the controller, from its start.
+    void Play(const std::string& stateName, int layer = 0) { _playedStates[layer] = stateName; }
+    // The state last played on the layer by name, empty when none was.
+    const std::string& PlayedState(int layer = 0) const;
+
   private:
     Vector3 _velocity;
     Vector3 _angularVelocity;
     Vector3 _pendingVelocity;
     Vector3 _pendingAngularVelocity;
+    std::unordered_map<int, std::string> _playedStates;
 
   private:
     Event<> _onAnimatorMove;

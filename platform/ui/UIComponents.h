@@ -34,6 +34,38 @@ class Canvas final : public Cloneable<Canvas> {
   public:
     // How many screen pixels one canvas unit covers.
     float scaleFactor = 1.0f;
+    // A disabled canvas draws nothing of its object and below.
+    bool enabled = true;
+    // Canvases with a higher order draw over those with a lower one.
+    int sortingOrder = 0;
+};
+
+// Lets the pointer hit the graphics of its canvas while enabled.
+class GraphicRaycaster final : public Cloneable<GraphicRaycaster> {
+  public:
+    bool enabled = true;
+};
+
+// An on/off switch; a change of its value is announced with the new value.
+class Toggle final : public Cloneable<Toggle> {
+  public:
+    bool IsOn() const { return _isOn; }
+    // Raises the value-changed event when the value changes.
+    void SetIsOn(bool value) {
+        if (_isOn == value) return;
+        _isOn = value;
+        _onValueChanged.Raise(value);
+    }
+    void SetIsOnWithoutNotify(bool value) { _isOn = value; }
+    Event<bool>& onValueChanged() { return _onValueChanged; }
+
+    bool interactable = true;
+
+  private:
+    bool _isOn = false;
+
+  private:
+    Event<bool> _onValueChanged;
 };
 
 class CanvasGroup final : public Cloneable<CanvasGroup> {

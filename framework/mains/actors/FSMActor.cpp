@@ -1,32 +1,19 @@
 #include "framework/mains/actors/FSMActor.h"
 
+#include "framework/mains/RootMachineSlots.h"
 #include "framework/states/ActorStateTransition.h"
 #include "platform/core/Log.h"
 
 namespace varnel {
 
-namespace {
-
-// Whether the machine's new state (a pooled clone for an asset state) is the slot's state.
-bool Reaches(IActorState* to, StateField& slot) {
-    IActorState* target = slot.State();
-    return to && target && to->RealReference() == target->RealReference();
-}
-
-}  // namespace
+using RootMachineSlots::Reaches;
 
 void FSMActor::Invoke(ActionKey<>& key) {
     InvokeLifecycleKey(&key, _initializeKey.Get(), _beginKey.Get(), _stopKey.Get(), "Beginning by key");
 }
 
 ActorStateBinding FSMActor::FinishBinding(StateField& from, StateField& to) {
-    ActorStateBinding binding;
-    binding.FromState = from.State();
-    binding.ToState = to.State();
-    binding.DisallowReenter = true;
-    binding.Transition.TransitionOnFinish = true;
-    binding.Transition.NextStateOnFinish = to.State();
-    return binding;
+    return RootMachineSlots::FinishBinding(from, to);
 }
 
 std::vector<ActorStateBinding> FSMActor::PrepareBindings() {
@@ -44,21 +31,12 @@ std::vector<ActorStateBinding> FSMActor::PrepareBindings() {
 
 void FSMActor::OnPrepareRootStateMachineBindings(std::vector<ActorStateBinding>& bindings) {
     (void)bindings;
-    CallbackTransitionInfo toBeginning;
-    toBeginning.Callback = TransitionCondition::Bind<&FSMActor::OnEvaluateBegin>(*this);
-    toBeginning.TransitionCallback = TransitionAction::Bind<&FSMActor::OnTransitionToBeginning>(*this);
-    toBeginning.fromState = _inactiveState.State();
-    toBeginning.toState = _beginningState.State();
-    toBeginning.disallowReenter = true;
-    _rootStateMachine.AddCallbackTransition(toBeginning);
-
-    CallbackTransitionInfo toStopping;
-    toStopping.Callback = TransitionCondition::Bind<&FSMActor::OnEvaluateStop>(*this);
-    toStopping.TransitionCallback = TransitionAction::Bind<&FSMActor::OnTransitionToStopping>(*this);
-    toStopping.fromState = _activeState.State();
-    toStopping.toState = _stoppingState.State();
-    toStopping.disallowReenter = true;
-    _rootStateMachine.AddCallbackTransition(toStopping);
+    _rootStateMachine.AddCallbackTransition(RootMachineSlots::CodeTransition(
+        _inactiveState, _beginningState, TransitionCondition::Bind<&FSMActor::OnEvaluateBegin>(*this),
+        TransitionAction::Bind<&FSMActor::OnTransitionToBeginning>(*this)));
+    _rootStateMachine.AddCallbackTransition(RootMachineSlots::CodeTransition(
+        _activeState, _stoppingState, TransitionCondition::Bind<&FSMActor::OnEvaluateStop>(*this),
+        TransitionAction::Bind<&FSMActor::OnTransitionToStopping>(*this)));
 }
 
 void FSMActor::InitializeAction() {

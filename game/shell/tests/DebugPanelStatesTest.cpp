@@ -153,7 +153,7 @@ TEST_F(ItemCommandsTest, SettingTheMainCurrencyToZeroReportsTheRemoval) {
         platform::DebugPanel::SetOption(DPItemCommands::kName, "MainCurrencyCount", platform::Boxed(0)));
     EXPECT_TRUE(platform::DebugPanel::Press(DPItemCommands::kName, "SetMainCurrency"));
     EXPECT_EQ(inventory->GetItemCount("coin"), 0);
-    EXPECT_EQ(journal, (Lines{"removed coin -250"}));
+    EXPECT_EQ(journal, (Lines{"removed coin 250"}));
 }
 
 TEST_F(ItemCommandsTest, BothOptionObjectsCarryTheInventoryAndARepeatedCommandKeepsTheFirst) {

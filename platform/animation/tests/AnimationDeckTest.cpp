@@ -121,3 +121,21 @@ TEST_F(AnimationDeckTest, TheWorldFrameAdvancesTheDeck) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST_F(AnimationDeckTest, PlayingFromStartAtATimeRestartsTheStateThereWithoutItsEvents) {
+    auto* deck = SceneObject::Create("Animated")->AddComponent<AnimationDeck>();
+    AnimationState* state = deck->Play(*clip);
+    Listener listener;
+    state->Events().Add("mid", 0.5f, AnimationEventSequence::Callback::Bind<&Listener::OnNamed>(listener));
+    deck->Evaluate(0.3f);
+    EXPECT_EQ(deck->PlayFromStartAt(*clip, 0.99f), state);
+    EXPECT_FLOAT_EQ(state->NormalizedTime(), 0.99f);
+    EXPECT_TRUE(state->IsPlaying());
+    EXPECT_TRUE(listener.heard.empty()) << "the jump raises nothing it passes";
+}
+
+}  // namespace
+}  // namespace platform

@@ -70,3 +70,19 @@ TEST_F(AnimatorTest, ACopyKeepsParametersButNotListenersOrRootMotion) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST_F(AnimatorTest, APlayedStateIsRememberedPerLayerAndForgottenOnRebind) {
+    EXPECT_EQ(animator->PlayedState(0), "");
+    animator->Play("Idle");
+    animator->Play("Wave", 1);
+    EXPECT_EQ(animator->PlayedState(0), "Idle");
+    EXPECT_EQ(animator->PlayedState(1), "Wave");
+    animator->Rebind();
+    EXPECT_EQ(animator->PlayedState(0), "");
+}
+
+}  // namespace
+}  // namespace platform

@@ -59,17 +59,17 @@ class UIManagerTest : public platform::testing::WorldFixture {
 };
 
 TEST_F(UIManagerTest, TheCoinTextFollowsTheCoinItemFromTheInventory) {
-    varnel::DefaultPlayerInventory::Inventory().SetItemCount("coin", 12);
+    varnel::DefaultPlayerInventory::Data().SetItemCount("coin", 12);
     ui->OnGameModeInitialize(false);
     EXPECT_EQ(ui->CoinText()->GetText(), "12");
-    varnel::DefaultPlayerInventory::Inventory().SetItemCount("gem", 5);
+    varnel::DefaultPlayerInventory::Data().SetItemCount("gem", 5);
     EXPECT_EQ(ui->CoinText()->GetText(), "12");
-    varnel::DefaultPlayerInventory::Inventory().AddItem("coin", 30);
+    varnel::DefaultPlayerInventory::Data().AddItem("coin", 30);
     EXPECT_EQ(ui->CoinText()->GetText(), "42");
     ui->OnItemChanged("coin", 1000);
     EXPECT_EQ(ui->CoinText()->GetText(), "42") << "read from the inventory, not the event";
     platform::DestroyImmediate(ui->GetSceneObject());
-    varnel::DefaultPlayerInventory::Inventory().AddItem("coin", 1);  // no listener is left behind
+    varnel::DefaultPlayerInventory::Data().AddItem("coin", 1);  // no listener is left behind
 }
 
 TEST_F(UIManagerTest, ACountOfZeroShowsTheCompletedIconAndACountAboveZeroTheNumberAgain) {

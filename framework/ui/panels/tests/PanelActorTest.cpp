@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/foundation/pools/GeneralScriptableObjectPool.h"
+#include "framework/ui/panels/PanelActor.h"
+#include "framework/ui/panels/PanelStates.h"
+#include "framework/ui/panels/tests/PanelFixture.h"
+#include "platform/objects/Objects.h"
+
+namespace varnel {
+namespace {
+
+using Strings = std::vector<std::string>;
+using testing::NoteState;
+
+// A panel actor whose initialise and immediate states finish on entry and whose showing and
+// hiding states finish when the test says; begin and stop events go to the journal.
+class PanelActorTest : public testing::PanelFixture {
+  protected:
+    PanelActor* Make(UIPanelKey* key = nullptr) {
+        auto* actor = platform::SceneObject::Create("Panel")->AddComponent<PanelActor>();
+        actor->_panelKey = key;
+        actor->_overridePools = true;
+        actor->_soPool = pool;
+        actor->_initializeState.MonoState = NoteState::Make("Initialize", &journal, true);
+        actor->_hiddenState.MonoState = NoteState::Make("Hidden", &journal);
+        actor->_showingState.MonoState = showing = NoteState::Make("Showing", &journal);
+        actor->_visibleState.MonoState = NoteState::Make("Visible", &journal);
+        actor->_hidingState.MonoState = hiding = NoteState::Make("Hiding", &journal);
+        actor->_immediateShowingState.MonoState = NoteState::Make("ImmediateShowing", &journal, true);
+        actor->_immediateHidingState.MonoState = NoteState::Make("ImmediateHiding", &journal, true);
+        actor->onActorBegin().Add(this, "begin", [this](IActor&) { journal.push_back("begin event"); });
+        actor->onActorStopped().Add(this, "stop", [this](IActor&) { journal.push_back("stop event"); });
+        return actor;
+    }
+    PanelActor* MakeHidden(UIPanelKey* key = nullptr) {
+        PanelActor* actor = Make(key);
+        actor->InitializeIfNot();
+        journal.clear();
+        return actor;
+    }
+    static std::string Current(PanelActor& actor) {
+        IActorState* state = actor.RootStateMachine().CurrentState();
+        return state ? state->Name() : "none";
+    }
+
+    GeneralScriptableObjectPool* pool =
+        platform::SceneObject::Create("Pools")->AddComponent<GeneralScriptableObjectPool>();
+    NoteState* showing = nullptr;
+    NoteState* hiding = nullptr;
+};
+
+TEST_F(PanelActorTest, AShowCompletesTheBeginAtTheVisibleStateAndAHideTheStopAtTheHiddenState) {
+    PanelActor* actor = Make();
+    actor->InitializeIfNot();
+    EXPECT_EQ(journal, (Strings{"enter Initialize", "exit Initialize", "enter Hidden"}));
+    journal.clear();
+    actor->Show();
+    EXPECT_EQ(Current(*actor), "Showing");
+    showing->FinishIfNot();
+    Step();
+    EXPECT_EQ(journal,
+              (Strings{"exit Hidden", "enter Showing", "exit Showing", "begin event", "enter Visible"}));
+    journal.clear();
+    actor->Show();
+    EXPECT_EQ(journal, Strings{}) << "a show in the visible state is refused";
+    actor->Hide();
+    hiding->FinishIfNot();
+    Step();
+    EXPECT_EQ(journal,
+              (Strings{"exit Visible", "enter Hiding", "exit Hiding", "stop event", "enter Hidden"}));
+    journal.clear();
+    actor->Hide();
+    EXPECT_EQ(journal, Strings{}) << "a hide in the hidden state is refused";
+}
+
+TEST_F(PanelActorTest, AHideWhileShowingSwitchesAtOnceAndTheBeginWaitsForTheNextVisibleState) {
+    PanelActor* actor = MakeHidden();
+    actor->Show();
+    actor->Hide();
+    EXPECT_EQ(Current(*actor), "Hiding");
+    hiding->FinishIfNot();
+    Step();
+    EXPECT_EQ(journal, (Strings{"exit Hidden", "enter Showing", "exit Showing", "enter Hiding", "exit Hiding",
+                                "stop event", "enter Hidden"}));
+    journal.clear();
+    actor->ImmediateShow();
+    EXPECT_EQ(journal, (Strings{"exit Hidden", "enter ImmediateShowing", "exit ImmediateShowing",
+                                "begin event", "enter Visible"}))
+        << "the begin tracker of the first show is still listening";
+}
+
+TEST_F(PanelActorTest, AnImmediateShowReachesVisibleWithoutBeginEventsAndAHideStillWorks) {
+    PanelActor* actor = MakeHidden();
+    actor->ImmediateShow();
+    EXPECT_EQ(journal,
+              (Strings{"exit Hidden", "enter ImmediateShowing", "exit ImmediateShowing", "enter Visible"}));
+    EXPECT_FALSE(actor->IsRunning());
+    journal.clear();
+    actor->Hide();
+    hiding->FinishIfNot();
+    Step();
+    EXPECT_EQ(Current(*actor), "Hidden");
+    EXPECT_EQ(journal,
+              (Strings{"exit Visible", "enter Hiding", "exit Hiding", "stop event", "enter Hidden"}));
+    journal.clear();
+    actor->ImmediateShow();
+    actor->ImmediateHide();
+    EXPECT_EQ(Current(*actor), "Hidden");
+}
+
+TEST_F(PanelActorTest, TwoShowsInOneFrameRestartTheShowingStateAndBeginOnce) {
+    PanelActor* actor = MakeHidden();
+    actor->Show();
+    actor->Show();
+    showing->FinishIfNot();
+    Step();
+    EXPECT_EQ(journal, (Strings{"exit Hidden", "enter Showing", "exit Showing", "enter Showing",
+                                "exit Showing", "begin event", "enter Visible"}));
+}
+
+TEST_F(PanelActorTest, InvokeComparesTheInitialiseKeyThenStopThenBegin) {
+    auto* both = platform::DataAsset::Create<ActionKey<>>("Both");
+    auto* init = platform::DataAsset::Create<ActionKey<>>("Init");
+    auto* stray = platform::DataAsset::Create<ActionKey<>>("Stray");
+    PanelActor* actor = Make();
+    actor->_initializeKey = init;
+    actor->_beginKey = both;
+    actor->_stopKey = both;
+    actor->Invoke(*init);
+    EXPECT_TRUE(actor->IsInitialized());
+    actor->Invoke(*stray);
+    EXPECT_EQ(Current(*actor), "Hidden");
+    actor->ImmediateShow();
+    actor->Invoke(*both);
+    EXPECT_EQ(Current(*actor), "Hiding") << "a key that is both stop and begin stops";
+}
+
+TEST_F(PanelActorTest, ASenderOnADyingActorSendsItsExitEventButNotItsEnterEvent) {
+    auto* enter = Asset<PanelEventSignalContainer>("Enter");
+    auto* exit = Asset<PanelEventSignalContainer>("Exit");
+    UIPanelKey* key = Key("K");
+    PanelActor* actor = Make(key);
+    for (StateField* slot : {&actor->_visibleState, &actor->_hidingState}) {
+        auto* sender = platform::SceneObject::Create("Sender")->AddComponent<PanelEventSenderState>();
+        sender->_enterEvent = enter;
+        sender->_exitEvent = exit;
+        slot->MonoState = sender;
+    }
+    std::vector<PanelEventArg> entered;
+    std::vector<PanelEventArg> exited;
+    enter->Register(PanelEventSignalContainer::Action::FromLambda(
+        this, "in", [&](PanelEventArg a) { entered.push_back(a); }));
+    exit->Register(PanelEventSignalContainer::Action::FromLambda(
+        this, "out", [&](PanelEventArg a) { exited.push_back(a); }));
+    actor->InitializeIfNot();
+    actor->ImmediateShow();
+    ASSERT_EQ(entered.size(), 1u);
+    EXPECT_EQ(entered[0].PanelKey.Get(), key);
+    EXPECT_EQ(entered[0].Actor.Get(), static_cast<IMainBehaviour*>(actor));
+    platform::DestroyImmediate(actor->GetSceneObject());
+    EXPECT_EQ(entered.size(), 1u) << "the hiding state entered by the dying actor's stop sends nothing";
+    EXPECT_EQ(exited.size(), 2u) << "the visible and hiding states both report their exit";
+}
+
+TEST_F(PanelActorTest, AMissingInitialiseStateIsReportedByName) {
+    PanelActor* actor = Make();
+    actor->_initializeState.MonoState = nullptr;
+    actor->InitializeIfNot();
+    EXPECT_TRUE(log.Contains("Initial Actor State is null Panel"));
+    EXPECT_TRUE(actor->RootStateMachine().IsRunning());
+}
+
+TEST_F(PanelActorTest, ACommandHandlerTurnsTheCommandsOfItsKeyIntoTheActorsOperations) {
+    UIPanelKey* key = Key("K");
+    PanelActor* actor = Make(key);
+    auto* handler = platform::SceneObject::Create("Handler")->AddComponent<PanelCommandHandlerState>();
+    handler->_openCommand = keeper->_appearCommand;
+    handler->_openImmediateCommand = keeper->_immediateAppearCommand;
+    handler->_closeCommand = keeper->_hideCommand;
+    handler->_closeImmediateCommand = keeper->_immediateHideCommand;
+    actor->_parallelAlwaysState.MonoState = handler;
+    actor->InitializeIfNot();
+    EXPECT_EQ(handler->PanelKey(), key);
+
+    Command(keeper->_immediateAppearCommand.Get(), Key("Other"));
+    EXPECT_EQ(Current(*actor), "Hidden");
+    Command(keeper->_immediateAppearCommand.Get(), key);
+    EXPECT_EQ(Current(*actor), "Visible");
+    Command(keeper->_hideCommand.Get(), key);
+    EXPECT_EQ(Current(*actor), "Hiding");
+    hiding->FinishIfNot();
+    Step();
+    Command(keeper->_appearCommand.Get(), key);
+    EXPECT_EQ(Current(*actor), "Showing");
+    showing->FinishIfNot();
+    Step();
+    Command(keeper->_immediateHideCommand.Get(), key);
+    EXPECT_EQ(Current(*actor), "Hidden");
+
+    actor->Finish();
+    Command(keeper->_immediateAppearCommand.Get(), key);
+    EXPECT_FALSE(handler->IsRunning());
+    EXPECT_EQ(Current(*actor), "none") << "the handler left with the finish";
+}
+
+}  // namespace
+}  // namespace varnel

@@ -1,0 +1,357 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "framework/blackboards/ConfigurableBlackboard.h"
+#include "framework/blackboards/GlobalBlackboardKeeper.h"
+#include "framework/blackboards/saving/BlackboardSaveFiles.h"
+#include "framework/ui/CD_ItemCountConfig.h"
+#include "framework/ui/DefaultPlayerInventory.h"
+#include "framework/ui/InventoryData.h"
+#include "framework/ui/InventoryKeys.h"
+#include "framework/ui/InventoryVBOs.h"
+#include "framework/ui/InventoryWrapper.h"
+#include "platform/io/SaveFiles.h"
+#include "platform/objects/DataAsset.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/testing/WorldFixture.h"
+
+namespace varnel {
+namespace {
+
+using Strings = std::vector<std::string>;
+constexpr int kMax = std::numeric_limits<int32_t>::max();
+constexpr int kMin = std::numeric_limits<int32_t>::min();
+
+class InventoryDataTest : public platform::testing::WorldFixture {
+  protected:
+    // Every event of the inventory, in order.
+    void Watch(InventoryData& data) {
+        auto count = [this](const char* what) {
+            return [this, what](const std::string& key, int n) {
+                events.push_back(std::string(what) + " " + key + " " + std::to_string(n));
+            };
+        };
+        data.onItemAdded().Add(this, "a", count("added"));
+        data.onItemRemoved().Add(this, "r", count("removed"));
+        data.onItemChanged().Add(this, "c", count("changed"));
+        data.onKeyAdded().Add(this, "ka",
+                              [this](const std::string& key) { events.push_back("key added " + key); });
+        data.onKeyRemoved().Add(this, "kr",
+                                [this](const std::string& key) { events.push_back("key removed " + key); });
+        data.onRemoveAll().Add(this, "all", [this] { events.push_back("remove all"); });
+    }
+    static ItemKeyProvider* Provider(const std::string& name, const std::string& key) {
+        return platform::DataAsset::Create<ItemKeyProvider>(name, [&](ItemKeyProvider& p) { p.SetKey(key); });
+    }
+
+    InventoryData data;
+    Strings events;
+};
+
+TEST_F(InventoryDataTest, EachOperationRaisesItsEventsInOrder) {
+    struct Case {
+        const char* name;
+        int start;  // -1: the key is absent
+        bool autoRemove;
+        std::function<int(InventoryData&)> operation;
+        int result;
+        Strings events;
+        bool keyLeft;
+    };
+    const Case cases[] = {
+        {"add to a new key",
+         -1,
+         false,
+         [](InventoryData& d) { return d.AddItem("k", 3); },
+         3,
+         {"added k 3", "changed k 3"},
+         true},
+        {"set a new key", -1, false, [](InventoryData& d) { return d.SetItemCount("k", 4); }, 4, {}, true},
+        {"set 5 to 2",
+         5,
+         false,
+         [](InventoryData& d) { return d.SetItemCount("k", 2); },
+         2,
+         {"removed k 3", "changed k 2"},
+         true},
+        {"set 2 to 5",
+         2,
+         false,
+         [](InventoryData& d) { return d.SetItemCount("k", 5); },
+         5,
+         {"added k 3", "changed k 5"},
+         true},
+        {"set 5 to 5", 5, false, [](InventoryData& d) { return d.SetItemCount("k", 5); }, 5, {}, true},
+        {"remove 10 of 4",
+         4,
+         false,
+         [](InventoryData& d) { return d.RemoveItem("k", 10); },
+         4,
+         {"removed k 4", "changed k 0"},
+         true},
+        {"remove the last with auto-removal",
+         2,
+         true,
+         [](InventoryData& d) { return d.RemoveItem("k", 2); },
+         2,
+         {"removed k 2", "changed k 0", "key removed k"},
+         false},
+        {"set 0 with auto-removal",
+         2,
+         true,
+         [](InventoryData& d) { return d.SetItemCount("k", 0); },
+         0,
+         {"removed k 2", "changed k 0"},
+         true},
+        {"remove from an absent key",
+         -1,
+         false,
+         [](InventoryData& d) { return d.RemoveItem("k", 1); },
+         0,
+         {},
+         false},
+        {"add a negative amount",
+         2,
+         false,
+         [](InventoryData& d) { return d.AddItem("k", -5); },
+         -5,
+         {"added k -5", "changed k -3"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InventoryData inventory;
+        inventory._autoRemoveKeysOnZeroAmount = c.autoRemove;
+        if (c.start >= 0) inventory.SetItemCount("k", c.start);
+        events.clear();
+        Watch(inventory);
+        EXPECT_EQ(c.operation(inventory), c.result);
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(inventory.ContainsKey("k"), c.keyLeft);
+    }
+    EXPECT_EQ(log.Messages(), Strings{"Key no longer exists"});
+}
+
+TEST_F(InventoryDataTest, RemoveAllRaisesOnlyItsOwnEvent) {
+    for (bool autoRemove : {false, true}) {
+        SCOPED_TRACE(autoRemove);
+        InventoryData inventory;
+        inventory._autoRemoveKeysOnZeroAmount = autoRemove;
+        inventory.SetItemCount("a", 3);
+        inventory.SetItemCount("b", 0);
+        events.clear();
+        Watch(inventory);
+        inventory.RemoveAll();
+        EXPECT_EQ(events, Strings{"remove all"});
+        EXPECT_EQ(inventory.ItemKeyCount(), autoRemove ? 0 : 2);
+        EXPECT_EQ(inventory.GetItemCount("a"), 0);
+    }
+}
+
+TEST_F(InventoryDataTest, NegativeCountsAreKeptAndSumsStayAtTheLimitTheyWouldPass) {
+    data.SetItemCount("debt", -7);
+    EXPECT_EQ(data.GetItemCount("debt"), -7);
+    data.SetItemCount("coin", kMax - 1);
+    Watch(data);
+    EXPECT_EQ(data.AddItem("coin", 5), 5);
+    EXPECT_EQ(data.GetItemCount("coin"), kMax);
+    EXPECT_EQ(events, (Strings{"added coin 5", "changed coin " + std::to_string(kMax)}));
+    data.SetItemCount("low", kMin + 1);
+    data.AddItem("low", -3);
+    EXPECT_EQ(data.GetItemCount("low"), kMin);
+    EXPECT_EQ(log.Warnings(), (Strings{"The count of coin passes the 32-bit range and stays at 2147483647",
+                                       "The count of low passes the 32-bit range and stays at -2147483648"}));
+    EXPECT_EQ(data.TotalItemCount(), -8);
+    InventoryData rich;
+    rich.SetItemCount("a", kMax);
+    rich.SetItemCount("b", kMax);
+    EXPECT_EQ(rich.TotalItemCount(), kMax) << "the total stays at the limit too";
+}
+
+TEST_F(InventoryDataTest, QueriesAndTheConfigurationOperations) {
+    data.SetItemCount("a", 2);
+    data.SetItemCount("z", 0);
+    EXPECT_TRUE(data.CanAddItem("anything", 100));
+    EXPECT_TRUE(data.CanRemoveItem("a", 2));
+    EXPECT_FALSE(data.CanRemoveItem("a", 3));
+    EXPECT_FALSE(data.CanRemoveItem("b", 0));
+    EXPECT_EQ(data.ItemKeyCount(), 2);
+    EXPECT_EQ(data.AvailableItemKeys(), (Strings{"a", "z"}));
+
+    auto* config = platform::DataAsset::Create<CD_ItemCountConfig>("Config");
+    config->_dictionary = {{Provider("A", "a"), 5}, {Provider("B", "b"), 1}};
+    Watch(data);
+    data.AddItemsFromConfig(*config);
+    EXPECT_EQ(data.GetItemCount("a"), 7);
+    EXPECT_EQ(data.GetItemCount("b"), 1);
+    data.SetItemsFromConfig(*config);
+    EXPECT_EQ(data.GetItemCount("a"), 5);
+    data.RemoveItemsByConfig(*config);
+    EXPECT_EQ(data.AvailableItemKeys(), Strings{"z"});
+    data.EqualizeFromConfig(*config);
+    EXPECT_EQ(data.AvailableItemKeys(), (Strings{"a", "b"}));
+    EXPECT_EQ(events, Strings{}) << "configuration operations raise no events";
+
+    StringIntDictionary defaults;
+    defaults.Set("d", 9);
+    data.Initialize(&defaults);
+    EXPECT_EQ(data.AvailableItemKeys(), Strings{"d"});
+    data.Initialize(nullptr);
+    EXPECT_EQ(data.ItemKeyCount(), 0);
+}
+
+TEST_F(InventoryDataTest, AKeyTextJoinsItsKeywordPairsAndKeepsTheStatedSeparatorRule) {
+    auto generic = [](const std::string& id) {
+        return platform::DataAsset::Create<GenericKey>(id, [&](GenericKey& k) { k.SetID(id); });
+    };
+    GenericKey* a = generic("A");
+    GenericKey* b = generic("B");
+    auto entry = [](GenericKey* key, const std::string& value) {
+        KeywordInfo info;
+        info.Key = key;
+        info.StringValue = value;
+        return info;
+    };
+    KeywordInfo byObject;
+    byObject.Key = b;
+    byObject._useKeyForValue = true;
+    byObject.ObjectValue = a;
+    struct Case {
+        std::vector<KeywordInfo> keywords;
+        std::string key;
+    };
+    const Case cases[] = {
+        {{entry(a, "x"), entry(b, "y")}, "A=x,B=y"},
+        {{entry(a, "x"), entry(b, "y"), entry(b, "y")}, "A=x,B=y,B=y,"},
+        {{byObject}, "B=A"},
+        {{}, ""},
+    };
+    platform::World::Current()->SetPlaying(false);
+    for (const Case& c : cases) {
+        auto* provider = platform::DataAsset::Create<ItemKeyProvider>("Item");
+        provider->SetKeywords(c.keywords);
+        EXPECT_EQ(provider->Key(), c.key);
+    }
+    platform::World::Current()->SetPlaying(true);
+    auto* kept = platform::DataAsset::Create<ItemKeyProvider>("Kept");
+    kept->SetKeywords({entry(a, "x")});
+    EXPECT_EQ(log.Errors(), Strings{"Never do that!"});
+    EXPECT_EQ(kept->Key(), "") << "a running game changes no keywords";
+}
+
+TEST_F(InventoryDataTest, ItemKeysCompareBySaveIdAndCodeName) {
+    const ItemKey sword("s1", "Sword", "sharp");
+    EXPECT_TRUE(sword == ItemKey("s1", "Sword"));
+    EXPECT_FALSE(sword == ItemKey("s1", "Axe"));
+    EXPECT_TRUE(ItemKey("", "Sword") == ItemKey("", "Axe")) << "keys without a save ID equal each other";
+    EXPECT_FALSE(ItemKey("", "Sword") == sword);
+    EXPECT_FALSE(sword.Equals(ItemKey("", "Sword")));
+    EXPECT_TRUE(sword != ItemKey("s2", "Sword"));
+    EXPECT_EQ(sword.GetHashCode(), ItemKey("s1", "Sword", "blunt").GetHashCode());
+    EXPECT_EQ(sword.ToString(), "[s1-Sword{sharp}]");
+}
+
+TEST_F(InventoryDataTest, ThePlayerAccessReturnsTotalsAndItemChangeEvents) {
+    ItemKeyProvider* coin = Provider("Coin", "coin");
+    auto inventory = std::make_shared<InventoryData>();
+    DefaultPlayerInventory::SetInventory(inventory);
+    std::vector<int> changes;
+    auto action = DefaultPlayerInventory::ChangeAction::DelegateType::FromLambda(
+        this, "coin", [&](int count) { changes.push_back(count); });
+    DefaultPlayerInventory::RegisterChangeEvent(*coin, action);
+    EXPECT_EQ(DefaultPlayerInventory::AddItem(coin, 4), 4);
+    EXPECT_EQ(DefaultPlayerInventory::AddItem(coin, 3), 7) << "the player access returns the new total";
+    EXPECT_EQ(inventory->AddItem("coin", 3), 3) << "the inventory returns the amount";
+    EXPECT_EQ(DefaultPlayerInventory::RemoveItem(coin, 20), 0);
+    EXPECT_EQ(DefaultPlayerInventory::SetItemCount(coin, 2), 2);
+    DefaultPlayerInventory::UnregisterChangeEvent(*coin, action);
+    DefaultPlayerInventory::AddItem(coin, 1);
+    EXPECT_EQ(changes, (std::vector<int>{4, 7, 10, 0, 2}));
+    EXPECT_EQ(DefaultPlayerInventory::GetItemCount(nullptr), 0);
+}
+
+TEST_F(InventoryDataTest, TheWrapperWorksOnceTheApplicationIsPreparedAndTellsPresenceFromCount) {
+    auto* boardKey = platform::DataAsset::Create<BlackboardKey>(
+        "Player", [](BlackboardKey& k) { k._blackboardId = "Player"; });
+    auto* key = platform::DataAsset::Create<InventoryDataCVK>(
+        "Inventory", [](InventoryDataCVK& k) { k._id = "Inventory"; });
+    auto* board = platform::SceneObject::Create("Board")->AddComponent<ConfigurableBlackboard>();
+    auto inventory = std::make_shared<InventoryData>();
+    board->AddAndCreate<std::shared_ptr<InventoryData>>(*key, inventory);
+    GlobalBlackboardKeeper::Add(*boardKey, *board);
+    auto* prepared = platform::DataAsset::Create<EventSignalContainer>("Prepared");
+    // Authored before it wakes.
+    auto* object = platform::SceneObject::Create("Wrapper");
+    object->SetActive(false);
+    auto* wrapper = object->AddComponent<InventoryWrapper>();
+    wrapper->_applicationPreparedSignal = prepared;
+    wrapper->_inventoryData.Key = key;
+    wrapper->_inventoryData.BlackboardKey = boardKey;
+    wrapper->_inventoryData.Options = VariableFieldOptions::Global;
+    object->SetActive(true);
+    ASSERT_EQ(InventoryWrapper::Instance(), wrapper);
+    ItemKeyProvider* gem = Provider("Gem", "gem");
+    wrapper->AddItem(*gem, 2);
+    EXPECT_EQ(inventory->GetItemCount("gem"), 0) << "not prepared yet";
+    prepared->Raise();
+    wrapper->AddItem(*gem, 2);
+    wrapper->RemoveItem("gem", 2);
+    EXPECT_TRUE(wrapper->HasItem(*gem)) << "present at 0";
+    EXPECT_FALSE(wrapper->HasItem("gem"));
+    wrapper->SetItem(*gem, 6);
+    EXPECT_EQ(wrapper->GetItemCount(*gem), 6);
+    inventory->_autoRemoveKeysOnZeroAmount = true;
+    wrapper->RemoveItem(*gem, 6);
+    EXPECT_FALSE(wrapper->DoesItemExistInInventory(*gem));
+}
+
+TEST_F(InventoryDataTest, AnInventorySurvivesItsBlackboardsSaveFileAndADamagedEntryIsSkipped) {
+    auto* boardKey = platform::DataAsset::Create<BlackboardKey>(
+        "Player", [](BlackboardKey& k) { k._blackboardId = "Player"; });
+    auto* key = platform::DataAsset::Create<InventoryDataCVK>(
+        "Inventory", [](InventoryDataCVK& k) { k._id = "Inventory"; });
+    auto* overrider = platform::SceneObject::Create("Board")->AddComponent<InventoryDataVBO>();
+    auto* board = overrider->GetSceneObject()->AddComponent<ConfigurableBlackboard>();
+    auto authored = std::make_shared<InventoryData>();
+    authored->_displayName = "Player";
+    authored->_autoRemoveKeysOnZeroAmount = true;
+    authored->SetItemCount("coin", 12);
+    authored->SetItemCount("gem", -2);
+    overrider->_key = key;
+    overrider->_value = authored;
+    overrider->ApplyOverrides(*board);
+    GlobalBlackboardKeeper::Add(*boardKey, *board);
+    ASSERT_EQ(key->Get(*board)->Value(), authored) << "the variable shares the authored inventory";
+
+    std::string last;
+    VSerialization::PrepareBlackboardSave(boardKey, last);
+    authored->SetItemCount("coin", 1);
+    EXPECT_TRUE(VSerialization::ReadBlackboardSave(boardKey));
+    std::shared_ptr<InventoryData> read = key->Get(*board)->Value();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->GetItemCount("coin"), 12);
+    EXPECT_EQ(read->GetItemCount("gem"), -2);
+    EXPECT_EQ(read->_displayName, "Player");
+    EXPECT_TRUE(read->_autoRemoveKeysOnZeroAmount);
+    EXPECT_EQ(log.Errors(), Strings{});
+
+    const std::string stored = platform::SaveFiles::LoadText("Inventory", "Player.save", "");
+    std::string damaged = stored;
+    const std::string gemEntry = R"(\"gem\":-2)";
+    ASSERT_NE(damaged.find(gemEntry), std::string::npos) << stored;
+    damaged.replace(damaged.find(gemEntry), gemEntry.size(), R"(\"gem\":\"lots\")");
+    platform::SaveFiles::SaveText("Inventory", damaged, "Player.save");
+    EXPECT_TRUE(VSerialization::ReadBlackboardSave(boardKey));
+    read = key->Get(*board)->Value();
+    EXPECT_EQ(read->GetItemCount("coin"), 12) << "the rest loads";
+    EXPECT_FALSE(read->ContainsKey("gem"));
+    EXPECT_EQ(
+        log.Errors(),
+        Strings{"Inventory 'Player': the entry 'gem' is no 32-bit count and is not read back: \"lots\""});
+}
+
+}  // namespace
+}  // namespace varnel
