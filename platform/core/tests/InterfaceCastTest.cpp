@@ -71,22 +71,35 @@ TEST(InterfaceCastTest, AnswersAsDynamicCastForEveryInheritanceShape) {
         std::function<void(const std::string&)> check;
     };
     const std::vector<Case> cases = {
-        {"single: down to the class", [&](auto& s) { ExpectAsDynamicCast<Single, Root>(&single.first, &single.second, true, s); }},
-        {"single: not a T", [&](auto& s) { ExpectAsDynamicCast<IA, Root>(&single.first, &single.second, false, s); }},
-        {"multiple: across to the second base", [&](auto& s) { ExpectAsDynamicCast<IA, Root>(&multiple.first, &multiple.second, true, s); }},
-        {"multiple: across from one interface to another", [&](auto& s) { ExpectAsDynamicCast<IB, IA>(&multiple.first, &multiple.second, true, s); }},
-        {"multiple: down from an interface", [&](auto& s) { ExpectAsDynamicCast<Multiple, IB>(&multiple.first, &multiple.second, true, s); }},
-        {"virtual: from the shared root to each side's interface", [&](auto& s) {
+        {"single: down to the class",
+         [&](auto& s) { ExpectAsDynamicCast<Single, Root>(&single.first, &single.second, true, s); }},
+        {"single: not a T",
+         [&](auto& s) { ExpectAsDynamicCast<IA, Root>(&single.first, &single.second, false, s); }},
+        {"multiple: across to the second base",
+         [&](auto& s) { ExpectAsDynamicCast<IA, Root>(&multiple.first, &multiple.second, true, s); }},
+        {"multiple: across from one interface to another",
+         [&](auto& s) { ExpectAsDynamicCast<IB, IA>(&multiple.first, &multiple.second, true, s); }},
+        {"multiple: down from an interface",
+         [&](auto& s) { ExpectAsDynamicCast<Multiple, IB>(&multiple.first, &multiple.second, true, s); }},
+        {"virtual: from the shared root to each side's interface",
+         [&](auto& s) {
              ExpectAsDynamicCast<IA, Root>(&joined.first, &joined.second, true, s);
              ExpectAsDynamicCast<IB, Root>(&joined.first, &joined.second, true, s);
          }},
-        {"virtual: from one side's interface to the other's", [&](auto& s) { ExpectAsDynamicCast<IB, IA>(&joined.first, &joined.second, true, s); }},
-        {"virtual: down from the shared root", [&](auto& s) { ExpectAsDynamicCast<Joined, Root>(&joined.first, &joined.second, true, s); }},
-        {"two paths: ambiguous from the root", [&](auto& s) { ExpectAsDynamicCast<IA, Root>(&twice.first, &twice.second, false, s); }},
-        {"two paths: ambiguous from a sibling interface too", [&](auto& s) { ExpectAsDynamicCast<IA, IB>(&twice.first, &twice.second, false, s); }},
-        {"two paths: down to the whole", [&](auto& s) { ExpectAsDynamicCast<TwiceA, Root>(&twice.first, &twice.second, true, s); }},
-        {"private base: not a T", [&](auto& s) { ExpectAsDynamicCast<IA, Root>(&hidden.first, &hidden.second, false, s); }},
-        {"template copies: each its own type", [&](auto& s) {
+        {"virtual: from one side's interface to the other's",
+         [&](auto& s) { ExpectAsDynamicCast<IB, IA>(&joined.first, &joined.second, true, s); }},
+        {"virtual: down from the shared root",
+         [&](auto& s) { ExpectAsDynamicCast<Joined, Root>(&joined.first, &joined.second, true, s); }},
+        {"two paths: ambiguous from the root",
+         [&](auto& s) { ExpectAsDynamicCast<IA, Root>(&twice.first, &twice.second, false, s); }},
+        {"two paths: ambiguous from a sibling interface too",
+         [&](auto& s) { ExpectAsDynamicCast<IA, IB>(&twice.first, &twice.second, false, s); }},
+        {"two paths: down to the whole",
+         [&](auto& s) { ExpectAsDynamicCast<TwiceA, Root>(&twice.first, &twice.second, true, s); }},
+        {"private base: not a T",
+         [&](auto& s) { ExpectAsDynamicCast<IA, Root>(&hidden.first, &hidden.second, false, s); }},
+        {"template copies: each its own type",
+         [&](auto& s) {
              ExpectAsDynamicCast<IA, Root>(&one.first, &one.second, true, s);
              ExpectAsDynamicCast<Numbered<2>, Root>(&one.first, &one.second, false, s);
              ExpectAsDynamicCast<Numbered<2>, Root>(&two.first, &two.second, true, s);
@@ -121,7 +134,8 @@ TEST(InterfaceCastTest, NullAndUpcastsNeedNoTable) {
 // While a base is built or taken down the object is only that base, for dynamic_cast and so for
 // the cast: a complete object of the same class met before must not lend it its answer.
 std::vector<std::string> seen;
-struct Watcher : Root {
+template <class Base>
+struct Watcher : Base {
     Watcher() { Record("built"); }
     ~Watcher() override { Record("taken down"); }
     void Record(const char* when) {
@@ -131,19 +145,10 @@ struct Watcher : Root {
                        (InterfaceCast<IA>(self) ? " IA" : " none"));
     }
 };
-struct Watched : Watcher, IA {};
-// The same under a shared root, whose building uses its own tables.
-struct VirtualWatcher : virtual Root {
-    VirtualWatcher() { Record("built"); }
-    ~VirtualWatcher() override { Record("taken down"); }
-    void Record(const char* when) {
-        Root* self = this;
-        const bool same = InterfaceCast<IA>(self) == dynamic_cast<IA*>(self);
-        seen.push_back(std::string(when) + (same ? " same" : " differs") +
-                       (InterfaceCast<IA>(self) ? " IA" : " none"));
-    }
-};
-struct VirtualWatched : VirtualWatcher, IA {};
+struct Watched : Watcher<Root>, IA {};
+// The same under a shared root, whose building uses tables of its own.
+struct SharedRoot : virtual Root {};
+struct VirtualWatched : Watcher<SharedRoot>, IA {};
 
 TEST(InterfaceCastTest, AnObjectBeingBuiltOrTakenDownIsOnlyItsBase) {
     Watched complete;
