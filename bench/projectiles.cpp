@@ -116,6 +116,7 @@ struct Range {
         flying[static_cast<size_t>(lane)] = projectile;
     }
     void Frame() {
+        const size_t start = platform::testing::AllocationCount();
         world.Step(kFrame);
         const size_t before = platform::testing::AllocationCount();
         for (int lane = 0; lane < kInFlight; ++lane)
@@ -124,6 +125,7 @@ struct Range {
                 Launch(lane);
             }
         launchAllocations += platform::testing::AllocationCount() - before;
+        frameAllocations += platform::testing::AllocationCount() - start;
     }
 
     platform::World world;
@@ -134,20 +136,22 @@ struct Range {
     std::vector<Projectile*> flying;
     int64_t returns = 0;
     size_t launchAllocations = 0;
+    // Counted within the frames, so the benchmark's own book-keeping around them stays out.
+    size_t frameAllocations = 0;
 };
 
 void HundredProjectilesInFlight(benchmark::State& state) {
     Range range;
-    for (int i = 0; i < 120; ++i) range.Frame();
+    // Ten seconds of flights first: every copy has flown and hit, and the lists it fills have grown.
+    for (int i = 0; i < 600; ++i) range.Frame();
     int hits = 0;
     for (Projectile* projectile : range.flying) hits += projectile->CurrentActorHitCount();
     const int64_t returnsBefore = range.returns;
     const size_t launchesBefore = range.launchAllocations;
-    const size_t before = platform::testing::AllocationCount();
+    const size_t before = range.frameAllocations;
     for (auto _ : state) range.Frame();
     state.counters["allocations_per_frame"] =
-        static_cast<double>(platform::testing::AllocationCount() - before) /
-        static_cast<double>(state.iterations());
+        static_cast<double>(range.frameAllocations - before) / static_cast<double>(state.iterations());
     state.counters["returns_per_frame"] =
         static_cast<double>(range.returns - returnsBefore) / static_cast<double>(state.iterations());
     state.counters["launch_allocations_per_frame"] =

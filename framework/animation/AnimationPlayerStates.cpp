@@ -3,13 +3,14 @@
 #include "framework/blackboards/BaseVariableBlackboard.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/MainBehaviour.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 
 namespace varnel {
 
 namespace {
 void StopMain(IMainBehaviour* main) {
-    if (auto* stopped = dynamic_cast<MainBehaviour*>(main)) stopped->StopIfNot();
+    if (auto* stopped = platform::InterfaceCast<MainBehaviour>(main)) stopped->StopIfNot();
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/MainBehaviour.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/objects/SceneObject.h"
@@ -47,7 +48,7 @@ void AnimationWindowEventAddForceState::Resolve(AddForceSetup& setup, IVariableB
 
 void AnimationWindowEventAddForceState::BeforeStart() {
     IActor* actor = Actor();
-    auto* named = dynamic_cast<platform::Object*>(actor);
+    auto* named = platform::InterfaceCast<platform::Object>(actor);
     platform::Log::Message("Applying Force! " + (named ? named->Name() : std::string()));
 }
 
@@ -255,7 +256,7 @@ void AnimationWindowEventSpawnMainState::Spawn(SpawnMainSetup& setup, platform::
     Write(_spawnedPrefab, platform::Ref<platform::SceneObject>(instance));
     Write(_spawnedMain, platform::InterfaceRef<IMainBehaviour>(main));
     if (setup.LocalSpawnEvent) RaiseLocalEvent(setup.LocalSpawnEvent.Get());
-    if (auto* begun = dynamic_cast<MainBehaviour*>(main)) begun->BeginIfNot();
+    if (auto* begun = platform::InterfaceCast<MainBehaviour>(main)) begun->BeginIfNot();
 }
 
 // StateActivation
@@ -264,7 +265,7 @@ void AnimationWindowEventStateActivationState::Initialize(IScriptableObjectPool*
     if (_isInitialized) return;
     for (auto& entry : Table()) {
         for (const StateActivationSetup& setup : entry.setups) {
-            auto* sub = dynamic_cast<IInitializedSubState*>(setup.MonoStateComponent.Get());
+            auto* sub = platform::InterfaceCast<IInitializedSubState>(setup.MonoStateComponent.Get());
             if (sub && !sub->IsInitialized()) sub->Initialize(pool);
         }
     }

@@ -1,6 +1,7 @@
 #include "framework/animation/ClipdeckPlayData.h"
 
 #include "framework/foundation/timing/StaticUpdater.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/objects/Time.h"
@@ -115,7 +116,7 @@ void ClipdeckPlayData::SetFloatParameter(float value) {
         _mixerFloatState->SetParameter(value);
         return;
     }
-    if (auto* mixer = dynamic_cast<platform::MixerState<float>*>(prime)) {
+    if (auto* mixer = platform::InterfaceCast<platform::MixerState<float>>(prime)) {
         _mixerFloatState = mixer;
         _isFloatState = true;
         mixer->SetParameter(value);
@@ -132,7 +133,7 @@ void ClipdeckPlayData::SetVector2Parameter(platform::Vector2 value) {
         _mixerVector2State->SetParameter(value);
         return;
     }
-    if (auto* mixer = dynamic_cast<platform::MixerState<platform::Vector2>*>(prime)) {
+    if (auto* mixer = platform::InterfaceCast<platform::MixerState<platform::Vector2>>(prime)) {
         _mixerVector2State = mixer;
         _isVector2State = true;
         mixer->SetParameter(value);

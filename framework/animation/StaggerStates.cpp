@@ -4,6 +4,7 @@
 #include "framework/mains/actors/Actor.h"
 #include "platform/animation/AnimationState.h"
 #include "platform/core/Errors.h"
+#include "platform/core/InterfaceCast.h"
 
 namespace varnel {
 
@@ -78,7 +79,8 @@ void StaggerAbilityState::OnActorEnter() {
                                         EventWindowCallback::Bind<&StaggerAbilityState::OnEndStart>(*this),
                                         EventWindowCallback::Bind<&StaggerAbilityState::OnEndEnd>(*this));
     player->Play(*_playing, false, false);
-    _cartesianMixerState = dynamic_cast<platform::CartesianMixerState*>(player->CurrentPrimeState());
+    _cartesianMixerState =
+        platform::InterfaceCast<platform::CartesianMixerState>(player->CurrentPrimeState());
     if (_cartesianMixerState) {
         auto* variable = _staggerDirection.Variable();
         const platform::Vector3 direction = variable ? variable->Value() : platform::Vector3();
@@ -104,7 +106,7 @@ void StaggerAbilityState::OnDisableTrigger(const bool& value) {
 
 void StaggerAbilityState::OnEndStart(AnimationEventWindow&) {
     FinishIfNot();
-    if (auto* actor = dynamic_cast<varnel::Actor*>(Main())) actor->StopIfNot();
+    if (auto* actor = platform::InterfaceCast<varnel::Actor>(Main())) actor->StopIfNot();
 }
 
 }  // namespace varnel

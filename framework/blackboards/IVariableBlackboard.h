@@ -9,6 +9,7 @@
 #include "framework/variables/VariableKeyProviders.h"
 #include "framework/variables/VariablePseudo.h"
 #include "platform/core/Boxed.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Type.h"
 
@@ -46,12 +47,13 @@ class IVariableBlackboard {
     // nullptr for a variable of another value type or a miss, which the blackboard reports.
     template <class T>
     IVariable<T>* Get(const IVariableKeyProvider<T>& key, bool canBeAddedAtRuntime = false) {
-        return dynamic_cast<IVariable<T>*>(GetTyped(key, canBeAddedAtRuntime, &MakeDefaultVariable<T>));
+        return platform::InterfaceCast<IVariable<T>>(
+            GetTyped(key, canBeAddedAtRuntime, &MakeDefaultVariable<T>));
     }
     // Through the ID index; an ID that is not indexed is a key-not-found failure.
     template <class T>
     IVariable<T>* Get(const std::string& keyId) {
-        return dynamic_cast<IVariable<T>*>(GetTypedByID(keyId, platform::TypeOf<T>()));
+        return platform::InterfaceCast<IVariable<T>>(GetTypedByID(keyId, platform::TypeOf<T>()));
     }
 
     // What the typed Get answers, for a caller that holds the key untyped (a finder forwards a
@@ -93,7 +95,7 @@ class IVariableBlackboard {
   private:
     template <class T>
     static VariablePtr MakeDefaultVariable(const IVariableKeyProvider<>& key) {
-        if (const auto* typed = dynamic_cast<const IVariableKeyProvider<T>*>(&key))
+        if (const auto* typed = platform::InterfaceCast<const IVariableKeyProvider<T>>(&key))
             return typed->CreateVariable(T{});
         return nullptr;
     }

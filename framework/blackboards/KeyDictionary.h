@@ -7,6 +7,7 @@
 
 #include "framework/blackboards/IVariableBlackboard.h"
 #include "framework/variables/VariablePseudo.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/OrderedMap.h"
 
 namespace varnel {
@@ -18,7 +19,7 @@ class DictionaryKey {
   public:
     // An entry to keep: a pseudo key is copied into the entry, any other key is referred to.
     static DictionaryKey Store(const IVariableKeyProvider<>& key) {
-        if (const auto* pseudo = dynamic_cast<const VariablePseudo*>(&key)) {
+        if (const auto* pseudo = platform::InterfaceCast<const VariablePseudo>(&key)) {
             auto owned = std::make_shared<const VariablePseudo>(*pseudo);
             const VariablePseudo* address = owned.get();
             return DictionaryKey(address, address, std::move(owned));
@@ -27,7 +28,7 @@ class DictionaryKey {
     }
     // A look-up form that copies nothing; it must not outlive `key`.
     static DictionaryKey Borrow(const IVariableKeyProvider<>& key) {
-        return DictionaryKey(&key, dynamic_cast<const VariablePseudo*>(&key), nullptr);
+        return DictionaryKey(&key, platform::InterfaceCast<const VariablePseudo>(&key), nullptr);
     }
 
     const IVariableKeyProvider<>& Get() const { return *_key; }

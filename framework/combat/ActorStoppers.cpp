@@ -8,6 +8,7 @@
 #include "framework/mains/IActor.h"
 #include "framework/mains/MainBehaviour.h"
 #include "framework/variables/FoundationKeys.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
 #include "platform/physics/Collider.h"
@@ -112,7 +113,7 @@ void StopActorOnStateFinishState::RemapRefs(const platform::RefMap& map) {
 }
 
 void StopActorOnStateFinishState::OnStateFinish(IActorState*) {
-    if (auto* main = dynamic_cast<MainBehaviour*>(Main())) main->StopIfNot();
+    if (auto* main = platform::InterfaceCast<MainBehaviour>(Main())) main->StopIfNot();
 }
 
 void OnParticleStopStopActorState::OnActorEnter() {

@@ -7,6 +7,7 @@
 #include "framework/mains/MainBehaviour.h"
 #include "framework/mains/MainGroups.h"
 #include "framework/mains/actors/Actor.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/physics/Collider.h"
@@ -40,7 +41,7 @@ platform::Routine GeneralDeadState::SetAfterlifeLater() {
 
 void GeneralLivingStartAfterlife::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
-    if (auto* main = dynamic_cast<MainBehaviour*>(Main())) main->StopIfNot();
+    if (auto* main = platform::InterfaceCast<MainBehaviour>(Main())) main->StopIfNot();
 }
 
 void GeneralLivingStartFromAfterlife::OnGetVariablesFromActor() {

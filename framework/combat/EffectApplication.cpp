@@ -7,6 +7,7 @@
 #include "framework/mains/IVariableBlackboardOwner.h"
 #include "framework/states/EffectState.h"
 #include "platform/core/Errors.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 
 namespace varnel {
@@ -15,7 +16,7 @@ namespace {
 using EffectList = SignalingList<platform::InterfaceRef<IEffectState>, platform::Ref<EffectState>>;
 
 IActorState& AsState(IEffectState& effect) {
-    auto* state = dynamic_cast<IActorState*>(&effect);
+    auto* state = platform::InterfaceCast<IActorState>(&effect);
     if (!state) throw platform::TypeMismatchError("An effect that is no state");
     return *state;
 }
@@ -57,13 +58,13 @@ bool HandOver(const LingeringEffectSetup& setup, IEffectState& copy, IMainBehavi
         default:
             return false;
     }
-    if (auto* actor = dynamic_cast<IActor*>(holder)) {
+    if (auto* actor = platform::InterfaceCast<IActor>(holder)) {
         auto* owner = KGameObjectExtension::ComponentInterfaceAs<IVariableBlackboardOwner>(holder);
         if (!owner) throw platform::NullReferenceError("No blackboard on " + actor->Name());
         ListIn(owner->VariableBlackboard(), setup).Add(&copy);
         return true;
     }
-    if (auto* unit = dynamic_cast<IUnit*>(holder)) {
+    if (auto* unit = platform::InterfaceCast<IUnit>(holder)) {
         unit->AddEffect(&copy);
         return true;
     }
@@ -155,7 +156,7 @@ void EffectApplying::Instant(IMainBehaviour* runOn, IMainBehaviour* source, IMai
         if (!effect) continue;
         effect->SetSource(source);
         effect->SetTarget(target);
-        if (auto* positional = dynamic_cast<PositionalEffectState*>(effect))
+        if (auto* positional = platform::InterfaceCast<PositionalEffectState>(effect))
             positional->SetPositionalEffectData(data);
         AsState(*effect).CheckoutInstant(runOn);
     }
@@ -170,11 +171,11 @@ void EffectApplying::Lingering(IMainBehaviour* poolsOf, IMainBehaviour* source, 
         IEffectState* effect = setup.EffectState.EffectState();
         if (!effect || !poolsOf) continue;
         IActorState* taken = AsState(*effect).GetPluggableInstance(poolsOf->SOPool(), poolsOf->GOPool());
-        auto* copy = dynamic_cast<IEffectState*>(taken);
+        auto* copy = platform::InterfaceCast<IEffectState>(taken);
         if (!copy) continue;
         copy->SetSource(source);
         copy->SetTarget(target);
-        if (auto* positional = dynamic_cast<PositionalEffectState*>(copy))
+        if (auto* positional = platform::InterfaceCast<PositionalEffectState>(copy))
             positional->SetPositionalEffectData(data);
         bool handedOver = false;
         try {
@@ -237,7 +238,7 @@ void EffectFinishTrackingState::OnRemove(List&, const platform::InterfaceRef<IEf
 }
 
 void EffectFinishTrackingState::OnEffectFinish(IActorState* state) {
-    auto* effect = dynamic_cast<IEffectState*>(state);
+    auto* effect = platform::InterfaceCast<IEffectState>(state);
     if (!effect) return;
     Release(*effect);
     if (_list) _list->Remove(effect);

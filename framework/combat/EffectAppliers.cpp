@@ -9,6 +9,7 @@
 #include "framework/mains/relations/IRelationObject.h"
 #include "framework/states/EffectState.h"
 #include "platform/core/Errors.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Time.h"
 #include "platform/objects/Transform.h"
@@ -112,7 +113,7 @@ void ApplyEffectStateOnPointHit::OnHit(const DetectionEventArg& hit) {
         if (!effect) continue;
         effect->SetSource(source);
         effect->SetTarget(hit.ColliderOwner.Get());
-        if (auto* positional = dynamic_cast<PositionalEffectState*>(effect.Get())) {
+        if (auto* positional = platform::InterfaceCast<PositionalEffectState>(effect.Get())) {
             PositionalEffectData data = positional->PositionalEffectData();
             data.OtherCollider = hit.Collider;
             data.Point = hit.HitFrameInfo.HitPoint;

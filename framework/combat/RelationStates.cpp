@@ -7,6 +7,7 @@
 #include "framework/mains/relations/RelationStackDefinition.h"
 #include "framework/variables/GenericKey.h"
 #include "platform/core/Errors.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
@@ -21,7 +22,7 @@ void SetRelationsState::OnActorEnter() {
     if (const RelationStackDefinition* stack = _stackDefinition.Get()) {
         other = &stack->GetRelation();
     } else {
-        other = dynamic_cast<IRelationObject*>(_mainBehaviour.Get());
+        other = platform::InterfaceCast<IRelationObject>(_mainBehaviour.Get());
     }
     // Looked at before anything is removed, so a missing other side costs the actor nothing.
     if (!other) {
@@ -64,7 +65,7 @@ void SetupRelationsState::Apply(Setup& setup) {
     if (!relations || !main)
         throw platform::NullReferenceError("The related object " + object->Name() +
                                            " needs a relation object and a main");
-    if (auto* stateMain = dynamic_cast<MainBehaviour*>(Main()))
+    if (auto* stateMain = platform::InterfaceCast<MainBehaviour>(Main()))
         main->SetConfiguredUpdateHandler(stateMain->ConfiguredUpdateHandler());
     main->InitializeIfNot();
     for (const platform::Ref<GenericKey>& tag : _addedTags)

@@ -7,6 +7,7 @@
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/MainBehaviour.h"
 #include "framework/mains/actors/Actor.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 #include "platform/math/Random.h"
 #include "platform/objects/SceneObject.h"
@@ -89,10 +90,10 @@ void SpawnActorState::SpawnWave() {
         if (point) VTransformExtension::TeleportWorld(*movement, *point);
         for (const platform::Ref<MonoStateComponent>& operation : _spawnOperations)
             if (MonoStateComponent* state = operation.Get()) state->CheckoutInstant(actor);
-        if (auto* behaviour = dynamic_cast<MainBehaviour*>(actor)) behaviour->BeginIfNot();
+        if (auto* behaviour = platform::InterfaceCast<MainBehaviour>(actor)) behaviour->BeginIfNot();
         // Counted here unless an operation already did, so the maximum holds.
         if (const ListActorCVK::TList& active = _activeActors.Value()) {
-            auto* listed = dynamic_cast<varnel::Actor*>(actor);
+            auto* listed = platform::InterfaceCast<varnel::Actor>(actor);
             if (listed && std::find(active->begin(), active->end(), platform::Ref<varnel::Actor>(listed)) ==
                               active->end())
                 active->push_back(platform::Ref<varnel::Actor>(listed));

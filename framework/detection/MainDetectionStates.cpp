@@ -5,6 +5,7 @@
 #include "framework/detection/contacts/CollisionDetectable.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/MainBehaviour.h"
+#include "platform/core/InterfaceCast.h"
 
 namespace varnel {
 
@@ -17,7 +18,7 @@ bool SharesTag(const std::unordered_set<std::string>* tags, const ListHashSetstr
 }
 
 const std::unordered_set<std::string>* TagsOf(IMainBehaviour* main) {
-    auto* behaviour = dynamic_cast<MainBehaviour*>(main);
+    auto* behaviour = platform::InterfaceCast<MainBehaviour>(main);
     return behaviour ? &behaviour->Tags() : nullptr;
 }
 
@@ -106,7 +107,7 @@ void TriggerMainDetectionState::OnRecursiveDataUpdate(IMainBehaviour* main) {
 }
 
 void TriggerMainDetectionState::WatchDestruction(IMainBehaviour& main, bool watch) {
-    auto* behaviour = dynamic_cast<MainBehaviour*>(&main);
+    auto* behaviour = platform::InterfaceCast<MainBehaviour>(&main);
     if (!behaviour) return;
     if (watch) {
         behaviour->onDestroyMain().Add<&TriggerMainDetectionState::OnOwnerDestroyed>(*this);
@@ -119,7 +120,7 @@ void TriggerMainDetectionState::OnEnter(const TriggerEventArgs& args) {
     IMainBehaviour* main = args.CollidedMain.Get();
     if (!args.HasCollidedMain || !main || !main->IsRunning()) return;
     if (const RelationKey* key = _ownerRelation.Get()) {
-        auto* relations = dynamic_cast<IRelationObject*>(main);
+        auto* relations = platform::InterfaceCast<IRelationObject>(main);
         if (relations && relations->ContainsKey(*key)) {
             IRelationObject* relative = relations->GetRelation(*key);
             if (relative && relative->OwnerMain() == Main()) return;
@@ -216,7 +217,7 @@ void ZoneTriggerMainDetectionState::OnGateExit(const TriggerEventArgs& args) {
     BaseTriggerDetector* gate = args.Detector.Get();
     if (!args.HasCollidedMain || !main || !gate) return;
     if (!SharesTag(TagsOf(main), ValueOf(_allowedKeys))) return;
-    auto* behaviour = dynamic_cast<MainBehaviour*>(main);
+    auto* behaviour = platform::InterfaceCast<MainBehaviour>(main);
     const platform::Vector3 moving = behaviour ? behaviour->MoveDirection() : platform::Vector3::zero;
     const SignalingListIMainBehaviourCVK::TList list = ValueOf(_inZoneMains);
     if (platform::Vector3::Dot(moving, gate->GetTransform()->Forward()) > 0.0f) {

@@ -9,6 +9,7 @@
 #include "framework/mains/datasets/KespMainUsedMainDataSet.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "platform/core/Errors.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 #include "platform/objects/Transform.h"
 
@@ -41,7 +42,7 @@ IMainBehaviour* GetFinalUser(IMainBehaviour& startingMain) {
     while (IMainBehaviour* user = main->GetDataSet<KespMainUsedMainDataSet>().User()) {
         if (std::find(visited.begin(), visited.end(), user) != visited.end()) {
             // Users that come back round are a configuration error, not an endless walk.
-            auto* object = dynamic_cast<const platform::Object*>(user);
+            auto* object = platform::InterfaceCast<const platform::Object>(user);
             platform::Log::Error(
                 std::string(VPointerUtil::kPointerLoopError) + (object ? object->Name() : "?"), object);
             return nullptr;
@@ -82,12 +83,19 @@ IVariableBlackboard* GetBlackboard(IMainBehaviour& main) {
 }
 
 bool HasOwner(IActor& childActor, const IActor& ownerActor) {
-    IActor* current = &childActor;
-    std::vector<IActor*> visited;
-    while (current) {
+    // A chain that loops back on itself ends without the owner; the loop is found by Brent's walk,
+    // which remembers one actor and so needs no list of those seen.
+    const IActor* mark = nullptr;
+    size_t power = 1;
+    size_t steps = 0;
+    for (IActor* current = &childActor; current;) {
         if (current == &ownerActor) return true;
-        if (std::find(visited.begin(), visited.end(), current) != visited.end()) return false;
-        visited.push_back(current);
+        if (current == mark) return false;
+        if (++steps == power) {
+            mark = current;
+            power *= 2;
+            steps = 0;
+        }
         IActor* next = current->OwnerActor();
         // An actor that owns itself ends the chain.
         if (next == current) return false;

@@ -1,6 +1,7 @@
 #include "framework/detection/ZoneTargetStates.h"
 
 #include "framework/foundation/timing/UpdateBehaviours.h"
+#include "platform/core/InterfaceCast.h"
 
 namespace varnel {
 
@@ -31,7 +32,7 @@ void ListenZone(TriggerMainDetectionState* zone, State& state, bool listen) {
 // The leaving main ends the target when it is the target, or when there is none and it is no actor.
 bool EndsTarget(Actor* target, IMainBehaviour* leaving) {
     return target ? static_cast<IMainBehaviour*>(target) == leaving
-                  : dynamic_cast<varnel::Actor*>(leaving) == nullptr;
+                  : platform::InterfaceCast<varnel::Actor>(leaving) == nullptr;
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ void ZoneDetectionHandlerState::OnActorExit() {
 
 void ZoneDetectionHandlerState::OnZoneEnter(const TriggerEventArgs& args) {
     if (TargetOf(_targetToSet)) return;
-    auto* actor = dynamic_cast<varnel::Actor*>(args.CollidedMain.Get());
+    auto* actor = platform::InterfaceCast<varnel::Actor>(args.CollidedMain.Get());
     if (!actor) return;
     SetTarget(_targetToSet, actor);
     Check();
@@ -122,7 +123,7 @@ void DistanceBasedMainDetectionState::OnZoneEnter(const TriggerEventArgs& args) 
     TriggerMainDetectionState* zone = _triggerDetector.Get();
     _zoneHasMain = zone && !zone->DetectionDictionary().Empty();
     if (!TargetOf(_targetToSet))
-        SetTarget(_targetToSet, dynamic_cast<varnel::Actor*>(args.CollidedMain.Get()));
+        SetTarget(_targetToSet, platform::InterfaceCast<varnel::Actor>(args.CollidedMain.Get()));
 }
 
 void DistanceBasedMainDetectionState::OnZoneExit(const TriggerEventArgs& args) {

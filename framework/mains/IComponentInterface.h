@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/foundation/engine/ICastableInterface.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Type.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Component.h"
@@ -31,11 +32,12 @@ class IComponentInterface : public virtual ICastableInterface {
         return component ? component->GetTransform() : nullptr;
     }
     virtual bool Enabled() const {
-        auto* behaviour = dynamic_cast<const platform::Behaviour*>(this);
+        auto* behaviour = platform::InterfaceCast<const platform::Behaviour>(this);
         return behaviour ? behaviour->Enabled() : AsComponent() != nullptr;
     }
     virtual void SetEnabled(bool enabled) {
-        if (auto* behaviour = dynamic_cast<platform::Behaviour*>(this)) behaviour->SetEnabled(enabled);
+        if (auto* behaviour = platform::InterfaceCast<platform::Behaviour>(this))
+            behaviour->SetEnabled(enabled);
     }
 
     // On the scene object; none (or nothing) without one.
@@ -76,7 +78,9 @@ class IComponentInterface : public virtual ICastableInterface {
     }
 
   private:
-    const platform::Component* AsComponent() const { return dynamic_cast<const platform::Component*>(this); }
+    const platform::Component* AsComponent() const {
+        return platform::InterfaceCast<const platform::Component>(this);
+    }
 };
 
 // A behaviour seen as a component interface: every member is the behaviour's own.

@@ -103,11 +103,12 @@ class IMainBehaviour : public virtual IComponentInterface, public virtual ITagCo
     // Runs or stops a frame-stepped routine on the main's component; a main that is no behaviour
     // runs none and answers an empty handle.
     virtual platform::RoutineHandle StartCoroutine(platform::Routine routine) {
-        auto* behaviour = dynamic_cast<platform::Behaviour*>(this);
+        auto* behaviour = platform::InterfaceCast<platform::Behaviour>(this);
         return behaviour ? behaviour->StartRoutine(std::move(routine)) : platform::RoutineHandle{};
     }
     virtual void StopCoroutine(platform::RoutineHandle handle) {
-        if (auto* behaviour = dynamic_cast<platform::Behaviour*>(this)) behaviour->StopRoutine(handle);
+        if (auto* behaviour = platform::InterfaceCast<platform::Behaviour>(this))
+            behaviour->StopRoutine(handle);
     }
 
     // The main's data set of type T from the per-type registry; a template prepares its data first.
@@ -146,3 +147,4 @@ class IUnit : public virtual IMainBehaviour {
 }  // namespace varnel
 
 #include "framework/mains/datasets/MBDataSetRegistry.h"
+#include "platform/core/InterfaceCast.h"

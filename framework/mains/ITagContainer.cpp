@@ -1,13 +1,14 @@
 #include "framework/mains/ITagContainer.h"
 
 #include "framework/mains/IMainBehaviour.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/objects/SceneObject.h"
 
 namespace varnel {
 
 ITagContainer* KTagExtension::GetObjectTagContainer(const platform::SceneObject& object) {
     for (ITagContainer* container : object.GetComponents<ITagContainer>())
-        if (!dynamic_cast<IMainBehaviour*>(container)) return container;
+        if (!platform::InterfaceCast<IMainBehaviour>(container)) return container;
     return nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "framework/mains/actors/Actor.h"
 #include "framework/states/IInitializedSubState.h"
 #include "framework/states/MonoStateComponent.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 #include "platform/objects/SceneObject.h"
 
@@ -22,7 +23,7 @@ void BeginMembers(MonoStateComponent* operation,
                   VarField<IScriptableObjectPoolCVK, platform::InterfaceRef<IScriptableObjectPool>>& soPool,
                   const platform::Object* group, const std::vector<I*>& members) {
     if (operation) {
-        auto* needsPool = dynamic_cast<IInitializedSubState*>(operation);
+        auto* needsPool = platform::InterfaceCast<IInitializedSubState>(operation);
         if (needsPool && !needsPool->IsInitialized()) {
             soPool.GetGlobal(group);
             needsPool->Initialize(soPool.Value().Get());
@@ -30,7 +31,7 @@ void BeginMembers(MonoStateComponent* operation,
         for (I* member : members) operation->CheckoutInstant(member);
     }
     for (I* member : members)
-        if (auto* main = dynamic_cast<MainBehaviour*>(member)) main->BeginIfNot();
+        if (auto* main = platform::InterfaceCast<MainBehaviour>(member)) main->BeginIfNot();
 }
 
 // The components of the parent's hierarchy, inactive ones included, whose object carries the tag.
@@ -105,7 +106,7 @@ void ActorGroup::InitializeActors() {
 
 void ActorGroup::StopActors() {
     for (IActor* actor : Actors())
-        if (auto* main = dynamic_cast<MainBehaviour*>(actor)) main->StopIfNot();
+        if (auto* main = platform::InterfaceCast<MainBehaviour>(actor)) main->StopIfNot();
 }
 
 void ActorGroup::BeginActors() {
@@ -133,7 +134,7 @@ void ActorGroup::RemapRefs(const platform::RefMap& map) {
 
 void ActorGroup::WatchPoolReturn(IActor& actor, bool watch) {
     if (!_returnToPoolMeansRemoval) return;
-    auto* component = dynamic_cast<Actor*>(&actor);
+    auto* component = platform::InterfaceCast<Actor>(&actor);
     GOPoolMember* member = component ? component->PoolMember() : nullptr;
     if (!member) return;
     auto handler = SceneObjectDelegate::Bind<&ActorGroup::OnMemberReturned>(*this);
@@ -156,12 +157,12 @@ void ActorGroup::OnDestroy() {
 }
 
 void ActorGroup::Track(IActor& actor) {
-    if (auto* component = dynamic_cast<Actor*>(&actor))
+    if (auto* component = platform::InterfaceCast<Actor>(&actor))
         component->onActorDestroyed().Add<&ActorGroup::OnActorDestroyed>(*this);
 }
 
 void ActorGroup::Untrack(IActor& actor) {
-    if (auto* component = dynamic_cast<Actor*>(&actor))
+    if (auto* component = platform::InterfaceCast<Actor>(&actor))
         component->onActorDestroyed().Remove<&ActorGroup::OnActorDestroyed>(*this);
 }
 
@@ -221,7 +222,7 @@ void MainBehaviourGroup::BeginMains() {
 
 void MainBehaviourGroup::StopMains() {
     for (IMainBehaviour* member : Mains())
-        if (auto* main = dynamic_cast<MainBehaviour*>(member)) main->StopIfNot();
+        if (auto* main = platform::InterfaceCast<MainBehaviour>(member)) main->StopIfNot();
 }
 
 void MainBehaviourGroup::FillListByChildren() {
@@ -249,7 +250,7 @@ void MainBehaviourGroup::OnDestroy() {
 }
 
 void MainBehaviourGroup::Track(IMainBehaviour& member, bool track) {
-    auto* main = dynamic_cast<MainBehaviour*>(&member);
+    auto* main = platform::InterfaceCast<MainBehaviour>(&member);
     if (!main) return;
     if (track) {
         main->onDestroyMain().Add<&MainBehaviourGroup::OnMainDestroyed>(*this);

@@ -1,6 +1,7 @@
 #include "framework/states/ActorState.h"
 
 #include "framework/foundation/engine/KGameObjectExtension.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 
 namespace varnel {
@@ -82,17 +83,18 @@ void ActorState::Finish() {
 }
 
 IActorState* ActorState::GetPluggableInstance(IScriptableObjectPool* pool, IGameObjectPoolKeeper*) {
-    auto* clone = dynamic_cast<ActorState*>(pool->Retrieve(this));
+    auto* clone = platform::InterfaceCast<ActorState>(pool->Retrieve(this));
     if (!clone) return nullptr;
     clone->_isCurrentlyPluggableRetrieval = true;
-    clone->_pluggableSOPool = dynamic_cast<platform::Object*>(pool);
+    clone->_pluggableSOPool = platform::InterfaceCast<platform::Object>(pool);
     return clone;
 }
 
 void ActorState::HandleIfPluggableInstance() {
     if (!_isCurrentlyPluggableRetrieval) return;
     _isCurrentlyPluggableRetrieval = false;
-    if (auto* pool = dynamic_cast<IScriptableObjectPool*>(_pluggableSOPool.Get())) pool->Return(this);
+    if (auto* pool = platform::InterfaceCast<IScriptableObjectPool>(_pluggableSOPool.Get()))
+        pool->Return(this);
     _pluggableSOPool = nullptr;
 }
 

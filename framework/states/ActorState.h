@@ -8,6 +8,7 @@
 #include "framework/mains/IMainBehaviour.h"
 #include "framework/mains/IVariableBlackboardOwner.h"
 #include "framework/states/IActorState.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
@@ -43,7 +44,7 @@ class ActorState : public PoolableScriptableObject, public IActorState {
     void Finish();
 
     // The asset this object was cloned from; itself for a registered original.
-    ActorState* Asset() const { return dynamic_cast<ActorState*>(Original()); }
+    ActorState* Asset() const { return platform::InterfaceCast<ActorState>(Original()); }
     IActorState* RealReference() override { return Asset(); }
     StateEvent& onStateFinish() override { return _onStateFinish; }
     // A clone from `pool`, given back by HandleIfPluggableInstance.

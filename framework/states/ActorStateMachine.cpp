@@ -5,6 +5,7 @@
 
 #include "framework/mains/IMainBehaviour.h"
 #include "framework/states/StateInstances.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Type.h"
@@ -294,9 +295,9 @@ ActorStateTransition* ActorStateMachine::StartClone(ActorStateTransition* asset,
                                                     const ActorStateBinding& binding) {
     IScriptableObjectPool* pool = _scriptableObjectPool.Get();
     if (!pool) return nullptr;
-    auto* clone = dynamic_cast<ActorStateTransition*>(pool->Retrieve(asset));
+    auto* clone = platform::InterfaceCast<ActorStateTransition>(pool->Retrieve(asset));
     if (!clone) return nullptr;
-    if (auto* trigger = dynamic_cast<TriggerActorStateTransition*>(clone)) {
+    if (auto* trigger = platform::InterfaceCast<TriggerActorStateTransition>(clone)) {
         _triggerTransitions.emplace_back(static_cast<TriggerActorStateTransition*>(asset), trigger);
     }
     clone->CheckoutStartEvaluate(_actor.Get(), from, binding.ToState.Get(), binding.DisallowReenter,

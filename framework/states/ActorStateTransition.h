@@ -3,6 +3,7 @@
 #include "framework/foundation/pools/PoolableScriptableObject.h"
 #include "framework/states/IActorState.h"
 #include "framework/states/IActorStateTransition.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/InterfaceRef.h"
 #include "platform/objects/Cloneable.h"
 
@@ -24,7 +25,7 @@ class ActorStateTransition : public PoolableScriptableObject,
     IActorState* ToState() const override { return _toState.Get(); }
     bool SupersedeDirectEvaluation() const override { return _supersedeDirectEvaluation; }
     // The asset the instance was cloned from; none when not from a pool.
-    ActorStateTransition* Asset() const { return dynamic_cast<ActorStateTransition*>(Original()); }
+    ActorStateTransition* Asset() const { return platform::InterfaceCast<ActorStateTransition>(Original()); }
     IActorStateTransition* RealReference() override { return Asset(); }
     bool IsPooled() const override { return true; }
     void CheckoutStartEvaluate(IMainBehaviour* actor, IActorState* fromStateInstance, IActorState* toState,

@@ -9,6 +9,7 @@
 #include "framework/mains/IMainBehaviour.h"
 #include "framework/states/IEffectState.h"
 #include "framework/variables/GenericKey.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"
 
@@ -34,7 +35,7 @@ class EffectStateOf : public Base, public EffectStateAuthored, public IEffectSta
     // A main that is not an actor leaves the actor and blackboard of an earlier source.
     void SetSource(IMainBehaviour* source) override {
         _source = source;
-        if (auto* actor = dynamic_cast<IActor*>(source)) {
+        if (auto* actor = platform::InterfaceCast<IActor>(source)) {
             _sourceActor = actor;
             _sourceBlackboard = &actor->VariableBlackboard();
         }
@@ -42,7 +43,7 @@ class EffectStateOf : public Base, public EffectStateAuthored, public IEffectSta
     IMainBehaviour* Target() const override { return _target.Get(); }
     void SetTarget(IMainBehaviour* target) override {
         _target = target;
-        if (auto* actor = dynamic_cast<IActor*>(target)) {
+        if (auto* actor = platform::InterfaceCast<IActor>(target)) {
             _targetActor = actor;
             _targetBlackboard = &actor->VariableBlackboard();
         }

@@ -10,6 +10,7 @@
 #include "framework/mains/application/DefaultPoolProvider.h"
 #include "framework/states/IInitializedSubState.h"
 #include "platform/core/Errors.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 #include "platform/core/Type.h"
 #include "platform/objects/SceneObject.h"
@@ -24,7 +25,7 @@ std::string ObjectName(const IMainBehaviour* main) {
 
 // The main as a blackboard owner: itself, else such a component on its object.
 IVariableBlackboardOwner* BlackboardOwnerOf(IMainBehaviour& main) {
-    if (auto* owner = dynamic_cast<IVariableBlackboardOwner*>(&main)) return owner;
+    if (auto* owner = platform::InterfaceCast<IVariableBlackboardOwner>(&main)) return owner;
     return main.GetComponent<IVariableBlackboardOwner>();
 }
 
@@ -87,7 +88,7 @@ StateFlags MonoStateComponent::Flags() const {
     if (_isRunning) flags = flags | StateFlags::Running;
     if (_isFinished) flags = flags | StateFlags::Finished;
     // Every state that is initialised apart (machines, composites, initialised components) says so.
-    if (auto* sub = dynamic_cast<const IInitializedSubState*>(this); sub && sub->IsInitialized())
+    if (auto* sub = platform::InterfaceCast<const IInitializedSubState>(this); sub && sub->IsInitialized())
         flags = flags | StateFlags::Initialized;
     return flags;
 }
@@ -127,7 +128,7 @@ void MonoStateComponent::Insert(IMainBehaviour* main) {
     _mainTransform = GetTransform();
     if (main) {
         _mainTransform = main->GetTransform();
-        IActor* actor = dynamic_cast<IActor*>(main);
+        IActor* actor = platform::InterfaceCast<IActor>(main);
         _actor = actor;
         _hasActor = actor != nullptr;
         _hasBlackboardMain = main->OwnsBlackboard();
@@ -142,7 +143,7 @@ void MonoStateComponent::Insert(IMainBehaviour* main) {
             _mainTransform = actor->MovementTransform();
             OnGetVariablesFromActor();
         } else {
-            IUnit* unit = dynamic_cast<IUnit*>(main);
+            IUnit* unit = platform::InterfaceCast<IUnit>(main);
             _unit = unit;
             _hasUnit = unit != nullptr;
             if (unit) {
@@ -193,17 +194,17 @@ void MonoStateComponent::RaiseLocalEvent(EventSignalContainer* signal) {
 
 IUpdateBehaviour* MonoStateComponent::UpdateBehaviour() const {
     if (!_main) return StaticUpdater::Instance();
-    return dynamic_cast<IUpdateBehaviour*>(_main.Get());
+    return platform::InterfaceCast<IUpdateBehaviour>(_main.Get());
 }
 
 IFixedUpdateBehaviour* MonoStateComponent::FixedUpdateBehaviour() const {
     if (!_main) return StaticUpdater::Instance();
-    return dynamic_cast<IFixedUpdateBehaviour*>(_main.Get());
+    return platform::InterfaceCast<IFixedUpdateBehaviour>(_main.Get());
 }
 
 ILateUpdateBehaviour* MonoStateComponent::LateUpdateBehaviour() const {
     if (!_main) return StaticUpdater::Instance();
-    return dynamic_cast<ILateUpdateBehaviour*>(_main.Get());
+    return platform::InterfaceCast<ILateUpdateBehaviour>(_main.Get());
 }
 
 IGameObjectPoolKeeper* MonoStateComponent::GOPool() const {

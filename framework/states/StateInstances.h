@@ -2,6 +2,7 @@
 
 #include "framework/foundation/pools/PoolableScriptableObject.h"
 #include "framework/states/IActorState.h"
+#include "platform/core/InterfaceCast.h"
 
 namespace varnel::VStateExtensions {
 
@@ -9,16 +10,16 @@ namespace varnel::VStateExtensions {
 // its asset), the state itself otherwise; none when an asset state has no pool to come from.
 inline IActorState* TakeInstance(IActorState* state, IScriptableObjectPool* pool) {
     if (!state || !state->IsPoolableScriptableObject()) return state;
-    auto* poolable = dynamic_cast<IPoolableScriptableObject*>(state);
+    auto* poolable = platform::InterfaceCast<IPoolableScriptableObject>(state);
     if (!poolable || !pool) return nullptr;
     if (poolable->IsClone()) poolable = poolable->Original();
-    return dynamic_cast<IActorState*>(pool->Retrieve(poolable));
+    return platform::InterfaceCast<IActorState>(pool->Retrieve(poolable));
 }
 
 // Gives a clone back to its pool after it was left; other states stay as they are.
 inline void GiveBackInstance(IActorState* state, IScriptableObjectPool* pool) {
     if (!state || !state->IsPoolableScriptableObject() || !pool) return;
-    auto* poolable = dynamic_cast<IPoolableScriptableObject*>(state);
+    auto* poolable = platform::InterfaceCast<IPoolableScriptableObject>(state);
     if (poolable && poolable->IsClone()) pool->Return(poolable);
 }
 

@@ -3,6 +3,7 @@
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/IMainBehaviour.h"
 #include "framework/mains/MainBehaviour.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 #include "platform/objects/Time.h"
 
@@ -22,7 +23,7 @@ void StateMachineComponent::Initialize(IScriptableObjectPool* pool) {
 void StateMachineComponent::OnGetVariablesFromAny() {
     MonoStateComponent::OnGetVariablesFromAny();
     _currentActor = Main();
-    auto* owner = dynamic_cast<IVariableBlackboardOwner*>(Main());
+    auto* owner = platform::InterfaceCast<IVariableBlackboardOwner>(Main());
     _blackboard = owner ? &owner->VariableBlackboard() : nullptr;
     OnVariableBlackboardReceivedAtEnter();
 }
@@ -98,13 +99,13 @@ void MoldedStateMachineComponent::OnInitializeWithData(ActorStateMachineData& da
 
 void MoldedStateMachineComponent::OnAnyMainEnter() {
     StateMachineComponent::OnAnyMainEnter();
-    auto* main = dynamic_cast<MainBehaviour*>(Main());
+    auto* main = platform::InterfaceCast<MainBehaviour>(Main());
     if (_addsTagWhileRunning && _runningTag && main) main->AddTag(_runningTag->ID());
 }
 
 void MoldedStateMachineComponent::OnAnyMainExit() {
     StateMachineComponent::OnAnyMainExit();
-    auto* main = dynamic_cast<MainBehaviour*>(Main());
+    auto* main = platform::InterfaceCast<MainBehaviour>(Main());
     if (_addsTagWhileRunning && _runningTag && main) main->RemoveTag(_runningTag->ID());
 }
 

@@ -12,6 +12,7 @@
 #include "framework/states/MonoStateComponent.h"
 #include "framework/states/library/VizizozStates.h"
 #include "framework/variables/FloatCVK.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/InterfaceRef.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
@@ -44,7 +45,7 @@ namespace VStateExtensions {
 
 // Initialises a state that needs it and is not yet initialised.
 inline void TryInitializeIfInitializedSubState(IActorState* state, IScriptableObjectPool* pool) {
-    auto* sub = dynamic_cast<IInitializedSubState*>(state);
+    auto* sub = platform::InterfaceCast<IInitializedSubState>(state);
     if (sub && !sub->IsInitialized()) sub->Initialize(pool);
 }
 
@@ -118,7 +119,7 @@ struct StateField {
                                                : static_cast<IActorState*>(SOState.Get());
             }
             if (_retrieveByStateKey && _getAtRuntime) Retrieve();
-            return dynamic_cast<IActorState*>(MonoState.Get());
+            return platform::InterfaceCast<IActorState>(MonoState.Get());
         }
         return EmptyState();
     }
@@ -189,7 +190,7 @@ struct KespState {
         }
         if (_stateType == StateType::AssetState && _assetState) return _assetState.Get();
         if (_stateType == StateType::MonoState && _monoState) {
-            if (auto* state = dynamic_cast<IActorState*>(_monoState.Get())) return state;
+            if (auto* state = platform::InterfaceCast<IActorState>(_monoState.Get())) return state;
         }
         return EmptyState();
     }
@@ -234,7 +235,7 @@ struct OptionalMonoStateField {
     bool IsEmptyState() const { return _isEmptyState; }
     bool IsImmediate() const { return _isImmediate; }
     IActorState* State() {
-        return _isEmptyState ? EmptyState() : dynamic_cast<IActorState*>(MonoState.Get());
+        return _isEmptyState ? EmptyState() : platform::InterfaceCast<IActorState>(MonoState.Get());
     }
     VizizozEmptyState* EmptyState() { return _emptyState.Get(_isImmediate, "EMPTY"); }
 

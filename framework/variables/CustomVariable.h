@@ -10,6 +10,7 @@
 #include "framework/variables/VariableKeyProviders.h"
 #include "framework/variables/VariablePseudo.h"
 #include "platform/core/Errors.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Ref.h"
 
 namespace varnel {
@@ -272,7 +273,7 @@ class CustomVariable : public CustomVariable<>, public IVariable<T> {
     }
 
     IVariable<T>& TypedPeer(IVariable<>& variable) const {
-        auto* typed = dynamic_cast<IVariable<T>*>(&variable);
+        auto* typed = platform::InterfaceCast<IVariable<T>>(&variable);
         if (!typed) {
             throw platform::TypeMismatchError("Cannot equalize a variable of " + ValueType().Name() +
                                               " with a variable of " + variable.ValueType().Name());

@@ -17,6 +17,7 @@
 #include "framework/variables/VariableKeyProviders.h"
 #include "game/services/IRemoteDataProvider.h"
 #include "platform/core/Boxed.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/debugpanel/DebugOption.h"
 #include "platform/objects/DataAsset.h"
 
@@ -109,7 +110,7 @@ class CustomVariableKey : public CustomVariableKey<>, public IVariableKeyProvide
     std::shared_ptr<IVariable<>> CreateBaseVariable() const override { return CreateVariable(); }
 
     IVariable<T>* CastVariable(IVariable<>* variable) const override {
-        return dynamic_cast<IVariable<T>*>(variable);
+        return platform::InterfaceCast<IVariable<T>>(variable);
     }
 
     // The blackboard reports a missing key.
@@ -137,8 +138,8 @@ class CustomVariableKey : public CustomVariableKey<>, public IVariableKeyProvide
     // A unit's value comes from its unit hook, an actor's from its own blackboard; any other main,
     // or an actor whose blackboard lacks the key, gives the default value.
     T GetValue(IMainBehaviour& main) const {
-        if (auto* unit = dynamic_cast<IUnit*>(&main)) return GetUnitValue(*unit);
-        if (auto* actor = dynamic_cast<IActor*>(&main)) {
+        if (auto* unit = platform::InterfaceCast<IUnit>(&main)) return GetUnitValue(*unit);
+        if (auto* actor = platform::InterfaceCast<IActor>(&main)) {
             IVariable<T>* variable = Get(actor->VariableBlackboard());
             return variable ? variable->Value() : T{};
         }
@@ -146,7 +147,7 @@ class CustomVariableKey : public CustomVariableKey<>, public IVariableKeyProvide
     }
     // Only units take a value this way.
     void SetValue(IMainBehaviour& main, const T& value) const {
-        if (auto* unit = dynamic_cast<IUnit*>(&main)) SetUnitValue(*unit, value);
+        if (auto* unit = platform::InterfaceCast<IUnit>(&main)) SetUnitValue(*unit, value);
     }
     // Units own no blackboard; these hooks are their only path through a key.
     virtual void SetUnitValue(IUnit& unit, const T& value) const {
@@ -174,7 +175,7 @@ class CustomVariableKey : public CustomVariableKey<>, public IVariableKeyProvide
     // A deep copy of the variable's value: engine objects and texts shared or copied as values,
     // containers and plain objects copied.
     platform::Boxed CopyValue(IVariable<>& variable) const override {
-        if (auto* typed = dynamic_cast<IVariable<T>*>(&variable)) {
+        if (auto* typed = platform::InterfaceCast<IVariable<T>>(&variable)) {
             return platform::Boxed(LazyCloner::CloneRecursively(typed->Value()));
         }
         return LazyCloner::CloneRecursively(variable.BoxedValue());
@@ -185,7 +186,7 @@ class CustomVariableKey : public CustomVariableKey<>, public IVariableKeyProvide
     }
 
     std::optional<platform::DebugOption> CreateDebugOption(IVariable<>& variable) const override {
-        auto* typed = dynamic_cast<IVariable<T>*>(&variable);
+        auto* typed = platform::InterfaceCast<IVariable<T>>(&variable);
         if (!typed) return std::nullopt;
         // The option may outlive the variable: it reads and writes through the variable's lifetime,
         // and once the variable has gone it reads nothing and writes nowhere.

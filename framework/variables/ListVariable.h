@@ -11,6 +11,7 @@
 #include "framework/variables/CustomVariable.h"
 #include "platform/core/Boxed.h"
 #include "platform/core/Errors.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Type.h"
 #include "platform/objects/SceneObject.h"
@@ -194,7 +195,7 @@ class IListCustomVariable : public detail::CollectionVariable<T, std::shared_ptr
     void Remove(const T& element) override { this->Held().Remove(element); }
     void AddRange(const std::vector<T>& elements) override {
         IList<T>& list = this->Held();
-        if (auto* plain = dynamic_cast<VectorList<T>*>(&list)) {
+        if (auto* plain = platform::InterfaceCast<VectorList<T>>(&list)) {
             detail::AppendRange(plain->Vector(), elements);
             return;
         }

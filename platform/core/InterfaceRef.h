@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "platform/core/Errors.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/LifetimeToken.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
@@ -24,10 +25,12 @@ class InterfaceRef {
   public:
     InterfaceRef() = default;
     InterfaceRef(std::nullptr_t) {}
+    // The item is the caller's and alive now (a destroyed engine object keeps its memory until the
+    // outermost engine call returns), so its type can be read.
     InterfaceRef(I* item)
-        : _item(item), _object(dynamic_cast<Object*>(item)), _isObject(_object.Get() != nullptr) {
+        : _item(item), _object(InterfaceCast<Object>(item)), _isObject(_object.Get() != nullptr) {
         if (item && !_isObject) {
-            if (const auto* token = dynamic_cast<const LifetimeToken*>(item)) {
+            if (const auto* token = InterfaceCast<const LifetimeToken>(item)) {
                 _token = detail::OwnerWatch(token->WatchBlock());
             }
         }

@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "platform/core/Errors.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Object.h"
 
 namespace platform {
@@ -113,7 +114,7 @@ class Ref {
 // "as" for handles: the object as a U, or an empty handle.
 template <class U, class T>
 Ref<U> RefCast(const Ref<T>& ref) {
-    return Ref<U>(dynamic_cast<U*>(ref.Get()));
+    return Ref<U>(platform::InterfaceCast<U>(ref.Get()));
 }
 
 // True when the object is present (not null and not destroyed).

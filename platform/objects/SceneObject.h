@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Object.h"
 #include "platform/core/SharedText.h"
@@ -239,15 +240,16 @@ T* SceneObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* SceneObject::GetComponent() const {
+    // A listed component has not been freed: a destroyed one keeps its memory until it leaves the list.
     for (Component* component : _components)
-        if (T* found = dynamic_cast<T*>(component)) return found;
+        if (T* found = InterfaceCast<T>(component)) return found;
     return nullptr;
 }
 
 template <class T>
 void SceneObject::GetComponents(std::vector<T*>& out) const {
     for (Component* component : _components)
-        if (T* found = dynamic_cast<T*>(component)) out.push_back(found);
+        if (T* found = InterfaceCast<T>(component)) out.push_back(found);
 }
 
 template <class T>

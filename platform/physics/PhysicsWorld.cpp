@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Log.h"
 #include "platform/objects/SceneObject.h"
@@ -126,6 +127,8 @@ struct PhysicsWorld::Engine {
     std::vector<int> freeWatches;
     std::vector<int> dirtyWatches;
     std::vector<int> staleBodies;
+    // The colliders of the body being rebuilt, kept between rebuilds so none allocates once warm.
+    std::vector<int> rebuilt;
     uint32_t layerMasks[32];
     bool layersIgnored = false;  // some pair of layers does not meet
     uint64_t nextOrder = 0;
@@ -305,7 +308,7 @@ bool PhysicsWorld::Engine::BuildShape(ColliderEntry& entry, Vector3 scale) {
     entry.meshData.reset();
     entry.analytic = false;
     if (!(scale.x > 0.0f && scale.y > 0.0f && scale.z > 0.0f) || !IsFinite(scale)) return false;
-    if (auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
+    if (auto* box = InterfaceCast<const BoxCollider>(&collider)) {
         const Vector3 half = Vector3::Scale(box->Size(), scale) * 0.5f;
         entry.shape = std::make_unique<btBoxShape>(ToBt(half));
         // The margin would round the corners off; keep the box as large as it says.
@@ -313,11 +316,11 @@ bool PhysicsWorld::Engine::BuildShape(ColliderEntry& entry, Vector3 scale) {
         static_cast<btBoxShape*>(entry.shape.get())
             ->setImplicitShapeDimensions(ToBt(half) - btVector3(1, 1, 1) * entry.shape->getMargin());
         entry.analytic = true;
-    } else if (auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
+    } else if (auto* sphere = InterfaceCast<const SphereCollider>(&collider)) {
         entry.shape =
             std::make_unique<btSphereShape>(sphere->Radius() * std::max({scale.x, scale.y, scale.z}));
         entry.analytic = true;
-    } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
+    } else if (auto* capsule = InterfaceCast<const CapsuleCollider>(&collider)) {
         const int axis = capsule->Direction();
         const float along = scale[axis];
         const float across = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
@@ -330,7 +333,7 @@ bool PhysicsWorld::Engine::BuildShape(ColliderEntry& entry, Vector3 scale) {
         } else {
             entry.shape = std::make_unique<btCapsuleShapeZ>(radius, height);
         }
-    } else if (auto* mesh = dynamic_cast<const MeshCollider*>(&collider)) {
+    } else if (auto* mesh = InterfaceCast<const MeshCollider>(&collider)) {
         const auto& vertices = mesh->Vertices();
         if (vertices.empty()) return false;
         entry.meshVertices.clear();
@@ -523,8 +526,10 @@ void PhysicsWorld::Engine::RebuildBody(int slot) {
     if (inWorld) world.removeRigidBody(&engineBody);
     while (body.compound->getNumChildShapes() > 0) body.compound->removeChildShapeByIndex(0);
     // Children in the order they joined; triggers ride along as objects of their own.
-    std::vector<int> all;
-    all.swap(body.children);
+    // The body's own lists keep their memory: a body rebuilt at every launch allocates nothing.
+    std::vector<int>& all = rebuilt;
+    all.assign(body.children.begin(), body.children.end());
+    body.children.clear();
     for (int t : body.triggers)
         if (std::find(all.begin(), all.end(), t) == all.end()) all.push_back(t);
     body.triggers.clear();
@@ -1063,7 +1068,7 @@ void ForEachHandler(const Collider& self, const Rigidbody* body, Call&& call) {
     auto visit = [&](const SceneObject& object) {
         for (size_t i = 0; i < object.ComponentCount(); ++i) {
             Component* component = object.ComponentAt(i);
-            auto* handler = dynamic_cast<IContactHandler*>(component);
+            auto* handler = InterfaceCast<IContactHandler>(component);
             if (!handler) continue;
             if (Behaviour* behaviour = Behaviour::Of(component);
                 behaviour && !behaviour->IsActiveAndEnabled())

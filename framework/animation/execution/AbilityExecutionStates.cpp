@@ -5,6 +5,7 @@
 #include "framework/foundation/timing/StaticUpdater.h"
 #include "framework/mains/actors/Actor.h"
 #include "platform/core/Errors.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
@@ -54,7 +55,7 @@ void AbilityExecutionState::ExecuteCurrentAbility() {
     _currentAbilityInstanceActor = actor;
     actor->InitializeIfNot();
     IVariableBlackboard& abilityBoard = actor->VariableBlackboard();
-    _executingActorCVK->Get(abilityBoard)->SetValue(dynamic_cast<varnel::Actor*>(this->Actor()));
+    _executingActorCVK->Get(abilityBoard)->SetValue(platform::InterfaceCast<varnel::Actor>(this->Actor()));
     _currentAbilityIsFinished = _isAbilityFinishedCVK->Get(abilityBoard);
     _currentAbilityIsFinished->onVariableValueChanged()
         .Add<&AbilityExecutionState::OnCurrentAbilityIsFinishedChanged>(*this);

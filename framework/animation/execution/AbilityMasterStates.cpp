@@ -5,6 +5,7 @@
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/IVariableBlackboardOwner.h"
 #include "framework/states/StateReferences.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 #include "platform/objects/Time.h"
 
@@ -159,7 +160,7 @@ void AbilityCycleExecutionState::StopListening() {
 void AbilityCycleExecutionState::OnAfterCurrentChanged() {
     StopListening();
     _allowTransitionToAbility = nullptr;
-    auto* owner = dynamic_cast<IVariableBlackboardOwner*>(ExecutedMain());
+    auto* owner = platform::InterfaceCast<IVariableBlackboardOwner>(ExecutedMain());
     if (!owner || !_allowTransitionToAbilityCVK) return;
     _allowTransitionToAbility = _allowTransitionToAbilityCVK->Get(owner->VariableBlackboard());
     _allowTransitionToAbility->onVariableValueChanged()

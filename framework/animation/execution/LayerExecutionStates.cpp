@@ -7,6 +7,7 @@
 #include "framework/mains/IActor.h"
 #include "framework/states/StateReferences.h"
 #include "platform/core/Errors.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 #include "platform/objects/SceneObject.h"
 
@@ -126,7 +127,7 @@ void LayerExecutionState::OnReplaced(List&, int, const Element& old, const Eleme
 void LayerExecutionState::OnPluggedMainStop(IMainBehaviour& main) { RemoveOnFinish(main.GetSceneObject()); }
 
 void LayerExecutionState::OnPluggedStateFinish(IActorState* state) {
-    auto* component = dynamic_cast<platform::Component*>(state);
+    auto* component = platform::InterfaceCast<platform::Component>(state);
     RemoveOnFinish(component ? component->GetSceneObject() : nullptr);
 }
 

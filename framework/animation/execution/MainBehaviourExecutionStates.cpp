@@ -7,6 +7,7 @@
 #include "framework/mains/IActor.h"
 #include "framework/states/PluggableOptions.h"
 #include "platform/core/Errors.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 #include "platform/objects/SceneObject.h"
 
@@ -26,14 +27,14 @@ platform::SceneObject* MainExecutionState::Instance(platform::SceneObject* eleme
 
 MainBehaviour& MainExecutionState::OwnerMainOf(platform::SceneObject& instance) {
     auto* relations = instance.GetComponent<IRelationObject>();
-    auto* main = relations ? dynamic_cast<MainBehaviour*>(relations->OwnerMain()) : nullptr;
+    auto* main = relations ? platform::InterfaceCast<MainBehaviour>(relations->OwnerMain()) : nullptr;
     if (!main) throw platform::NullReferenceError("No main related to " + instance.Name());
     return *main;
 }
 
 void MainExecutionState::Relate(MainBehaviour& main) {
-    auto* self = dynamic_cast<IRelationObject*>(Actor());
-    auto* other = dynamic_cast<IRelationObject*>(&main);
+    auto* self = platform::InterfaceCast<IRelationObject>(Actor());
+    auto* other = platform::InterfaceCast<IRelationObject>(&main);
     if (!self || !other) return;
     const bool strict = StrictRelations();
     if (const RelationKey* key = _relationThisToOther.Get())
@@ -43,8 +44,8 @@ void MainExecutionState::Relate(MainBehaviour& main) {
 }
 
 void MainExecutionState::Unrelate(MainBehaviour& main) {
-    auto* self = dynamic_cast<IRelationObject*>(Actor());
-    auto* other = dynamic_cast<IRelationObject*>(&main);
+    auto* self = platform::InterfaceCast<IRelationObject>(Actor());
+    auto* other = platform::InterfaceCast<IRelationObject>(&main);
     if (!self || !other) return;
     const bool strict = StrictRelations();
     if (const RelationKey* key = _relationThisToOther.Get())
@@ -118,7 +119,7 @@ void MainBehaviourExecutionState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
     platform::SceneObject* element = (_fromPrefab ? _prefab.Value() : _nonPrefab.Value()).Get();
     platform::SceneObject* instance = Instance(element, GOPool());
-    auto* main = dynamic_cast<MainBehaviour*>(instance->GetComponent<IMainBehaviour>());
+    auto* main = platform::InterfaceCast<MainBehaviour>(instance->GetComponent<IMainBehaviour>());
     if (!main) throw platform::NullReferenceError("No main on " + instance->Name());
     Relate(*main);
     if (IActor* actor = Actor()) main->SetConfiguredUpdateHandler(actor->ConfiguredUpdateHandler());
@@ -167,7 +168,7 @@ void IndexSelectionMainBehaviourExecutionState::ExecuteCurrentIndex() {
     main.InitializeIfNot();
     if (_enableAutoTransitions) {
         StopListeningToTransition();
-        auto* owner = dynamic_cast<IVariableBlackboardOwner*>(&main);
+        auto* owner = platform::InterfaceCast<IVariableBlackboardOwner>(&main);
         if (_allowTransitionToAbilityCVK && owner) {
             _allowTransitionToAbility = _allowTransitionToAbilityCVK->Get(owner->VariableBlackboard());
             _allowTransitionToAbility->onVariableValueChanged()

@@ -2,6 +2,7 @@
 
 #include "framework/foundation/collections/KListExtension.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/math/Mathf.h"
 #include "platform/objects/Time.h"
 
@@ -28,7 +29,7 @@ auto* Lookup(const platform::Ref<TKey>& key, IVariableBlackboard* blackboard) {
 }  // namespace
 
 platform::LinearMixerState* AnimatedLocomotion::MixerState() const {
-    return dynamic_cast<platform::LinearMixerState*>(_mixerState.Get());
+    return platform::InterfaceCast<platform::LinearMixerState>(_mixerState.Get());
 }
 
 void AnimatedLocomotion::OnActorEnter() {
@@ -50,7 +51,7 @@ void AnimatedLocomotion::OnActorEnter() {
         platform::LinearMixerTransition* mixer = transition ? transition->Value().Get() : nullptr;
         if (component && mixer) {
             platform::AnimationState* state = component->Layer(0).GetOrCreateState(*mixer);
-            if (dynamic_cast<platform::LinearMixerState*>(state)) _mixerState = state;
+            if (platform::InterfaceCast<platform::LinearMixerState>(state)) _mixerState = state;
             if (component->Layer(0).CurrentState() != state) component->Play(*mixer);
         }
     }
@@ -99,7 +100,7 @@ void MovementAnimationHandler::Play() {
     platform::AnimationDeck* deck = _clipdeckComponent.Get();
     if (!deck || !_moveLocomotion) return;
     platform::AnimationState* state = deck->Play(*_moveLocomotion);
-    if (dynamic_cast<platform::LinearMixerState*>(state)) _moveLocomotionState = state;
+    if (platform::InterfaceCast<platform::LinearMixerState>(state)) _moveLocomotionState = state;
 }
 
 void MovementAnimationHandler::UpdateAnimation(float moveMagnitude) {
@@ -109,7 +110,7 @@ void MovementAnimationHandler::UpdateAnimation(float moveMagnitude) {
     const float dt = platform::Time::DeltaTime();
     _currentAnimationSpeed = LocomotionRanges::Smooth(_currentAnimationSpeed, speed, dt);
     _currentParameter = LocomotionRanges::Smooth(_currentParameter, parameter, dt);
-    if (auto* mixer = dynamic_cast<platform::LinearMixerState*>(_moveLocomotionState.Get())) {
+    if (auto* mixer = platform::InterfaceCast<platform::LinearMixerState>(_moveLocomotionState.Get())) {
         mixer->SetSpeed(_currentAnimationSpeed);
         mixer->SetParameter(_currentParameter);
     }
@@ -192,7 +193,7 @@ void RelativeMoveAnimation2DState::UpdateAnimation() {
                 ClipdeckPlayData* idle = HeldPointer(_idleRotatePlayData);
                 if (ClipdeckLayerPlayerState* player = Player(); player && idle) {
                     player->Play(*idle, false, false);
-                    if (dynamic_cast<platform::LinearMixerState*>(idle->PrimeState()))
+                    if (platform::InterfaceCast<platform::LinearMixerState>(idle->PrimeState()))
                         _idleRotateState = idle->PrimeState();
                 }
                 _prevIdleDirection = _currIdleDirection = IdleForward();
@@ -200,7 +201,7 @@ void RelativeMoveAnimation2DState::UpdateAnimation() {
             }
             _currIdleDirection = IdleForward();
             _rotateDelta = platform::Vector3::SignedAngle(_prevIdleDirection, _currIdleDirection, {0, 1, 0});
-            if (auto* mixer = dynamic_cast<platform::LinearMixerState*>(_idleRotateState.Get()))
+            if (auto* mixer = platform::InterfaceCast<platform::LinearMixerState>(_idleRotateState.Get()))
                 mixer->SetParameter(_rotateDelta / 3.0f);
             _prevIdleDirection = _currIdleDirection;
         } else if (_isIdle) {
@@ -234,8 +235,9 @@ void FootstepEffectBehaviour::OnClipdeckEvent(const std::string& eventName) {
     if (eventName != _footstepR && eventName != _footstepL) return;
     if (!_hasMixerState || !_mixerHandle) {
         ClipdeckLayerPlayerState* player = _layerPlayer.Get();
-        auto* mixer =
-            player ? dynamic_cast<platform::MixerState<float>*>(player->CurrentPrimeState()) : nullptr;
+        auto* mixer = player
+                          ? platform::InterfaceCast<platform::MixerState<float>>(player->CurrentPrimeState())
+                          : nullptr;
         if (!mixer) return;
         _mixerState = mixer;
         _mixerHandle = mixer;

@@ -6,6 +6,7 @@
 #include "framework/mains/MainBehaviour.h"
 #include "platform/animation/AnimationState.h"
 #include "platform/core/CultureText.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 #include "platform/objects/Transform.h"
 #include "platform/physics/Rigidbody.h"
@@ -16,7 +17,7 @@ namespace {
 
 void EndStart(MonoStateComponent& state, bool finishMeansStopMain) {
     if (finishMeansStopMain) {
-        if (auto* main = dynamic_cast<MainBehaviour*>(state.Main())) main->StopIfNot();
+        if (auto* main = platform::InterfaceCast<MainBehaviour>(state.Main())) main->StopIfNot();
     } else {
         state.FinishIfNot();
     }
@@ -77,8 +78,8 @@ void BeginDirectionalPlayDataOnEnterState::OnActorEnter() {
 
 bool BeginDirectionalPlayDataOnEnterState::FeedMixer(const platform::Vector3& direction) {
     ClipdeckLayerPlayerState* player = _clipdeckPlayerState.Value().Get();
-    auto* mixer =
-        player ? dynamic_cast<platform::CartesianMixerState*>(player->CurrentPrimeState()) : nullptr;
+    auto* mixer = player ? platform::InterfaceCast<platform::CartesianMixerState>(player->CurrentPrimeState())
+                         : nullptr;
     if (!mixer) {
         platform::Log::Error("The current prime state of " + ToString() + " is no two-dimensional mixer",
                              this);
@@ -106,7 +107,7 @@ void detail::DirectionCopy::RebuildRelations() {
     IActor* actor = Actor();
     for (const auto& key : _relationKeys) {
         IRelationObject* relation = key ? actor->GetRelation(*key) : nullptr;
-        if (auto* main = relation ? dynamic_cast<MainBehaviour*>(relation->OwnerMain()) : nullptr) {
+        if (auto* main = relation ? platform::InterfaceCast<MainBehaviour>(relation->OwnerMain()) : nullptr) {
             _mainRelations.emplace_back(main);
         }
     }
@@ -119,7 +120,7 @@ void SetFacingDirectionFromTransformState::OnActorEnter() {
 }
 
 void SetFacingDirectionFromTransformState::OnUpdate() {
-    auto* main = dynamic_cast<MainBehaviour*>(Main());
+    auto* main = platform::InterfaceCast<MainBehaviour>(Main());
     platform::Transform* facing = _facingTransform.Value().Get();
     if (!main || !facing) return;
     main->SetFacingDirection(facing->Forward());
@@ -145,7 +146,7 @@ void SetMoveDirectionFromRigidbodyState::OnActorExit() {
 }
 
 void SetMoveDirectionFromRigidbodyState::OnFixedUpdate() {
-    auto* main = dynamic_cast<MainBehaviour*>(Main());
+    auto* main = platform::InterfaceCast<MainBehaviour>(Main());
     platform::Rigidbody* body = _rigidbody.Value().Get();
     if (!main || !body) return;
     main->SetMoveDirection(body->Velocity().Normalized());

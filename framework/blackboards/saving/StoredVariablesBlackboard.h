@@ -8,6 +8,7 @@
 #include "framework/blackboards/saving/VariableStore.h"
 #include "framework/variables/CustomVariable.h"
 #include "platform/core/Errors.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 
 namespace varnel {
@@ -68,7 +69,7 @@ class StoredVariablesBlackboard : public Base {
     void OverrideBlackboard(IVariableBlackboard& blackboard) override { _store.OverrideInto(blackboard); }
     // A variable that is not a framework variable leaves an empty entry.
     void ReplaceOrCreateAdd(const IVariableKeyProvider<>& key, VariablePtr variable) override {
-        if (!dynamic_cast<CustomVariable<>*>(variable.get())) variable = nullptr;
+        if (!platform::InterfaceCast<CustomVariable<>>(variable.get())) variable = nullptr;
         _store.Replace(key, std::move(variable));
     }
     void Remove(const IVariableKeyProvider<>& key) override { _store.Remove(key); }
@@ -83,7 +84,8 @@ class StoredVariablesBlackboard : public Base {
                           IVariableBlackboard::VariableMaker makeVariable) override {
         (void)canBeAddedAtRuntime;
         (void)makeVariable;
-        if (VariablePtr* held = _store.Find(key)) return dynamic_cast<CustomVariable<>*>(held->get());
+        if (VariablePtr* held = _store.Find(key))
+            return platform::InterfaceCast<CustomVariable<>>(held->get());
         platform::Log::Error("Key = " + key.VariableID() + " not contained in " + this->ToString() +
                                  " this was a required Get() operation.",
                              this);

@@ -11,6 +11,7 @@
 #include "framework/mains/IActor.h"
 #include "framework/mains/MainBehaviour.h"
 #include "framework/variables/EngineKeys.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
 #include "platform/particles/ParticleSystem.h"
@@ -25,7 +26,7 @@ using StateLookups::Optional;
 using StateLookups::Required;
 
 void StopActor(MonoStateComponent& state) {
-    if (auto* main = dynamic_cast<MainBehaviour*>(state.Main())) main->StopIfNot();
+    if (auto* main = platform::InterfaceCast<MainBehaviour>(state.Main())) main->StopIfNot();
 }
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "framework/variables/FloatCVK.h"
 #include "framework/variables/FoundationKeys.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 #include "platform/math/Random.h"
 #include "platform/objects/SceneObject.h"
@@ -95,7 +96,7 @@ void AutoShootProjectileState::Shoot() {
         placed.SetParent(nullptr);
         if (IActor* projectile = launched->GetComponent<IActor>()) {
             projectile->InitializeIfNot();
-            auto* launcher = dynamic_cast<varnel::Actor*>(Actor());
+            auto* launcher = platform::InterfaceCast<varnel::Actor>(Actor());
             if (IVariable<platform::Ref<varnel::Actor>>* slot =
                     OptionalVariable<platform::Ref<varnel::Actor>>(_launcherActorCVK,
                                                                    &projectile->VariableBlackboard()))
@@ -106,7 +107,7 @@ void AutoShootProjectileState::Shoot() {
             launched->SetActive(true);
             if (_projectileOfRK && launcher)
                 projectile->AddRelation(*_projectileOfRK, launcher->RelationObject());
-            if (auto* main = dynamic_cast<MainBehaviour*>(projectile)) main->BeginIfNot();
+            if (auto* main = platform::InterfaceCast<MainBehaviour>(projectile)) main->BeginIfNot();
         } else {
             launched->SetActive(true);
         }

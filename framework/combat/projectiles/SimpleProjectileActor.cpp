@@ -1,5 +1,6 @@
 #include "framework/combat/projectiles/SimpleProjectileActor.h"
 
+#include <algorithm>
 #include <array>
 
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
@@ -16,6 +17,7 @@
 #include "framework/states/MonoStateComponent.h"
 #include "framework/variables/EngineKeys.h"
 #include "framework/variables/FoundationKeys.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Time.h"
@@ -42,7 +44,7 @@ void SimpleProjectileActor::InitializeAction() {
     if (platform::Transform* location = _stateLocation.Get()) {
         for (MonoStateComponent* state : location->GetSceneObject()->GetComponents<MonoStateComponent>()) {
             _monoStates.emplace_back(state);
-            auto* subState = dynamic_cast<IInitializedSubState*>(state);
+            auto* subState = platform::InterfaceCast<IInitializedSubState>(state);
             if (subState && !subState->IsInitialized()) subState->Initialize(_scriptableObjectPool);
         }
     }
@@ -174,7 +176,9 @@ void SimpleProjectileActor::OnUniqueEnter(platform::SceneObject& object) {
         !hit)
         return;
     if (hit == static_cast<IActor*>(this) || VActorExtension::HasOwner(*this, *hit)) return;
-    if (_alreadyAppliedActorSet.contains(hit)) return;
+    if (std::find(_alreadyAppliedActorSet.begin(), _alreadyAppliedActorSet.end(), hit) !=
+        _alreadyAppliedActorSet.end())
+        return;
     platform::SceneObject* applier = _launcherActor ? _launcherActor->GetSceneObject() : nullptr;
     if (_operator) {
         // Kept per hit actor, so a running operation on one actor never stands in for another.
@@ -193,11 +197,11 @@ void SimpleProjectileActor::OnUniqueEnter(platform::SceneObject& object) {
             placed.SetPosition(placed.Position() - placed.Forward());
         }
     }
-    _alreadyAppliedActorSet.insert(hit);
+    _alreadyAppliedActorSet.push_back(hit);
 }
 
 void SimpleProjectileActor::OnHitActorDestroyed(IActor& actor) {
-    _alreadyAppliedActorSet.erase(&actor);
+    std::erase(_alreadyAppliedActorSet, &actor);
     actor.onActorDestroyed().Remove<&SimpleProjectileActor::OnHitActorDestroyed>(*this);
 }
 

@@ -106,7 +106,8 @@ class SimpleProjectileActor : public platform::Cloneable<SimpleProjectileActor, 
     int _currentActorHitCount = 0;
     int _currentAnyHitCount = 0;
     platform::Vector3 _previousPosition;
-    std::unordered_set<IActor*> _alreadyAppliedActorSet;
+    // The actors hit in this flight; a list, so a flight after the first adds no memory.
+    std::vector<IActor*> _alreadyAppliedActorSet;
     std::vector<platform::Ref<MonoStateComponent>> _monoStates;
     ColliderSet _originalColliderSet;
     bool _speedModifierExist = false;

@@ -5,6 +5,7 @@
 #include "framework/detection/ITagContainer.h"
 #include "framework/detection/hits/DetectionRecords.h"
 #include "framework/mains/IMainBehaviour.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/debug/DebugDraw.h"
 
 namespace varnel {
@@ -30,7 +31,7 @@ TriggerEventArgs MakeArgs(BaseTriggerDetector& detector, platform::Collider& oth
     platform::SceneObject* owner = pointer->GetFinalGameObjectOwner();
     args.CollidedGameObject = owner;
     if (main) {
-        args.OwnerTagContainer = dynamic_cast<ITagContainer*>(main);
+        args.OwnerTagContainer = platform::InterfaceCast<ITagContainer>(main);
     } else if (owner) {
         args.OwnerTagContainer = owner->GetComponent<ITagContainer>();
     }

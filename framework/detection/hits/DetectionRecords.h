@@ -6,6 +6,7 @@
 #include "framework/detection/TagContainer.h"
 #include "framework/mains/IActor.h"
 #include "framework/mains/IMainBehaviour.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Quaternion.h"
@@ -23,11 +24,11 @@ namespace detail {
 // A main held by its component's handle, so a destroyed main reads as none.
 template <class I>
 I* InterfaceOf(const platform::Ref<platform::Component>& component) {
-    return dynamic_cast<I*>(component.Get());
+    return platform::InterfaceCast<I>(component.Get());
 }
 template <class I>
 platform::Ref<platform::Component> HandleOf(I* main) {
-    return platform::Ref<platform::Component>(dynamic_cast<platform::Component*>(main));
+    return platform::Ref<platform::Component>(platform::InterfaceCast<platform::Component>(main));
 }
 }  // namespace detail
 

@@ -20,6 +20,7 @@
 #include "framework/variables/EngineKeys.h"
 #include "framework/variables/FloatCVK.h"
 #include "framework/variables/ListVariableKeys.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/InterfaceRef.h"
 #include "platform/math/Mathf.h"
 #include "platform/objects/Cloneable.h"
@@ -134,7 +135,7 @@ class DetectionState : public platform::Cloneable<Derived, MonoStateComponent>,
         _knowingDictionary.emplace(key, created);
         _currentMains.push_back(key);
         if (const auto percentages = Percentages()) (*percentages)[key] = 0.0f;
-        if (auto* behaviour = dynamic_cast<MainBehaviour*>(main))
+        if (auto* behaviour = platform::InterfaceCast<MainBehaviour>(main))
             behaviour->onMainStop().template Add<&DetectionState::OnDetectedMainStop>(*this);
         if (const auto processes = Processes()) ++(*processes)[key];
     }
@@ -174,7 +175,7 @@ class DetectionState : public platform::Cloneable<Derived, MonoStateComponent>,
             if (auto it = processes->find(main); it != processes->end() && --it->second < 1)
                 processes->erase(it);
         }
-        if (auto* behaviour = dynamic_cast<MainBehaviour*>(main.Get()))
+        if (auto* behaviour = platform::InterfaceCast<MainBehaviour>(main.Get()))
             behaviour->onMainStop().template Remove<&DetectionState::OnDetectedMainStop>(*this);
     }
 

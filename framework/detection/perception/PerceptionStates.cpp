@@ -5,6 +5,7 @@
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/IVariableBlackboardOwner.h"
 #include "framework/mains/MainBehaviour.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/objects/Time.h"
@@ -26,13 +27,13 @@ void Line(const char* text, const platform::Object* context) { platform::Log::Me
 void Line(const std::string& text, const platform::Object* context) { platform::Log::Message(text, context); }
 
 std::string NameOf(const MainRef& main) {
-    const auto* component = dynamic_cast<const platform::Component*>(main.Get());
+    const auto* component = platform::InterfaceCast<const platform::Component>(main.Get());
     return component ? component->GetSceneObject()->Name() : std::string();
 }
 
 template <auto Method, class State>
 void WatchDestroy(State& state, IMainBehaviour& main, bool watch) {
-    auto* behaviour = dynamic_cast<MainBehaviour*>(&main);
+    auto* behaviour = platform::InterfaceCast<MainBehaviour>(&main);
     if (!behaviour) return;
     if (watch) {
         behaviour->onDestroyMain().template Add<Method>(state);
@@ -299,7 +300,7 @@ void ForgetTargetsByListAndDistanceState::OnDestroyMain(IMainBehaviour& main) {
 // ---- VelocityFactors
 
 void VelocityFactors::Track(IMainBehaviour& main, const VectorMagnitudeAuthored& settings) {
-    auto* owner = dynamic_cast<IVariableBlackboardOwner*>(&main);
+    auto* owner = platform::InterfaceCast<IVariableBlackboardOwner>(&main);
     const Vector3CVK* key = settings._calculatedPhysicalVelocity.Get();
     if (!owner || !key || !owner->VariableBlackboard().HasKey(*key)) return;
     HeldVariable<platform::Vector3> velocity;

@@ -5,6 +5,7 @@
 #include "framework/detection/IColliderOwnerPointer.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/MainBehaviour.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/objects/Transform.h"
 #include "platform/physics/Physics.h"
 
@@ -118,7 +119,7 @@ void FieldOfViewMainDetectionState::HandleRemoval(IMainBehaviour* main) {
 }
 
 void FieldOfViewMainDetectionState::WatchStop(IMainBehaviour* main, bool watch) {
-    auto* behaviour = dynamic_cast<MainBehaviour*>(main);
+    auto* behaviour = platform::InterfaceCast<MainBehaviour>(main);
     if (!behaviour) return;
     if (watch) {
         behaviour->onMainStop().Add<&FieldOfViewMainDetectionState::OnMainStop>(*this);

@@ -14,6 +14,7 @@
 #include "framework/mains/actors/ActorPointer.h"
 #include "framework/mains/datasets/KespMainUsedMainDataSet.h"
 #include "framework/mains/keys/MainKeys.h"
+#include "framework/mains/tests/OwnerRelation.h"
 #include "platform/objects/Template.h"
 #include "platform/physics/Collider.h"
 #include "platform/testing/LogCapture.h"
@@ -45,6 +46,8 @@ class OwnerPointer : public platform::Cloneable<OwnerPointer>, public IColliderO
     bool OwnerIsMainBehaviour() override { return true; }
     IMainBehaviour* owner = nullptr;
 };
+
+using testing::OwnerRelation;
 
 class VActorExtensionTest : public platform::testing::WorldFixture {
   protected:
@@ -111,6 +114,33 @@ TEST(ListTagValidation, AnEmptyListPassesOnlyTheAllAndNoneModes) {
         EXPECT_EQ(ValidateTags({}, set, c.mode), c.empty);
         EXPECT_EQ(ValidateTags({"Enemy", "Enemy"}, set, c.mode), c.enemyTwice);
         EXPECT_EQ(ValidateTags({"Enemy", "Boss"}, set, c.mode), c.enemyAndBoss);
+    }
+}
+
+TEST_F(VActorExtensionTest, AnOwnerIsFoundUpTheChainAndALoopEndsTheSearch) {
+    struct Case {
+        int length;   // actors 0 .. length-1, each owned by the next
+        int loopsTo;  // the owner of the last actor: -1 none, else that actor
+        int owner;    // the actor asked about, or -1 for one outside the chain
+        bool expected;
+    };
+    for (const Case c :
+         {Case{1, -1, 0, true}, Case{4, -1, 3, true}, Case{4, -1, -1, false}, Case{4, 3, 2, true},
+          Case{4, 3, -1, false}, Case{6, 2, 5, true}, Case{6, 2, -1, false}, Case{9, 0, 8, true},
+          Case{9, 0, -1, false}, Case{9, 5, -1, false}}) {
+        std::vector<UsedActor*> chain;
+        std::vector<OwnerRelation*> relations;
+        for (int i = 0; i < c.length; ++i) {
+            chain.push_back(Make("Link" + std::to_string(i)));
+            relations.push_back(chain.back()->GetSceneObject()->AddComponent<OwnerRelation>());
+        }
+        for (int i = 0; i + 1 < c.length; ++i)
+            relations[static_cast<size_t>(i)]->owner = chain[static_cast<size_t>(i) + 1];
+        if (c.loopsTo >= 0) relations.back()->owner = chain[static_cast<size_t>(c.loopsTo)];
+        UsedActor* outside = Make("Outside");
+        const IActor& owner = c.owner < 0 ? *outside : *chain[static_cast<size_t>(c.owner)];
+        EXPECT_EQ(VActorExtension::HasOwner(*chain.front(), owner), c.expected)
+            << c.length << " actors, looping to " << c.loopsTo << ", asked about " << c.owner;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "platform/core/Boxed.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Ref.h"
 
 namespace varnel::detail {
@@ -86,7 +87,7 @@ CastResult CastElement(const From& from, To& to) {
             cast = object;
         } else if constexpr (std::is_polymorphic_v<
                                  std::remove_cv_t<std::remove_pointer_t<decltype(object)>>>) {
-            cast = dynamic_cast<Target*>(object);
+            cast = platform::InterfaceCast<Target>(object);
         }
         if (!cast) return CastResult::Mismatch;
         if constexpr (std::is_same_v<To, std::shared_ptr<Target>>) {

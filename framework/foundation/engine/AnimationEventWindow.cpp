@@ -3,6 +3,7 @@
 #include "framework/blackboards/IVariableBlackboard.h"
 #include "framework/foundation/math/VMath.h"
 #include "framework/variables/GenericKey.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/objects/Time.h"
 
 namespace varnel {
@@ -43,7 +44,7 @@ void Track(bool insideStart, bool pastEnd, bool& atEvent, bool& startFrame, bool
 void AnimationEventWindow::SetAnimationEventKey(GenericKey* key) { _animationEventKey = key; }
 
 IVariableBlackboard* AnimationEventWindow::EventBlackboard() const {
-    return dynamic_cast<IVariableBlackboard*>(_blackboard.Get());
+    return platform::InterfaceCast<IVariableBlackboard>(_blackboard.Get());
 }
 
 void AnimationEventWindow::Initialize() {

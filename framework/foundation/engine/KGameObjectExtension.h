@@ -7,6 +7,7 @@
 
 #include "framework/foundation/engine/IReferencePointer.h"
 #include "framework/foundation/engine/VTransformExtension.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
@@ -72,20 +73,22 @@ T* GetComponentInPointedRoot(platform::SceneObject& object) {
 
 template <class T, class U>
 T* As(U* object) {
-    return dynamic_cast<T*>(object);
+    return platform::InterfaceCast<T>(object);
 }
 
 template <class T, class U>
 T* InterfaceAs(U* object) {
-    return dynamic_cast<T*>(object);
+    return platform::InterfaceCast<T>(object);
 }
 
-// The object itself when it is a T, else the T on its scene object.
+// The object itself when it is a T, else the T on its scene object. The object is the caller's and
+// not yet freed: an engine object destroyed during a callback keeps its memory until the outermost
+// engine call returns, and every handle (Ref, InterfaceRef) reads absent from the destruction on.
 template <class T, class U>
 T* ComponentInterfaceAs(U* object) {
     if (!object) return nullptr;
-    if (T* self = dynamic_cast<T*>(object)) return self;
-    auto* component = dynamic_cast<platform::Component*>(object);
+    if (T* self = platform::InterfaceCast<T>(object)) return self;
+    platform::Component* component = platform::InterfaceCast<platform::Component>(object);
     return component ? component->GetComponent<T>() : nullptr;
 }
 

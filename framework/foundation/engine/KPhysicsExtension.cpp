@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/foundation/math/VMath.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Random.h"
@@ -15,9 +16,9 @@ using platform::Vector3;
 
 void KPhysicsExtension::AddForce(platform::Component& component, Vector3 force,
                                  platform::ForceMode forceMode) {
-    if (auto* body = dynamic_cast<platform::Rigidbody*>(&component)) {
+    if (auto* body = platform::InterfaceCast<platform::Rigidbody>(&component)) {
         body->AddForce(force, forceMode);
-    } else if (auto* addable = dynamic_cast<IForceAddable*>(&component)) {
+    } else if (auto* addable = platform::InterfaceCast<IForceAddable>(&component)) {
         addable->AddForce(force, forceMode);
     }
 }

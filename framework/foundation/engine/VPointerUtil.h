@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/foundation/engine/IReferencePointer.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 #include "platform/objects/Component.h"
 #include "platform/objects/SceneObject.h"
@@ -36,7 +37,7 @@ platform::SceneObject* SceneObjectOf(T* pointed) {
     } else if constexpr (std::is_base_of_v<platform::Component, T>) {
         return pointed->GetSceneObject();
     } else {
-        auto* component = dynamic_cast<platform::Component*>(pointed);
+        auto* component = platform::InterfaceCast<platform::Component>(pointed);
         return component ? component->GetSceneObject() : nullptr;
     }
 }

@@ -7,6 +7,7 @@
 #include "framework/foundation/pools/PoolListeners.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Errors.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Log.h"
 #include "platform/objects/Objects.h"
@@ -17,11 +18,6 @@ namespace varnel {
 
 using platform::SceneObject;
 
-IGameObjectPoolMembership& PoolMembershipOf(SceneObject& gameObject) {
-    PoolCastCache<IGameObjectPoolMember> members;
-    return PoolMembershipOf(gameObject, members);
-}
-
 namespace {
 
 [[noreturn]] void ThrowNoPoolMember(const SceneObject& gameObject) {
@@ -30,9 +26,8 @@ namespace {
 
 }  // namespace
 
-IGameObjectPoolMembership& PoolMembershipOf(SceneObject& gameObject,
-                                            PoolCastCache<IGameObjectPoolMember>& members) {
-    if (auto* member = FirstPoolComponent(gameObject, members)) return member->PoolMembership();
+IGameObjectPoolMembership& PoolMembershipOf(SceneObject& gameObject) {
+    if (auto* member = FirstPoolComponent<IGameObjectPoolMember>(gameObject)) return member->PoolMembership();
     ThrowNoPoolMember(gameObject);
 }
 
@@ -70,23 +65,22 @@ void GameObjectPool::GiveUp(GameObjectPool* pool) {
 
 IGameObjectPoolMembership& GameObjectPool::MembershipOf(SceneObject& gameObject) {
     CopyLookups* lookups = _objects.ExtraOf(gameObject);
-    return lookups ? MembershipOf(gameObject, *lookups) : PoolMembershipOf(gameObject, _members);
+    return lookups ? MembershipOf(gameObject, *lookups) : PoolMembershipOf(gameObject);
 }
 
 IGameObjectPoolMembership& GameObjectPool::MembershipOf(SceneObject& copy, CopyLookups& lookups) {
-    IGameObjectPoolMember* member = lookups.member.Get(copy, _members);
+    IGameObjectPoolMember* member = lookups.member.Get(copy);
     if (!member) ThrowNoPoolMember(copy);
     return member->PoolMembership();
 }
 
 template <class Listener, class F>
-void GameObjectPool::Notify(SceneObject& copy, KnownListeners<Listener> CopyLookups::*known,
-                            PoolCastCache<Listener>& cache, F&& notify) {
+void GameObjectPool::Notify(SceneObject& copy, KnownListeners<Listener> CopyLookups::*known, F&& notify) {
     // A listener of an earlier step may have emptied the pool: the copy is then walked.
     if (CopyLookups* lookups = _objects.ExtraOf(copy)) {
-        (lookups->*known).ForEach(copy, cache, notify);
+        (lookups->*known).ForEach(copy, notify);
     } else {
-        ForEachPoolListener(copy, cache, notify);
+        ForEachPoolListener<Listener>(copy, notify);
     }
 }
 
@@ -122,8 +116,8 @@ void GameObjectPool::RegisterInstantiatedObjects(const SceneObjectList& alreadyI
         bool startsActive = membership.StartsActive();
         if (!_objects.Contains(object)) _objects.Add(*object, startsActive);
         membership.CheckoutRegister(*this);
-        ForEachPoolListener(*object, _registerListeners,
-                            [&](auto& listener) { listener.OnRegisteredToGameObjectPool(startsActive); });
+        ForEachPoolListener<IGameObjectPoolRegisterListener>(
+            *object, [&](auto& listener) { listener.OnRegisteredToGameObjectPool(startsActive); });
     }
 }
 
@@ -131,11 +125,11 @@ void GameObjectPool::Clone() {
     SceneObject* copy = platform::Instantiate(_clonedGameObject.Get(), PoolObjectParent(), false);
     IGameObjectPoolMembership& membership = MembershipOf(*copy);
     membership.CheckoutRegister(*this);
-    ForEachPoolListener(*copy, _instantiateListeners,
-                        [](auto& listener) { listener.OnInstantiatedByGameObjectPool(); });
+    ForEachPoolListener<IGameObjectPoolInstantiateListener>(
+        *copy, [](auto& listener) { listener.OnInstantiatedByGameObjectPool(); });
     bool isActive = membership.IsActive();
-    ForEachPoolListener(*copy, _registerListeners,
-                        [&](auto& listener) { listener.OnRegisteredToGameObjectPool(isActive); });
+    ForEachPoolListener<IGameObjectPoolRegisterListener>(
+        *copy, [&](auto& listener) { listener.OnRegisteredToGameObjectPool(isActive); });
     copy->SetName(PooledCopyName(copy->Name(), ActiveCount() + InactiveCount()));
     _objects.Add(*copy, false);
 }
@@ -157,7 +151,7 @@ SceneObject* GameObjectPool::Retrieve() {
     SceneObject* object = _objects.FrontInactive();
     MembershipOf(*object, _objects.MoveToEnd(*object, true)).CheckoutRetrieve();
     if (guard.Stopped(object)) return object->IsDestroyed() ? nullptr : object;
-    Notify(*object, &CopyLookups::retrieved, _retrieveListeners,
+    Notify(*object, &CopyLookups::retrieved,
            [](auto& listener) { listener.OnRetrievedFromGameObjectPool(); });
     if (guard.Stopped(object)) return object->IsDestroyed() ? nullptr : object;
     SampleUsage();
@@ -182,8 +176,7 @@ void GameObjectPool::TakeBack(SceneObject& gameObject, bool reparent) {
     StepGuard guard(*this);
     MembershipOf(gameObject, _objects.MoveToEnd(gameObject, false)).CheckoutReturn();
     if (guard.Stopped(&gameObject)) return;
-    Notify(gameObject, &CopyLookups::returned, _returnedListeners,
-           [](auto& listener) { listener.OnReturnedToGameObjectPool(); });
+    Notify(gameObject, &CopyLookups::returned, [](auto& listener) { listener.OnReturnedToGameObjectPool(); });
     if (guard.Stopped(&gameObject)) return;
     if (reparent) gameObject.GetTransform().SetParent(PoolObjectParent(), true);
     SampleUsage();
@@ -211,7 +204,7 @@ void GameObjectPool::Remove() {
         if (!object) continue;
         auto* member = object->GetComponent<IGameObjectPoolMember>();
         auto* membership =
-            member ? dynamic_cast<GameObjectPoolMembership*>(&member->PoolMembership()) : nullptr;
+            member ? platform::InterfaceCast<GameObjectPoolMembership>(&member->PoolMembership()) : nullptr;
         if (membership) {
             membership->Release();
         } else {
@@ -229,8 +222,8 @@ void GameObjectPool::DeleteFrontInactive() {
     IGameObjectPoolMembership& membership = MembershipOf(*object);
     PLATFORM_DEBUG_ASSERT(!membership.IsActive(), "a pool destroys only copies that are not in use");
     membership.CheckoutUnregister();
-    ForEachPoolListener(*object, _unregisterListeners,
-                        [](auto& listener) { listener.OnUnregisterFromGameObjectPool(); });
+    ForEachPoolListener<IGameObjectPoolUnregisterListener>(
+        *object, [](auto& listener) { listener.OnUnregisterFromGameObjectPool(); });
     platform::Destroy(object);
 }
 

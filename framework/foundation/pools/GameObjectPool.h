@@ -90,8 +90,7 @@ class GameObjectPool : public IGameObjectPool,
     IGameObjectPoolMembership& MembershipOf(platform::SceneObject& copy, CopyLookups& lookups);
     // Tells the copy's listeners of one step, through what the pool keeps of the copy when it has it.
     template <class Listener, class F>
-    void Notify(platform::SceneObject& copy, KnownListeners<Listener> CopyLookups::*known,
-                PoolCastCache<Listener>& cache, F&& notify);
+    void Notify(platform::SceneObject& copy, KnownListeners<Listener> CopyLookups::*known, F&& notify);
 
     platform::Ref<platform::Transform> _poolObjectParent;
     platform::Ref<platform::SceneObject> _clonedGameObject;
@@ -102,13 +101,6 @@ class GameObjectPool : public IGameObjectPool,
     int _steps = 0;
     bool _givenUp = false;
     UsageCalculator _usageCalculator;
-    // Every copy has its template's component classes: the interfaces are found once per class.
-    PoolCastCache<IGameObjectPoolMember> _members;
-    PoolCastCache<IGameObjectPoolInstantiateListener> _instantiateListeners;
-    PoolCastCache<IGameObjectPoolRegisterListener> _registerListeners;
-    PoolCastCache<IGameObjectPoolRetrieveListener> _retrieveListeners;
-    PoolCastCache<IGameObjectPoolReturnedListener> _returnedListeners;
-    PoolCastCache<IGameObjectPoolUnregisterListener> _unregisterListeners;
 };
 
 // The factory a keeper uses for templates it was not told about.
@@ -121,7 +113,5 @@ class DefaultGameObjectPoolFactory : public IDefaultGameObjectPoolFactory {
 
 // The membership of a pooled object; the step fails when the object has no pool member.
 IGameObjectPoolMembership& PoolMembershipOf(platform::SceneObject& gameObject);
-IGameObjectPoolMembership& PoolMembershipOf(platform::SceneObject& gameObject,
-                                            PoolCastCache<IGameObjectPoolMember>& members);
 
 }  // namespace varnel

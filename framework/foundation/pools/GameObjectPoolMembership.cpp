@@ -1,6 +1,7 @@
 #include "framework/foundation/pools/GameObjectPoolMembership.h"
 
 #include "framework/foundation/pools/GameObjectPool.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Log.h"
 #include "platform/objects/SceneObject.h"
@@ -55,7 +56,7 @@ std::shared_ptr<GameObjectPool> GameObjectPoolMembership::RegisteredPool() const
 }
 
 void GameObjectPoolMembership::CheckoutRegister(IGameObjectPool& objectUsage) {
-    auto* pool = dynamic_cast<GameObjectPool*>(&objectUsage);
+    auto* pool = platform::InterfaceCast<GameObjectPool>(&objectUsage);
     _registeredPool = pool;
     _hadScenePool = pool != nullptr;
     _isRegistered = true;

@@ -2,6 +2,7 @@
 
 #include "framework/foundation/collections/KListExtension.h"
 #include "platform/core/Errors.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 #include "platform/objects/Objects.h"
 
@@ -14,7 +15,7 @@ int64_t IdOf(const IPoolableScriptableObject* asset) {
 }
 
 PoolableScriptableObject* AsAsset(IPoolableScriptableObject* asset) {
-    return dynamic_cast<PoolableScriptableObject*>(asset);
+    return platform::InterfaceCast<PoolableScriptableObject>(asset);
 }
 
 }  // namespace

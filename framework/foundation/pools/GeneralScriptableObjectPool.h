@@ -5,6 +5,7 @@
 
 #include "framework/foundation/pools/PoolRegistry.h"
 #include "framework/foundation/pools/PoolableScriptableObject.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Cloneable.h"
 
@@ -36,7 +37,7 @@ class GeneralScriptableObjectPool : public platform::Cloneable<GeneralScriptable
 
     template <class T>
     T* Retrieve(T* original) {
-        return dynamic_cast<T*>(Retrieve(static_cast<IPoolableScriptableObject*>(original)));
+        return platform::InterfaceCast<T>(Retrieve(static_cast<IPoolableScriptableObject*>(original)));
     }
 
   private:

@@ -2,48 +2,18 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <typeinfo>
 #include <vector>
 
+#include "platform/core/InterfaceCast.h"
 #include "platform/objects/SceneObject.h"
 
 namespace varnel {
 
-// Finds an interface on a component with one dynamic_cast per concrete component class: a pool's
-// copies share their template's classes, so after the first copy every lookup is a type compare.
-template <class Interface>
-class PoolCastCache {
-  public:
-    Interface* Cast(platform::Component* component) {
-        if (!component) return nullptr;
-        const std::type_info* type = &typeid(*component);
-        for (const Known& known : _known)
-            if (known.type == type) return known.found ? Offset(component, known.offset) : nullptr;
-        Interface* found = dynamic_cast<Interface*>(component);
-        _known.push_back({type,
-                          found ? reinterpret_cast<char*>(found) - reinterpret_cast<char*>(component) : 0,
-                          found != nullptr});
-        return found;
-    }
-
-  private:
-    struct Known {
-        const std::type_info* type;
-        std::ptrdiff_t offset;  // from the component to its interface, the same in every object of the class
-        bool found;
-    };
-    static Interface* Offset(platform::Component* component, std::ptrdiff_t offset) {
-        return reinterpret_cast<Interface*>(reinterpret_cast<char*>(component) + offset);
-    }
-
-    std::vector<Known> _known;
-};
-
 // The first component of the object itself that implements the interface; none when no component does.
 template <class Interface>
-Interface* FirstPoolComponent(platform::SceneObject& object, PoolCastCache<Interface>& cache) {
+Interface* FirstPoolComponent(platform::SceneObject& object) {
     for (size_t i = 0; i < object.ComponentCount(); ++i)
-        if (Interface* found = cache.Cast(object.ComponentAt(i))) return found;
+        if (Interface* found = platform::InterfaceCast<Interface>(object.ComponentAt(i))) return found;
     return nullptr;
 }
 
@@ -51,10 +21,9 @@ Interface* FirstPoolComponent(platform::SceneObject& object, PoolCastCache<Inter
 // listener interface, in component order from component `from` on. Walks by index, so nothing is
 // allocated; stops once a listener has destroyed the object.
 template <class Listener, class F>
-void ForEachPoolListener(platform::SceneObject& object, PoolCastCache<Listener>& cache, F&& notify,
-                         size_t from = 0) {
+void ForEachPoolListener(platform::SceneObject& object, F&& notify, size_t from = 0) {
     for (size_t i = from; i < object.ComponentCount() && !object.IsDestroyed(); ++i) {
-        if (Listener* listener = cache.Cast(object.ComponentAt(i))) notify(*listener);
+        if (Listener* listener = platform::InterfaceCast<Listener>(object.ComponentAt(i))) notify(*listener);
     }
 }
 
@@ -66,12 +35,12 @@ class KnownListeners {
     // Calls `notify` exactly as ForEachPoolListener does, also when a listener adds or takes out
     // components: from there on the components are walked.
     template <class F>
-    void ForEach(platform::SceneObject& object, PoolCastCache<Listener>& cache, F&& notify) {
-        if (!_known || _changes != object.ComponentChanges()) Find(object, cache);
+    void ForEach(platform::SceneObject& object, F&& notify) {
+        if (!_known || _changes != object.ComponentChanges()) Find(object);
         // A listener may end what holds this record: the walk reads its own copy.
         const KnownListeners known = *this;
         if (known._count > kMax) {
-            ForEachPoolListener(object, cache, notify);
+            ForEachPoolListener<Listener>(object, notify);
             return;
         }
         size_t next = 0;  // the component the walk would look at next
@@ -82,18 +51,18 @@ class KnownListeners {
             next = known._index[k] + 1u;
         }
         if (!object.IsDestroyed() && object.ComponentChanges() != known._changes)
-            ForEachPoolListener(object, cache, notify, next);
+            ForEachPoolListener<Listener>(object, notify, next);
     }
 
   private:
     static constexpr uint8_t kMax = 4;
 
-    void Find(platform::SceneObject& object, PoolCastCache<Listener>& cache) {
+    void Find(platform::SceneObject& object) {
         _known = true;
         _changes = object.ComponentChanges();
         _count = 0;
         for (size_t i = 0; i < object.ComponentCount(); ++i) {
-            Listener* listener = cache.Cast(object.ComponentAt(i));
+            Listener* listener = platform::InterfaceCast<Listener>(object.ComponentAt(i));
             if (!listener) continue;
             if (_count == kMax) {
                 _count = kMax + 1;
@@ -115,11 +84,11 @@ class KnownListeners {
 template <class Interface>
 class KnownComponent {
   public:
-    Interface* Get(platform::SceneObject& object, PoolCastCache<Interface>& cache) {
+    Interface* Get(platform::SceneObject& object) {
         if (_known && _changes == object.ComponentChanges()) return _found;
         _known = true;
         _changes = object.ComponentChanges();
-        _found = FirstPoolComponent(object, cache);
+        _found = FirstPoolComponent<Interface>(object);
         return _found;
     }
 
@@ -128,11 +97,5 @@ class KnownComponent {
     uint32_t _changes = 0;
     bool _known = false;
 };
-
-template <class Listener, class F>
-void ForEachPoolListener(platform::SceneObject& object, F&& notify) {
-    PoolCastCache<Listener> cache;
-    ForEachPoolListener(object, cache, notify);
-}
 
 }  // namespace varnel

@@ -1,11 +1,12 @@
 #include "framework/foundation/pools/PoolableScriptableObject.h"
 
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 
 namespace varnel {
 
 IScriptableObjectPool* PoolableScriptableObject::OwnerPool() const {
-    return dynamic_cast<IScriptableObjectPool*>(_ownerPool.Get());
+    return platform::InterfaceCast<IScriptableObjectPool>(_ownerPool.Get());
 }
 
 IPoolableScriptableObject* PoolableScriptableObject::Original() const { return _original.Get(); }

@@ -1,6 +1,7 @@
 #include "framework/foundation/timing/ProcessIterator.h"
 
 #include "framework/foundation/serialization/VSerialization.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 
 namespace varnel {
@@ -19,7 +20,8 @@ void ProcessIterator::ProcessAll() {
     // A step may edit the list: walk the list as it stood.
     const std::vector<platform::Ref<platform::DataAsset>> steps = _iteratedProcesses;
     for (const platform::Ref<platform::DataAsset>& step : steps) {
-        if (auto* process = dynamic_cast<IIteratedProcess*>(step.Get())) process->OnIteratedProcess();
+        if (auto* process = platform::InterfaceCast<IIteratedProcess>(step.Get()))
+            process->OnIteratedProcess();
     }
 }
 

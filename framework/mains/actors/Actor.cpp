@@ -7,6 +7,7 @@
 #include "framework/mains/relations/RelationObject.h"
 #include "framework/variables/EngineKeys.h"
 #include "platform/core/Errors.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 #include "platform/objects/SceneObject.h"
 
@@ -116,8 +117,10 @@ void Actor::Finish() {
 IRelationObject* Actor::RelationObject() const {
     if (IRelationObject* authored = _relationObject.Get()) return authored;
     // The actor is a relation object itself; its relations live in another component.
-    for (IRelationObject* candidate : GetComponents<IRelationObject>()) {
-        if (candidate != static_cast<const IRelationObject*>(this)) {
+    const platform::SceneObject& object = *GetSceneObject();
+    for (size_t i = 0; i < object.ComponentCount(); ++i) {
+        IRelationObject* candidate = platform::InterfaceCast<IRelationObject>(object.ComponentAt(i));
+        if (candidate && candidate != static_cast<const IRelationObject*>(this)) {
             const_cast<Actor*>(this)->_relationObject = candidate;
             return candidate;
         }

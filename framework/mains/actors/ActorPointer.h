@@ -8,6 +8,7 @@
 #include "framework/foundation/engine/VPointerUtil.h"
 #include "framework/mains/IActor.h"
 #include "framework/mains/actors/Actor.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
@@ -32,7 +33,7 @@ class ActorPointer : public platform::Cloneable<ActorPointer>, public IReference
              owner = current->OwnerActor()) {
             if (std::find(visited.begin(), visited.end(), owner) != visited.end()) {
                 // Owners that come back round are a configuration error, not an endless walk.
-                auto* object = dynamic_cast<const platform::Object*>(owner);
+                auto* object = platform::InterfaceCast<const platform::Object>(owner);
                 platform::Log::Error(
                     std::string(VPointerUtil::kPointerLoopError) + (object ? object->Name() : "?"), object);
                 return nullptr;

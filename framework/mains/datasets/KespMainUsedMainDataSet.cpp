@@ -2,13 +2,14 @@
 
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/mains/MainBehaviour.h"
+#include "platform/core/InterfaceCast.h"
 
 namespace varnel {
 
 void KespMainUsedMainDataSet::OnInitializeData(IMainBehaviour* main) {
     if (!main) return;
     _poolMember = main->GetComponent<GOPoolMember>();
-    if (auto* behaviour = dynamic_cast<MainBehaviour*>(main))
+    if (auto* behaviour = platform::InterfaceCast<MainBehaviour>(main))
         _mainBegin =
             platform::Subscribe<&KespMainUsedMainDataSet::OnMainBegin>(behaviour->onMainBegin(), *this);
 }
@@ -25,7 +26,7 @@ void KespMainUsedMainDataSet::Checkout(UsedMainEvent& first, const std::string& 
     first(args);
     _onMainCancelOrFinish(args);
     if (_stopOnFinish) {
-        if (auto* behaviour = dynamic_cast<MainBehaviour*>(Main())) behaviour->StopIfNot();
+        if (auto* behaviour = platform::InterfaceCast<MainBehaviour>(Main())) behaviour->StopIfNot();
     }
 }
 

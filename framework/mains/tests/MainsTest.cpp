@@ -13,6 +13,7 @@
 #include "framework/mains/datasets/KespMainUsedMainDataSet.h"
 #include "framework/mains/datasets/MBDataSet.h"
 #include "framework/mains/datasets/MBDataSetManifest.h"
+#include "framework/mains/tests/OwnerRelation.h"
 #include "platform/core/Errors.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/testing/LogCapture.h"
@@ -40,15 +41,7 @@ class TestActor : public platform::Cloneable<TestActor, Actor> {
     int stops = 0;
 };
 
-// Relations of an actor: only its owner.
-class OwnerRelation : public platform::Cloneable<OwnerRelation>, public IRelationObject {
-  public:
-    bool ContainsKey(const RelationKey&) const override { return false; }
-    IRelationObject* GetRelation(const RelationKey&) const override { return nullptr; }
-    IMainBehaviour* OwnerMain() const override { return owner; }
-    IActor* OwnerActor() const override { return owner; }
-    IActor* owner = nullptr;
-};
+using testing::OwnerRelation;
 
 class Health : public MBDataSet<Health> {
   public:

@@ -4,6 +4,7 @@
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/IMainBehaviour.h"
 #include "framework/states/StateInstances.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/objects/Time.h"
 
 namespace varnel {
@@ -22,7 +23,7 @@ IScriptableObjectPool* PoolFrom(const IScriptableObjectPoolCVK* key, IVariableBl
 void EnterClones(const AssetStateList& assets, IScriptableObjectPool* pool, IMainBehaviour* main,
                  AssetStateList& out) {
     for (const auto& asset : assets) {
-        auto* clone = dynamic_cast<ActorState*>(VStateExtensions::TakeInstance(asset.Get(), pool));
+        auto* clone = platform::InterfaceCast<ActorState>(VStateExtensions::TakeInstance(asset.Get(), pool));
         if (!clone) continue;
         clone->CheckoutEnter(main);
         out.emplace_back(clone);
@@ -77,7 +78,7 @@ void SubStateMachineActorState::OnActorEnter() {
     if (!_actorStateMachine.IsInitialized()) _actorStateMachine.Initialize(_soPool);
     _finishCount = 0;
     EnterClones(_parallelStates, _soPool, Main(), _instanceStates);
-    _subscribed = dynamic_cast<IUpdateBehaviour*>(Main());
+    _subscribed = platform::InterfaceCast<IUpdateBehaviour>(Main());
     if (_subscribed) _subscribed->AddOnUpdate(UpdateAction::Bind<&SubStateMachineActorState::Update>(*this));
     _actorStateMachine.Begin(Main());
 }

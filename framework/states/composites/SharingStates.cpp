@@ -5,6 +5,7 @@
 #include "framework/mains/actors/Actor.h"
 #include "framework/mains/relations/RelationStackDefinition.h"
 #include "platform/core/Boxed.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 
 namespace varnel {
@@ -91,7 +92,7 @@ void OnEnterExportVariablesState::OnActorEnter() {
         Route(static_cast<int>(_exportType), _targetBlackboardKey, _relationStack, _actorCVK, board);
     if (target && board) {
         if (_allVariables) {
-            if (auto* custom = dynamic_cast<ICustomVariableBlackboard*>(board)) {
+            if (auto* custom = platform::InterfaceCast<ICustomVariableBlackboard>(board)) {
                 for (const auto& [key, variable] : custom->Dictionary()) {
                     target->ReplaceOrCreateAdd(key.Get(), variable);
                 }

@@ -1,5 +1,7 @@
 #include "framework/states/conditions/ConditionCore.h"
 
+#include "platform/core/InterfaceCast.h"
+
 namespace varnel {
 
 void ConditionCore::Begin(IMainBehaviour* main) {
@@ -8,8 +10,8 @@ void ConditionCore::Begin(IMainBehaviour* main) {
     _isUnit = _isActor = false;
     if (main) {
         BeginForAnyMain();
-        auto* unit = dynamic_cast<IUnit*>(main);
-        auto* actor = dynamic_cast<IActor*>(main);
+        auto* unit = platform::InterfaceCast<IUnit>(main);
+        auto* actor = platform::InterfaceCast<IActor>(main);
         _isUnit = unit != nullptr;
         _isActor = actor != nullptr;
         if (unit) {

@@ -5,6 +5,7 @@
 #include "framework/fields/RelationVariableField.h"
 #include "framework/states/StateKeys.h"
 #include "framework/states/conditions/IContinuousCondition.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/InterfaceRef.h"
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
@@ -29,7 +30,7 @@ struct ConditionField {
             auto* variable = _variable.Variable();
             return variable ? variable->Value().Get() : nullptr;
         }
-        return dynamic_cast<IContinuousCondition*>(ConditionReference.Get());
+        return platform::InterfaceCast<IContinuousCondition>(ConditionReference.Get());
     }
 
     void Begin(IMainBehaviour* main) {

@@ -2,6 +2,7 @@
 
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/IMainBehaviour.h"
+#include "platform/core/InterfaceCast.h"
 
 namespace varnel {
 
@@ -36,14 +37,14 @@ void ConditionEvaluateState::OnGetVariablesFromAny() {
 
 void ConditionEvaluateState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
-    _subscribed = dynamic_cast<IUpdateBehaviour*>(Main());
+    _subscribed = platform::InterfaceCast<IUpdateBehaviour>(Main());
     if (IUpdateBehaviour* update = _subscribed.Get())
         update->AddOnUpdate(UpdateAction::Bind<&ConditionEvaluateState::OnActorUpdate>(*this));
 }
 
 void ConditionEvaluateState::OnUnitEnter() {
     MonoStateComponent::OnUnitEnter();
-    _subscribed = dynamic_cast<IUpdateBehaviour*>(Main());
+    _subscribed = platform::InterfaceCast<IUpdateBehaviour>(Main());
     if (IUpdateBehaviour* update = _subscribed.Get())
         update->AddOnUpdate(UpdateAction::Bind<&ConditionEvaluateState::OnUnitUpdate>(*this));
 }

@@ -3,6 +3,7 @@
 #include "framework/foundation/engine/KGameObjectExtension.h"
 #include "framework/mains/MainGroups.h"
 #include "framework/mains/actors/Actor.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 #include "platform/objects/SceneObject.h"
 
@@ -13,7 +14,7 @@ namespace {
 // The related owner main under the key; a missing relation is a configuration error.
 MainBehaviour* Related(IActor& actor, const platform::Ref<RelationKey>& key) {
     IRelationObject* relation = key ? actor.GetRelation(*key) : nullptr;
-    return relation ? dynamic_cast<MainBehaviour*>(relation->OwnerMain()) : nullptr;
+    return relation ? platform::InterfaceCast<MainBehaviour>(relation->OwnerMain()) : nullptr;
 }
 
 // Gives the object's main this main's update lists and initialises it.
@@ -58,7 +59,7 @@ void ActorGroupActivationState::OnActorExit() {
     group->EnsureInitialized();
     std::vector<IActor*> members = group->Actors();
     for (IActor* member : members) {
-        if (auto* actor = dynamic_cast<varnel::Actor*>(member)) actor->Stop();
+        if (auto* actor = platform::InterfaceCast<varnel::Actor>(member)) actor->Stop();
     }
 }
 
@@ -107,7 +108,7 @@ void ActorGroupThresholdSetBoolState::OnActorExit() {
 
 namespace {
 MainBehaviour* OwnerOf(IRelationObject* relation) {
-    return relation ? dynamic_cast<MainBehaviour*>(relation->OwnerMain()) : nullptr;
+    return relation ? platform::InterfaceCast<MainBehaviour>(relation->OwnerMain()) : nullptr;
 }
 }  // namespace
 
@@ -116,7 +117,7 @@ bool RelationActivationState::Selected(const RelationKey& key) const {
 }
 
 void RelationActivationState::OnActorEnter() {
-    _owned = dynamic_cast<IRelationObject*>(Main());
+    _owned = platform::InterfaceCast<IRelationObject>(Main());
     if (!_wasInitialized) {
         _wasInitialized = true;
         for (const auto& key : _activatedKeys)

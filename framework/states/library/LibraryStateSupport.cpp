@@ -2,6 +2,7 @@
 
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/IVariableBlackboardOwner.h"
+#include "platform/core/InterfaceCast.h"
 
 namespace varnel {
 
@@ -18,7 +19,7 @@ void UpdatingLibraryState::UnsubscribeUpdate() {
 }
 
 IVariableBlackboard* MainOwnBlackboard(IMainBehaviour* main) {
-    auto* owner = dynamic_cast<IVariableBlackboardOwner*>(main);
+    auto* owner = platform::InterfaceCast<IVariableBlackboardOwner>(main);
     return owner && main->OwnsBlackboard() ? &owner->VariableBlackboard() : nullptr;
 }
 

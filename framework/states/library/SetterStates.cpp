@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/mains/actors/Actor.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 #include "platform/objects/SceneObject.h"
 
@@ -48,14 +49,14 @@ void OnEnterDebugState::OnAnyEnter() {
 void OnEnterAddActorToListState::OnActorEnter() {
     _actorList.Get(VariableBlackboard());
     if (ListActorCVK::TList list = _actorList.Value())
-        list->emplace_back(dynamic_cast<varnel::Actor*>(Actor()));
+        list->emplace_back(platform::InterfaceCast<varnel::Actor>(Actor()));
     FinishIfNot();
 }
 
 void OnEnterRemoveActorFromListState::OnActorEnter() {
     _actorList.Get(VariableBlackboard());
     if (ListActorCVK::TList list = _actorList.Value()) {
-        auto* self = dynamic_cast<varnel::Actor*>(Actor());
+        auto* self = platform::InterfaceCast<varnel::Actor>(Actor());
         auto found =
             std::ranges::find_if(list->begin(), list->end(), [&](const auto& a) { return a.Get() == self; });
         if (found != list->end()) list->erase(found);

@@ -1,6 +1,7 @@
 #include "framework/states/library/TimerStates.h"
 
 #include "framework/mains/actors/Actor.h"
+#include "platform/core/InterfaceCast.h"
 
 namespace varnel {
 
@@ -94,7 +95,7 @@ void ActorStopOnFloatState::OnActorEnter() {
 
 void ActorStopOnFloatState::CompareValue(const float&) {
     if (!_value.Get() || !_compared.Get()) return;
-    auto* actor = dynamic_cast<varnel::Actor*>(Actor());
+    auto* actor = platform::InterfaceCast<varnel::Actor>(Actor());
     if (actor && actor->IsRunning() && _value.Get()->Value() >= _compared.Get()->Value()) actor->Stop();
 }
 

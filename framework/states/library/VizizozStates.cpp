@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 #include "platform/core/Type.h"
 
@@ -20,7 +21,7 @@ void VizizozActorState::CheckoutEnter(IMainBehaviour* main) {
     _mainBehaviour = main;
     _isRunning = true;
     _isFinished = false;
-    _actor = dynamic_cast<IActor*>(main);
+    _actor = platform::InterfaceCast<IActor>(main);
     OnEnter();
 }
 
@@ -53,7 +54,7 @@ void VizizozSubStateMachineState::OnEnter() {
     }
     _stateMachine.Start(Main(), InitialState.Get());
     // Without a main there is no update to follow.
-    _updateBehaviour = dynamic_cast<IUpdateBehaviour*>(Main());
+    _updateBehaviour = platform::InterfaceCast<IUpdateBehaviour>(Main());
     if (IUpdateBehaviour* update = _updateBehaviour.Get()) {
         update->AddOnUpdate(UpdateAction::Bind<&VizizozSubStateMachineState::Evaluate>(*this));
     }
