@@ -411,6 +411,8 @@ void PhysicsWorld::Engine::AddOwnObject(ColliderEntry& entry, bool trigger) {
     btCollisionObject& object = *entry.object;
     object.setCollisionShape(entry.shape.get());
     object.setUserPointer(this);
+    // Filed under its entry, so its contacts and hits find their collider.
+    object.setUserIndex(static_cast<int>(&entry - entries.data()));
     object.setFriction(entry.raw->Friction());
     object.setRestitution(entry.raw->Bounciness());
     const bool riding = entry.body >= 0;
@@ -1419,8 +1421,11 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     body.used = false;
     rigidbody._slot = -1;
     e.freeBodies.push_back(slot);
-    for (int member : members)
-        if (e.entries[static_cast<size_t>(member)].used) e.AttachEntry(member);
+    // Those switched off with it leave with their own disable and are not filed anew first.
+    for (int member : members) {
+        const ColliderEntry& entry = e.entries[static_cast<size_t>(member)];
+        if (entry.used && entry.raw->GetSceneObject()->ActiveInHierarchy()) e.AttachEntry(member);
+    }
     for (int member : members) {
         ColliderEntry& entry = e.entries[static_cast<size_t>(member)];
         if (entry.object) entry.object->setUserIndex(member);

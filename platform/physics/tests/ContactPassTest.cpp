@@ -111,6 +111,20 @@ TEST_F(ContactPassTest, AHandlerBesideTheBodyHearsTheContactsOfItsChildColliders
               journal);
 }
 
+TEST_F(ContactPassTest, ATriggerRidingABodyBesideASolidColliderReportsItsContacts) {
+    Box("Wall", {0, 0, 0});
+    BoxCollider* mover = Mover("Mover", {5, 0, 0});
+    SceneObject* sensor = SceneObject::Create("Sensor", mover->GetTransform());
+    sensor->AddComponent<SphereCollider>()->SetRadius(2.2f);
+    sensor->GetComponent<SphereCollider>()->SetIsTrigger(true);
+    sensor->AddComponent<Listener>()->journal = &journal;
+    Steps();
+    EXPECT_TRUE(journal.empty());
+    MoveTo(mover, {2.5f, 0, 0});  // the sensor reaches the wall, the box does not
+    EXPECT_EQ((Journal{"Wall trigger enter Sensor", "Sensor trigger enter Wall", "Mover trigger enter Wall"}),
+              journal);
+}
+
 TEST_F(ContactPassTest, ACollisionCarriesTheOtherSideItsBodyAndContacts) {
     BoxCollider* ground = Box("Ground", {0, 0, 0});
     ground->SetSize({10, 1, 10});
