@@ -979,6 +979,15 @@ void PhysicsWorld::Engine::GatherContacts() {
     std::vector<ContactPoint>& points = owner._points;
     points.clear();
     const int manifolds = dispatcher.getNumManifolds();
+    // Room for a pair per manifold with some over, so the lists stop growing once the pairs of a
+    // level settle instead of at every new high of the touching ones.
+    const size_t room = static_cast<size_t>(manifolds) + static_cast<size_t>(manifolds) / 2;
+    if (runs.capacity() < room) {
+        runs.reserve(room);
+        current.reserve(room);
+        previous.reserve(room);
+        owner._pairs.reserve(room);
+    }
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
         const int count = manifold.getNumContacts();
