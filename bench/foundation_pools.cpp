@@ -15,6 +15,7 @@
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/Template.h"
+#include "platform/physics/Collider.h"
 
 namespace {
 
@@ -93,21 +94,40 @@ platform::Template* ThreeComponentTemplate() {
     return made;
 }
 
-void PooledRetrieveAndReturnThreeComponents(benchmark::State& state) {
+// Copies of the template that `templateOf` makes, handed out and given back in a fresh world.
+void PooledRetrieveAndReturnOf(benchmark::State& state, platform::Template* (*templateOf)()) {
     platform::StaticReset::ResetAll();
     platform::World world;
     world.MakeCurrent();
     world.SetPlaying(true);
-    RetrieveAndReturn(state, ThreeComponentTemplate(), 0);
+    RetrieveAndReturn(state, templateOf(), 0);
+}
+
+void PooledRetrieveAndReturnThreeComponents(benchmark::State& state) {
+    PooledRetrieveAndReturnOf(state, &ThreeComponentTemplate);
+}
+
+// A template with the pool member, an updater and a sphere collider: a copy that has a body in the
+// physics while it is out.
+platform::Template* ColliderTemplate() {
+    auto* made = platform::Template::Create("Bullet");
+    made->Root()->AddComponent<varnel::GOPoolMember>();
+    made->Root()->AddComponent<Spin>();
+    made->Root()->AddComponent<platform::SphereCollider>();
+    return made;
+}
+
+void PooledRetrieveAndReturnWithCollider(benchmark::State& state) {
+    PooledRetrieveAndReturnOf(state, &ColliderTemplate);
 }
 
 // The floor of pooling: making and destroying a copy of the same template.
-void InstantiateAndDestroyImmediate(benchmark::State& state) {
+void InstantiateAndDestroy(benchmark::State& state, platform::Template* (*templateOf)()) {
     platform::StaticReset::ResetAll();
     platform::World world;
     world.MakeCurrent();
     world.SetPlaying(true);
-    platform::Template* made = ThreeComponentTemplate();
+    platform::Template* made = templateOf();
     for (auto _ : state) {
         platform::SceneObject* copy = platform::Instantiate(made);
         platform::DestroyImmediate(copy);
@@ -116,9 +136,18 @@ void InstantiateAndDestroyImmediate(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+void InstantiateAndDestroyImmediate(benchmark::State& state) {
+    InstantiateAndDestroy(state, &ThreeComponentTemplate);
+}
+void InstantiateAndDestroyWithCollider(benchmark::State& state) {
+    InstantiateAndDestroy(state, &ColliderTemplate);
+}
+
 }  // namespace
 
 BENCHMARK(PooledRetrieveAndReturnThreeComponents);
 BENCHMARK(InstantiateAndDestroyImmediate);
+BENCHMARK(PooledRetrieveAndReturnWithCollider);
+BENCHMARK(InstantiateAndDestroyWithCollider);
 BENCHMARK(PooledRetrieveAndReturn)->Arg(0)->Arg(100)->Arg(1000);
 BENCHMARK(StaticUpdateBroadcast)->Arg(10)->Arg(100)->Arg(1000);

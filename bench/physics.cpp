@@ -1,15 +1,19 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <vector>
 
 #include "platform/math/Mathf.h"
+#include "platform/objects/Cloneable.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
 #include "platform/objects/World.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/ContactHandler.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/testing/AllocationCount.h"
@@ -260,5 +264,240 @@ void PileRestingAllocations(benchmark::State& state) {
     btAlignedAllocSetCustom(nullptr, nullptr);
 }
 BENCHMARK(PileRestingAllocations)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+// ---- a frame of moving trigger spheres
+
+// N bodies, each carrying one trigger sphere of radius 0.5, scattered in a cube whose volume grows
+// with N, so each has about the same number of neighbours at every N. Even ones are dynamic with a
+// velocity that turns back every kTurn steps; odd ones are kinematic and circle their home, moved
+// every step. Enters and exits go to one handler on each object.
+constexpr float kTriggerStep = 0.02f;
+constexpr int kTurn = 150;
+
+struct Mover {
+    Vector3 home;
+    Vector3 velocity;
+    float phase = 0.0f;
+    bool kinematic = false;
+};
+
+std::vector<Mover> Movers(int count) {
+    std::mt19937 random(7);
+    const float half = std::cbrt(static_cast<float>(count) * 6.0f) * 0.5f;
+    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+    std::vector<Mover> movers(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        Mover& m = movers[static_cast<size_t>(i)];
+        m.home = {uniform(-half, half), uniform(-half, half), uniform(-half, half)};
+        m.kinematic = i % 2 == 1;
+        const float angle = uniform(0, 2 * Mathf::PI);
+        m.velocity = Vector3{std::cos(angle), uniform(-0.3f, 0.3f), std::sin(angle)} * 1.5f;
+        m.phase = uniform(0, 2 * Mathf::PI);
+    }
+    return movers;
+}
+
+// Where a kinematic mover stands at step `step`: on a circle of radius 1.5 around its home.
+Vector3 CirclePlace(const Mover& m, int step) {
+    const float t = m.phase + static_cast<float>(step) * kTriggerStep * 1.2f;
+    return m.home + Vector3{std::cos(t) * 1.5f, 0, std::sin(t) * 1.5f};
+}
+
+class TriggerCounter : public Cloneable<TriggerCounter>, public IContactHandler {
+  public:
+    void OnTriggerEnter(Collider&) override { ++enters; }
+    void OnTriggerExit(Collider&) override { ++exits; }
+    int enters = 0;
+    int exits = 0;
+};
+
+struct TriggerField {
+    explicit TriggerField(int count) : world(std::make_unique<World>()), movers(Movers(count)) {
+        world->MakeCurrent();
+        world->SetPlaying(true);
+        world->SetFixedDeltaTime(kTriggerStep);
+        for (const Mover& m : movers) {
+            SceneObject* object = SceneObject::Create("Mover");
+            object->GetTransform().SetPosition(m.kinematic ? CirclePlace(m, 0) : m.home);
+            Rigidbody* body = object->AddComponent<Rigidbody>();
+            body->SetUseGravity(false);
+            if (m.kinematic) {
+                body->SetIsKinematic(true);
+            } else {
+                body->SetVelocity(m.velocity);
+            }
+            object->AddComponent<SphereCollider>()->SetIsTrigger(true);
+            counters.push_back(object->AddComponent<TriggerCounter>());
+            bodies.push_back(body);
+        }
+    }
+
+    void Frame() {
+        ++step;
+        const bool turn = step % kTurn == 0;
+        for (size_t i = 0; i < movers.size(); ++i) {
+            const Mover& m = movers[i];
+            if (m.kinematic) {
+                bodies[i]->MovePosition(CirclePlace(m, step));
+            } else if (turn) {
+                bodies[i]->SetVelocity(-bodies[i]->Velocity());
+            }
+        }
+        world->Step(kTriggerStep);
+    }
+
+    std::unique_ptr<World> world;
+    std::vector<Mover> movers;
+    std::vector<Rigidbody*> bodies;
+    std::vector<TriggerCounter*> counters;
+    int step = 0;
+};
+
+// The same bodies straight on the engine: one sphere each, no contact response, the pairs read from
+// the dispatcher's manifolds, sorted and compared with the last step's, one call per side.
+struct EngineTriggerField {
+    struct Handler {
+        virtual ~Handler() = default;
+        virtual void Enter(int other) { enters += other >= 0; }
+        virtual void Exit(int other) { exits += other >= 0; }
+        int enters = 0;
+        int exits = 0;
+    };
+
+    // The pools sized as our layer sizes them.
+    static btDefaultCollisionConstructionInfo PoolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 8192;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 8192;
+        return info;
+    }
+
+    explicit EngineTriggerField(int count) : movers(Movers(count)) {
+        world.setForceUpdateAllAabbs(false);
+        world.setGravity({0, 0, 0});
+        handlers.resize(movers.size());
+        for (size_t i = 0; i < movers.size(); ++i) {
+            const Mover& m = movers[i];
+            const bool kinematic = m.kinematic;
+            btVector3 inertia(0, 0, 0);
+            if (!kinematic) sphere.calculateLocalInertia(1, inertia);
+            auto body = std::make_unique<btRigidBody>(
+                btRigidBody::btRigidBodyConstructionInfo(kinematic ? 0 : 1, nullptr, &sphere, inertia));
+            const Vector3 p = kinematic ? CirclePlace(m, 0) : m.home;
+            body->setWorldTransform(btTransform(btQuaternion::getIdentity(), {p.x, p.y, p.z}));
+            body->setDamping(0, 0);
+            body->setSleepingThresholds(0.8f, 1.0f);
+            int flags = btCollisionObject::CF_NO_CONTACT_RESPONSE;
+            if (kinematic) {
+                flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+                body->setActivationState(DISABLE_DEACTIVATION);
+            } else {
+                body->setLinearVelocity({m.velocity.x, m.velocity.y, m.velocity.z});
+            }
+            body->setCollisionFlags(flags);
+            body->setUserIndex(static_cast<int>(i));
+            // Filed as our layer files every body, so kinematic ones meet each other's triggers.
+            world.addRigidBody(body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+            bodies.push_back(std::move(body));
+        }
+    }
+    ~EngineTriggerField() {
+        for (auto& body : bodies) world.removeRigidBody(body.get());
+    }
+
+    void Frame() {
+        ++step;
+        const bool turn = step % kTurn == 0;
+        for (size_t i = 0; i < movers.size(); ++i) {
+            const Mover& m = movers[i];
+            btRigidBody& body = *bodies[i];
+            if (m.kinematic) {
+                const Vector3 p = CirclePlace(m, step);
+                body.setWorldTransform(btTransform(btQuaternion::getIdentity(), {p.x, p.y, p.z}));
+            } else if (turn) {
+                body.setLinearVelocity(-body.getLinearVelocity());
+            }
+        }
+        world.stepSimulation(kTriggerStep, 0, kTriggerStep);
+        current.clear();
+        for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+            const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+            bool touching = false;
+            for (int k = 0; k < manifold.getNumContacts(); ++k)
+                touching = touching || manifold.getContactPoint(k).getDistance() <= 0.0f;
+            if (!touching) continue;
+            const int a = manifold.getBody0()->getUserIndex();
+            const int b = manifold.getBody1()->getUserIndex();
+            current.push_back({std::min(a, b), std::max(a, b)});
+        }
+        std::sort(current.begin(), current.end());
+        size_t old = 0;
+        for (const auto& pair : current) {
+            while (old < previous.size() && previous[old] < pair) Part(previous[old++]);
+            if (old < previous.size() && previous[old] == pair) {
+                ++old;
+                continue;
+            }
+            handlers[static_cast<size_t>(pair.first)].Enter(pair.second);
+            handlers[static_cast<size_t>(pair.second)].Enter(pair.first);
+        }
+        while (old < previous.size()) Part(previous[old++]);
+        previous.swap(current);
+    }
+
+    void Part(std::pair<int, int> pair) {
+        handlers[static_cast<size_t>(pair.first)].Exit(pair.second);
+        handlers[static_cast<size_t>(pair.second)].Exit(pair.first);
+    }
+
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    btSphereShape sphere{0.5f};
+    std::vector<Mover> movers;
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+    std::vector<Handler> handlers;
+    std::vector<std::pair<int, int>> previous, current;
+    int step = 0;
+};
+
+int Enters(const TriggerField& field) {
+    int enters = 0;
+    for (const TriggerCounter* counter : field.counters) enters += counter->enters;
+    return enters;
+}
+int Enters(const EngineTriggerField& field) {
+    int enters = 0;
+    for (const auto& handler : field.handlers) enters += handler.enters;
+    return enters;
+}
+
+// Runs a field's frames, warm first, and reports the allocations a frame makes, ours and the
+// engine's, and the enters heard per frame (the same on both sides).
+template <class Field>
+void TriggerFrames(benchmark::State& state) {
+    btAlignedAllocSetCustom(&CountedAlloc, &CountedFree);
+    {
+        Field field(static_cast<int>(state.range(0)));
+        for (int i = 0; i < 2 * kTurn; ++i) field.Frame();
+        const size_t ours = platform::testing::AllocationCount();
+        const size_t engine = EngineAllocations();
+        const int enters = Enters(field);
+        for (auto _ : state) field.Frame();
+        const double frames = static_cast<double>(state.iterations());
+        state.counters["enters_per_frame"] = static_cast<double>(Enters(field) - enters) / frames;
+        state.counters["allocs_per_frame"] =
+            static_cast<double>(platform::testing::AllocationCount() - ours + EngineAllocations() - engine) /
+            frames;
+    }
+    btAlignedAllocSetCustom(nullptr, nullptr);
+}
+
+void TriggerFrame(benchmark::State& state) { TriggerFrames<TriggerField>(state); }
+BENCHMARK(TriggerFrame)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+void TriggerFrameEngine(benchmark::State& state) { TriggerFrames<EngineTriggerField>(state); }
+BENCHMARK(TriggerFrameEngine)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

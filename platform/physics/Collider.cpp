@@ -19,11 +19,15 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
+    if (World* world = GetWorld()) world->Physics().Park(*this);
+}
+
+void Collider::OnDestroy() {
     if (World* world = GetWorld()) world->Physics().Remove(*this);
 }
 
 void Collider::ShapeChanged() {
-    if (_slot < 0) return;
+    if (_slot < 0 && _parked < 0) return;
     if (World* world = GetWorld()) world->Physics().Refresh(*this);
 }
 

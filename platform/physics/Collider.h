@@ -31,6 +31,7 @@ class Collider : public Behaviour {
   public:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     // The shape's centre in the object's own axes.
     Vector3 Center() const { return _shape.center; }
@@ -82,6 +83,8 @@ class Collider : public Behaviour {
     Shape _shape;
     // Where its world's physics keeps it; -1 while it is out of the physics.
     int _slot = -1;
+    // Where its world's physics keeps it while it is switched off, ready to go back in; -1 for none.
+    int _parked = -1;
 };
 
 // A box of `size` around `center`, both in the object's own axes and scale.

@@ -30,6 +30,16 @@ Vector3 AbsScale(const Transform& transform) {
     return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
 }
 
+// Room for the pairs of a few thousand moving bodies before the engine's pools spill onto the heap.
+constexpr int kPairPoolSize = 8192;
+
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kPairPoolSize;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kPairPoolSize;
+    return info;
+}
+
 btTransform PoseOf(Vector3 position, Quaternion rotation) {
     return btTransform(ToBt(rotation.Normalized()), ToBt(position));
 }
@@ -39,23 +49,27 @@ btTransform PoseOf(Vector3 position, Quaternion rotation) {
 // One collider in the engine: its own object when static or a trigger, else a child of its body's
 // compound shape.
 struct ColliderEntry {
-    Ref<Collider> collider;
-    Collider* raw = nullptr;
-    int watch = -1;
+    // What the pair filter and the contact pass read first, together.
     int body = -1;
+    bool trigger = false;  // the collider's, as last filed
+    bool parked = false;   // switched off: its object stays filed but meets nothing
+    uint64_t order = 0;
+    Collider* raw = nullptr;
+    Ref<Collider> collider;
+    int watch = -1;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleIndexVertexArray> meshData;
     std::vector<btScalar> meshVertices;
     std::unique_ptr<btCollisionObject> object;
     btTransform local = btTransform::getIdentity();
     Vector3 builtScale{-1, -1, -1};
-    uint64_t order = 0;
     uint32_t stamp = 0;
     bool used = false;
-    bool inWorld = false;    // its own object is in the engine, or it is a child of its body's shape
-    bool shapeStale = true;  // rebuild the shape before use
-    bool analytic = false;   // box and sphere answer rays themselves, exactly
-    bool trigger = false;    // the collider's, as last filed
+    bool inWorld = false;       // its own object is in the engine, or it is a child of its body's shape
+    bool shapeStale = true;     // rebuild the shape before use
+    bool analytic = false;      // box and sphere answer rays themselves, exactly
+    bool filedTrigger = false;  // whether its body filed it as a trigger
+    bool poseStale = false;     // parked and moved since its object was placed
 };
 
 struct BodyEntry {
@@ -69,7 +83,10 @@ struct BodyEntry {
     std::vector<int> triggers;
     bool used = false;
     bool shapeStale = true;
-    bool kinematic = false;  // the body's, as last applied
+    bool kinematic = false;     // the body's, as last applied
+    bool triggersOnly = false;  // its compound holds its triggers and pushes nothing
+    // The engine's turn of the body as last written back, so a body that did not turn skips it.
+    btMatrix3x3 writtenBasis{0, 0, 0, 0, 0, 0, 0, 0, 0};
 };
 
 // A transform some collider or body follows.
@@ -90,6 +107,16 @@ struct ContactRun {
     Vector3 impulse;
 };
 
+// What the pair filter reads of a collider, kept densely beside the entries so that the filter of
+// every pair in every step stays in the cache.
+struct PairInfo {
+    int body = -1;
+    bool trigger = false;
+    bool parked = false;
+    bool filed = false;  // its collider is in the physics, switched on or off
+    uint64_t order = 0;
+};
+
 struct PairState {
     uint64_t key;
     int a, b;
@@ -108,7 +135,7 @@ struct PhysicsWorld::Engine {
     }
 
     PhysicsWorld& owner;
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -119,6 +146,8 @@ struct PhysicsWorld::Engine {
     btCollisionObject materialA, materialB;
 
     std::vector<ColliderEntry> entries;
+    std::vector<PairInfo> pairInfo;        // by entry, as the entries have them
+    std::vector<uint8_t> kinematicBodies;  // by body, as the bodies have it
     std::vector<int> freeEntries;
     std::vector<BodyEntry> bodies;
     std::vector<int> freeBodies;
@@ -153,17 +182,23 @@ struct PhysicsWorld::Engine {
     void PlaceEntry(int slot);
     bool BuildShape(ColliderEntry& entry, Vector3 scale);
     btTransform ColliderPose(const Collider& collider) const;
-    static int BodyFor(const Collider& collider);
+    int BodyFor(const Collider& collider) const;
     void AttachEntry(int slot);
     // Moves the collider to the body it belongs to now, or makes it static.
     void Reattach(int slot);
     void DetachEntry(int slot);
+    // A body whose shape is this collider's alone takes the empty shape until it is rebuilt.
+    void Unshare(const ColliderEntry& entry);
     void AddOwnObject(ColliderEntry& entry, bool trigger);
     void RemoveOwnObject(ColliderEntry& entry);
     void ForgetPairs(int slot);
     // The pair of two entries leaves the current contacts without an end.
     void ForgetPair(int a, int b);
     void WakeAround(const btCollisionObject& object);
+    // A static collider switched off keeps its shape and engine object; false when it cannot.
+    bool Park(int slot);
+    // Files a parked collider where it stands now.
+    void Unpark(int slot);
 
     // Bodies.
     void RebuildBody(int slot);
@@ -190,7 +225,13 @@ struct PhysicsWorld::Engine {
     PairFilter ShouldCollide(const btCollisionObject& a, const btCollisionObject& b) const;
     bool SeveralChildren(const btCollisionObject& object) const;
     void SortChildPoints(btBroadphasePair& pair);
-    bool PairAllowed(const ColliderEntry& a, const ColliderEntry& b) const;
+    bool PairAllowed(int ea, int eb) const;
+    void SetBody(int slot, int body) {
+        entries[static_cast<size_t>(slot)].body = pairInfo[static_cast<size_t>(slot)].body = body;
+    }
+    void SetParked(int slot, bool parked) {
+        entries[static_cast<size_t>(slot)].parked = pairInfo[static_cast<size_t>(slot)].parked = parked;
+    }
     // Two live colliders whose contacts count.
     bool Reportable(int ea, int eb) const;
     template <class Visit>
@@ -272,6 +313,10 @@ void PhysicsWorld::Engine::SyncWatch(int slot) {
     for (size_t i = 0; i < watch.entries.size(); ++i) {
         const int slot = watch.entries[i];
         ColliderEntry& entry = entries[static_cast<size_t>(slot)];
+        if (entry.parked) {
+            entry.poseStale = true;  // placed when it is switched on
+            continue;
+        }
         // Moved under another body, or out of one.
         if (entry.used && entry.raw && BodyFor(*entry.raw) != entry.body) {
             Reattach(slot);
@@ -291,6 +336,7 @@ int PhysicsWorld::Engine::NewEntry() {
     } else {
         slot = static_cast<int>(entries.size());
         entries.emplace_back();
+        pairInfo.emplace_back();
     }
     return slot;
 }
@@ -304,6 +350,7 @@ bool PhysicsWorld::Engine::BuildShape(ColliderEntry& entry, Vector3 scale) {
     const Collider& collider = *entry.raw;
     entry.builtScale = scale;
     entry.shapeStale = false;
+    Unshare(entry);
     entry.shape.reset();
     entry.meshData.reset();
     entry.analytic = false;
@@ -369,6 +416,8 @@ void PhysicsWorld::Engine::AddOwnObject(ColliderEntry& entry, bool trigger) {
     btCollisionObject& object = *entry.object;
     object.setCollisionShape(entry.shape.get());
     object.setUserPointer(this);
+    // Filed under its entry, so its contacts and hits find their collider.
+    object.setUserIndex(static_cast<int>(&entry - entries.data()));
     object.setFriction(entry.raw->Friction());
     object.setRestitution(entry.raw->Bounciness());
     const bool riding = entry.body >= 0;
@@ -411,8 +460,8 @@ void PhysicsWorld::Engine::WakeAround(const btCollisionObject& object) {
 // its object, or marks its body for a new compound.
 void PhysicsWorld::Engine::PlaceEntry(int slot) {
     ColliderEntry& entry = entries[static_cast<size_t>(slot)];
-    if (!entry.used || !entry.raw || !entry.collider) return;
-    entry.trigger = entry.raw->IsTrigger();
+    if (!entry.used || !entry.raw || !entry.collider || entry.parked) return;
+    entry.trigger = pairInfo[static_cast<size_t>(slot)].trigger = entry.raw->IsTrigger();
     const Transform& transform = *entry.raw->GetTransform();
     const Vector3 scale = AbsScale(transform);
     const btTransform pose = ColliderPose(*entry.raw);
@@ -422,9 +471,13 @@ void PhysicsWorld::Engine::PlaceEntry(int slot) {
     const bool wasIn = entry.inWorld;
     if (entry.body >= 0) {
         BodyEntry& body = bodies[static_cast<size_t>(entry.body)];
-        const btTransform local = body.engineBody->getWorldTransform().inverseTimes(pose);
-        if (rebuild || !(local == entry.local) ||
-            entry.raw->IsTrigger() != (entry.object != nullptr && entry.object->getBroadphaseHandle())) {
+        // Exactly at the body's centre when it sits on the body's object, so it can be the body's
+        // shape by itself.
+        const bool centred = entry.raw->GetSceneObject() == body.raw->GetSceneObject() &&
+                             entry.raw->Center().ExactlyEquals(Vector3::zero);
+        const btTransform local =
+            centred ? btTransform::getIdentity() : body.engineBody->getWorldTransform().inverseTimes(pose);
+        if (rebuild || !(local == entry.local) || entry.raw->IsTrigger() != entry.filedTrigger) {
             entry.local = local;
             if (rebuild) BuildShape(entry, scale);
             MarkStale(entry.body);
@@ -438,6 +491,8 @@ void PhysicsWorld::Engine::PlaceEntry(int slot) {
             entry.object = entry.object ? std::move(entry.object) : std::make_unique<btCollisionObject>();
             entry.object->setWorldTransform(pose);
             AddOwnObject(entry, entry.raw->IsTrigger());
+            // A sleeping body it now overlaps (a trigger body among them) takes note of it.
+            WakeAround(*entry.object);
             entry.inWorld = true;
         } else if (!valid) {
             entry.shapeStale = true;  // built again once the scale is valid
@@ -458,18 +513,19 @@ void PhysicsWorld::Engine::PlaceEntry(int slot) {
     }
 }
 
-int PhysicsWorld::Engine::BodyFor(const Collider& collider) {
-    // A body out of the simulation (disabled) leaves its colliders to one further up.
+int PhysicsWorld::Engine::BodyFor(const Collider& collider) const {
+    // Only a body in the simulation watches its transform as a body: a disabled one leaves its
+    // colliders to one further up.
     for (const Transform* t = collider.GetTransform(); t; t = t->Parent())
-        if (const Rigidbody* body = t->GetComponent<Rigidbody>(); body && body->_slot >= 0)
-            return body->_slot;
+        if (t->_physicsSlot >= 0)
+            if (const int body = watches[static_cast<size_t>(t->_physicsSlot)].body; body >= 0) return body;
     return -1;
 }
 
 // Joins the collider to the nearest enabled body above it, or leaves it static.
 void PhysicsWorld::Engine::AttachEntry(int slot) {
     ColliderEntry& entry = entries[static_cast<size_t>(slot)];
-    entry.body = BodyFor(*entry.raw);
+    SetBody(slot, BodyFor(*entry.raw));
     entry.shapeStale = true;
     if (entry.body >= 0) {
         BodyEntry& owner = bodies[static_cast<size_t>(entry.body)];
@@ -486,8 +542,15 @@ void PhysicsWorld::Engine::Reattach(int slot) {
     if (entry.object) entry.object->setUserIndex(slot);
 }
 
+void PhysicsWorld::Engine::Unshare(const ColliderEntry& entry) {
+    if (entry.body < 0 || !entry.shape) return;
+    btRigidBody& engineBody = *bodies[static_cast<size_t>(entry.body)].engineBody;
+    if (engineBody.getCollisionShape() == entry.shape.get()) engineBody.setCollisionShape(&empty);
+}
+
 void PhysicsWorld::Engine::DetachEntry(int slot) {
     ColliderEntry& entry = entries[static_cast<size_t>(slot)];
+    Unshare(entry);
     if (entry.body >= 0) {
         BodyEntry& owner = bodies[static_cast<size_t>(entry.body)];
         std::erase(owner.children, slot);
@@ -497,7 +560,7 @@ void PhysicsWorld::Engine::DetachEntry(int slot) {
         if (entry.inWorld) --colliderCount;
         entry.inWorld = false;
         MarkStale(entry.body);
-        entry.body = -1;
+        SetBody(slot, -1);
     } else {
         RemoveOwnObject(entry);
         if (entry.inWorld) --colliderCount;
@@ -513,6 +576,63 @@ void PhysicsWorld::Engine::ForgetPairs(int slot) {
 void PhysicsWorld::Engine::ForgetPair(int a, int b) {
     std::erase_if(previous,
                   [a, b](const PairState& p) { return (p.a == a && p.b == b) || (p.a == b && p.b == a); });
+}
+
+bool PhysicsWorld::Engine::Park(int slot) {
+    ColliderEntry& entry = entries[static_cast<size_t>(slot)];
+    if (entry.body >= 0 || !entry.inWorld || !entry.object || !entry.object->getBroadphaseHandle())
+        return false;
+    WakeAround(*entry.object);
+    // Its pairs stay in the broadphase until they part; the pair filter drops them meanwhile.
+    btBroadphaseProxy& proxy = *entry.object->getBroadphaseHandle();
+    proxy.m_collisionFilterGroup = 0;
+    proxy.m_collisionFilterMask = 0;
+    SetParked(slot, true);
+    // Moved by hand and not placed since: placed when it is switched on.
+    entry.poseStale = watches[static_cast<size_t>(entry.watch)].dirty;
+    entry.inWorld = false;
+    --colliderCount;
+    ForgetPairs(slot);
+    return true;
+}
+
+void PhysicsWorld::Engine::Unpark(int slot) {
+    ColliderEntry& entry = entries[static_cast<size_t>(slot)];
+    SetParked(slot, false);
+    // Not moved since its object was placed: its pose and box stand as they are.
+    const bool moved = entry.poseStale || watches[static_cast<size_t>(entry.watch)].dirty;
+    entry.poseStale = false;
+    bool same = !entry.shapeStale && entry.shape && BodyFor(*entry.raw) < 0;
+    if (same && moved) {
+        const Transform& transform = *entry.raw->GetTransform();
+        same = AbsScale(transform) == entry.builtScale && IsFinite(transform.Position()) &&
+               IsFinite(transform.Rotation());
+    }
+    if (!same) {
+        // Changed while off: filed as a new collider is.
+        RemoveOwnObject(entry);
+        AttachEntry(slot);
+        if (entry.object) entry.object->setUserIndex(slot);
+        return;
+    }
+    btCollisionObject& object = *entry.object;
+    btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+    proxy.m_collisionFilterGroup = btBroadphaseProxy::StaticFilter;
+    proxy.m_collisionFilterMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter;
+    btVector3 min = proxy.m_aabbMin, max = proxy.m_aabbMax;
+    if (moved) {
+        object.setWorldTransform(ColliderPose(*entry.raw));
+        object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+        const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                                  gContactBreakingThreshold);
+        min -= threshold;
+        max += threshold;
+    }
+    // Forced, so the broadphase pairs it with what it overlaps now even where its box is unchanged.
+    broadphase.setAabbForceUpdate(&proxy, min, max, &dispatcher);
+    entry.inWorld = true;
+    ++colliderCount;
+    WakeAround(object);
 }
 
 // ---- bodies
@@ -533,18 +653,27 @@ void PhysicsWorld::Engine::RebuildBody(int slot) {
     for (int t : body.triggers)
         if (std::find(all.begin(), all.end(), t) == all.end()) all.push_back(t);
     body.triggers.clear();
+    bool solid = false;
+    for (int e : all) {
+        ColliderEntry& entry = entries[static_cast<size_t>(e)];
+        if (entry.shapeStale || !entry.shape) {
+            const Vector3 scale = AbsScale(*entry.raw->GetTransform());
+            if (IsFinite(scale)) BuildShape(entry, scale);
+        }
+        solid = solid || (entry.shape && !entry.raw->IsTrigger());
+    }
+    // A body of triggers only carries them in its own shape and pushes nothing, so it is one
+    // object of the engine, not one per trigger.
+    body.triggersOnly = !solid;
     for (int e : all) {
         ColliderEntry& entry = entries[static_cast<size_t>(e)];
         const bool wasIn = entry.inWorld;
         if (entry.object && entry.object->getBroadphaseHandle())
             world.removeCollisionObject(entry.object.get());
         entry.inWorld = false;
-        if (entry.shapeStale || !entry.shape) {
-            const Vector3 scale = AbsScale(*entry.raw->GetTransform());
-            if (IsFinite(scale)) BuildShape(entry, scale);
-        }
+        entry.filedTrigger = entry.raw->IsTrigger();
         if (entry.shape) {
-            if (entry.raw->IsTrigger()) {
+            if (entry.filedTrigger && !body.triggersOnly) {
                 body.triggers.push_back(e);
                 entry.object = entry.object ? std::move(entry.object) : std::make_unique<btCollisionObject>();
                 AddOwnObject(entry, true);
@@ -565,9 +694,19 @@ void PhysicsWorld::Engine::RebuildBody(int slot) {
     std::stable_partition(body.children.begin(), body.children.end(),
                           [&](int e) { return entries[static_cast<size_t>(e)].shape != nullptr; });
     TagChildren(body);
-    engineBody.setCollisionShape(body.compound->getNumChildShapes() > 0
-                                     ? static_cast<btCollisionShape*>(body.compound.get())
-                                     : static_cast<btCollisionShape*>(&empty));
+    const int response = btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    engineBody.setCollisionFlags(body.triggersOnly ? engineBody.getCollisionFlags() | response
+                                                   : engineBody.getCollisionFlags() & ~response);
+    // One collider at the body's centre is the body's shape by itself: the engine meets it without
+    // a compound around it.
+    btCollisionShape* shape = &empty;
+    if (body.compound->getNumChildShapes() == 1 &&
+        entries[static_cast<size_t>(body.children.front())].local == btTransform::getIdentity()) {
+        shape = entries[static_cast<size_t>(body.children.front())].shape.get();
+    } else if (body.compound->getNumChildShapes() > 0) {
+        shape = body.compound.get();
+    }
+    engineBody.setCollisionShape(shape);
     if (!body.children.empty()) {
         const ColliderEntry& first = entries[static_cast<size_t>(body.children.front())];
         engineBody.setFriction(first.raw->Friction());
@@ -587,6 +726,7 @@ void PhysicsWorld::Engine::ApplySettings(BodyEntry& body) {
     const bool inWorld = engineBody.getBroadphaseHandle() != nullptr;
     const bool wasKinematic = engineBody.isKinematicObject();
     body.kinematic = s.isKinematic;
+    kinematicBodies[static_cast<size_t>(&body - bodies.data())] = s.isKinematic;
     if (inWorld && wasKinematic != s.isKinematic) world.removeRigidBody(&engineBody);
     if (s.isKinematic) {
         engineBody.setCollisionFlags(engineBody.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -598,7 +738,7 @@ void PhysicsWorld::Engine::ApplySettings(BodyEntry& body) {
         engineBody.setCollisionFlags(engineBody.getCollisionFlags() &
                                      ~btCollisionObject::CF_KINEMATIC_OBJECT);
         btVector3 inertia = ToBt(s.inertiaTensor);
-        if (!s.inertiaSet && body.compound->getNumChildShapes() > 0)
+        if (!s.inertiaSet && !body.triggersOnly && body.compound->getNumChildShapes() > 0)
             body.compound->calculateLocalInertia(s.mass, inertia);
         engineBody.setMassProps(s.mass, inertia);
         engineBody.updateInertiaTensor();
@@ -636,9 +776,10 @@ void PhysicsWorld::Engine::BeforeStep(float dt) {
         btRigidBody& engineBody = *body.engineBody;
         const bool kinematic = r._settings.isKinematic;
         if (r._hasMovePosition || r._hasMoveRotation) {
-            const btTransform& now = engineBody.getWorldTransform();
-            const btTransform target(r._hasMoveRotation ? ToBt(r._moveRotation) : now.getRotation(),
-                                     r._hasMovePosition ? ToBt(r._movePosition) : now.getOrigin());
+            // What is not moved keeps its engine value exactly.
+            btTransform target = engineBody.getWorldTransform();
+            if (r._hasMoveRotation) target.setRotation(ToBt(r._moveRotation));
+            if (r._hasMovePosition) target.setOrigin(ToBt(r._movePosition));
             engineBody.setWorldTransform(target);
             // A kinematic body keeps its last pose as the start, so the engine sweeps it and pushes.
             if (!kinematic) engineBody.setInterpolationWorldTransform(target);
@@ -681,7 +822,11 @@ void PhysicsWorld::Engine::AfterStep() {
         Rigidbody& r = *body.raw;
         const btTransform& pose = engineBody.getWorldTransform();
         r._position = FromBt(pose.getOrigin());
-        r._rotation = FromBt(pose.getRotation());  // the transform normalises it
+        const bool turned = !(pose.getBasis() == body.writtenBasis);
+        if (turned) {
+            r._rotation = FromBt(pose.getRotation());  // the transform normalises it
+            body.writtenBasis = pose.getBasis();
+        }
         if (!r._settings.isKinematic) {
             r._settings.velocity = FromBt(engineBody.getLinearVelocity());
             r._settings.angularVelocity = FromBt(engineBody.getAngularVelocity());
@@ -690,8 +835,14 @@ void PhysicsWorld::Engine::AfterStep() {
         Transform& transform = *r.GetTransform();
         const int watch = transform._physicsSlot;
         transform._physicsSlot = -1;
-        r.WriteTransform();
-        r._rotation = r._writtenRotation;
+        if (turned || transform.Parent()) {
+            r.WriteTransform();
+            r._rotation = r._writtenRotation;
+        } else {
+            // A root that only moved keeps its rotation as it is.
+            transform.SetPosition(r._position);
+            r._writtenPosition = transform.Position();
+        }
         transform._physicsSlot = watch;
         PlaceTriggers(body);
     }
@@ -733,26 +884,31 @@ void PhysicsWorld::Engine::ForEachEntry(const btCollisionObject* object, Visit&&
     }
 }
 
-bool PhysicsWorld::Engine::PairAllowed(const ColliderEntry& a, const ColliderEntry& b) const {
+bool PhysicsWorld::Engine::PairAllowed(int ea, int eb) const {
+    const PairInfo& a = pairInfo[static_cast<size_t>(ea)];
+    const PairInfo& b = pairInfo[static_cast<size_t>(eb)];
     if (a.body >= 0 && a.body == b.body) return false;
+    if (a.parked || b.parked) return false;
     // Two bodies that are not dynamic only meet through triggers.
-    auto dynamic = [this](const ColliderEntry& e) {
-        return e.body >= 0 && !bodies[static_cast<size_t>(e.body)].kinematic;
+    auto dynamic = [this](const PairInfo& e) {
+        return e.body >= 0 && !kinematicBodies[static_cast<size_t>(e.body)];
     };
     if (!(dynamic(a) || dynamic(b) || a.trigger || b.trigger)) return false;
     if (layersIgnored) {
-        const int la = a.raw->GetSceneObject()->Layer();
-        const int lb = b.raw->GetSceneObject()->Layer();
+        const int la = entries[static_cast<size_t>(ea)].raw->GetSceneObject()->Layer();
+        const int lb = entries[static_cast<size_t>(eb)].raw->GetSceneObject()->Layer();
         if (!(layerMasks[la & 31] & (1u << (lb & 31)))) return false;
     }
-    return IgnoredCollisions::Count() == 0 || !IgnoredCollisions::IsIgnored(*a.raw, *b.raw);
+    return IgnoredCollisions::Count() == 0 ||
+           !IgnoredCollisions::IsIgnored(*entries[static_cast<size_t>(ea)].raw,
+                                         *entries[static_cast<size_t>(eb)].raw);
 }
 
 bool PhysicsWorld::Engine::Reportable(int ea, int eb) const {
     if (ea < 0 || eb < 0 || ea == eb) return false;
-    const ColliderEntry& a = entries[static_cast<size_t>(ea)];
-    const ColliderEntry& b = entries[static_cast<size_t>(eb)];
-    return a.collider && b.collider && PairAllowed(a, b);
+    // Entries leave with their colliders, so a filed entry's collider is alive.
+    return pairInfo[static_cast<size_t>(ea)].filed && pairInfo[static_cast<size_t>(eb)].filed &&
+           PairAllowed(ea, eb);
 }
 
 PhysicsWorld::Engine::PairFilter PhysicsWorld::Engine::ShouldCollide(const btCollisionObject& a,
@@ -760,7 +916,7 @@ PhysicsWorld::Engine::PairFilter PhysicsWorld::Engine::ShouldCollide(const btCol
     int allowed = 0, denied = 0;
     ForEachEntry(&a, [&](int ea) {
         ForEachEntry(&b, [&](int eb) {
-            if (PairAllowed(entries[static_cast<size_t>(ea)], entries[static_cast<size_t>(eb)])) {
+            if (PairAllowed(ea, eb)) {
                 ++allowed;
             } else {
                 ++denied;
@@ -790,7 +946,7 @@ void PhysicsWorld::Engine::SortChildPoints(btBroadphasePair& pair) {
             if (ea < 0 || eb < 0) continue;
             const ColliderEntry& a = entries[static_cast<size_t>(ea)];
             const ColliderEntry& b = entries[static_cast<size_t>(eb)];
-            if (!PairAllowed(a, b)) {
+            if (!PairAllowed(ea, eb)) {
                 manifold.removeContactPoint(i);
                 continue;
             }
@@ -835,6 +991,15 @@ void PhysicsWorld::Engine::GatherContacts() {
     std::vector<ContactPoint>& points = owner._points;
     points.clear();
     const int manifolds = dispatcher.getNumManifolds();
+    // Room for a pair per manifold with some over, so the lists stop growing once the pairs of a
+    // level settle instead of at every new high of the touching ones.
+    const size_t room = static_cast<size_t>(manifolds) + static_cast<size_t>(manifolds) / 2;
+    if (runs.capacity() < room) {
+        runs.reserve(room);
+        current.reserve(room);
+        previous.reserve(room);
+        owner._pairs.reserve(room);
+    }
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
         const int count = manifold.getNumContacts();
@@ -844,7 +1009,7 @@ void PhysicsWorld::Engine::GatherContacts() {
         // One collider on each side unless a body has several.
         const bool perPoint = SeveralChildren(*body0) || SeveralChildren(*body1);
         int ea = -1, eb = -1;
-        bool resolved = false, allowed = false, swapped = false;
+        bool resolved = false, allowed = false, swapped = false, trigger = false;
         for (int i = 0; i < count; ++i) {
             const btManifoldPoint& p = manifold.getContactPoint(i);
             if (p.getDistance() > 0.0f) continue;  // near but not touching
@@ -858,16 +1023,23 @@ void PhysicsWorld::Engine::GatherContacts() {
                     allowed = Reportable(ea, eb);
                     if (allowed) {
                         swapped =
-                            entries[static_cast<size_t>(eb)].order < entries[static_cast<size_t>(ea)].order;
+                            pairInfo[static_cast<size_t>(eb)].order < pairInfo[static_cast<size_t>(ea)].order;
                         const uint32_t first = static_cast<uint32_t>(swapped ? eb : ea);
                         const uint32_t second = static_cast<uint32_t>(swapped ? ea : eb);
                         runs.push_back({(uint64_t{first} << 32) | second, static_cast<uint32_t>(runs.size()),
                                         static_cast<uint32_t>(points.size()), 0, static_cast<int>(first),
                                         static_cast<int>(second), Vector3::zero});
+                        trigger = pairInfo[static_cast<size_t>(ea)].trigger ||
+                                  pairInfo[static_cast<size_t>(eb)].trigger;
                     }
                 }
             }
             if (!allowed) continue;
+            // A trigger pair reports no points: one touching point is all it needs.
+            if (trigger) {
+                if (!perPoint) break;
+                continue;
+            }
             Vector3 normal = FromBt(p.m_normalWorldOnB);
             if (swapped) normal = -normal;
             const Vector3 point = (FromBt(p.getPositionWorldOnA()) + FromBt(p.getPositionWorldOnB())) * 0.5f;
@@ -911,7 +1083,7 @@ void PhysicsWorld::Engine::GatherContacts() {
         const bool stayed = old < previous.size() && previous[old].key == key;
         if (stayed) ++old;
         const bool trigger =
-            entries[static_cast<size_t>(ea)].trigger || entries[static_cast<size_t>(eb)].trigger;
+            pairInfo[static_cast<size_t>(ea)].trigger || pairInfo[static_cast<size_t>(eb)].trigger;
         report(stayed ? ContactPhase::Stayed : ContactPhase::Began, ea, eb, trigger);
         ContactPair& pair = owner._pairs.back();
         // A pair found in one run keeps its points where they are; one found in several gets them
@@ -949,7 +1121,7 @@ bool PhysicsWorld::Engine::RayShape(const ColliderEntry& entry, Vector3 origin, 
     if (!entry.shape) return false;
     btTransform pose;
     const btCollisionObject* object;
-    if (entry.body >= 0 && !entry.raw->IsTrigger()) {
+    if (entry.body >= 0 && !(entry.object && entry.object->getBroadphaseHandle())) {
         object = bodies[static_cast<size_t>(entry.body)].engineBody.get();
         pose = object->getWorldTransform() * entry.local;
     } else {
@@ -1134,12 +1306,19 @@ void PhysicsWorld::DispatchContacts() {
 void PhysicsWorld::Add(Collider& collider) {
     Engine& e = *_engine;
     if (collider._slot >= 0) return;
+    if (collider._parked >= 0) {
+        collider._slot = collider._parked;
+        collider._parked = -1;
+        e.Unpark(collider._slot);
+        return;
+    }
     const int slot = e.NewEntry();
     ColliderEntry& entry = e.entries[static_cast<size_t>(slot)];
     entry.collider = &collider;
     entry.raw = &collider;
     entry.used = true;
     entry.order = e.nextOrder++;
+    e.pairInfo[static_cast<size_t>(slot)] = {-1, false, false, true, entry.order};
     entry.inWorld = false;
     entry.shapeStale = true;
     entry.builtScale = {-1, -1, -1};
@@ -1150,8 +1329,24 @@ void PhysicsWorld::Add(Collider& collider) {
     if (entry.object) entry.object->setUserIndex(slot);
 }
 
+void PhysicsWorld::Park(Collider& collider) {
+    const int slot = collider._slot;
+    if (slot < 0) return;
+    if (!_engine->Park(slot)) {
+        Remove(collider);
+        return;
+    }
+    collider._slot = -1;
+    collider._parked = slot;
+}
+
 void PhysicsWorld::Remove(Collider& collider) {
     Engine& e = *_engine;
+    if (collider._parked >= 0) {
+        collider._slot = collider._parked;
+        collider._parked = -1;
+        e.SetParked(collider._slot, false);
+    }
     const int slot = collider._slot;
     if (slot < 0) return;
     e.DetachEntry(slot);
@@ -1161,11 +1356,16 @@ void PhysicsWorld::Remove(Collider& collider) {
     entry.collider = nullptr;
     entry.raw = nullptr;
     entry.used = false;
+    e.pairInfo[static_cast<size_t>(slot)].filed = false;
     collider._slot = -1;
     e.freeEntries.push_back(slot);
 }
 
 void PhysicsWorld::Refresh(Collider& collider) {
+    if (collider._parked >= 0) {
+        _engine->entries[static_cast<size_t>(collider._parked)].shapeStale = true;
+        return;
+    }
     if (collider._slot < 0) return;
     ColliderEntry& entry = _engine->entries[static_cast<size_t>(collider._slot)];
     entry.shapeStale = true;
@@ -1183,6 +1383,7 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     } else {
         slot = static_cast<int>(e.bodies.size());
         e.bodies.emplace_back();
+        e.kinematicBodies.push_back(false);
     }
     BodyEntry& body = e.bodies[static_cast<size_t>(slot)];
     body.body = &rigidbody;
@@ -1202,6 +1403,7 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     body.engineBody->setInterpolationWorldTransform(pose);
     body.engineBody->forceActivationState(ACTIVE_TAG);
     body.engineBody->setDeactivationTime(0);
+    body.writtenBasis = btMatrix3x3(0, 0, 0, 0, 0, 0, 0, 0, 0);
     rigidbody._slot = slot;
     body.watch = e.WatchOf(*rigidbody.GetTransform());
     e.watches[static_cast<size_t>(body.watch)].body = slot;
@@ -1213,7 +1415,7 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     below.clear();
     rigidbody.GetComponentsInChildren<Collider>(false, below);
     for (Collider* collider : below)
-        if (collider->_slot >= 0 && Engine::BodyFor(*collider) == slot) e.Reattach(collider->_slot);
+        if (collider->_slot >= 0 && e.BodyFor(*collider) == slot) e.Reattach(collider->_slot);
 }
 
 void PhysicsWorld::Remove(Rigidbody& rigidbody) {
@@ -1245,8 +1447,11 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     body.used = false;
     rigidbody._slot = -1;
     e.freeBodies.push_back(slot);
-    for (int member : members)
-        if (e.entries[static_cast<size_t>(member)].used) e.AttachEntry(member);
+    // Those switched off with it leave with their own disable and are not filed anew first.
+    for (int member : members) {
+        const ColliderEntry& entry = e.entries[static_cast<size_t>(member)];
+        if (entry.used && entry.raw->GetSceneObject()->ActiveInHierarchy()) e.AttachEntry(member);
+    }
     for (int member : members) {
         ColliderEntry& entry = e.entries[static_cast<size_t>(member)];
         if (entry.object) entry.object->setUserIndex(member);
@@ -1284,7 +1489,7 @@ bool PhysicsWorld::ClosestPoint(const Rigidbody& body, Vector3 point, Vector3& n
     float best = 0.0f;
     for (int slot : _engine->bodies[static_cast<size_t>(body._slot)].children) {
         const ColliderEntry& entry = _engine->entries[static_cast<size_t>(slot)];
-        if (!entry.inWorld || !entry.collider) continue;
+        if (!entry.inWorld || !entry.collider || entry.raw->IsTrigger()) continue;
         const Vector3 candidate = entry.raw->ClosestPoint(point);
         const float distance = (candidate - point).SqrMagnitude();
         if (!found || distance < best) {

@@ -125,6 +125,8 @@ class PhysicsWorld {
 
     // Called by colliders, bodies and transforms.
     void Add(Collider& collider);
+    // Takes a switched-off collider out of contacts and queries; Add takes it back in.
+    void Park(Collider& collider);
     void Remove(Collider& collider);
     void Refresh(Collider& collider);
     void Add(Rigidbody& body);

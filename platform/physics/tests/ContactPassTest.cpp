@@ -111,6 +111,20 @@ TEST_F(ContactPassTest, AHandlerBesideTheBodyHearsTheContactsOfItsChildColliders
               journal);
 }
 
+TEST_F(ContactPassTest, ATriggerRidingABodyBesideASolidColliderReportsItsContacts) {
+    Box("Wall", {0, 0, 0});
+    BoxCollider* mover = Mover("Mover", {5, 0, 0});
+    SceneObject* sensor = SceneObject::Create("Sensor", mover->GetTransform());
+    sensor->AddComponent<SphereCollider>()->SetRadius(2.2f);
+    sensor->GetComponent<SphereCollider>()->SetIsTrigger(true);
+    sensor->AddComponent<Listener>()->journal = &journal;
+    Steps();
+    EXPECT_TRUE(journal.empty());
+    MoveTo(mover, {2.5f, 0, 0});  // the sensor reaches the wall, the box does not
+    EXPECT_EQ((Journal{"Wall trigger enter Sensor", "Sensor trigger enter Wall", "Mover trigger enter Wall"}),
+              journal);
+}
+
 TEST_F(ContactPassTest, ACollisionCarriesTheOtherSideItsBodyAndContacts) {
     BoxCollider* ground = Box("Ground", {0, 0, 0});
     ground->SetSize({10, 1, 10});
@@ -157,6 +171,89 @@ TEST_F(ContactPassTest, LeavingThePhysicsEndsContactsWithoutAnExitAndJoiningRepo
         DestroyImmediate(mover->GetSceneObject());
         journal.clear();
     }
+}
+
+// Which side of a touching trigger pair is switched off: the static zone or the body.
+struct SwitchedSide {
+    const char* name;
+    bool zone;
+    bool stepWhileOff;
+};
+const SwitchedSide kSwitchedSides[] = {
+    {"zone", true, true},
+    {"mover", false, true},
+    {"zone, off and on between two steps", true, false},
+    {"mover, off and on between two steps", false, false},
+};
+
+TEST_F(ContactPassTest, ASwitchedOffColliderMeetsNothingAndOnAgainMeetsWhatItOverlapsOnce) {
+    PhysicsWorld& physics = world->Physics();
+    for (const SilenceCase& c : kSilenceCases) {
+        for (const SwitchedSide& side : kSwitchedSides) {
+            BoxCollider* zone = Box("Zone", {0, 0, 0}, true);
+            BoxCollider* mover = Mover("Mover", {0.5f, 0, 0});
+            Collider* off = side.zone ? static_cast<Collider*>(zone) : mover;
+            Steps(2);
+            journal.clear();
+            c.silence(*off);
+            EXPECT_EQ(1u, physics.ColliderCount()) << c.name << ", " << side.name;
+            if (side.stepWhileOff) {
+                Steps(2);
+                EXPECT_TRUE(journal.empty()) << c.name << ", " << side.name;
+                const std::vector<RaycastHit> hits = physics.RaycastAll({-5, 0, 0}, Vector3::right, 20);
+                EXPECT_EQ(1u, hits.size()) << c.name << ", " << side.name;
+                for (const RaycastHit& hit : hits) EXPECT_NE(off, hit.collider.Get());
+                const std::vector<Collider*> touched = physics.OverlapSphere({0.25f, 0, 0}, 0.1f);
+                EXPECT_EQ(std::vector<Collider*>{side.zone ? mover : zone}, touched)
+                    << c.name << ", " << side.name;
+                RaycastHit swept;
+                ASSERT_TRUE(physics.SphereCast({-5, 0, 0}, 0.1f, Vector3::right, swept, 20));
+                EXPECT_NE(off, swept.collider.Get());
+            }
+            c.restore(*off);
+            Steps(3);
+            EXPECT_EQ(2u, physics.ColliderCount()) << c.name << ", " << side.name;
+            EXPECT_EQ((Journal{"Zone trigger enter Mover", "Mover trigger enter Zone"}), journal)
+                << c.name << ", " << side.name;
+            EXPECT_EQ(2u, physics.OverlapSphere({0.25f, 0, 0}, 0.1f).size()) << c.name << ", " << side.name;
+            DestroyImmediate(zone->GetSceneObject());
+            DestroyImmediate(mover->GetSceneObject());
+            journal.clear();
+        }
+    }
+}
+
+TEST_F(ContactPassTest, AColliderChangedWhileOffIsFiledAsItStandsWhenOn) {
+    BoxCollider* zone = Box("Zone", {0, 0, 0}, true);
+    Mover("Mover", {3, 0, 0});
+    Steps(2);
+    zone->SetEnabled(false);
+    zone->SetSize({8, 1, 1});  // now reaching the mover
+    Steps();
+    zone->SetEnabled(true);
+    Steps();
+    EXPECT_EQ((Journal{"Zone trigger enter Mover", "Mover trigger enter Zone"}), journal);
+    journal.clear();
+    zone->GetSceneObject()->SetActive(false);
+    zone->GetTransform()->SetPosition({20, 0, 0});
+    zone->GetSceneObject()->SetActive(true);
+    Steps();
+    EXPECT_TRUE(journal.empty()) << "moved away while off";
+    EXPECT_EQ(zone, world->Physics().OverlapSphere({20, 0, 0}, 0.1f).at(0));
+}
+
+TEST_F(ContactPassTest, AColliderDestroyedWhileOffLeavesThePhysics) {
+    BoxCollider* zone = Box("Zone", {0, 0, 0}, true);
+    BoxCollider* mover = Mover("Mover", {0.5f, 0, 0});
+    Steps();
+    zone->SetEnabled(false);
+    DestroyImmediate(zone);
+    EXPECT_EQ(1u, world->Physics().ColliderCount());
+    mover->SetEnabled(false);
+    DestroyImmediate(mover->GetSceneObject());
+    EXPECT_EQ(0u, world->Physics().ColliderCount());
+    Steps(2);
+    EXPECT_EQ(0u, world->Physics().RaycastAll({-5, 0, 0}, Vector3::right, 20).size());
 }
 
 TEST_F(ContactPassTest, ADestroyedObjectEndsItsContactsWithoutAnExit) {
