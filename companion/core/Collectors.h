@@ -66,7 +66,8 @@ class TriggerEnterCollector final : public platform::Cloneable<TriggerEnterColle
     void OnTriggerEnter(platform::Collider& other) override { Invoke(&other); }
 };
 class TriggerStayCollector final : public platform::Cloneable<TriggerStayCollector, TriggerCollector>,
-                                   public platform::IContactHandler {
+                                   public platform::IContactHandler,
+                                   public platform::ContactStayListener {
   public:
     void OnTriggerStay(platform::Collider& other) override { Invoke(&other); }
 };
@@ -81,7 +82,8 @@ class CollisionEnterCollector final : public platform::Cloneable<CollisionEnterC
     void OnCollisionEnter(const platform::Collision& collision) override { Invoke(collision); }
 };
 class CollisionStayCollector final : public platform::Cloneable<CollisionStayCollector, CollisionCollector>,
-                                     public platform::IContactHandler {
+                                     public platform::IContactHandler,
+                                     public platform::ContactStayListener {
   public:
     void OnCollisionStay(const platform::Collision& collision) override { Invoke(collision); }
 };

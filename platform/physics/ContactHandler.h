@@ -10,9 +10,27 @@ class Collider;
 // A component that hears the contacts of the colliders on its object, and of every collider of the
 // rigid body on its object. After each fixed step the physics reports, per pair of colliders, one
 // enter when they begin to touch and one exit when they part: the exits of the step first, then the
-// enters, each in the order the pairs were made. Pairs that are ignored report nothing; a collider
+// enters, each in the order the pairs were made, then (while a ContactStayListener lives) one stay
+// for every pair that was touching already. Pairs that are ignored report nothing; a collider
 // that leaves the physics (disabled, its object deactivated or destroyed) ends its contacts with no
 // exit, and one that joins again reports what it touches at the next step.
+// Staying pairs are reported only while some component wants them: such a component also derives
+// from ContactStayListener, so levels without one pay nothing for stays.
+class ContactStayListener {
+  public:
+    ContactStayListener() { ++Live(); }
+    ContactStayListener(const ContactStayListener&) { ++Live(); }
+    ContactStayListener& operator=(const ContactStayListener&) = default;
+    ~ContactStayListener() { --Live(); }
+    static bool Any() { return Live() > 0; }
+
+  private:
+    static int& Live() {
+        static int live = 0;
+        return live;
+    }
+};
+
 class IContactHandler {
   public:
     PLATFORM_INTERFACE(IContactHandler);

@@ -1259,8 +1259,11 @@ void ForEachHandler(const Collider& self, const Rigidbody* body, Call&& call) {
 
 void PhysicsWorld::DispatchContacts() {
     if (_pairs.empty()) return;
-    for (const ContactPhase phase : {ContactPhase::Ended, ContactPhase::Began}) {
+    const bool stays = ContactStayListener::Any();
+    for (const ContactPhase phase : {ContactPhase::Ended, ContactPhase::Began, ContactPhase::Stayed}) {
+        if (phase == ContactPhase::Stayed && !stays) break;
         const bool enter = phase == ContactPhase::Began;
+        const bool stay = phase == ContactPhase::Stayed;
         for (size_t i = 0; i < _pairs.size(); ++i) {
             const ContactPair& pair = _pairs[i];
             if (pair.phase != phase) continue;
@@ -1274,10 +1277,13 @@ void PhysicsWorld::DispatchContacts() {
                 _engine->ForgetPair(a->_slot, b->_slot);
                 continue;
             }
+            if (stay && IgnoredCollisions::Count() > 0 && IgnoredCollisions::IsIgnored(*a, *b)) continue;
             auto deliver = [&](Collider& self, Collider& other, const Rigidbody* body) {
                 if (pair.isTrigger) {
                     ForEachHandler(self, body, [&](IContactHandler& handler) {
-                        if (enter) {
+                        if (stay) {
+                            handler.OnTriggerStay(other);
+                        } else if (enter) {
                             handler.OnTriggerEnter(other);
                         } else {
                             handler.OnTriggerExit(other);
@@ -1289,7 +1295,9 @@ void PhysicsWorld::DispatchContacts() {
                 std::optional<Collision> collision;
                 ForEachHandler(self, body, [&](IContactHandler& handler) {
                     if (!collision) collision = CollisionFor(pair, self);
-                    if (enter) {
+                    if (stay) {
+                        handler.OnCollisionStay(*collision);
+                    } else if (enter) {
                         handler.OnCollisionEnter(*collision);
                     } else {
                         handler.OnCollisionExit(*collision);

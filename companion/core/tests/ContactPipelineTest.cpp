@@ -204,6 +204,20 @@ TEST_F(ContactPipelineTest, AnUnusedCollectorGoesAWhileAfterItsLastListener) {
     EXPECT_FALSE(zone->IsDestroyed()) << "only the collector goes, not its object";
 }
 
+TEST_F(ContactPipelineTest, AStayCollectorHearsEveryStepAfterTheEnter) {
+    platform::SceneObject* zone = platform::SceneObject::Create("Zone");
+    zone->SetActive(false);
+    zone->AddComponent<platform::BoxCollider>()->SetIsTrigger(true);
+    zone->AddComponent<TriggerStayCollector>();
+    zone->AddComponent<TriggerController>()->selfInteractionControl = true;
+    zone->AddComponent<NoteResponse>()->journal = &journal;
+    zone->SetActive(true);
+    platform::SceneObject* visitor = Visitor("Ball");
+    visitor->GetTransform().SetPosition({0, 0, 0});
+    Steps(4);
+    EXPECT_EQ(journal, (Journal{"Ball", "Ball", "Ball"}));
+}
+
 TEST_F(ContactPipelineTest, TwoDimensionalTriggersRunThroughTheSamePipeline) {
     platform::SceneObject* zone = platform::SceneObject::Create("Zone");
     zone->SetActive(false);
