@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/animation/AbilityEffectStates.h"
+#include "framework/animation/execution/AbilityEffectStates.h"
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/combat/EffectAppliers.h"
-#include "framework/detection/HitDetectionState.h"
+#include "framework/detection/hits/HitDetectionState.h"
 #include "framework/foundation/pools/GeneralScriptableObjectPool.h"
-#include "framework/mains/Actor.h"
+#include "framework/mains/actors/Actor.h"
 #include "framework/states/StateKeys.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/SceneObject.h"

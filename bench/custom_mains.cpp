@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "framework/mains/RodiMain.h"
-#include "framework/states/EmptyState.h"
+#include "framework/states/library/EmptyState.h"
 #include "platform/core/Delegate.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"

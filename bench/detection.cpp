@@ -4,10 +4,10 @@
 #include <random>
 #include <vector>
 
-#include "framework/detection/DetectionRecords.h"
 #include "framework/detection/DetectionRunner.h"
-#include "framework/detection/FrameHitDetection.h"
-#include "framework/detection/TriggerDetectors.h"
+#include "framework/detection/contacts/TriggerDetectors.h"
+#include "framework/detection/hits/DetectionRecords.h"
+#include "framework/detection/hits/FrameHitDetection.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
 #include "platform/objects/World.h"

@@ -9,9 +9,9 @@
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
-#include "framework/mains/Actor.h"
-#include "framework/states/TimerStates.h"
-#include "framework/states/ValueStates.h"
+#include "framework/mains/actors/Actor.h"
+#include "framework/states/library/TimerStates.h"
+#include "framework/states/library/ValueStates.h"
 #include "platform/core/StaticReset.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"

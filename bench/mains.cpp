@@ -6,9 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/mains/Actor.h"
 #include "framework/mains/ConfiguredUpdateHandler.h"
 #include "framework/mains/MainGroups.h"
+#include "framework/mains/actors/Actor.h"
 #include "framework/mains/datasets/MBDataSet.h"
 #include "framework/variables/GenericKey.h"
 #include "platform/objects/Cloneable.h"

@@ -8,7 +8,7 @@
 
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "framework/fields/tests/FieldBlackboard.h"
-#include "framework/mains/StrippedActor.h"
+#include "framework/mains/actors/StrippedActor.h"
 #include "framework/mains/application/VizizozGameModeBehaviourController.h"
 #include "framework/states/MonoStateComponent.h"
 #include "platform/objects/Cloneable.h"

@@ -8,7 +8,7 @@
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/mains/tests/StillActor.h"
-#include "game/shell/VariableBoundWidgets.h"
+#include "game/shell/hud/VariableBoundWidgets.h"
 #include "platform/core/StaticReset.h"
 #include "platform/math/Mathf.h"
 #include "platform/objects/DataAsset.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/blackboards/BlackboardSaveFiles.h"
 #include "framework/blackboards/ConfigurableBlackboard.h"
+#include "framework/blackboards/saving/BlackboardSaveFiles.h"
 #include "framework/foundation/serialization/VSerialization.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "framework/variables/ListVariable.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/foundation/timing/UpdateBehaviours.h"
-#include "framework/mains/IRelationObject.h"
+#include "framework/mains/relations/IRelationObject.h"
 #include "platform/core/Errors.h"
 #include "platform/objects/Time.h"
 

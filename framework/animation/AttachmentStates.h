@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "framework/fields/RelationVariableField.h"
-#include "framework/mains/RelationStackDefinition.h"
+#include "framework/mains/relations/RelationStackDefinition.h"
 #include "framework/states/MonoStateComponent.h"
 #include "framework/variables/EngineKeys.h"
 #include "platform/core/Ref.h"

@@ -5,7 +5,7 @@
 #include "framework/animation/ClipdeckKeys.h"
 #include "framework/animation/ClipdeckPlayDataSetup.h"
 #include "framework/blackboards/BaseVariableBlackboard.h"
-#include "framework/blackboards/VariableBlackboardOverrider.h"
+#include "framework/blackboards/overriders/VariableBlackboardOverrider.h"
 #include "platform/objects/Cloneable.h"
 
 namespace varnel {

@@ -1,7 +1,7 @@
 #include "framework/animation/StaggerStates.h"
 
 #include "framework/foundation/engine/AnimationEventWindow.h"
-#include "framework/mains/Actor.h"
+#include "framework/mains/actors/Actor.h"
 #include "platform/animation/AnimationState.h"
 #include "platform/core/Errors.h"
 

@@ -1,7 +1,7 @@
 #include "framework/blackboards/BaseScriptableVariableBlackboard.h"
 
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
-#include "framework/blackboards/VariableStore.h"
+#include "framework/blackboards/saving/VariableStore.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 

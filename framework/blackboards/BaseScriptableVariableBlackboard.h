@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/blackboards/ICustomVariableBlackboard.h"
-#include "framework/blackboards/VariableStore.h"
+#include "framework/blackboards/saving/VariableStore.h"
 #include "framework/variables/BlackboardKey.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/DataAsset.h"

@@ -1,8 +1,8 @@
 #include "framework/blackboards/BaseVariableBlackboard.h"
 
-#include "framework/blackboards/BlackboardSaveFiles.h"
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
-#include "framework/blackboards/VariableStore.h"
+#include "framework/blackboards/saving/BlackboardSaveFiles.h"
+#include "framework/blackboards/saving/VariableStore.h"
 #include "framework/variables/ListVariable.h"
 #include "framework/variables/PreconfiguredVariableFactory.h"
 #include "platform/core/Errors.h"

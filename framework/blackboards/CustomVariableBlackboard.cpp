@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "framework/blackboards/LookupChain.h"
-#include "framework/blackboards/VariableBlackboardOverrider.h"
+#include "framework/blackboards/overriders/VariableBlackboardOverrider.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "platform/core/Log.h"
 #include "platform/objects/SceneObject.h"

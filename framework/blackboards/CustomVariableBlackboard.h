@@ -5,7 +5,7 @@
 
 #include "framework/blackboards/BaseVariableBlackboard.h"
 #include "framework/blackboards/VariableFinder.h"
-#include "framework/blackboards/VariableStore.h"
+#include "framework/blackboards/saving/VariableStore.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Ref.h"
 

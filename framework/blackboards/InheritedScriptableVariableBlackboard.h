@@ -4,7 +4,7 @@
 
 #include "framework/blackboards/BaseScriptableVariableBlackboard.h"
 #include "framework/blackboards/VariableFinder.h"
-#include "framework/blackboards/VariableStore.h"
+#include "framework/blackboards/saving/VariableStore.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Ref.h"
 

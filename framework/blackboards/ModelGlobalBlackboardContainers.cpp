@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/blackboards/BlackboardSaveFiles.h"
+#include "framework/blackboards/saving/BlackboardSaveFiles.h"
 #include "framework/foundation/serialization/VSerialization.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"

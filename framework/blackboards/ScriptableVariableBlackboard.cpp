@@ -1,6 +1,6 @@
 #include "framework/blackboards/ScriptableVariableBlackboard.h"
 
-#include "framework/blackboards/StoredDictionary.h"
+#include "framework/blackboards/saving/StoredDictionary.h"
 
 namespace varnel {
 

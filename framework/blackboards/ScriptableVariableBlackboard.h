@@ -5,7 +5,7 @@
 
 #include "framework/blackboards/BaseScriptableVariableBlackboard.h"
 #include "framework/blackboards/CustomVariableBlackboard.h"
-#include "framework/blackboards/StoredVariablesBlackboard.h"
+#include "framework/blackboards/saving/StoredVariablesBlackboard.h"
 #include "framework/foundation/serialization/VSerialization.h"
 #include "platform/core/Ref.h"
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "framework/blackboards/StoredDictionary.h"
-#include "framework/blackboards/VariableBlackboardOverrider.h"
+#include "framework/blackboards/overriders/VariableBlackboardOverrider.h"
+#include "framework/blackboards/saving/StoredDictionary.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"

@@ -6,9 +6,9 @@
 
 #include "framework/blackboards/BaseVariableBlackboard.h"
 #include "framework/blackboards/CustomVariableBlackboard.h"
-#include "framework/blackboards/StoredVariablesBlackboard.h"
 #include "framework/blackboards/VariableDisplayer.h"
-#include "framework/blackboards/VariableStore.h"
+#include "framework/blackboards/saving/StoredVariablesBlackboard.h"
+#include "framework/blackboards/saving/VariableStore.h"
 #include "framework/foundation/serialization/VSerialization.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RefMap.h"

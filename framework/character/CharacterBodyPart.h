@@ -4,10 +4,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "framework/detection/IColliderHandler.h"
 #include "framework/detection/IColliderOwnerPointer.h"
 #include "framework/detection/ITagContainer.h"
 #include "framework/detection/PointerSlots.h"
+#include "framework/detection/contacts/IColliderHandler.h"
 #include "framework/mains/IComponentInterface.h"
 #include "framework/mains/MainBehaviour.h"
 #include "platform/core/InterfaceRef.h"

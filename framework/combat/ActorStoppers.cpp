@@ -1,7 +1,7 @@
 #include "framework/combat/ActorStoppers.h"
 
 #include "framework/combat/OptionalVariable.h"
-#include "framework/detection/TriggerDetectors.h"
+#include "framework/detection/contacts/TriggerDetectors.h"
 #include "framework/foundation/engine/ParticleListener.h"
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"

@@ -2,8 +2,8 @@
 
 #include "framework/blackboards/IVariableBlackboard.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
-#include "framework/mains/Actor.h"
 #include "framework/mains/MainGroups.h"
+#include "framework/mains/actors/Actor.h"
 
 namespace varnel {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/detection/TagContainer.h"
-#include "framework/detection/TriggerDetectorList.h"
+#include "framework/detection/contacts/TriggerDetectorList.h"
 #include "framework/foundation/engine/AnimationEventWindow.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/IActor.h"

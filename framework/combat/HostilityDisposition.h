@@ -1,10 +1,10 @@
 #pragma once
 
 #include "framework/blackboards/BaseVariableBlackboard.h"
-#include "framework/blackboards/VariableBlackboardOverrider.h"
-#include "framework/fields/FloatContributionHandlerVBO.h"
+#include "framework/blackboards/overriders/VariableBlackboardOverrider.h"
 #include "framework/fields/VarField.h"
 #include "framework/fields/VariableCreateField.h"
+#include "framework/fields/contributions/FloatContributionHandlerVBO.h"
 #include "framework/states/StateMachineComponent.h"
 #include "framework/variables/FloatCVK.h"
 #include "platform/core/Ref.h"

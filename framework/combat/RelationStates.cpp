@@ -4,7 +4,7 @@
 #include "framework/foundation/pools/IGameObjectPoolKeeper.h"
 #include "framework/mains/IActor.h"
 #include "framework/mains/MainBehaviour.h"
-#include "framework/mains/RelationStackDefinition.h"
+#include "framework/mains/relations/RelationStackDefinition.h"
 #include "framework/variables/GenericKey.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/fields/VariableField.h"
-#include "framework/mains/IRelationObject.h"
+#include "framework/mains/relations/IRelationObject.h"
 #include "framework/states/MonoStateComponent.h"
 #include "framework/variables/EngineKeys.h"
 #include "platform/core/Ref.h"

@@ -4,7 +4,7 @@
 
 #include "framework/combat/StateLookups.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
-#include "framework/mains/Actor.h"
+#include "framework/mains/actors/Actor.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
 

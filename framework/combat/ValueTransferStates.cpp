@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "framework/combat/StateLookups.h"
-#include "framework/detection/CollisionDetectors.h"
-#include "framework/detection/DetectionRecords.h"
 #include "framework/detection/TagContainer.h"
-#include "framework/detection/TriggerDetectors.h"
 #include "framework/detection/VActorExtension.h"
 #include "framework/detection/VDetectionUtil.h"
+#include "framework/detection/contacts/CollisionDetectors.h"
+#include "framework/detection/contacts/TriggerDetectors.h"
+#include "framework/detection/hits/DetectionRecords.h"
 #include "framework/foundation/timing/StaticUpdater.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/IActor.h"

@@ -2,8 +2,8 @@
 
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/IActor.h"
-#include "framework/mains/IRelationObject.h"
-#include "framework/mains/RelationStackDefinition.h"
+#include "framework/mains/relations/IRelationObject.h"
+#include "framework/mains/relations/RelationStackDefinition.h"
 #include "framework/variables/GenericKey.h"
 #include "platform/core/Log.h"
 #include "platform/math/Mathf.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "framework/detection/ActorEnterExitEvaluator.h"
-#include "framework/detection/TriggerDetectorList.h"
-#include "framework/mains/Actor.h"
+#include "framework/detection/contacts/TriggerDetectorList.h"
 #include "framework/mains/IActor.h"
+#include "framework/mains/actors/Actor.h"
 #include "platform/core/Event.h"
 #include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"

@@ -4,8 +4,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "framework/detection/GameObjectEvents.h"
-#include "framework/detection/TriggerDetectors.h"
+#include "framework/detection/contacts/GameObjectEvents.h"
+#include "framework/detection/contacts/TriggerDetectors.h"
 #include "framework/mains/IActor.h"
 #include "framework/states/MonoStateComponent.h"
 #include "platform/core/Event.h"

@@ -4,7 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "framework/detection/DetectionRecords.h"
+#include "framework/detection/hits/DetectionRecords.h"
 #include "framework/variables/FloatCVK.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"

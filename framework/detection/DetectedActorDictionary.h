@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/detection/DetectionRecords.h"
+#include "framework/detection/hits/DetectionRecords.h"
 #include "framework/mains/IActor.h"
 #include "platform/core/InterfaceRef.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/detection/ColliderHandler.h"
-#include "framework/detection/CollisionDetectable.h"
-#include "framework/detection/CollisionDetectors.h"
 #include "framework/detection/EnterExitDetectorState.h"
-#include "framework/detection/TriggerDetectorList.h"
-#include "framework/detection/TriggerDetectors.h"
+#include "framework/detection/contacts/ColliderHandler.h"
+#include "framework/detection/contacts/CollisionDetectable.h"
+#include "framework/detection/contacts/CollisionDetectors.h"
+#include "framework/detection/contacts/TriggerDetectorList.h"
+#include "framework/detection/contacts/TriggerDetectors.h"

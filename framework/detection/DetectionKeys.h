@@ -6,7 +6,7 @@
 #include "framework/detection/ActorDetector.h"
 #include "framework/detection/DetectedActorDictionary.h"
 #include "framework/detection/DetectionComponents.h"
-#include "framework/detection/DetectionRecords.h"
+#include "framework/detection/hits/DetectionRecords.h"
 #include "framework/detection/perception/DetectionComponent.h"
 #include "framework/detection/perception/VisualFieldOfView.h"
 #include "framework/variables/CustomVariableKey.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/detection/FrameHitDetection.h"
+#include "framework/detection/hits/FrameHitDetection.h"
 #include "framework/foundation/math/Vector3Delta.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"

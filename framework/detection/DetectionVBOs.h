@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/blackboards/ObjectVariableOverriders.h"
+#include "framework/blackboards/overriders/ObjectVariableOverriders.h"
 #include "framework/detection/DetectionKeys.h"
 #include "framework/fields/GenericSingularVBO.h"
 #include "platform/core/Ref.h"

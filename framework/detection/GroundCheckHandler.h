@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "framework/detection/DetectionRecords.h"
+#include "framework/detection/hits/DetectionRecords.h"
 #include "platform/core/Ref.h"
 #include "platform/math/LayerMask.h"
 #include "platform/objects/Transform.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/detection/CollisionDetectable.h"
+#include "framework/detection/contacts/CollisionDetectable.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/MainBehaviour.h"
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "framework/detection/ContactTable.h"
 #include "framework/detection/DetectionKeys.h"
-#include "framework/detection/DetectionRecords.h"
+#include "framework/detection/contacts/ContactTable.h"
+#include "framework/detection/hits/DetectionRecords.h"
 #include "framework/fields/RelationVariableField.h"
 #include "framework/foundation/collections/ListHashSet.h"
 #include "framework/foundation/collections/SignalingList.h"
-#include "framework/mains/IRelationObject.h"
 #include "framework/mains/keys/MainListKeys.h"
+#include "framework/mains/relations/IRelationObject.h"
 #include "framework/states/MonoStateComponent.h"
 #include "framework/variables/ListVariableKeys.h"
 #include "platform/core/Event.h"

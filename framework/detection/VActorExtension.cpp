@@ -5,7 +5,7 @@
 #include "framework/blackboards/IVariableBlackboard.h"
 #include "framework/foundation/engine/KGameObjectExtension.h"
 #include "framework/foundation/pools/IGameObjectPoolKeeper.h"
-#include "framework/mains/ActorPointer.h"
+#include "framework/mains/actors/ActorPointer.h"
 #include "framework/mains/datasets/KespMainUsedMainDataSet.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "platform/core/Errors.h"

@@ -2,7 +2,7 @@
 
 #include "framework/detection/IColliderOwnerPointer.h"
 #include "framework/mains/IMainBehaviour.h"
-#include "framework/mains/IRelationObject.h"
+#include "framework/mains/relations/IRelationObject.h"
 
 namespace varnel {
 

@@ -2,8 +2,8 @@
 
 #include "framework/detection/MainDetectionStates.h"
 #include "framework/fields/RelationVariableField.h"
-#include "framework/mains/Actor.h"
 #include "framework/mains/UpdateListener.h"
+#include "framework/mains/actors/Actor.h"
 #include "framework/mains/keys/MainKeys.h"
 #include "framework/states/MonoStateComponent.h"
 #include "framework/variables/EngineKeys.h"

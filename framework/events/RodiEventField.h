@@ -7,8 +7,8 @@
 
 #include "framework/events/RodiEventKey.h"
 #include "framework/events/RodiEventRegistry.h"
-#include "framework/mains/KespAddressField.h"
 #include "framework/mains/keys/EventKeyPath.h"
+#include "framework/mains/relations/KespAddressField.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Type.h"

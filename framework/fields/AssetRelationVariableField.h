@@ -3,7 +3,7 @@
 #include <concepts>
 
 #include "framework/fields/ContextVariableField.h"
-#include "framework/mains/RelationStackDefinition.h"
+#include "framework/mains/relations/RelationStackDefinition.h"
 #include "platform/core/Errors.h"
 #include "platform/objects/Time.h"
 

@@ -4,8 +4,8 @@
 
 #include "framework/blackboards/IVariableBlackboard.h"
 #include "framework/fields/FieldLines.h"
-#include "framework/mains/FieldRoutes.h"
-#include "framework/mains/IRelationObject.h"
+#include "framework/mains/relations/FieldRoutes.h"
+#include "framework/mains/relations/IRelationObject.h"
 #include "framework/variables/BlackboardKey.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "platform/core/Ref.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/blackboards/BaseVariableBlackboard.h"
-#include "framework/blackboards/VariableBlackboardOverrider.h"
+#include "framework/blackboards/overriders/VariableBlackboardOverrider.h"
 #include "framework/fields/CollectionCreateFields.h"
 #include "framework/fields/GenericSingularVBO.h"
 #include "framework/fields/VariableCreateField.h"

@@ -7,7 +7,7 @@
 #include "framework/foundation/engine/KGameObjectExtension.h"
 #include "framework/mains/IMainBehaviour.h"
 #include "framework/mains/IVariableBlackboardOwner.h"
-#include "framework/mains/RelationStackDefinition.h"
+#include "framework/mains/relations/RelationStackDefinition.h"
 #include "framework/states/IEffectState.h"
 #include "platform/objects/Time.h"
 

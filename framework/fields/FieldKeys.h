@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "framework/fields/FloatContributionHandler.h"
-#include "framework/fields/FloatVariableOperatorComponent.h"
-#include "framework/fields/Vector3ContributionHandler.h"
+#include "framework/fields/contributions/FloatContributionHandler.h"
+#include "framework/fields/contributions/Vector3ContributionHandler.h"
+#include "framework/fields/operations/FloatVariableOperatorComponent.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "platform/core/Ref.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/blackboards/BaseVariableBlackboard.h"
-#include "framework/blackboards/VariableBlackboardOverrider.h"
+#include "framework/blackboards/overriders/VariableBlackboardOverrider.h"
 #include "framework/fields/VariableCreateField.h"
 #include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"

@@ -1,7 +1,7 @@
 #include "framework/fields/NumericVariableField.h"
 
 #include "framework/fields/FieldLines.h"
-#include "framework/mains/FieldRoutes.h"
+#include "framework/mains/relations/FieldRoutes.h"
 #include "platform/objects/Time.h"
 
 namespace varnel {

@@ -4,9 +4,9 @@
 #include <span>
 
 #include "framework/blackboards/IVariableBlackboard.h"
-#include "framework/mains/FieldRoutes.h"
 #include "framework/mains/IMainBehaviour.h"
-#include "framework/mains/IRelationObject.h"
+#include "framework/mains/relations/FieldRoutes.h"
+#include "framework/mains/relations/IRelationObject.h"
 #include "framework/variables/BlackboardKey.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "platform/core/Object.h"

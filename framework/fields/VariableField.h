@@ -7,8 +7,8 @@
 
 #include "framework/blackboards/IVariableBlackboard.h"
 #include "framework/fields/FieldLines.h"
-#include "framework/mains/FieldRoutes.h"
 #include "framework/mains/IMainBehaviour.h"
+#include "framework/mains/relations/FieldRoutes.h"
 #include "framework/variables/BlackboardKey.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "platform/core/Errors.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/mains/IMainBehaviour.h"
-#include "framework/mains/IRelationObject.h"
 #include "framework/mains/IVariableBlackboardOwner.h"
+#include "framework/mains/relations/IRelationObject.h"
 #include "platform/core/Event.h"
 #include "platform/core/Type.h"
 

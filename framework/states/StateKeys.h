@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/states/AudioPlayerState.h"
 #include "framework/states/EffectState.h"
-#include "framework/states/IContinuousCondition.h"
 #include "framework/states/IEffectState.h"
 #include "framework/states/StateMachineComponent.h"
+#include "framework/states/conditions/IContinuousCondition.h"
+#include "framework/states/library/AudioPlayerState.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "framework/variables/ListVariableKeys.h"
 #include "platform/core/InterfaceRef.h"

@@ -10,7 +10,7 @@
 #include "framework/states/IActorState.h"
 #include "framework/states/IInitializedSubState.h"
 #include "framework/states/MonoStateComponent.h"
-#include "framework/states/VizizozStates.h"
+#include "framework/states/library/VizizozStates.h"
 #include "framework/variables/FloatCVK.h"
 #include "platform/core/InterfaceRef.h"
 #include "platform/core/Object.h"

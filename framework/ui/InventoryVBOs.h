@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/blackboards/BaseVariableBlackboard.h"
-#include "framework/blackboards/VariableBlackboardOverrider.h"
+#include "framework/blackboards/overriders/VariableBlackboardOverrider.h"
 #include "framework/fields/VariableCreateField.h"
 #include "framework/ui/InventoryKeys.h"
 #include "framework/variables/EngineKeys.h"

@@ -1,8 +1,8 @@
 #include "framework/variables/ConcreteVariables.h"
 
-#include "framework/fields/FloatContributionHandler.h"
-#include "framework/fields/IntContributionHandler.h"
-#include "framework/fields/Vector3ContributionHandler.h"
+#include "framework/fields/contributions/FloatContributionHandler.h"
+#include "framework/fields/contributions/IntContributionHandler.h"
+#include "framework/fields/contributions/Vector3ContributionHandler.h"
 #include "platform/math/Mathf.h"
 
 namespace varnel {

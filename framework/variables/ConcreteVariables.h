@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/fields/ContributionHandler.h"
+#include "framework/fields/contributions/ContributionHandler.h"
 #include "framework/variables/CustomVariable.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Type.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "framework/fields/ContributionHandler.h"
+#include "framework/fields/contributions/ContributionHandler.h"
 #include "framework/variables/ChangeTest.h"
 #include "framework/variables/IVariable.h"
 #include "framework/variables/VariableDelegateResult.h"

@@ -4,7 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "framework/detection/TriggerDetectors.h"
+#include "framework/detection/contacts/TriggerDetectors.h"
 #include "framework/mains/IMainBehaviour.h"
 #include "framework/mains/datasets/MBDataSet.h"
 #include "platform/core/Event.h"

@@ -1,7 +1,7 @@
 #include "game/shell/QVMainGroups.h"
 
 #include "framework/mains/datasets/MBDataSetRegistry.h"
-#include "game/shell/LevelFlowDataSet.h"
+#include "game/shell/levelflow/LevelFlowDataSet.h"
 
 namespace qv {
 

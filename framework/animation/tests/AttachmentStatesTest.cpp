@@ -5,7 +5,7 @@
 
 #include "framework/animation/AttachmentStates.h"
 #include "framework/animation/tests/AnimationFixture.h"
-#include "framework/mains/RelationObject.h"
+#include "framework/mains/relations/RelationObject.h"
 
 namespace varnel {
 namespace {

@@ -8,7 +8,7 @@
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/foundation/pools/GameObjectPool.h"
 #include "framework/foundation/pools/PMDefaultHandledGameObjectPool.h"
-#include "framework/mains/RelationObject.h"
+#include "framework/mains/relations/RelationObject.h"
 #include "framework/states/PluggableOptions.h"
 #include "platform/objects/Template.h"
 

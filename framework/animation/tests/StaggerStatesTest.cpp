@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "framework/animation/AbilityEffectStates.h"
 #include "framework/animation/StaggerStates.h"
+#include "framework/animation/execution/AbilityEffectStates.h"
 #include "framework/animation/tests/AnimationFixture.h"
-#include "framework/mains/RelationObject.h"
-#include "framework/mains/RelationStackDefinition.h"
+#include "framework/mains/relations/RelationObject.h"
+#include "framework/mains/relations/RelationStackDefinition.h"
 #include "platform/animation/AnimationState.h"
 
 namespace varnel {

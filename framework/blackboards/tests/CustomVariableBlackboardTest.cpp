@@ -7,7 +7,7 @@
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
-#include "framework/blackboards/VariableBlackboardOverrider.h"
+#include "framework/blackboards/overriders/VariableBlackboardOverrider.h"
 #include "framework/blackboards/tests/OneKeyFinder.h"
 #include "framework/variables/ConcreteVariables.h"
 #include "framework/variables/CustomVariableKey.h"

@@ -6,7 +6,7 @@
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/blackboards/VariableBlackboard.h"
-#include "framework/blackboards/VariableBlackboardOverrider.h"
+#include "framework/blackboards/overriders/VariableBlackboardOverrider.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "framework/variables/EngineKeys.h"
 #include "framework/variables/tests/GraphVariableDouble.h"

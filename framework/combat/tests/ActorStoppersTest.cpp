@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/combat/ActorStoppers.h"
-#include "framework/detection/TriggerDetectors.h"
+#include "framework/detection/contacts/TriggerDetectors.h"
 #include "framework/detection/tests/DetectionFixture.h"
 
 namespace varnel {

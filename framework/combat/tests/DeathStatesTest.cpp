@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/combat/DeathStates.h"
-#include "framework/detection/ColliderHandler.h"
+#include "framework/detection/contacts/ColliderHandler.h"
 #include "framework/detection/tests/DetectionFixture.h"
 #include "framework/events/EventDelegationContainer.h"
 #include "framework/mains/MainGroups.h"

@@ -8,9 +8,9 @@
 #include "framework/animation/tests/AnimationFixture.h"
 #include "framework/combat/HitDetectionStates.h"
 #include "framework/detection/DetectionKeys.h"
-#include "framework/detection/FrameHitDetection.h"
-#include "framework/detection/GameObjectEvents.h"
-#include "framework/detection/TriggerDetectorList.h"
+#include "framework/detection/contacts/GameObjectEvents.h"
+#include "framework/detection/contacts/TriggerDetectorList.h"
+#include "framework/detection/hits/FrameHitDetection.h"
 #include "platform/physics/Collider.h"
 #include "platform/testing/LogCapture.h"
 

@@ -7,8 +7,8 @@
 #include "framework/combat/AIMindStates.h"
 #include "framework/combat/HostilityDisposition.h"
 #include "framework/foundation/pools/GeneralScriptableObjectPool.h"
-#include "framework/states/VizizozStates.h"
-#include "framework/states/tests/LibraryFixture.h"
+#include "framework/states/library/VizizozStates.h"
+#include "framework/states/library/tests/LibraryFixture.h"
 #include "platform/objects/Objects.h"
 
 namespace varnel {

@@ -7,8 +7,8 @@
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/foundation/pools/PMDefaultHandledGameObjectPool.h"
 #include "framework/mains/ConfiguredUpdateHandler.h"
-#include "framework/mains/RelationObject.h"
-#include "framework/mains/RelationStackDefinition.h"
+#include "framework/mains/relations/RelationObject.h"
+#include "framework/mains/relations/RelationStackDefinition.h"
 #include "framework/variables/GenericKey.h"
 #include "platform/objects/Template.h"
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "framework/combat/ValueTransferStates.h"
-#include "framework/detection/CollisionDetectors.h"
-#include "framework/detection/DetectionRecords.h"
 #include "framework/detection/TagContainer.h"
-#include "framework/detection/TriggerDetectors.h"
+#include "framework/detection/contacts/CollisionDetectors.h"
+#include "framework/detection/contacts/TriggerDetectors.h"
+#include "framework/detection/hits/DetectionRecords.h"
 #include "framework/detection/tests/DetectionFixture.h"
 #include "framework/mains/TransformPointers.h"
 #include "platform/objects/Objects.h"

@@ -3,7 +3,7 @@
 #include "framework/combat/VectorStates.h"
 #include "framework/combat/tests/DirectField.h"
 #include "framework/detection/tests/DetectionFixture.h"
-#include "framework/mains/MonoActor.h"
+#include "framework/mains/actors/MonoActor.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Rigidbody.h"
 

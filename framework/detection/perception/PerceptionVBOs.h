@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/blackboards/BaseVariableBlackboard.h"
-#include "framework/blackboards/VariableBlackboardOverrider.h"
+#include "framework/blackboards/overriders/VariableBlackboardOverrider.h"
 #include "framework/detection/DetectionKeys.h"
 #include "framework/fields/CollectionCreateFields.h"
 #include "framework/fields/FieldKeys.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/mains/Actor.h"
+#include "framework/mains/actors/Actor.h"
 #include "platform/core/Log.h"
 #include "platform/objects/Transform.h"
 

@@ -5,12 +5,12 @@
 
 #include "framework/detection/ActorDetector.h"
 #include "framework/detection/ActorDetectorState.h"
-#include "framework/detection/GameObjectEvents.h"
-#include "framework/detection/TriggerDetectorList.h"
-#include "framework/detection/TriggerDetectors.h"
+#include "framework/detection/contacts/GameObjectEvents.h"
+#include "framework/detection/contacts/TriggerDetectorList.h"
+#include "framework/detection/contacts/TriggerDetectors.h"
 #include "framework/detection/tests/DetectionFixture.h"
-#include "framework/mains/ActorPointer.h"
 #include "framework/mains/TransformPointers.h"
+#include "framework/mains/actors/ActorPointer.h"
 #include "platform/core/Log.h"
 #include "platform/objects/Objects.h"
 

@@ -7,7 +7,7 @@
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/detection/ColliderOwnerPointer.h"
-#include "framework/detection/GameObjectEvents.h"
+#include "framework/detection/contacts/GameObjectEvents.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/tests/StillActor.h"
 #include "platform/objects/DataAsset.h"

@@ -6,7 +6,7 @@
 
 #include "framework/detection/EnterExitEvaluators.h"
 #include "framework/detection/tests/DetectionFixture.h"
-#include "framework/mains/ActorPointer.h"
+#include "framework/mains/actors/ActorPointer.h"
 #include "platform/objects/Objects.h"
 
 namespace varnel {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/detection/CollisionDetectable.h"
 #include "framework/detection/MainDetectionStates.h"
-#include "framework/detection/TriggerDetectors.h"
 #include "framework/detection/ZoneTargetStates.h"
+#include "framework/detection/contacts/CollisionDetectable.h"
+#include "framework/detection/contacts/TriggerDetectors.h"
 #include "framework/detection/tests/DetectionFixture.h"
-#include "framework/mains/RelationObject.h"
+#include "framework/mains/relations/RelationObject.h"
 #include "platform/objects/Objects.h"
 
 namespace varnel {

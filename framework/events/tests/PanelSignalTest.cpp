@@ -7,7 +7,7 @@
 
 #include "framework/events/PanelSignalContainers.h"
 #include "framework/foundation/devtools/VDebug.h"
-#include "framework/mains/Actor.h"
+#include "framework/mains/actors/Actor.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"

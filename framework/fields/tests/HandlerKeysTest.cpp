@@ -5,7 +5,7 @@
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/fields/FieldKeys.h"
-#include "framework/fields/FloatContributionHandlerVBO.h"
+#include "framework/fields/contributions/FloatContributionHandlerVBO.h"
 #include "framework/variables/FloatCVK.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"

@@ -6,9 +6,9 @@
 
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "framework/fields/tests/FieldBlackboard.h"
-#include "framework/mains/RelationObject.h"
-#include "framework/mains/RelationStackDefinition.h"
 #include "framework/mains/keys/MainKeys.h"
+#include "framework/mains/relations/RelationObject.h"
+#include "framework/mains/relations/RelationStackDefinition.h"
 #include "framework/mains/tests/MainStub.h"
 #include "framework/mains/tests/StillActor.h"
 #include "framework/variables/FloatCVK.h"

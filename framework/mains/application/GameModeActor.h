@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/mains/Actor.h"
+#include "framework/mains/actors/Actor.h"
 #include "framework/mains/application/GameModeEventType.h"
 #include "framework/mains/application/VizizozGameModeBehaviour.h"
 #include "platform/objects/Cloneable.h"

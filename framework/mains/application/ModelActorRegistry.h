@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/foundation/singletons/ModelRegistry.h"
-#include "framework/mains/Actor.h"
+#include "framework/mains/actors/Actor.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Type.h"
 

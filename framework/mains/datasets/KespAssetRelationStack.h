@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/mains/IRelationObject.h"
+#include "framework/mains/relations/IRelationObject.h"
 #include "platform/objects/DataAsset.h"
 
 namespace varnel {

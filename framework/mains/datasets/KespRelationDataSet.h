@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "framework/mains/IMainBehaviour.h"
-#include "framework/mains/IRelationObject.h"
 #include "framework/mains/datasets/MBDataSet.h"
+#include "framework/mains/relations/IRelationObject.h"
 #include "platform/core/InterfaceRef.h"
 
 namespace varnel {

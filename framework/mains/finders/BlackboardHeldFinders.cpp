@@ -1,6 +1,6 @@
 #include "framework/mains/finders/BlackboardHeldFinders.h"
 
-#include "framework/mains/Actor.h"
+#include "framework/mains/actors/Actor.h"
 
 namespace varnel {
 

@@ -1,7 +1,7 @@
 #include "framework/mains/finders/GlobalVariableFinder.h"
 
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
-#include "framework/mains/Actor.h"
+#include "framework/mains/actors/Actor.h"
 
 namespace varnel {
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "framework/blackboards/VariableFinder.h"
-#include "framework/mains/RelationStackDefinition.h"
 #include "framework/mains/finders/FinderKeyList.h"
 #include "framework/mains/finders/HolderFinder.h"
+#include "framework/mains/relations/RelationStackDefinition.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
 

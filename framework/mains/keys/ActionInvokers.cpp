@@ -1,6 +1,6 @@
 #include "framework/mains/keys/ActionInvokers.h"
 
-#include "framework/mains/Actor.h"
+#include "framework/mains/actors/Actor.h"
 #include "platform/core/Log.h"
 #include "platform/core/RefMap.h"
 

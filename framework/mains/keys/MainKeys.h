@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/mains/Actor.h"
 #include "framework/mains/IMainBehaviour.h"
 #include "framework/mains/MainBehaviour.h"
 #include "framework/mains/MainGroups.h"
+#include "framework/mains/actors/Actor.h"
 #include "framework/mains/input/MobileJoystick.h"
 #include "framework/mains/input/TouchInputs.h"
 #include "framework/mains/keys/ActionInvokers.h"

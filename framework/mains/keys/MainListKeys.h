@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "framework/mains/Actor.h"
 #include "framework/mains/IActor.h"
 #include "framework/mains/IMainBehaviour.h"
 #include "framework/mains/MainBehaviour.h"
+#include "framework/mains/actors/Actor.h"
 #include "framework/states/IActorState.h"
 #include "framework/variables/KeyValueField.h"
 #include "framework/variables/ListVariableKeys.h"

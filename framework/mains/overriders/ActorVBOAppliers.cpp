@@ -1,6 +1,6 @@
 #include "framework/mains/overriders/ActorVBOAppliers.h"
 
-#include "framework/blackboards/VBOAppliers.h"
+#include "framework/blackboards/vbos/VBOAppliers.h"
 #include "platform/core/Errors.h"
 
 namespace varnel {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/blackboards/IVariableBlackboard.h"
-#include "framework/blackboards/VariableBlackboardOverrider.h"
-#include "framework/mains/Actor.h"
-#include "framework/mains/RelationStackDefinition.h"
+#include "framework/blackboards/overriders/VariableBlackboardOverrider.h"
+#include "framework/mains/actors/Actor.h"
+#include "framework/mains/relations/RelationStackDefinition.h"
 #include "framework/states/MonoStateComponent.h"
 #include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"

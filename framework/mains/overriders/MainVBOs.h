@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "framework/blackboards/BaseVariableBlackboard.h"
-#include "framework/blackboards/VariableBlackboardOverrider.h"
+#include "framework/blackboards/overriders/VariableBlackboardOverrider.h"
 #include "framework/events/EventKeys.h"
 #include "framework/fields/GenericSingularVBO.h"
 #include "framework/fields/VariableCreateField.h"
 #include "framework/mains/keys/MainKeys.h"
-#include "framework/states/GameObjectToMonoConditionDictionary.h"
+#include "framework/states/conditions/GameObjectToMonoConditionDictionary.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RefMap.h"
 #include "platform/objects/Cloneable.h"

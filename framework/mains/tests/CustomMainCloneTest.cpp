@@ -3,7 +3,7 @@
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/mains/RodiMain.h"
-#include "framework/states/EmptyState.h"
+#include "framework/states/library/EmptyState.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"

@@ -12,7 +12,7 @@
 #include "framework/mains/datasets/MBDataSet.h"
 #include "framework/mains/datasets/MBDataSetManifest.h"
 #include "framework/mains/datasets/UniqueMainListDataSet.h"
-#include "framework/states/EmptyState.h"
+#include "framework/states/library/EmptyState.h"
 #include "platform/core/Errors.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"

@@ -6,9 +6,9 @@
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
-#include "framework/mains/Actor.h"
-#include "framework/mains/ActorPointer.h"
 #include "framework/mains/ConfiguredUpdateHandler.h"
+#include "framework/mains/actors/Actor.h"
+#include "framework/mains/actors/ActorPointer.h"
 #include "framework/mains/application/VizizozApplicationBehaviour.h"
 #include "framework/mains/datasets/KespMainUsedMainDataSet.h"
 #include "framework/mains/datasets/MBDataSet.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/mains/Actor.h"
+#include "framework/mains/actors/Actor.h"
 #include "platform/objects/Cloneable.h"
 
 namespace varnel::testing {

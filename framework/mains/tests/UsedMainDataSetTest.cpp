@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/foundation/pools/GOPoolMember.h"
-#include "framework/mains/MonoActor.h"
+#include "framework/mains/actors/MonoActor.h"
 #include "framework/mains/datasets/KespMainUsedMainDataSet.h"
 #include "framework/mains/datasets/MBDataSetRegistry.h"
 #include "framework/mains/tests/SlotState.h"

@@ -4,7 +4,7 @@
 
 #include "framework/states/StateComponents.h"
 #include "framework/states/StateReferences.h"
-#include "framework/states/VizizozStates.h"
+#include "framework/states/library/VizizozStates.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/testing/WorldFixture.h"

@@ -12,7 +12,7 @@
 #include "framework/states/ActorState.h"
 #include "framework/states/ActorStateMachine.h"
 #include "framework/states/ActorStateTransition.h"
-#include "framework/states/VizizozStates.h"
+#include "framework/states/library/VizizozStates.h"
 #include "platform/core/Event.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"

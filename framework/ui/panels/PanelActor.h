@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "framework/mains/Actor.h"
 #include "framework/mains/OwnUpdateEvents.h"
+#include "framework/mains/actors/Actor.h"
 #include "framework/mains/keys/ActionKey.h"
 #include "framework/states/ActorStateMachine.h"
 #include "framework/states/StateReferences.h"

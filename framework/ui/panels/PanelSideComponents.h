@@ -4,7 +4,7 @@
 
 #include "framework/animation/ClipdeckKeys.h"
 #include "framework/blackboards/CustomVariableBlackboard.h"
-#include "framework/blackboards/VariableBlackboardOverrider.h"
+#include "framework/blackboards/overriders/VariableBlackboardOverrider.h"
 #include "framework/fields/VarField.h"
 #include "framework/fields/VariableCreateField.h"
 #include "framework/mains/MainGroups.h"

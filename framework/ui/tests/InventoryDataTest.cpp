@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/blackboards/BlackboardSaveFiles.h"
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
+#include "framework/blackboards/saving/BlackboardSaveFiles.h"
 #include "framework/ui/CD_ItemCountConfig.h"
 #include "framework/ui/DefaultPlayerInventory.h"
 #include "framework/ui/InventoryData.h"

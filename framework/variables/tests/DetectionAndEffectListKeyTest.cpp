@@ -7,7 +7,7 @@
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/character/CharacterKeys.h"
 #include "framework/detection/DetectionKeys.h"
-#include "framework/detection/HitDetectionKeys.h"
+#include "framework/detection/hits/HitDetectionKeys.h"
 #include "framework/states/StateKeys.h"
 #include "platform/core/Errors.h"
 #include "platform/objects/Cloneable.h"

@@ -3,7 +3,7 @@
 #include "framework/blackboards/BlackboardKeys.h"
 #include "framework/character/CharacterKeys.h"
 #include "framework/detection/DetectionKeys.h"
-#include "framework/detection/HitDetectionKeys.h"
+#include "framework/detection/hits/HitDetectionKeys.h"
 #include "framework/events/EventKeys.h"
 #include "framework/fields/FieldKeys.h"
 #include "framework/mains/keys/MainKeys.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/detection/DetectionRecords.h"
+#include "framework/detection/hits/DetectionRecords.h"
 #include "framework/foundation/collections/IList.h"
 #include "framework/variables/ListVariable.h"
 #include "framework/variables/ListVariableKeys.h"

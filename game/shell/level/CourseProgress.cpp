@@ -6,9 +6,9 @@
 #include "framework/character/RodiMovementDataSet.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "game/possession/QVPlayerDataSet.h"
-#include "game/shell/LevelFlowDataSet.h"
 #include "game/shell/QVMainGroups.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/hud/UIManager.h"
+#include "game/shell/levelflow/LevelFlowDataSet.h"
 #include "platform/core/Log.h"
 #include "platform/splines/Spline.h"
 

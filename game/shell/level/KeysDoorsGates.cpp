@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "framework/foundation/timing/StaticUpdater.h"
-#include "game/shell/CollectedDataSet.h"
 #include "game/shell/QVMainGroups.h"
+#include "game/shell/levelflow/CollectedDataSet.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 #include "platform/math/Quaternion.h"

@@ -5,9 +5,9 @@
 #include "game/abilities/AbilityUsageDataSet.h"
 #include "game/possession/QVAttributes.h"
 #include "game/possession/QVPlayerDataSet.h"
-#include "game/shell/LevelFlowDataSet.h"
 #include "game/shell/QVMainGroups.h"
-#include "game/shell/UIManager.h"
+#include "game/shell/hud/UIManager.h"
+#include "game/shell/levelflow/LevelFlowDataSet.h"
 #include "platform/objects/Time.h"
 
 namespace qv {

@@ -5,7 +5,7 @@
 
 #include "framework/character/RodiNumericAttributeDataSet.h"
 #include "framework/mains/datasets/MBDataSetManifest.h"
-#include "game/shell/QVMain.h"
+#include "game/shell/startup/QVMain.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/SceneObject.h"
 

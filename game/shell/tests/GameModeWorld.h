@@ -10,7 +10,7 @@
 #include "framework/mains/application/GameMode_StandardRunningFSM.h"
 #include "framework/mains/tests/StillActor.h"
 #include "framework/variables/FloatCVK.h"
-#include "game/shell/GameModeStates.h"
+#include "game/shell/gamemode/GameModeStates.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/testing/WorldFixture.h"

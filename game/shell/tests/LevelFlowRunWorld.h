@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "framework/detection/TriggerDetectors.h"
+#include "framework/detection/contacts/TriggerDetectors.h"
 #include "framework/foundation/pools/GeneralScriptableObjectPool.h"
-#include "framework/states/CompositeStates.h"
-#include "game/shell/LevelEnding.h"
-#include "game/shell/LevelEndingDetection.h"
-#include "game/shell/LevelFlowMachine.h"
-#include "game/shell/LevelSetup.h"
-#include "game/shell/LevelTargets.h"
+#include "framework/states/composites/CompositeStates.h"
+#include "game/shell/levelflow/LevelEnding.h"
+#include "game/shell/levelflow/LevelEndingDetection.h"
+#include "game/shell/levelflow/LevelFlowMachine.h"
+#include "game/shell/levelflow/LevelSetup.h"
+#include "game/shell/levelflow/LevelTargets.h"
 #include "game/shell/tests/LevelFlowWorld.h"
 #include "platform/core/LifetimeToken.h"
 #include "platform/physics/Collider.h"

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "game/shell/BackgroundMusicHandling.h"
-#include "game/shell/LoadContinueFlow.h"
-#include "game/shell/SoundManager.h"
 #include "game/shell/Yielders.h"
+#include "game/shell/presentation/BackgroundMusicHandling.h"
+#include "game/shell/presentation/SoundManager.h"
+#include "game/shell/startup/LoadContinueFlow.h"
 #include "game/shell/tests/LevelFlowWorld.h"
 #include "platform/objects/Objects.h"
 

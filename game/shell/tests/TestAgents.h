@@ -9,7 +9,7 @@
 #include "framework/states/MonoStateComponent.h"
 #include "game/abilities/AbilityUsageDataSet.h"
 #include "game/possession/QVPlayerDataSet.h"
-#include "game/shell/QVMain.h"
+#include "game/shell/startup/QVMain.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/physics/Rigidbody.h"

@@ -10,7 +10,7 @@
 #include "framework/foundation/pools/GameObjectPool.h"
 #include "framework/foundation/pools/PMDefaultHandledGameObjectPool.h"
 #include "framework/mains/application/DefaultPoolProvider.h"
-#include "framework/states/EmptyState.h"
+#include "framework/states/library/EmptyState.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Template.h"

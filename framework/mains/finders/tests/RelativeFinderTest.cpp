@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
-#include "framework/mains/RelationObject.h"
-#include "framework/mains/RelationStackDefinition.h"
 #include "framework/mains/finders/RelativeVariableFinder.h"
+#include "framework/mains/relations/RelationObject.h"
+#include "framework/mains/relations/RelationStackDefinition.h"
 #include "framework/mains/tests/StillActor.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "platform/objects/DataAsset.h"

@@ -4,7 +4,7 @@
 #include "framework/mains/units/StateDirectorUnit.h"
 #include "framework/mains/units/VizizozUnit.h"
 #include "framework/states/EffectState.h"
-#include "framework/states/EmptyState.h"
+#include "framework/states/library/EmptyState.h"
 #include "framework/variables/BlackboardKey.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"

@@ -1,0 +1,96 @@
+#include "framework/blackboards/saving/BlackboardSaveFiles.h"
+
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "framework/blackboards/GlobalBlackboardKeeper.h"
+#include "framework/foundation/serialization/VSerialization.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Log.h"
+#include "platform/io/SaveFiles.h"
+
+namespace varnel::VSerialization {
+
+namespace {
+
+std::string FileOf(const BlackboardKey& key) { return key.BlackboardID() + ".save"; }
+
+}  // namespace
+
+bool IsPersistedValueType(platform::Type valueType) {
+    return valueType && !valueType.IsAbstract() && !valueType.IsInterface() && !valueType.IsEngineObject();
+}
+
+void PrepareBlackboardSave(const BlackboardKey* key, std::string& serializationString) {
+    serializationString.clear();
+    if (!key) {
+        platform::Log::Message("Key is null!");
+        return;
+    }
+    const std::string id = key->BlackboardID();
+    if (!GlobalBlackboardKeeper::Contains(*key)) {
+        platform::Log::Message(id + " not contained, ignoring write...");
+        return;
+    }
+    IVariableBlackboard& blackboard = GlobalBlackboardKeeper::Get(*key);
+    if (key->DoNotPersist()) return;
+    platform::Log::Message("Writing Blackboard Data = " + id);
+
+    const std::string file = FileOf(*key);
+    std::vector<std::pair<std::string, std::string>> entries;
+    ObjectList objects;
+    for (const auto& [variableId, variable] : blackboard.StringKeyDictionary()) {
+        if (!variable || !IsPersistedValueType(variable->ValueType())) continue;
+        std::string json;
+        try {
+            // The file keeps reference positions only; the objects themselves are not stored.
+            SerializeValue(variable->BoxedValue(), objects, json);
+        } catch (const std::exception& error) {
+            platform::Log::Error("Blackboard save file '" + file + "': the variable '" + variableId +
+                                 "' is not written: " + error.what());
+            continue;
+        }
+        serializationString = json;
+        entries.emplace_back(variableId, std::move(json));
+    }
+    platform::SaveFiles::SaveTexts(entries, file);
+}
+
+bool ReadBlackboardSave(const BlackboardKey* key) {
+    if (!key) throw platform::ArgumentError("A blackboard save is read without a key");
+    const std::string id = key->BlackboardID();
+    if (!GlobalBlackboardKeeper::Contains(*key)) {
+        platform::Log::Message(id + " not contained, ignoring read...");
+        return false;
+    }
+    IVariableBlackboard& blackboard = GlobalBlackboardKeeper::Get(*key);
+    if (key->DoNotPersist()) return false;
+    platform::Log::Message("Reading Blackboard Data = " + id);
+
+    const std::string file = FileOf(*key);
+    const nlohmann::json stored = platform::SaveFiles::LoadAll(file);
+    ObjectList objects;
+    for (const auto& [variableId, variable] : blackboard.StringKeyDictionary()) {
+        if (!variable || !IsPersistedValueType(variable->ValueType())) continue;
+        try {
+            // References in the stored text are positions in the current value's object list.
+            std::string text;
+            SerializeValue(variable->BoxedValue(), objects, text);
+            auto entry = stored.find(variableId);
+            if (entry != stored.end()) {
+                if (!entry->is_string()) throw SerializationError("the entry is not a text");
+                text = entry->get<std::string>();
+            }
+            platform::Boxed value;
+            DeserializeValue(value, objects, text);
+            variable->SetBoxedValue(value);
+        } catch (const std::exception& error) {
+            platform::Log::Error("Blackboard save file '" + file + "': the entry '" + variableId +
+                                 "' is not read back: " + error.what());
+        }
+    }
+    return true;
+}
+
+}  // namespace varnel::VSerialization

@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/blackboards/ConfigurableBlackboard.h"
+#include "framework/blackboards/GlobalBlackboardKeeper.h"
+#include "framework/blackboards/saving/BlackboardSaveFiles.h"
+#include "framework/foundation/serialization/VSerialization.h"
+#include "framework/variables/CustomVariableKey.h"
+#include "framework/variables/ListVariable.h"
+#include "platform/io/SaveFiles.h"
+#include "platform/io/tests/TempDataFolder.h"
+#include "platform/objects/DataAsset.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/testing/WorldFixture.h"
+
+namespace varnel {
+namespace {
+
+using platform::Boxed;
+using platform::TypeOf;
+using platform::Vector3;
+using IntList = std::shared_ptr<std::vector<int>>;
+using ObjectRefs = std::shared_ptr<std::vector<platform::Ref<platform::SceneObject>>>;
+
+template <class T>
+CustomVariableKey<T>* Key(const std::string& id) {
+    return platform::DataAsset::Create<CustomVariableKey<T>>(id,
+                                                             [&](CustomVariableKey<T>& k) { k._id = id; });
+}
+
+// A value type the serializer does not know.
+struct Unregistered {
+    int n = 0;
+    bool operator==(const Unregistered&) const = default;
+};
+
+class BlackboardSaveFilesTest : public platform::testing::WorldFixture {
+  protected:
+    BlackboardSaveFilesTest() {
+        VSerialization::RegisterType<IntList>();
+        VSerialization::RegisterType<ObjectRefs>();
+        board = Board("Game", gameKey);
+        board->CreateAdd(*health);
+        board->CreateAdd(*speed);
+        board->CreateAdd(*spawn);
+        board->CreateAdd(*label);
+        board->InsertVariable(VariablePseudo("Scores", TypeOf<IntList>()),
+                              std::make_shared<ListCustomVariable<int>>());
+    }
+
+    static BlackboardKey* MakeBlackboardKey(const std::string& id) {
+        return platform::DataAsset::Create<BlackboardKey>(id,
+                                                          [&](BlackboardKey& k) { k._blackboardId = id; });
+    }
+    // A global blackboard, registered.
+    ConfigurableBlackboard* Board(const std::string& name, BlackboardKey* key) {
+        auto* made = platform::SceneObject::Create(name)->AddComponent<ConfigurableBlackboard>();
+        made->_isGlobal = true;
+        made->_blackboardKey = key;
+        made->EnsureGlobalCheck();
+        return made;
+    }
+    template <class T>
+    T ValueOf(const std::string& id) {
+        return board->GetBoxed(id).BoxedValue().Unbox<T>();
+    }
+    void Set(const std::string& id, Boxed value) { board->GetBoxed(id).SetBoxedValue(value); }
+    void SetAll(int h, float s, Vector3 v, const std::string& l, std::vector<int> scores) {
+        Set("Health", Boxed(h));
+        Set("Speed", Boxed(s));
+        Set("Spawn", Boxed(v));
+        Set("Label", Boxed(l));
+        Set("Scores", Boxed(std::make_shared<std::vector<int>>(std::move(scores))));
+    }
+
+    platform::testing::TempDataFolder data;
+    BlackboardKey* gameKey = MakeBlackboardKey("Game");
+    CustomVariableKey<int>* health = Key<int>("Health");
+    CustomVariableKey<float>* speed = Key<float>("Speed");
+    CustomVariableKey<Vector3>* spawn = Key<Vector3>("Spawn");
+    CustomVariableKey<std::string>* label = Key<std::string>("Label");
+    ConfigurableBlackboard* board = nullptr;
+};
+
+TEST_F(BlackboardSaveFilesTest, ValuesSurviveAWriteAndARead) {
+    SetAll(7, 2.5f, Vector3(1, -2, 3.25f), "north gate", {4, 5, 6});
+    board->SaveBlackboardToFile();
+    EXPECT_EQ(platform::SaveFiles::GetKeys("Game.save"),
+              (std::vector<std::string>{"Health", "Label", "Scores", "Spawn", "Speed"}));
+    SetAll(0, 0.0f, Vector3(), "", {});
+    board->LoadBlackboardFromFile();
+    EXPECT_EQ(ValueOf<int>("Health"), 7);
+    EXPECT_EQ(ValueOf<float>("Speed"), 2.5f);
+    EXPECT_EQ(ValueOf<Vector3>("Spawn"), Vector3(1, -2, 3.25f));
+    EXPECT_EQ(ValueOf<std::string>("Label"), "north gate");
+    EXPECT_EQ(*ValueOf<IntList>("Scores"), (std::vector<int>{4, 5, 6}));
+    EXPECT_EQ(log.Messages(),
+              (std::vector<std::string>{"Writing Blackboard Data = Game", "Reading Blackboard Data = Game"}));
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(BlackboardSaveFilesTest, EachEntryHoldsTheSerializedTextAndTheLastOneIsReported) {
+    SetAll(3, 1.0f, Vector3(), "a", {1});
+    std::string last = "stale";
+    VSerialization::PrepareBlackboardSave(gameKey, last);
+    std::string expected;
+    VSerialization::ObjectList objects;
+    VSerialization::SerializeValue(Boxed(3), objects, expected);
+    EXPECT_EQ(platform::SaveFiles::LoadText("Health", "Game.save", ""), expected);
+    // The last variable in dictionary order is the list.
+    VSerialization::SerializeValue(board->GetBoxed(std::string("Scores")).BoxedValue(), objects, expected);
+    EXPECT_EQ(last, expected);
+}
+
+TEST_F(BlackboardSaveFilesTest, ReadingRaisesNoEventsAndIgnoresTheLock) {
+    Set("Health", Boxed(9));
+    board->SaveBlackboardToFile();
+    Set("Health", Boxed(1));
+    auto* variable = board->Get<int>(*health);
+    int events = 0;
+    variable->onVariableChanged().Add(this, "changed", [&](IVariable<>&) { ++events; });
+    variable->SetIsLocked(true);
+    board->LoadBlackboardFromFile();
+    EXPECT_EQ(ValueOf<int>("Health"), 9);
+    EXPECT_EQ(events, 0);
+}
+
+TEST_F(BlackboardSaveFilesTest, WithoutAFileEveryValueStaysEqualAndObjectsAreCopied) {
+    SetAll(5, 0.5f, Vector3(1, 1, 1), "x", {1, 2});
+    IntList before = ValueOf<IntList>("Scores");
+    board->LoadBlackboardFromFile();
+    EXPECT_EQ(ValueOf<int>("Health"), 5);
+    EXPECT_EQ(ValueOf<std::string>("Label"), "x");
+    EXPECT_EQ(*ValueOf<IntList>("Scores"), *before);
+    EXPECT_NE(ValueOf<IntList>("Scores"), before);
+    EXPECT_FALSE(platform::SaveFiles::Exists("Game.save"));
+}
+
+TEST_F(BlackboardSaveFilesTest, ADoNotPersistKeyIsNeitherWrittenNorRead) {
+    gameKey->_doNotPersist = true;
+    Set("Health", Boxed(4));
+    std::string last = "stale";
+    VSerialization::PrepareBlackboardSave(gameKey, last);
+    EXPECT_EQ(last, "");
+    EXPECT_FALSE(platform::SaveFiles::Exists("Game.save"));
+    platform::SaveFiles::SaveText("Health", R"({"$type":"int","value":8})", "Game.save");
+    board->LoadBlackboardFromFile();
+    EXPECT_EQ(ValueOf<int>("Health"), 4);
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(BlackboardSaveFilesTest, AbsentOrUnregisteredKeysAreReported) {
+    BlackboardKey* loose = MakeBlackboardKey("Loose");
+    loose->_doNotPersist = true;  // the registration test comes first
+    std::string last;
+    VSerialization::PrepareBlackboardSave(nullptr, last);
+    VSerialization::PrepareBlackboardSave(loose, last);
+    VSerialization::ReadBlackboardSave(loose);
+    EXPECT_EQ(log.Messages(),
+              (std::vector<std::string>{"Key is null!", "Loose not contained, ignoring write...",
+                                        "Loose not contained, ignoring read..."}));
+    EXPECT_THROW(VSerialization::ReadBlackboardSave(nullptr), platform::ArgumentError);
+}
+
+TEST_F(BlackboardSaveFilesTest, OnlyPlainValueTypesArePersisted) {
+    EXPECT_TRUE(VSerialization::IsPersistedValueType(TypeOf<int>()));
+    EXPECT_TRUE(VSerialization::IsPersistedValueType(TypeOf<ObjectRefs>()));
+    EXPECT_FALSE(VSerialization::IsPersistedValueType(TypeOf<platform::Ref<platform::SceneObject>>()));
+    EXPECT_FALSE(VSerialization::IsPersistedValueType(TypeOf<IVariable<>>()));
+
+    auto* empty = Board("Empty", MakeBlackboardKey("Empty"));
+    empty->CreateAdd(*Key<platform::Ref<platform::SceneObject>>("Target"));
+    empty->SaveBlackboardToFile();
+    EXPECT_EQ(log.Messages(), std::vector<std::string>{"Writing Blackboard Data = Empty"});
+    EXPECT_FALSE(platform::SaveFiles::Exists("Empty.save"));
+}
+
+TEST_F(BlackboardSaveFilesTest, ObjectReferencesReadBackAsPositionsInTheCurrentList) {
+    auto* a = platform::SceneObject::Create("A");
+    auto* b = platform::SceneObject::Create("B");
+    auto* c = platform::SceneObject::Create("C");
+    auto* d = platform::SceneObject::Create("D");
+    auto refs = [](std::vector<platform::SceneObject*> objects) {
+        auto list = std::make_shared<std::vector<platform::Ref<platform::SceneObject>>>();
+        for (auto* each : objects) list->emplace_back(each);
+        return list;
+    };
+    board->InsertVariable(VariablePseudo("Crowd", TypeOf<ObjectRefs>()),
+                          std::make_shared<GameObjectConcreteListVariable>());
+    Set("Crowd", Boxed(refs({a, b, a})));
+    board->SaveBlackboardToFile();
+    Set("Crowd", Boxed(refs({c, d})));
+    board->LoadBlackboardFromFile();
+    ObjectRefs read = ValueOf<ObjectRefs>("Crowd");
+    ASSERT_EQ(read->size(), 3u);
+    EXPECT_EQ((*read)[0].Get(), c);
+    EXPECT_EQ((*read)[1].Get(), d);
+    EXPECT_EQ((*read)[2].Get(), c);
+}
+
+// A damaged entry is reported by name; the variables after it are still read.
+TEST_F(BlackboardSaveFilesTest, ADamagedEntryIsReportedAndTheRestAreRead) {
+    struct Case {
+        const char* name;
+        nlohmann::json stored;
+    };
+    const std::vector<Case> cases = {
+        {"malformed text", "{not json"},
+        {"another type", R"({"$type":"std::string","value":"seven"})"},
+        {"not a text", 12},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        log.Clear();
+        SetAll(1, 1.0f, Vector3(), "a", {});
+        board->SaveBlackboardToFile();
+        Set("Label", Boxed(std::string("changed")));
+        Set("Speed", Boxed(0.0f));
+        Set("Health", Boxed(2));
+        platform::SaveFiles::SaveJson("Health", each.stored, "Game.save");
+        board->LoadBlackboardFromFile();
+        EXPECT_EQ(ValueOf<int>("Health"), 2);
+        EXPECT_EQ(ValueOf<std::string>("Label"), "a");
+        EXPECT_EQ(ValueOf<float>("Speed"), 1.0f);
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_EQ(log.Errors()[0].rfind(
+                      "Blackboard save file 'Game.save': the entry 'Health' is not read back: ", 0),
+                  0u)
+            << log.Errors()[0];
+    }
+}
+
+TEST_F(BlackboardSaveFilesTest, AValueThatCannotBeWrittenIsLeftOutAndTheRestAreWritten) {
+    board->InsertVariable(VariablePseudo("Odd", TypeOf<Unregistered>()),
+                          std::make_shared<CustomVariable<Unregistered>>());
+    Set("Health", Boxed(6));
+    board->SaveBlackboardToFile();
+    EXPECT_EQ(platform::SaveFiles::KeyExists("Odd", "Game.save"), false);
+    EXPECT_TRUE(platform::SaveFiles::KeyExists("Health", "Game.save"));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(
+        log.Errors()[0].rfind("Blackboard save file 'Game.save': the variable 'Odd' is not written: ", 0),
+        0u);
+}
+
+TEST_F(BlackboardSaveFilesTest, QuitPauseAndExitViewSaveWhenTheBlackboardHandlesSaves) {
+    board->_handleSavesOnAppQuitAndPause = true;
+    Set("Health", Boxed(11));
+    world->NotifyPause(true);
+    EXPECT_TRUE(platform::SaveFiles::KeyExists("Health", "Game.save"));
+    world->NotifyPause(false);
+    BaseVariableBlackboard::OnExitViewShown().Raise();
+    EXPECT_EQ(log.Messages(), std::vector<std::string>(3, "Writing Blackboard Data = Game"));
+    log.Clear();
+    Set("Health", Boxed(12));
+    world->Quit();
+    EXPECT_EQ(log.Messages(),
+              (std::vector<std::string>{"qrb  OnApplicationQuit", "Writing Blackboard Data = Game"}));
+    std::string expected;
+    VSerialization::ObjectList objects;
+    VSerialization::SerializeValue(Boxed(12), objects, expected);
+    EXPECT_EQ(platform::SaveFiles::LoadText("Health", "Game.save", ""), expected);
+}
+
+TEST_F(BlackboardSaveFilesTest, ReadAfterInitializeRestoresTheSavedValues) {
+    Set("Health", Boxed(21));
+    board->SaveBlackboardToFile();
+    Set("Health", Boxed(0));
+    board->_handleReadAfterInitialize = true;
+    board->InitializeStandard();
+    EXPECT_EQ(ValueOf<int>("Health"), 21);
+    // The file is read once: a later initialisation keeps the values changed in this run.
+    Set("Health", Boxed(30));
+    board->InitializeStandard();
+    EXPECT_EQ(ValueOf<int>("Health"), 30);
+    EXPECT_EQ(log.Messages(),
+              (std::vector<std::string>{"Writing Blackboard Data = Game", "Reading Blackboard Data = Game"}));
+}
+
+TEST_F(BlackboardSaveFilesTest, TheReaderTellsWhetherItRead) {
+    EXPECT_TRUE(VSerialization::ReadBlackboardSave(gameKey));
+    EXPECT_FALSE(VSerialization::ReadBlackboardSave(MakeBlackboardKey("Loose")));
+    gameKey->_doNotPersist = true;
+    EXPECT_FALSE(VSerialization::ReadBlackboardSave(gameKey));
+}
+
+// Initialised before it was registered, a blackboard holds its defaults, not the saved values.
+TEST_F(BlackboardSaveFilesTest, ABlackboardThatHasNotReadItsFileDoesNotOverwriteItAtPause) {
+    BlackboardKey* heroKey = MakeBlackboardKey("Hero");
+    auto* hero = platform::SceneObject::Create("Hero")->AddComponent<ConfigurableBlackboard>();
+    hero->_isGlobal = true;
+    hero->_blackboardKey = heroKey;
+    hero->_handleReadAfterInitialize = true;
+    hero->_handleSavesOnAppQuitAndPause = true;
+    hero->CreateAdd(*health);
+    std::string saved;
+    VSerialization::ObjectList objects;
+    VSerialization::SerializeValue(Boxed(21), objects, saved);
+    platform::SaveFiles::SaveText("Health", saved, "Hero.save");
+
+    hero->InitializeStandard();
+    hero->EnsureGlobalCheck();
+    world->NotifyPause(true);
+    BaseVariableBlackboard::OnExitViewShown().Raise();
+    EXPECT_EQ(platform::SaveFiles::LoadText("Health", "Hero.save", ""), saved);
+    EXPECT_EQ(log.Messages(), std::vector<std::string>{"Hero not contained, ignoring read..."});
+
+    // Once it has read, it saves as usual.
+    hero->InitializeStandard();
+    EXPECT_EQ(hero->GetBoxed(std::string("Health")).BoxedValue().Unbox<int>(), 21);
+    hero->GetBoxed(std::string("Health")).SetBoxedValue(Boxed(22));
+    world->NotifyPause(false);
+    VSerialization::SerializeValue(Boxed(22), objects, saved);
+    EXPECT_EQ(platform::SaveFiles::LoadText("Health", "Hero.save", ""), saved);
+}
+
+}  // namespace
+}  // namespace varnel

@@ -1,0 +1,234 @@
+#include "framework/detection/contacts/TriggerDetectorList.h"
+
+#include <algorithm>
+
+#include "framework/detection/DetectionFocus.h"
+#include "framework/detection/VDetectionUtil.h"
+#include "framework/detection/contacts/GameObjectEvents.h"
+#include "framework/detection/contacts/IColliderHandler.h"
+#include "platform/core/Log.h"
+
+namespace varnel {
+
+namespace {
+constexpr const char* kNoGameObjectEvents = "Tag check passed but object doesn't have gameobject events";
+
+template <class T>
+bool Holds(const std::vector<platform::Ref<T>>& list, const T* item) {
+    return std::any_of(list.begin(), list.end(),
+                       [item](const platform::Ref<T>& r) { return r.Get() == item; });
+}
+}  // namespace
+
+void TriggerDetectorList::RemapRefs(const platform::RefMap& map) {
+    Component::RemapRefs(map);
+    map.RemapInPlace(_triggerDetector);
+}
+
+void TriggerDetectorList::InitializeIfNot() {
+    if (_isInitialized) return;
+    BaseTriggerDetector::StartFor(_triggerDetector, *this);
+    if (_handlesCollider) SwitchCollider(false);
+    _allowedTagSet.insert(_allowedTagList.begin(), _allowedTagList.end());
+    _isInitialized = true;
+}
+
+void TriggerDetectorList::BeginIfNot(const std::vector<platform::SceneObject*>* ignoredGameObjects) {
+    if (_isRunning) return;
+    _ignoredGameObjects.clear();
+    if (ignoredGameObjects)
+        for (platform::SceneObject* object : *ignoredGameObjects) _ignoredGameObjects.emplace_back(object);
+    Listen(true);
+    if (_handlesCollider) SwitchCollider(true);
+    _isRunning = true;
+}
+
+void TriggerDetectorList::StopIfNot() {
+    if (!_isRunning) return;
+    if (_handlesCollider) SwitchCollider(false);
+    _focusedObject = nullptr;
+    _hasFocusedObject = false;
+    ReleaseAll();
+    _gameObjects.clear();
+    for (Entry& entry : _detectionDictionary) Recycle(entry.colliders);
+    _detectionDictionary.clear();
+    Listen(false);
+    _isRunning = false;
+    _onStop.Raise();
+}
+
+void TriggerDetectorList::OnDestroy() { ReleaseAll(); }
+
+bool TriggerDetectorList::EvaluateTags(const platform::Collider& other) const {
+    return _allowedTagSet.empty() || _allowedTagSet.contains(other.GetSceneObject()->Tag());
+}
+
+void TriggerDetectorList::SwitchCollider(bool enabled) {
+    if (BaseTriggerDetector* detector = _triggerDetector.Get()) detector->SwitchCollider(enabled);
+}
+
+void TriggerDetectorList::Listen(bool listen) {
+    if (BaseTriggerDetector* detector = _triggerDetector.Get())
+        detector->Listen<&TriggerDetectorList::OnTriggerEnter, &TriggerDetectorList::OnTriggerExit>(*this,
+                                                                                                    listen);
+}
+
+platform::SceneObject* TriggerDetectorList::Accept(platform::Collider& other) const {
+    if (!EvaluateTags(other)) return nullptr;
+    platform::Transform* root = KColliderExtension::GetPointedRootTransform(other);
+    if (!root) return nullptr;
+    platform::SceneObject* owner = root->GetSceneObject();
+    auto* events = owner->GetComponent<GameObjectEvents>();
+    for (const platform::Ref<TriggerDetectorListFilter>& filter : _extraFilters)
+        if (TriggerDetectorListFilter* live = filter.Get(); live && !live->Evaluate(other, root))
+            return nullptr;
+    if (Holds(_ignoredGameObjects, static_cast<const platform::SceneObject*>(owner))) return nullptr;
+    if (!events) {
+        platform::Log::Error(kNoGameObjectEvents, root);
+        return nullptr;
+    }
+    return owner;
+}
+
+TriggerDetectorList::Entry* TriggerDetectorList::Find(const platform::SceneObject& object) {
+    for (Entry& entry : _detectionDictionary)
+        if (entry.object.Get() == &object) return &entry;
+    return nullptr;
+}
+
+void TriggerDetectorList::Watch(platform::SceneObject& object, bool watch) {
+    auto* events = object.GetComponent<GameObjectEvents>();
+    if (!events) return;
+    if (watch) {
+        events->onDestroy().Add<&TriggerDetectorList::OnObjectRemoved>(*this);
+        events->onDisable().Add<&TriggerDetectorList::OnObjectRemoved>(*this);
+    } else {
+        events->onDestroy().Remove<&TriggerDetectorList::OnObjectRemoved>(*this);
+        events->onDisable().Remove<&TriggerDetectorList::OnObjectRemoved>(*this);
+    }
+}
+
+void TriggerDetectorList::WatchHandlerOf(const platform::Collider& collider) {
+    auto* handler = collider.GetComponent<IColliderHandler>();
+    if (!handler) return;
+    for (const auto& [component, known] : _handlers)
+        if (known == handler && component) return;
+    handler->onDisableColliders().Add<&TriggerDetectorList::OnCollidersDisabled>(*this);
+    _handlers.emplace_back(dynamic_cast<platform::Component*>(handler), handler);
+}
+
+void TriggerDetectorList::ReleaseUnlistedHandlers() {
+    std::erase_if(_handlers,
+                  [this](const std::pair<platform::Ref<platform::Component>, IColliderHandler*>& h) {
+                      const platform::Component* component = h.first.Get();
+                      if (!component) return true;
+                      for (const Entry& entry : _detectionDictionary)
+                          for (const platform::Ref<platform::Collider>& collider : entry.colliders)
+                              if (collider && collider->GetSceneObject() == component->GetSceneObject())
+                                  return false;
+                      h.second->onDisableColliders().Remove<&TriggerDetectorList::OnCollidersDisabled>(*this);
+                      return true;
+                  });
+}
+
+void TriggerDetectorList::ReleaseAll() {
+    for (const Entry& entry : _detectionDictionary)
+        if (platform::SceneObject* object = entry.object.Get()) Watch(*object, false);
+    for (const auto& [component, handler] : _handlers)
+        if (component) handler->onDisableColliders().Remove<&TriggerDetectorList::OnCollidersDisabled>(*this);
+    _handlers.clear();
+}
+
+void TriggerDetectorList::OnTriggerEnter(platform::Collider& other) {
+    platform::SceneObject* owner = Accept(other);
+    if (!owner) return;
+    WatchHandlerOf(other);
+    Entry* entry = Find(*owner);
+    if (!entry) {
+        Watch(*owner, true);
+        _gameObjects.emplace_back(owner);
+        if (_gameObjects.size() == 1) {
+            _focusedObject = owner;
+            _hasFocusedObject = true;
+            _onFocusedObjectChanged.Raise(owner, false);
+        }
+        _onUniqueEnter.Raise(*owner);
+        entry = &AddEntry(*owner);
+    }
+    entry->colliders.emplace_back(&other);
+    if (_detectionDictionary.size() == 1) _onFirstEnter.Raise();
+    _onColliderEnterAccepted.Raise(*owner, other);
+}
+
+void TriggerDetectorList::OnTriggerExit(platform::Collider& other) {
+    platform::SceneObject* owner = Accept(other);
+    if (!owner) return;
+    Entry* entry = Find(*owner);
+    // A collider that is not listed never entered: its leaving says nothing.
+    auto listed =
+        entry ? std::find_if(entry->colliders.begin(), entry->colliders.end(),
+                             [&](const platform::Ref<platform::Collider>& c) { return c.Get() == &other; })
+              : ColliderList::iterator{};
+    if (!entry || listed == entry->colliders.end()) return;
+    entry->colliders.erase(listed);
+    const bool left = entry->colliders.empty();
+    if (left) Forget(*owner);
+    ReleaseUnlistedHandlers();
+    if (left) {
+        if (_focusedObject.Get() == owner) MoveFocus();
+        _onUniqueExit.Raise(*owner);
+    }
+    if (_detectionDictionary.empty()) _onLastExit.Raise();
+    _onColliderExitAccepted.Raise(*owner, other);
+}
+
+TriggerDetectorList::Entry& TriggerDetectorList::AddEntry(platform::SceneObject& object) {
+    Entry& entry = _detectionDictionary.emplace_back(Entry{&object, {}});
+    if (!_spareColliderLists.empty()) {
+        entry.colliders = std::move(_spareColliderLists.back());
+        _spareColliderLists.pop_back();
+    }
+    return entry;
+}
+
+void TriggerDetectorList::Recycle(ColliderList& colliders) {
+    if (colliders.capacity() == 0) return;
+    colliders.clear();
+    _spareColliderLists.push_back(std::move(colliders));
+}
+
+void TriggerDetectorList::Forget(platform::SceneObject& object) {
+    Watch(object, false);
+    if (Entry* entry = Find(object)) Recycle(entry->colliders);
+    std::erase_if(_detectionDictionary, [&](const Entry& e) { return e.object.Get() == &object; });
+    std::erase_if(_gameObjects,
+                  [&](const platform::Ref<platform::SceneObject>& o) { return o.Get() == &object; });
+}
+
+void TriggerDetectorList::OnObjectRemoved(platform::SceneObject& object) {
+    Entry* entry = Find(object);
+    if (!entry) return;
+    ColliderList colliders = std::move(entry->colliders);
+    Forget(object);
+    ReleaseUnlistedHandlers();
+    if (_focusedObject.Get() == &object) MoveFocus();
+    if (_detectionDictionary.empty()) _onLastExit.Raise();
+    if (_onColliderExitAccepted.HasSubscribers())
+        for (const platform::Ref<platform::Collider>& collider : colliders)
+            if (platform::Collider* live = collider.Get()) _onColliderExitAccepted.Raise(object, *live);
+    Recycle(colliders);
+    _onUniqueExit.Raise(object);
+}
+
+void TriggerDetectorList::OnCollidersDisabled(IColliderHandler& handler) {
+    // A copy: the exits may release this handler.
+    const IColliderHandler::ColliderList colliders = handler.Colliders();
+    for (const platform::Ref<platform::Collider>& collider : colliders)
+        if (platform::Collider* live = collider.Get()) OnTriggerExit(*live);
+}
+
+void TriggerDetectorList::MoveFocus() {
+    detail::MoveFocus(_gameObjects, _focusedObject, _hasFocusedObject, _onFocusedObjectChanged);
+}
+
+}  // namespace varnel

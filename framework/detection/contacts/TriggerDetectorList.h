@@ -1,0 +1,128 @@
+#pragma once
+
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "framework/detection/contacts/TriggerDetectorListFilter.h"
+#include "framework/detection/contacts/TriggerDetectors.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "platform/objects/Cloneable.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/physics/Collider.h"
+
+namespace varnel {
+
+class IColliderHandler;
+
+struct TriggerDetectorListAuthored {
+    std::string _identifier;
+    // The list switches the detector's collider off at initialisation and at stop, on at begin.
+    bool _handlesCollider = true;
+    // Found on the list's own object when not set.
+    platform::Ref<BaseTriggerDetector> _triggerDetector;
+    // Engine tags of colliders that may enter; empty lets every tag in.
+    std::vector<std::string> _allowedTagList;
+    // All must accept.
+    std::vector<platform::Ref<TriggerDetectorListFilter>> _extraFilters;
+};
+
+// What is inside a trigger right now, per owning object: the colliders of each object that entered
+// (by their pointed root), with events for the first object in, the last out, each object's first
+// and last collider, every accepted collider and the focus, the longest-present object. An object
+// that is destroyed or disabled, or whose collider handler switches its colliders off, leaves.
+class TriggerDetectorList : public platform::Cloneable<TriggerDetectorList>,
+                            public TriggerDetectorListAuthored {
+  public:
+    using ObjectEvent = platform::Event<platform::SceneObject&>;
+    using ColliderEvent = platform::Event<platform::SceneObject&, platform::Collider&>;
+    using FocusEvent = platform::Event<platform::SceneObject*, bool>;
+    using ColliderList = std::vector<platform::Ref<platform::Collider>>;
+    struct Entry {
+        platform::Ref<platform::SceneObject> object;
+        ColliderList colliders;
+    };
+
+    TriggerDetectorList() = default;
+    TriggerDetectorList(const TriggerDetectorList& o) : Cloneable(o), TriggerDetectorListAuthored(o) {}
+
+    // A copy listens to the detector of its own copied hierarchy.
+    void RemapRefs(const platform::RefMap& map) override;
+    void InitializeIfNot();
+    // Starts listening with a fresh record; the given owning objects are never accepted.
+    void BeginIfNot(const std::vector<platform::SceneObject*>* ignoredGameObjects = nullptr);
+    // Forgets everything without exit events, then raises onStop.
+    void StopIfNot();
+    bool EvaluateTags(const platform::Collider& other) const;
+
+    platform::Event<>& onFirstEnter() { return _onFirstEnter; }
+    platform::Event<>& onLastExit() { return _onLastExit; }
+    ObjectEvent& onUniqueEnter() { return _onUniqueEnter; }
+    ObjectEvent& onUniqueExit() { return _onUniqueExit; }
+    platform::Event<>& onStop() { return _onStop; }
+    ColliderEvent& onColliderEnterAccepted() { return _onColliderEnterAccepted; }
+    ColliderEvent& onColliderExitAccepted() { return _onColliderExitAccepted; }
+    // The new focus, or none with true when nothing is focused any more.
+    FocusEvent& onFocusedObjectChanged() { return _onFocusedObjectChanged; }
+
+    const std::string& Identifier() const { return _identifier; }
+    // Per owning object inside, in order of first entry, its colliders inside in entry order.
+    const std::vector<Entry>& DetectionDictionary() const { return _detectionDictionary; }
+    const std::vector<platform::Ref<platform::SceneObject>>& DetectedObjects() const { return _gameObjects; }
+    BaseTriggerDetector* TriggerDetector() const { return _triggerDetector.Get(); }
+    platform::SceneObject* FocusedObject() const { return _focusedObject.Get(); }
+    bool HasFocusedObject() const { return _hasFocusedObject; }
+    bool IsInitialized() const { return _isInitialized; }
+    bool IsRunning() const { return _isRunning; }
+    const std::vector<platform::Ref<platform::SceneObject>>& IgnoredGameObjects() const {
+        return _ignoredGameObjects;
+    }
+
+    void OnDestroy() override;
+
+  private:
+    void OnTriggerEnter(platform::Collider& other);
+    void OnTriggerExit(platform::Collider& other);
+    void OnObjectRemoved(platform::SceneObject& object);
+    void OnCollidersDisabled(IColliderHandler& handler);
+    // The owning object of an accepted collider, else none.
+    platform::SceneObject* Accept(platform::Collider& other) const;
+    Entry* Find(const platform::SceneObject& object);
+    void Forget(platform::SceneObject& object);
+    void MoveFocus();
+    void SwitchCollider(bool enabled);
+    void Listen(bool listen);
+    void Watch(platform::SceneObject& object, bool watch);
+    void WatchHandlerOf(const platform::Collider& collider);
+    void ReleaseUnlistedHandlers();
+    void ReleaseAll();
+    Entry& AddEntry(platform::SceneObject& object);
+    void Recycle(ColliderList& colliders);
+
+    std::unordered_set<std::string> _allowedTagSet;
+    std::vector<platform::Ref<platform::SceneObject>> _ignoredGameObjects;
+    std::vector<Entry> _detectionDictionary;
+    // Emptied collider lists of entries that left, reused by the next entries, so objects that
+    // come and go (pooled projectiles stopping and flying again) allocate nothing once warm.
+    std::vector<ColliderList> _spareColliderLists;
+    std::vector<platform::Ref<platform::SceneObject>> _gameObjects;
+    // The collider handlers whose switch-off is heard, while a collider of theirs is listed.
+    std::vector<std::pair<platform::Ref<platform::Component>, IColliderHandler*>> _handlers;
+    platform::Ref<platform::SceneObject> _focusedObject;
+    bool _hasFocusedObject = false;
+    bool _isInitialized = false;
+    bool _isRunning = false;
+
+    platform::Event<> _onFirstEnter;
+    platform::Event<> _onLastExit;
+    ObjectEvent _onUniqueEnter;
+    ObjectEvent _onUniqueExit;
+    platform::Event<> _onStop;
+    ColliderEvent _onColliderEnterAccepted;
+    ColliderEvent _onColliderExitAccepted;
+    FocusEvent _onFocusedObjectChanged;
+};
+
+}  // namespace varnel

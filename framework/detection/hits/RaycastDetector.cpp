@@ -1,0 +1,156 @@
+#include "framework/detection/hits/RaycastDetector.h"
+
+#include <span>
+
+#include "framework/detection/VDetectionUtil.h"
+#include "platform/debug/DebugDraw.h"
+#include "platform/physics/Physics.h"
+
+namespace varnel {
+
+namespace {
+bool IsTarget(const platform::Collider& collider, const RaycastDetector::TagSet& tagSet) {
+    return tagSet.contains(collider.GetSceneObject()->Tag());
+}
+}  // namespace
+
+void RaycastDetector::HitTarget(platform::Transform* root, const platform::RaycastHit& hit,
+                                RaycastExtraArgs* extra) {
+    if (!_isHittingTarget) {
+        _currentTarget = root;
+        _isHittingTarget = true;
+        if (extra) {
+            extra->IsEnterTarget = true;
+            extra->EnteredTarget = root;
+        }
+        _onStartHitAnyTarget.Raise(hit);
+        _onStartHitTarget.Raise(root, hit);
+    } else if (_currentTarget.Get() != root) {
+        platform::Transform* old = _currentTarget.Get();
+        if (extra) {
+            extra->IsExitTarget = true;
+            extra->IsEnterTarget = true;
+            extra->EnteredTarget = root;
+            extra->ExitedTarget = old;
+        }
+        _onStopHitTarget.Raise(old, hit);
+        _currentTarget = root;
+        _onStartHitTarget.Raise(root, hit);
+    }
+}
+
+void RaycastDetector::EndTarget(const platform::RaycastHit& hit, RaycastExtraArgs* extra) {
+    platform::Transform* old = _currentTarget.Get();
+    _onStopHitTarget.Raise(old, hit);
+    if (extra) {
+        extra->IsExitTarget = true;
+        extra->ExitedTarget = old;
+    }
+    _currentTarget = nullptr;
+    _onStopHitAnyTarget.Raise(hit);
+    _isHittingTarget = false;
+}
+
+bool RaycastDetector::Raycast(platform::RaycastHit& hit, RaycastExtraArgs& extra, platform::Vector3 origin,
+                              platform::Vector3 direction, float maxLength, const TagSet& tagSet,
+                              std::optional<platform::LayerMask> layerMask) {
+    platform::RaycastHit found;
+    const bool any =
+        platform::Physics::Raycast(origin, direction, found, maxLength, layerMask.value_or(RayMask));
+    extra = RaycastExtraArgs{};
+    _raycastHit = any ? found : platform::RaycastHit{};
+    hit = _raycastHit;
+    if (any && hit.collider) {
+        _isHittingAnySurface = true;
+        platform::Collider& collider = *hit.collider;
+        platform::Transform* root = KColliderExtension::GetPointedRootTransform(collider);
+        if (IsTarget(collider, tagSet)) {
+            HitTarget(root, hit, &extra);
+            _onAnyTargetHit.Raise(hit);
+        } else if (_isHittingTarget) {
+            EndTarget(hit, &extra);
+        }
+        _onAnySurfaceHit.Raise(hit);
+        if (!_wasHittingAnySurface) {
+            extra.IsEnterAny = true;
+            _onStartAnyHit.Raise(hit);
+            _wasHittingAnySurface = true;
+        }
+        return true;
+    }
+    if (_isHittingTarget) EndTarget(hit, &extra);
+    _isHittingTarget = false;
+    _isHittingAnySurface = false;
+    if (_wasHittingAnySurface) {
+        extra.IsExitAll = true;
+        _onStopAllHit.Raise(hit);
+        _wasHittingAnySurface = false;
+    }
+    return false;
+}
+
+bool RaycastDetector::Raycast(platform::RaycastHit& hit, platform::Vector3 origin,
+                              platform::Vector3 direction, float maxLength, const TagSet& tagSet,
+                              std::optional<platform::LayerMask> layerMask) {
+    RaycastExtraArgs extra;
+    return Raycast(hit, extra, origin, direction, maxLength, tagSet, layerMask);
+}
+
+bool RaycastDetector::RaycastNonAllocFirstValid(platform::RaycastHit& validHit, platform::Vector3 origin,
+                                                platform::Vector3 direction, float maxLength,
+                                                const TagSet& tagSet, const ColliderSet& ignoredColliders,
+                                                platform::LayerMask layerMask) {
+    _nonAllocHitCounts = 0;
+    _nonAllocHitCounts =
+        platform::Physics::RaycastNonAlloc(origin, direction, std::span(_nonAllocHits), maxLength, layerMask);
+    const bool valid = EvaluateNonAllocValidFirstHit(validHit, _nonAllocHitCounts, tagSet, ignoredColliders);
+    _raycastHit = validHit;
+    if (valid) {
+        _isHittingAnySurface = true;
+        if (_showDebug) platform::DebugDraw::Line(origin, validHit.point, platform::Color::blue);
+        if (!_wasHittingAnySurface) {
+            _onStartAnyHit.Raise(validHit);
+            _wasHittingAnySurface = true;
+        }
+        return true;
+    }
+    if (_showDebug) platform::DebugDraw::Line(origin, origin + direction * maxLength, platform::Color::blue);
+    _isHittingTarget = false;
+    _isHittingAnySurface = false;
+    if (_wasHittingAnySurface) {
+        _onStopAllHit.Raise(validHit);
+        _wasHittingAnySurface = false;
+    }
+    return false;
+}
+
+bool RaycastDetector::EvaluateNonAllocValidFirstHit(platform::RaycastHit& validHit, int count,
+                                                    const TagSet& tagSet,
+                                                    const ColliderSet& ignoredColliders) {
+    validHit = platform::RaycastHit{};
+    for (int i = 0; i < count && i < kBufferSize; ++i) {
+        const platform::RaycastHit& entry = _nonAllocHits[static_cast<size_t>(i)];
+        platform::Collider* collider = entry.collider.Get();
+        if (!collider || ignoredColliders.contains(entry.collider)) continue;
+        platform::Transform* root = KColliderExtension::GetPointedRootTransform(*collider);
+        validHit = entry;
+        _latestHit = root;
+        if (!IsTarget(*collider, tagSet)) continue;
+        HitTarget(root, validHit, nullptr);
+        _onAnyTargetHit.Raise(validHit);
+        _onAnySurfaceHit.Raise(validHit);
+        return true;
+    }
+    if (_isHittingTarget) EndTarget(validHit, nullptr);
+    _latestHit = nullptr;
+    return false;
+}
+
+void RaycastDetector::Reset() {
+    _isHittingTarget = false;
+    _isHittingAnySurface = false;
+    _wasHittingAnySurface = false;
+    _currentTarget = nullptr;
+}
+
+}  // namespace varnel

@@ -1,0 +1,227 @@
+#include "framework/mains/actors/Actor.h"
+
+#include "framework/blackboards/ICustomVariableBlackboard.h"
+#include "framework/blackboards/IVariableBlackboard.h"
+#include "framework/foundation/pools/GOPoolMember.h"
+#include "framework/mains/application/DefaultPoolProvider.h"
+#include "framework/mains/relations/RelationObject.h"
+#include "framework/variables/EngineKeys.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Log.h"
+#include "platform/objects/SceneObject.h"
+
+namespace varnel {
+
+IVariableBlackboard& Actor::VariableBlackboard() {
+    IVariableBlackboard* blackboard = _varnelVariableBlackboard.Get();
+    if (!blackboard) throw platform::NullReferenceError("The actor " + Name() + " has no blackboard");
+    return *blackboard;
+}
+
+void Actor::InitializeBlackboard() {
+    if (auto* blackboard = dynamic_cast<ICustomVariableBlackboard*>(_varnelVariableBlackboard.Get()))
+        blackboard->InitializeStandard();
+}
+
+void Actor::PreparePrefabData() {
+    if (_isPrefabPrepared) return;
+    InitializeBlackboard();
+    _isPrefabPrepared = true;
+}
+
+void Actor::PrepareDataIfNot() {
+    if (_isDataPrepared) return;
+    InitializeBlackboard();
+    if (!_movementTransform) {
+        if (_movementTransformCVK) {
+            auto* variable = _movementTransformCVK->Get(VariableBlackboard());
+            _movementTransform = variable ? variable->Value() : platform::Ref<platform::Transform>();
+        } else {
+            _movementTransform = GetTransform();
+        }
+    }
+    onMainDataReady()(*this);
+    _isDataPrepared = true;
+}
+
+void Actor::InitializeIfNot() {
+    if (_isInitialized) return;
+    for (const auto& key : _tagKeys)
+        if (key) _tags.insert(key->ID());
+    if (auto* relations = dynamic_cast<varnel::RelationObject*>(RelationObject()))
+        relations->InitializeIfNot();
+    PrepareDataIfNot();
+    _onActorInitializedBlackboardBeforeInitializeAction();
+    // Only the states not yet initialised: after a Finish the actor initialises again, and its
+    // states keep what they built the first time.
+    for (StateField& field : _runningStates) field.InitializeIfNeedsInitialize(_soPool.Get());
+    // InitializeAction runs while IsInitialized is still false.
+    InitializeAction();
+    _isInitialized = true;
+    if (CanDebug()) platform::Log::Message("Initialize Action Applied -> " + Name(), this);
+    _onInitialized();
+}
+
+void Actor::BeginIfNot() {
+    if (!IsRunning()) Begin();
+}
+
+void Actor::StopIfNot() {
+    if (IsRunning()) Stop();
+}
+
+void Actor::CheckoutBegin() {
+    for (StateField& field : _runningStates) {
+        field.InitializeIfNeedsInitialize(SOPool());
+        if (IActorState* state = field.State()) state->CheckoutEnter(this);
+    }
+    onMainBegin()(*this);
+    _onActorBegin(*this);
+}
+
+void Actor::CheckoutStop() {
+    for (StateField& field : _runningStates) {
+        IActorState* state = field.State();
+        if (state && state->IsRunning()) state->CheckoutExit();
+    }
+    onMainStop()(*this);
+    _onActorStopped(*this);
+}
+
+void Actor::OnUpdateDataRecursively() {
+    MainBehaviour::OnUpdateDataRecursively();
+    for (StateField& field : _runningStates)
+        if (IActorState* state = field.State()) state->UpdateDataRecursively(this);
+}
+
+void Actor::Finish() {
+    if (!_isInitialized) {
+        if (CanDebug()) platform::Log::Message("Object not initialized! Ignoring command" + Name(), this);
+        return;
+    }
+    if (_isFinishing) {
+        if (CanDebug())
+            platform::Log::Message("Object is already finalizing! Ignoring command" + Name(), this);
+        return;
+    }
+    Stop();
+    _isFinishing = true;
+    FinishAction();
+    _isFinishing = false;
+    _isInitialized = false;
+    if (CanDebug()) platform::Log::Message("Finish Action Applied -> " + Name(), this);
+    _onFinished();
+}
+
+IRelationObject* Actor::RelationObject() const {
+    if (IRelationObject* authored = _relationObject.Get()) return authored;
+    // The actor is a relation object itself; its relations live in another component.
+    for (IRelationObject* candidate : GetComponents<IRelationObject>()) {
+        if (candidate != static_cast<const IRelationObject*>(this)) {
+            const_cast<Actor*>(this)->_relationObject = candidate;
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
+bool Actor::ContainsKey(const RelationKey& relationKey) const {
+    IRelationObject* relations = RelationObject();
+    return relations && relations->ContainsKey(relationKey);
+}
+
+IRelationObject* Actor::GetRelation(const RelationKey& key) const {
+    IRelationObject* relations = RelationObject();
+    return relations ? relations->GetRelation(key) : nullptr;
+}
+
+IMainBehaviour* Actor::OwnerMain() const {
+    IRelationObject* relations = RelationObject();
+    return relations ? relations->OwnerMain() : nullptr;
+}
+
+IActor* Actor::OwnerActor() const {
+    IRelationObject* relations = RelationObject();
+    return relations ? relations->OwnerActor() : nullptr;
+}
+
+IRelationObject& Actor::GetLinkedRelation(std::span<const platform::Ref<RelationKey>> keys) {
+    IRelationObject* relations = RelationObject();
+    return relations ? relations->GetLinkedRelation(keys) : IRelationObject::GetLinkedRelation(keys);
+}
+
+IRelationObject& Actor::Direct() const {
+    IRelationObject* relations = _relationObject.Get();
+    if (!relations) throw platform::NullReferenceError("The actor " + Name() + " has no relation object yet");
+    return *relations;
+}
+
+IRelationObject& Actor::Found() const {
+    IRelationObject* relations = RelationObject();
+    if (!relations) throw platform::NullReferenceError("The actor " + Name() + " has no relation object");
+    return *relations;
+}
+
+void Actor::AddRelation(const RelationKey& key, IRelationObject* relationObject) {
+    Found().AddRelation(key, relationObject);
+}
+
+void Actor::RemoveRelation(const RelationKey& key) { Found().RemoveRelation(key); }
+
+std::vector<IRelationObject*> Actor::GetRelationObjects() const { return Found().GetRelationObjects(); }
+
+const RelationTable& Actor::Objects() const { return Found().Objects(); }
+
+IScriptableObjectPool* Actor::SOPool() {
+    return _overridePools ? _soPool.Get() : DefaultPoolProvider::GetSOPool();
+}
+
+IGameObjectPoolKeeper* Actor::GOPool() {
+    return _overridePools ? _goPool.Get() : DefaultPoolProvider::GetGOPool();
+}
+
+void Actor::RemapRefs(const platform::RefMap& map) {
+    MainBehaviour::RemapRefs(map);
+    map.RemapInPlace(_poolMember);
+    map.RemapInPlace(_movementTransform);
+    for (StateField& field : _runningStates) map.RemapInPlace(field.MonoState);
+}
+
+void Actor::InvokeLifecycleKey(const ActionKey<>* key, const ActionKey<>* initializeKey,
+                               const ActionKey<>* beginKey, const ActionKey<>* stopKey,
+                               const char* beginLine) {
+    if (key == initializeKey) {
+        InitializeIfNot();
+    } else if (key == stopKey) {
+        Stop();
+    } else if (key == beginKey) {
+        if (beginLine && CanDebug()) platform::Log::Message(beginLine, this);
+        Begin();
+    }
+}
+
+IGameObjectBeing::BeingEvent& Actor::onReturnPool() {
+    if (!_isRegisteredToPoolMember) {
+        if (GOPoolMember* member = PoolMember()) {
+            member->onReturnPool().Add<&Actor::OnReturnPool>(*this);
+            _isRegisteredToPoolMember = true;
+        }
+    }
+    return _onReturnPoolPrivate;
+}
+
+void Actor::OnReturnPool() {
+    _onReturnPoolPrivate(*this);
+    _onAnyDispose(*this);
+}
+
+void Actor::OnDestroy() {
+    _isBeingDestroyed = true;
+    Finish();
+    _onActorDestroyed(*this);
+    _onDestroy(*this);
+    RaiseRemoval();
+    _onAnyDispose(*this);
+}
+
+}  // namespace varnel

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/foundation/pools/GeneralScriptableObjectPool.h"
+#include "framework/mains/actors/FSMActor.h"
+#include "framework/mains/tests/SlotState.h"
+#include "framework/states/ActorStateTransition.h"
+#include "platform/objects/Cloneable.h"
+#include "platform/objects/DataAsset.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/testing/WorldFixture.h"
+
+namespace varnel {
+namespace {
+
+using platform::SceneObject;
+using Strings = std::vector<std::string>;
+using testing::SlotState;
+
+// Moves to its beginning and stopping states on flags set by the test.
+class FlaggedFSMActor : public platform::Cloneable<FlaggedFSMActor, FSMActor> {
+  public:
+    bool begin = false;
+    std::vector<std::string>* journal = nullptr;
+
+  protected:
+    bool OnEvaluateBegin() override { return begin; }
+    void OnTransitionToBeginning(IMainBehaviour*, IActorState* from, IActorState* to) override {
+        journal->push_back("to beginning from " + from->Name() + " to " + to->Name());
+    }
+};
+
+// An FSMActor with the five slots on their own objects and one running state: the initialise
+// state finishes on entry, the beginning and stopping states on entry or later, the inactive and
+// active states never. The begin and stop events go to the journal.
+class FSMActorTest : public testing::JournalFixture {
+  protected:
+    template <class T = FSMActor>
+    T* Make(bool atOnce = true) {
+        auto* actor = SceneObject::Create("F")->AddComponent<T>();
+        actor->_overridePools = true;
+        actor->_soPool = pool;
+        actor->_initializeState.MonoState = SlotState::Make("Initialize", true, &journal);
+        actor->_inactiveState.MonoState = SlotState::Make("Inactive", false, &journal);
+        actor->_beginningState.MonoState = SlotState::Make("Beginning", atOnce, &journal);
+        actor->_activeState.MonoState = SlotState::Make("Active", false, &journal);
+        actor->_stoppingState.MonoState = SlotState::Make("Stopping", atOnce, &journal);
+        actor->_runningStates.emplace_back().MonoState = SlotState::Make("Running", false, &journal);
+        actor->onActorBegin().Add(this, "begin", [this](IActor&) { journal.push_back("begin event"); });
+        actor->onActorStopped().Add(this, "stop", [this](IActor&) { journal.push_back("stop event"); });
+        return actor;
+    }
+    static std::string Current(FSMActor& actor) {
+        IActorState* state = actor.RootStateMachine().CurrentState();
+        return state ? state->Name() : "none";
+    }
+
+    GeneralScriptableObjectPool* pool =
+        SceneObject::Create("Pools")->AddComponent<GeneralScriptableObjectPool>();
+};
+
+TEST_F(FSMActorTest, AnInitialisedActorEvaluatesItsMachineAndRaisesUpdatesWithoutBeginning) {
+    FSMActor* actor = Make();
+    int updates = 0;
+    int fixedUpdates = 0;
+    int lateUpdates = 0;
+    actor->AddOnUpdate(UpdateAction::FromLambda(&updates, 1, [&] {
+        ++updates;
+        journal.push_back("update in " + Current(*actor));
+    }));
+    actor->AddOnFixedUpdate(UpdateAction::FromLambda(&updates, 2, [&] { ++fixedUpdates; }));
+    actor->onLateUpdate().Add(&updates, 3, [&] { ++lateUpdates; });
+    Step(1, 0.02f);
+    EXPECT_EQ(updates + fixedUpdates + lateUpdates, 0);
+    actor->InitializeIfNot();
+    Step(2, 0.02f);
+    EXPECT_EQ(journal, (Strings{"enter Initialize", "exit Initialize", "enter Inactive", "update in Inactive",
+                                "update in Inactive"}))
+        << "the machine is evaluated before the update event";
+    EXPECT_EQ(fixedUpdates, 2);
+    EXPECT_EQ(lateUpdates, 2);
+    EXPECT_FALSE(actor->IsRunning());
+}
+
+TEST_F(FSMActorTest, RunningStatesFollowTheActiveAndInactiveStates) {
+    const Strings begun{"exit Beginning running", "enter Running running", "begin event",
+                        "enter Active running"};
+    const Strings stopped{"exit Stopping", "exit Running", "stop event", "enter Inactive"};
+    auto slot = [](StateField& field) { return dynamic_cast<SlotState*>(field.MonoState.Get()); };
+    auto join = [](Strings a, const Strings& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+
+    // Slots that finish on entry: a switch evaluates again, so each command completes at once.
+    FSMActor* actor = Make(true);
+    actor->InitializeIfNot();
+    journal.clear();
+    actor->Begin();
+    EXPECT_EQ(journal, join({"exit Inactive running", "enter Beginning running"}, begun));
+    journal.clear();
+    actor->Stop();
+    EXPECT_EQ(journal, join({"exit Active", "enter Stopping"}, stopped));
+
+    // Slots that finish later: the running states wait for them; a second begin meanwhile
+    // re-enters the beginning state but is tracked once.
+    journal.clear();
+    actor = Make(false);
+    actor->InitializeIfNot();
+    journal.clear();
+    actor->Begin();
+    actor->Begin();
+    EXPECT_TRUE(actor->IsRunning()) << "the flag is set at once";
+    EXPECT_EQ(journal, (Strings{"exit Inactive running", "enter Beginning running", "exit Beginning running",
+                                "enter Beginning running"}));
+    journal.clear();
+    slot(actor->_beginningState)->FinishIfNot();
+    EXPECT_TRUE(journal.empty()) << "finish transitions wait for the next evaluation";
+    Step();
+    EXPECT_EQ(journal, begun);
+    journal.clear();
+    actor->Stop();
+    EXPECT_FALSE(actor->IsRunning());
+    EXPECT_EQ(journal, (Strings{"exit Active", "enter Stopping"}));
+    journal.clear();
+    slot(actor->_stoppingState)->FinishIfNot();
+    Step();
+    EXPECT_EQ(journal, stopped);
+    EXPECT_EQ(log.Errors(), Strings{});
+}
+
+TEST_F(FSMActorTest, AMissingInitialiseStateIsReportedAndTheMachineStillStarts) {
+    auto* actor = SceneObject::Create("F")->AddComponent<FSMActor>();
+    actor->_overridePools = true;
+    actor->InitializeIfNot();
+    EXPECT_EQ(log.Errors(), (Strings{"ToState cannot be null!", "ToState cannot be null!",
+                                     "ToState cannot be null!", "Initial Actor State is null F"}))
+        << "the three finish bindings name no states";
+    EXPECT_TRUE(actor->RootStateMachine().IsRunning());
+}
+
+TEST_F(FSMActorTest, CodeConditionsMoveTheMachineWithoutTouchingTheRunningFlag) {
+    auto* actor = Make<FlaggedFSMActor>();
+    actor->journal = &journal;
+    actor->InitializeIfNot();
+    Step();
+    journal.clear();
+    actor->begin = true;
+    Step();
+    EXPECT_EQ(journal, (Strings{"exit Inactive", "to beginning from Inactive to Beginning", "enter Beginning",
+                                "exit Beginning", "enter Active"}))
+        << "no begin, so no running states";
+    EXPECT_FALSE(actor->IsRunning());
+}
+
+TEST_F(FSMActorTest, AnAutoActorLeavesInactiveOnItsAssetTransition) {
+    auto* actor = Make<AutoFSMActor>();
+    actor->_inactiveToBeginningTransition = platform::DataAsset::Create<EmptyActorStateTransition>("Go");
+    actor->InitializeIfNot();
+    EXPECT_EQ(journal, (Strings{"enter Initialize", "exit Initialize", "enter Inactive", "exit Inactive",
+                                "enter Beginning", "exit Beginning", "enter Active"}));
+    EXPECT_FALSE(actor->IsRunning());
+    EXPECT_EQ(log.Errors(), Strings{});
+}
+
+TEST_F(FSMActorTest, AFinishedActorInitialisesAgainWithoutErrors) {
+    FSMActor* actor = Make();
+    actor->InitializeIfNot();
+    Step();
+    actor->Finish();
+    EXPECT_FALSE(actor->RootStateMachine().IsRunning());
+    journal.clear();
+    actor->InitializeIfNot();
+    Step();
+    EXPECT_EQ(journal, (Strings{"enter Initialize", "exit Initialize", "enter Inactive"}));
+    EXPECT_EQ(log.Errors(), Strings{});
+}
+
+}  // namespace
+}  // namespace varnel

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/foundation/pools/GOPoolMember.h"
+#include "framework/foundation/pools/GameObjectPool.h"
+#include "framework/foundation/pools/PMDefaultHandledGameObjectPool.h"
+#include "framework/mains/actors/VizizozActor.h"
+#include "framework/mains/tests/SlotState.h"
+#include "framework/states/StateMachineComponent.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Template.h"
+#include "platform/testing/WorldFixture.h"
+
+namespace varnel {
+namespace {
+
+using platform::SceneObject;
+using Strings = std::vector<std::string>;
+using testing::SlotState;
+
+// Pooled copies of a template whose root carries a VizizozActor and its pool member; the slot
+// states sit on child objects of the template, so every copy has its own. Each template has its
+// own pool. The actors use no pools for their states.
+class VizizozActorTest : public testing::JournalFixture {
+  protected:
+    VizizozActorTest() {
+        keeper->DefaultFactory = std::make_shared<DefaultGameObjectPoolFactory>();
+        NewTemplate();
+    }
+
+    void NewTemplate() {
+        made = platform::Template::Create("Walker");
+        actor = made->Root()->AddComponent<VizizozActor>();
+        actor->_overridePools = true;
+        actor->_poolMember = made->Root()->AddComponent<GOPoolMember>();
+    }
+    SlotState* Slot(StateField& field, const std::string& name, bool finishOnEnter = false) {
+        SlotState* state = SlotState::Make(name, finishOnEnter, &journal, &made->Root()->GetTransform());
+        field.MonoState = state;
+        return state;
+    }
+    // The copy's own state of a template slot.
+    template <class T>
+    static T* Own(StateField& field) {
+        return dynamic_cast<T*>(field.MonoState.Get());
+    }
+    // A copy that notes its stop event (with its object's activity) and its returns to the pool.
+    VizizozActor* Copy() {
+        auto* copy = keeper->Retrieve(made->Root())->GetComponent<VizizozActor>();
+        copy->onActorStopped().Add(this, "stopped", [this, copy](IActor&) {
+            journal.push_back(copy->GetSceneObject()->ActiveSelf() ? "stopped" : "stopped inactive");
+        });
+        copy->onReturnPool().Add(this, "returned",
+                                 [this](IGameObjectBeing&) { journal.push_back("returned"); });
+        return copy;
+    }
+
+    PMDefaultHandledGameObjectPool* keeper =
+        SceneObject::Create("Keeper")->AddComponent<PMDefaultHandledGameObjectPool>();
+    platform::Template* made = nullptr;
+    VizizozActor* actor = nullptr;
+};
+
+TEST_F(VizizozActorTest, ABeginEntersTheRunningSlotOnceTheBeginningSlotFinishes) {
+    enum class Beginning { AtOnce, Later, None };
+    for (Beginning beginning : {Beginning::AtOnce, Beginning::Later, Beginning::None}) {
+        SCOPED_TRACE(static_cast<int>(beginning));
+        journal.clear();
+        NewTemplate();
+        Slot(actor->_initializeState, "Initialize");
+        if (beginning != Beginning::None)
+            Slot(actor->_beginningState, "Beginning", beginning == Beginning::AtOnce);
+        Slot(actor->_runningState, "Running");
+        VizizozActor* copy = Copy();
+        EXPECT_EQ(journal, (Strings{"enter Initialize"})) << "the pool's registration initialises the copy";
+        journal.clear();
+        copy->Begin();
+        if (beginning == Beginning::AtOnce) {
+            EXPECT_EQ(journal, (Strings{"enter Beginning", "exit Beginning", "enter Running"}));
+        } else if (beginning == Beginning::None) {
+            EXPECT_EQ(journal, (Strings{"enter Running"})) << "without a beginning state it begins at once";
+        } else {
+            EXPECT_EQ(journal, (Strings{"enter Beginning"}));
+            EXPECT_TRUE(copy->IsRunning()) << "running from Begin on, whatever the beginning slot does";
+            Own<SlotState>(copy->_beginningState)->FinishIfNot();
+            EXPECT_EQ(journal,
+                      (Strings{"enter Beginning", "exit Beginning running", "enter Running running"}));
+        }
+        journal.clear();
+        copy->Begin();
+        EXPECT_TRUE(journal.empty()) << "a running actor ignores Begin";
+        copy->Stop();
+        EXPECT_EQ(journal, (Strings{"exit Initialize running", "exit Running running", "stopped"}));
+        journal.clear();
+        copy->Stop();
+        EXPECT_TRUE(journal.empty()) << "a stopped actor ignores Stop";
+    }
+    EXPECT_EQ(log.Errors(), Strings{});
+}
+
+TEST_F(VizizozActorTest, StopActionsApplyBeforeTheStopEventOnlyWhenTheStoppingSlotFinishesAtOnce) {
+    struct Case {
+        const char* name;
+        bool stoppingAtOnce;
+        bool returnPool;
+        Strings atStop;
+        // After the stopping slot finishes later.
+        Strings afterFinish;
+        bool activeAtEnd;
+    };
+    const Case cases[] = {
+        {"return at once",
+         true,
+         true,
+         {"enter Stopping running", "exit Stopping running", "returned", "stopped inactive"},
+         {},
+         false},
+        {"return later",
+         false,
+         true,
+         {"enter Stopping running", "stopped"},
+         {"exit Stopping", "returned"},
+         false},
+        {"deactivate at once",
+         true,
+         false,
+         {"enter Stopping running", "exit Stopping running", "stopped inactive"},
+         {},
+         false},
+        {"no deactivation later",
+         false,
+         false,
+         {"enter Stopping running", "stopped"},
+         {"exit Stopping"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        NewTemplate();
+        Slot(actor->_stoppingState, "Stopping", c.stoppingAtOnce);
+        actor->_stopMeansReturnPool = c.returnPool;
+        actor->_stopMeansSetActiveFalse = !c.returnPool;
+        VizizozActor* copy = Copy();
+        copy->Begin();
+        copy->Stop();
+        EXPECT_EQ(journal, c.atStop);
+        journal.clear();
+        if (!c.stoppingAtOnce) Own<SlotState>(copy->_stoppingState)->FinishIfNot();
+        EXPECT_EQ(journal, c.afterFinish);
+        EXPECT_EQ(copy->GetSceneObject()->ActiveSelf(), c.activeAtEnd);
+    }
+    EXPECT_EQ(log.Errors(), Strings{});
+}
+
+TEST_F(VizizozActorTest, ABeginDuringAPendingStopCancelsThatStopsLaterReturn) {
+    Slot(actor->_stoppingState, "Stopping");
+    actor->_stopMeansReturnPool = true;
+    VizizozActor* copy = Copy();
+    copy->Begin();
+    copy->Stop();
+    copy->Begin();
+    copy->Stop();
+    journal.clear();
+    Own<SlotState>(copy->_stoppingState)->FinishIfNot();
+    EXPECT_EQ(journal, (Strings{"exit Stopping", "returned"})) << "one return for the stop that waited";
+    EXPECT_EQ(log.Errors(), Strings{});
+}
+
+TEST_F(VizizozActorTest, AlwaysSlotsRunFromInitialisationToFinish) {
+    actor->_useAlwaysState = true;
+    actor->_useAlwaysBeforeInitialize = true;
+    Slot(actor->_alwaysBeforeInitializeState, "Before");
+    Slot(actor->_alwaysState, "Always");
+    Slot(actor->_initializeState, "Initialize");
+    VizizozActor* copy = Copy();
+    EXPECT_EQ(journal, (Strings{"enter Before", "enter Initialize", "enter Always"}));
+    journal.clear();
+    copy->Finish();
+    // A never begun actor still leaves its initialise slot, so that it can be initialised again.
+    EXPECT_EQ(journal, (Strings{"exit Always", "exit Before", "exit Initialize"}));
+    journal.clear();
+    copy->InitializeIfNot();
+    EXPECT_EQ(journal, (Strings{"enter Before", "enter Initialize", "enter Always"}));
+    EXPECT_EQ(log.Errors(), Strings{});
+}
+
+TEST_F(VizizozActorTest, UpdateEventsFireOnlyWhileRunning) {
+    auto* alone = SceneObject::Create("Alone")->AddComponent<VizizozActor>();
+    alone->_overridePools = true;
+    int updates = 0;
+    int fixedUpdates = 0;
+    int lateUpdates = 0;
+    alone->AddOnUpdate(UpdateAction::FromLambda(&updates, 1, [&] { ++updates; }));
+    alone->AddOnFixedUpdate(UpdateAction::FromLambda(&updates, 2, [&] { ++fixedUpdates; }));
+    alone->AddOnLateUpdate(UpdateAction::FromLambda(&updates, 3, [&] { ++lateUpdates; }));
+    alone->InitializeIfNot();
+    Step(1, 0.02f);
+    EXPECT_EQ(updates + fixedUpdates + lateUpdates, 0) << "initialised, not begun";
+    alone->Begin();
+    Step(2, 0.02f);
+    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(fixedUpdates, 2);
+    EXPECT_EQ(lateUpdates, 2);
+    alone->Stop();
+    Step(1, 0.02f);
+    EXPECT_EQ(updates, 2);
+}
+
+TEST_F(VizizozActorTest, BeginAtStartInitialisesAndBeginsOnTheFirstFrame) {
+    auto* alone = SceneObject::Create("Alone")->AddComponent<VizizozActor>();
+    alone->_overridePools = true;
+    alone->_beginAtStart = true;
+    EXPECT_FALSE(alone->IsInitialized());
+    Step();
+    EXPECT_TRUE(alone->IsInitialized());
+    EXPECT_TRUE(alone->IsRunning());
+}
+
+TEST_F(VizizozActorTest, InitialisingAgainAfterFinishSkipsStatesAlreadyInitialised) {
+    auto* alone = SceneObject::Create("Alone")->AddComponent<VizizozActor>();
+    alone->_overridePools = true;
+    auto* machine = SceneObject::Create("Machine")->AddComponent<StateMachineComponent>();
+    alone->_runningStates.emplace_back().MonoState = machine;
+    alone->InitializeIfNot();
+    EXPECT_TRUE(machine->IsInitialized());
+    alone->Finish();
+    alone->InitializeIfNot();
+    EXPECT_TRUE(alone->IsInitialized());
+    EXPECT_EQ(log.Errors(), Strings{});
+    // A real second initialisation is still reported.
+    machine->Initialize(nullptr);
+    EXPECT_EQ(log.Errors(), (Strings{"This Machine is already initialized something is wrong!"}));
+}
+
+}  // namespace
+}  // namespace varnel

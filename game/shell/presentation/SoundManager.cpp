@@ -1,0 +1,32 @@
+#include "game/shell/presentation/SoundManager.h"
+
+#include "platform/core/StaticReset.h"
+
+namespace qv {
+
+namespace {
+platform::Ref<SoundManager>& Instance() {
+    static platform::Ref<SoundManager> instance;
+    static platform::StaticReset::Registration reset([] { instance = nullptr; });
+    return instance;
+}
+}  // namespace
+
+SoundManager* SoundManager::i() { return Instance().Get(); }
+
+void SoundManager::Awake() {
+    // Weak: a destroyed instance reads as none, and the next one created takes over.
+    if (!Instance()) Instance() = this;
+}
+
+void SoundManager::PlaySFX(platform::AudioClip* clip, float volume) {
+    if (sfxAS) sfxAS->PlayOneShot(clip, volume);
+}
+
+void SoundManager::StartFireThrowerSound() {
+    if (!sfxAS) return;
+    sfxAS->SetClip(FireThrowerLoopSound.Get());
+    sfxAS->Play();
+}
+
+}  // namespace qv

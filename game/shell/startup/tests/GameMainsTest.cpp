@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/mains/MainBehaviour.h"
+#include "framework/states/MonoStateComponent.h"
+#include "game/shell/QVMainGroups.h"
+#include "game/shell/startup/QVMain.h"
+#include "game/shell/startup/TamsuMain.h"
+#include "platform/core/Errors.h"
+#include "platform/objects/DataAsset.h"
+#include "platform/objects/Objects.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/testing/WorldFixture.h"
+
+namespace qv {
+namespace {
+
+using platform::SceneObject;
+using Journal = std::vector<std::string>;
+
+// A state that notes its entries and exits with its object's name.
+class NotingState : public platform::Cloneable<NotingState, varnel::MonoStateComponent> {
+  public:
+    Journal* journal = nullptr;
+
+  protected:
+    void OnAnyEnter() override { Note("enter"); }
+    void OnAnyExit() override { Note("exit"); }
+
+  private:
+    void Note(const std::string& what) {
+        if (journal) journal->push_back(what + " " + GetSceneObject()->Name());
+    }
+};
+
+class GameMainsTest : public platform::testing::WorldFixture {
+  protected:
+    NotingState* State(SceneObject& owner, const std::string& name) {
+        auto* state = SceneObject::Create(name, &owner.GetTransform())->AddComponent<NotingState>();
+        state->journal = &journal;
+        return state;
+    }
+    // An authored QVMain, woken once its settings are in.
+    QVMain* MakeQVMain(bool beginOnStart) {
+        auto* object = SceneObject::Create("Main");
+        object->SetActive(false);
+        auto* main = object->AddComponent<QVMain>();
+        main->_beginOnStart = beginOnStart;
+        main->_initialize = State(*object, "initialize");
+        main->_running = State(*object, "running");
+        object->SetActive(true);
+        return main;
+    }
+    TamsuMain* MakeTamsu(varnel::GenericKey* archetype, const std::string& name) {
+        auto* object = SceneObject::Create(name);
+        object->SetActive(false);
+        auto* main = object->AddComponent<TamsuMain>();
+        main->_archetypeID = archetype;
+        main->_running = State(*object, "running");
+        object->SetActive(true);
+        return main;
+    }
+    static varnel::GenericKey* Key(const std::string& id) {
+        return platform::DataAsset::Create<varnel::GenericKey>(id,
+                                                               [&](varnel::GenericKey& k) { k._id = id; });
+    }
+
+    Journal journal;
+};
+
+TEST_F(GameMainsTest, AQVMainBeginsByItselfOnlyWithBeginOnStart) {
+    for (bool beginOnStart : {false, true}) {
+        SCOPED_TRACE(beginOnStart);
+        journal.clear();
+        QVMain* main = MakeQVMain(beginOnStart);
+        Step();
+        EXPECT_EQ(main->IsInitialized(), beginOnStart);
+        EXPECT_EQ(main->IsRunning(), beginOnStart);
+        EXPECT_EQ(journal, beginOnStart ? (Journal{"enter initialize", "exit initialize", "enter running"})
+                                        : Journal{});
+        main->InitializeIfNot();
+        main->BeginIfNot();
+        main->StopIfNot();
+        EXPECT_EQ(journal.back(), "exit running");
+    }
+    // States without a one-time set-up never ask for a pool, so none has to exist.
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+TEST_F(GameMainsTest, AQVMainsTagsComeFromItsKeysOncePerKey) {
+    auto* object = SceneObject::Create("Main");
+    object->SetActive(false);
+    auto* main = object->AddComponent<QVMain>();
+    varnel::GenericKey* hero = Key("Hero");
+    main->_tagList = {hero, Key("Flying"), hero, nullptr};
+    main->_running = State(*object, "running");
+    object->SetActive(true);
+    main->InitializeIfNot();
+    EXPECT_EQ(main->Tags(), (std::unordered_set<std::string>{"Hero", "Flying"}));
+}
+
+TEST_F(GameMainsTest, AGameMainWithoutItsRunningStateCannotBegin) {
+    auto* main = SceneObject::Create("Main")->AddComponent<QVMain>();
+    main->InitializeIfNot();
+    EXPECT_THROW(main->BeginIfNot(), platform::NullReferenceError);
+}
+
+TEST_F(GameMainsTest, UpdateHandlersAreCalledOnlyWhileTheMainRuns) {
+    QVMain* main = MakeQVMain(true);
+    int updates = 0;
+    main->onUpdate().Add(this, 1, [&updates] { ++updates; });
+    Step(2);
+    EXPECT_EQ(updates, 2);
+    main->StopIfNot();
+    Step(3);
+    EXPECT_EQ(updates, 2);
+    main->BeginIfNot();
+    Step();
+    EXPECT_EQ(updates, 3);
+}
+
+TEST_F(GameMainsTest, ACopyOfAGameMainCarriesItsSettingsIntoItsOwnHierarchy) {
+    QVMain* main = MakeQVMain(true);
+    main->_tagList = {Key("Hero")};
+    SceneObject* copy = platform::Instantiate(main->GetSceneObject());
+    auto* copied = copy->GetComponent<QVMain>();
+    EXPECT_TRUE(copied->_beginOnStart);
+    EXPECT_EQ(copied->_tagList, main->_tagList);
+    ASSERT_TRUE(copied->_running);
+    EXPECT_EQ(copied->_running->GetSceneObject()->GetTransform().Parent(), &copy->GetTransform());
+    EXPECT_EQ(copied->_initialize->GetSceneObject()->GetTransform().Parent(), &copy->GetTransform());
+    EXPECT_FALSE(copied->IsRunning());
+
+    varnel::GenericKey* archetype = Key("A");
+    TamsuMain* tamsu = MakeTamsu(archetype, "Tamsu");
+    tamsu->_movementTransform = &tamsu->_running->GetSceneObject()->GetTransform();
+    auto* tamsuCopy = platform::Instantiate(tamsu->GetSceneObject())->GetComponent<TamsuMain>();
+    EXPECT_EQ(tamsuCopy->MovementTransform(), &tamsuCopy->_running->GetSceneObject()->GetTransform());
+    EXPECT_EQ(TamsuMain::ExistingTamsuMainBehaviours().at("A").size(), 2u) << "the copy is listed too";
+}
+
+TEST_F(GameMainsTest, TheGameFlowWalksArchetypesInItsOrderAndMainsInCreationOrder) {
+    varnel::GenericKey* a = Key("A");
+    varnel::GenericKey* b = Key("B");
+    TamsuMain* a1 = MakeTamsu(a, "a1");
+    TamsuMain* b1 = MakeTamsu(b, "b1");
+    TamsuMain* a2 = MakeTamsu(a, "a2");
+    auto* flow = SceneObject::Create("Flow")->AddComponent<TamsuGameFlow>();
+    // An archetype that never had a main is passed over.
+    flow->_initializedArchetypes = {b, Key("Unknown"), a};
+
+    std::vector<std::string> begun;
+    for (TamsuMain* main : {a1, b1, a2})
+        main->onMainBegin().Add(
+            this, main->GetSceneObject()->Name(),
+            [&begun, main](varnel::IMainBehaviour&) { begun.push_back(main->GetSceneObject()->Name()); });
+    flow->OnGameModeInitialize(false);
+    EXPECT_TRUE(a1->IsInitialized() && b1->IsInitialized() && a2->IsInitialized());
+    flow->OnGameModeStart(false);
+    EXPECT_EQ(begun, (std::vector<std::string>{"b1", "a1", "a2"}));
+    flow->OnGameModeStopped(false);
+    EXPECT_FALSE(a1->IsRunning() || b1->IsRunning() || a2->IsRunning());
+
+    platform::Destroy(a1->GetSceneObject());
+    Step();
+    begun.clear();
+    flow->OnGameModeStart(false);
+    EXPECT_EQ(begun, (std::vector<std::string>{"b1", "a2"}));
+    EXPECT_EQ(TamsuMain::ExistingTamsuMainBehaviours().at("A").size(), 1u);
+}
+
+TEST_F(GameMainsTest, TamsuMainsStayOutOfTheGroupsOfMainsEvenWhenTagged) {
+    varnel::GenericKey* tag = Key("Tagged");
+    auto* object = SceneObject::Create("Tamsu");
+    object->SetActive(false);
+    auto* main = object->AddComponent<TamsuMain>();
+    main->_groupTags = {tag};
+    object->SetActive(true);
+    EXPECT_EQ(varnel::MainBehaviour::GetOrCreateMainGroupList("Existing").Count(), 0);
+    EXPECT_EQ(varnel::MainBehaviour::GetOrCreateMainGroupList("Tagged").Count(), 0);
+    platform::Destroy(object);
+    Step();
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    EXPECT_EQ(TamsuMain::ExistingTamsuMainBehaviours().at("").size(), 0u) << "the archetype stays listed";
+}
+
+TEST_F(GameMainsTest, MainGroupsFindTheirGroupsByKeyAndTheFirstMainOfEach) {
+    auto* groups = SceneObject::Create("Groups")->AddComponent<QVMainGroups>();
+    groups->_playerGroup = Key("Players");
+    groups->_bossEnemyGroup = Key("Bosses");
+    EXPECT_EQ(QVMainGroups::PlayerGroup(), nullptr);
+    EXPECT_EQ(QVMainGroups::Player(), nullptr);
+    EXPECT_FALSE(QVMainGroups::GetGlobalList("Players").has_value());
+
+    QVMain* first = MakeQVMain(false);
+    QVMain* second = MakeQVMain(false);
+    varnel::UniqueMainListDataSet& players = varnel::MainBehaviour::GetOrCreateMainGroupList("Players");
+    players.Add(*first);
+    players.Add(*second);
+    varnel::MainBehaviour::GetOrCreateMainGroupList("Bosses");
+    EXPECT_EQ(QVMainGroups::PlayerGroup(), &players);
+    EXPECT_EQ(QVMainGroups::Player(), first);
+    EXPECT_EQ(QVMainGroups::GetGlobalList("Players"), (std::vector<varnel::IMainBehaviour*>{first, second}));
+    EXPECT_EQ(QVMainGroups::Boss(), nullptr) << "an empty group has no first main";
+    EXPECT_EQ(QVMainGroups::LevelFlow(), nullptr) << "no key names the level-flow group";
+}
+
+}  // namespace
+}  // namespace qv
