@@ -43,7 +43,11 @@ int32_t InventoryData::Sum(const std::string& key, int32_t count, int32_t amount
     return static_cast<int32_t>(sum);
 }
 
-int32_t& InventoryData::Slot(const std::string& key) { return _itemDictionary[key]; }
+int32_t& InventoryData::Slot(const std::string& key) {
+    // One look-up for a present key; only a new key pays for the insertion.
+    if (int32_t* held = _itemDictionary.Find(key)) return *held;
+    return _itemDictionary[key];
+}
 
 int InventoryData::TotalItemCount() {
     int64_t total = 0;
