@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Lifetime.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/physics/Collider2D.h"
@@ -18,9 +19,9 @@ struct Shape {
 
 Shape ShapeOf(const Collider2D& collider) {
     Shape shape{collider.WorldCenter(), {}, -1.0f};
-    if (const auto* circle = dynamic_cast<const CircleCollider2D*>(&collider)) {
+    if (const auto* circle = InterfaceCast<const CircleCollider2D>(&collider)) {
         shape.radius = circle->radius;
-    } else if (const auto* box = dynamic_cast<const BoxCollider2D*>(&collider)) {
+    } else if (const auto* box = InterfaceCast<const BoxCollider2D>(&collider)) {
         shape.half = box->size * 0.5f;
     }
     return shape;
@@ -52,7 +53,7 @@ void ForEachHandler(Collider2D& self, Call&& call) {
     auto visit = [&](const SceneObject& object) {
         for (size_t i = 0; i < object.ComponentCount(); ++i) {
             Component* component = object.ComponentAt(i);
-            auto* handler = dynamic_cast<IContactHandler2D*>(component);
+            auto* handler = InterfaceCast<IContactHandler2D>(component);
             if (!handler) continue;
             if (Behaviour* behaviour = Behaviour::Of(component);
                 behaviour && !behaviour->IsActiveAndEnabled()) {
