@@ -41,14 +41,14 @@ void CollectorManager::Update() {
     if (_destroyList.empty()) return;
     const float now = platform::Time::Time();
     // Destroying is deferred to the end of the frame, so the walk never meets a list it changed.
-    std::vector<platform::Component*> due;
+    _due.clear();
     std::erase_if(_destroyList, [&](const Entry& entry) {
         if (!entry.component) return true;
         if (now < entry.deadline) return false;
-        due.push_back(entry.component.Get());
+        _due.push_back(entry.component.Get());
         return true;
     });
-    for (platform::Component* component : due) platform::Destroy(component);
+    for (platform::Component* component : _due) platform::Destroy(component);
 }
 
 }  // namespace tavik

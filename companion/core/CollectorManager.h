@@ -30,6 +30,7 @@ class CollectorManager : public platform::Cloneable<CollectorManager, SingletonB
 
     // In scheduling order; walked every frame.
     std::vector<Entry> _destroyList;
+    std::vector<platform::Component*> _due;  // kept so a frame allocates nothing
 };
 
 }  // namespace tavik

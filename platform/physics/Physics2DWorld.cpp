@@ -133,25 +133,26 @@ void Physics2DWorld::Step() {
         }
     }
     // Copies: a handler may add, remove or destroy colliders while it hears of a contact.
-    std::vector<Pair> ended, began, stayed;
+    _ended.clear();
+    _began.clear();
+    _stayed.clear();
     for (size_t i = 0; i < _pairs.size(); ++i) {
         const Pair& pair = _pairs[i];
         if (pair.stamp != _stamp) {
-            ended.push_back(pair);
+            _ended.push_back(pair);
         } else if (i >= known) {
-            began.push_back(pair);
+            _began.push_back(pair);
         } else {
-            stayed.push_back(pair);
+            _stayed.push_back(pair);
         }
     }
     std::erase_if(_pairs, [&](const Pair& pair) { return pair.stamp != _stamp; });
-    const std::pair<std::vector<Pair>*, int> phases[] = {{&ended, static_cast<int>(Phase::Exit)},
-                                                         {&began, static_cast<int>(Phase::Enter)},
-                                                         {&stayed, static_cast<int>(Phase::Stay)}};
+    const std::pair<const std::vector<Pair>*, Phase> phases[] = {
+        {&_ended, Phase::Exit}, {&_began, Phase::Enter}, {&_stayed, Phase::Stay}};
     for (auto [pairs, phase] : phases) {
         for (const Pair& pair : *pairs) {
-            if (pair.a && pair.b) Deliver(*pair.a, *pair.b, pair.trigger, static_cast<Phase>(phase));
-            if (pair.a && pair.b) Deliver(*pair.b, *pair.a, pair.trigger, static_cast<Phase>(phase));
+            if (pair.a && pair.b) Deliver(*pair.a, *pair.b, pair.trigger, phase);
+            if (pair.a && pair.b) Deliver(*pair.b, *pair.a, pair.trigger, phase);
         }
     }
 }

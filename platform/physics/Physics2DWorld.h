@@ -28,6 +28,8 @@ class Physics2DWorld {
 
     std::vector<Ref<Collider2D>> _colliders;
     std::vector<Pair> _pairs;
+    // A step's reports, kept so a warm step allocates nothing.
+    std::vector<Pair> _ended, _began, _stayed;
     uint32_t _stamp = 0;
 };
 
