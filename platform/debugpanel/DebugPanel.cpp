@@ -11,6 +11,7 @@ namespace platform {
 namespace {
 struct Panel {
     std::optional<bool> enabled;
+    bool entryTrigger = false;
     std::vector<std::pair<const void*, DebugOptionContainer>> containers;
 };
 Panel& ThePanel() {
@@ -26,6 +27,9 @@ bool DebugPanel::IsEnabled() {
 }
 
 void DebugPanel::SetEnabled(bool enabled) { ThePanel().enabled = enabled; }
+
+bool DebugPanel::IsEntryTriggerEnabled() { return ThePanel().entryTrigger; }
+void DebugPanel::SetEntryTriggerEnabled(bool enabled) { ThePanel().entryTrigger = enabled; }
 
 bool DebugPanel::AddOptionContainer(const void* owner, DebugOptionContainer container) {
     if (!IsEnabled()) return false;

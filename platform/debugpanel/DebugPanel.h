@@ -29,6 +29,9 @@ class DebugPanel {
   public:
     static bool IsEnabled();
     static void SetEnabled(bool enabled);
+    // Whether the on-screen entry that opens the panel reacts (off until the game enables it).
+    static bool IsEntryTriggerEnabled();
+    static void SetEntryTriggerEnabled(bool enabled);
 
     // Registers the container under its owner; refused (false) while the panel is off. A second
     // container of the same owner replaces the first.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/DateText.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 
@@ -49,6 +50,33 @@ TEST(DateTime, DatesThatDoNotExistAreRefused) {
     EXPECT_THROW(DateTime(2026, 13, 1), ArgumentOutOfRangeError);
     EXPECT_THROW(DateTime(2026, 1, 1, 24, 0, 0), ArgumentOutOfRangeError);
     EXPECT_THROW(DateTime(0, 1, 1), ArgumentOutOfRangeError);
+}
+
+TEST(DateTime, DatesAndTimesOfDayAreReadBackFromTheirTexts) {
+    struct Case {
+        const char* text;
+        bool read;
+        DateTime expected;
+    };
+    const Case cases[] = {
+        {"0001-01-01", true, DateTime(1, 1, 1)},
+        {"2024-03-05", true, DateTime(2024, 3, 5)},
+        {"2024/03/05 21:07", true, DateTime(2024, 3, 5, 21, 7, 0)},
+        {"2024-03-05 21:07:09.120", true, DateTime(DateTime(2024, 3, 5, 21, 7, 9).Ticks() + 1'200'000)},
+        {"2024-03-05T21:07:09", true, DateTime(2024, 3, 5, 21, 7, 9)},
+        {"2023-02-29", false, {}},
+        {"2024-3-5", false, {}},
+        {"2024-03/05", false, {}},
+        {"2024-03-05 24:00", false, {}},
+        {"2024-03-05 21:07:09.", false, {}},
+        {"", false, {}},
+    };
+    for (const Case& c : cases) {
+        DateTime read(42);
+        EXPECT_EQ(DateText::TryParse(c.text, read), c.read) << c.text;
+        EXPECT_EQ(read, c.read ? c.expected : DateTime(42)) << c.text;
+    }
+    EXPECT_EQ(DateText::DateOnly(DateTime(2024, 3, 5, 21, 7, 9)), "2024-03-05");
 }
 
 TEST(DateTime, NowIsAfterTheWritingOfThisTest) {

@@ -5,6 +5,7 @@
 #include "platform/core/LifetimeToken.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/testing/WorldFixture.h"
+#include "platform/ui/RectSpace.h"
 #include "platform/ui/UIComponents.h"
 
 namespace platform {
@@ -28,6 +29,27 @@ TEST_F(UIComponentsTest, AToggleAnnouncesEachChangeOfItsValueOnly) {
     toggle->SetIsOn(false);
     EXPECT_EQ(listener.heard, (std::vector<bool>{true, true, false}));
     EXPECT_FALSE(toggle->IsOn());
+}
+
+TEST_F(UIComponentsTest, ARectangleIsMeasuredInTheSpaceOfAnother) {
+    auto* outer = SceneObject::Create("Outer")->AddComponent<RectTransform>();
+    outer->sizeDelta = {400, 200};
+    auto* innerObject = SceneObject::Create("Inner", outer->GetTransform());
+    auto* inner = innerObject->AddComponent<RectTransform>();
+    inner->sizeDelta = {100, 50};
+    inner->GetTransform()->SetLocalPosition({50, 25, 0});
+    inner->GetTransform()->SetLocalScale({2, 2, 1});
+    EXPECT_EQ(RectSpace::RectIn(*inner, *outer), Rect(-50, -25, 200, 100));
+    EXPECT_EQ(RectSpace::RectIn(*outer, *inner), Rect(-125, -62.5f, 200, 100));
+    EXPECT_EQ(RectSpace::RectIn(*inner, *inner), inner->GetRect());
+}
+
+TEST_F(UIComponentsTest, TheRootCanvasIsTheOutermostAbove) {
+    auto* root = SceneObject::Create("Root")->AddComponent<Canvas>();
+    auto* plain = SceneObject::Create("Plain", root->GetTransform());
+    auto* nested = SceneObject::Create("Nested", &plain->GetTransform())->AddComponent<Canvas>();
+    EXPECT_EQ(RectSpace::RootCanvas(*nested), root);
+    EXPECT_EQ(RectSpace::RootCanvas(*root), root);
 }
 
 }  // namespace

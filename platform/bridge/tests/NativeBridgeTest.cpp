@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "platform/bridge/NativeBridge.h"
+#include "platform/bridge/NativeMessages.h"
+#include "platform/bridge/SimulatedDevice.h"
+#include "platform/objects/Cloneable.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Time.h"
+#include "platform/testing/WorldFixture.h"
+
+namespace platform {
+namespace {
+
+struct Heard {
+    std::string method, text;
+    int frame;
+    bool operator==(const Heard&) const = default;
+};
+
+class Listener final : public Cloneable<Listener>, public INativeMessageReceiver {
+  public:
+    bool OnNativeMessage(std::string_view method, const std::string& text) override {
+        if (method == "Unknown") return false;
+        heard.push_back({std::string(method), text, Time::FrameCount()});
+        return true;
+    }
+    std::vector<Heard> heard;
+};
+
+class NativeBridgeTest : public testing::WorldFixture {
+  protected:
+    SimulatedDevice& device = NativeBridge::Simulated();
+
+    NativeResult Call(std::string_view method, std::vector<NativeArg> args = {}) {
+        return NativeBridge::Current().CallStatic(SimulatedDevice::kDefaultEndpoint, method, args);
+    }
+};
+
+TEST_F(NativeBridgeTest, TheDeviceAnswersQueriesFromItsScriptAndRecordsEveryCall) {
+    device.script.channel = "vivo";
+    device.script.adReadyByName["fast"] = false;
+    device.script.allowedInLevelByName["win"] = false;
+    device.script.customSwitches["vlogo"] = "1";
+    device.script.configValues["jg"] = "30";
+    device.script.supportsExit = true;
+    struct Case {
+        std::string method;
+        std::vector<NativeArg> args;
+        NativeResult expected;
+    };
+    const std::vector<Case> cases = {
+        {"getChannel", {}, std::string("vivo")},
+        {"isAdReady", {std::string("fast")}, false},
+        {"isAdReady", {std::string("other")}, true},
+        {"isAdBeOpenInLevel", {std::string("win"), 3}, false},
+        {"isAdBeOpenInLevel", {std::string("fail"), 3}, true},
+        {"getCustomSwitch", {std::string("vlogo")}, std::string("1")},
+        {"getCustomSwitch", {std::string("unknown")}, std::string()},
+        {"getConfigValue", {std::string("jg")}, std::string("30")},
+        {"isSupportExit", {}, true},
+        {"shockPhone", {}, std::monostate{}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Call(c.method, c.args), c.expected) << c.method;
+    NativeBridge::Current().CallActivity("screenDebugDialog", {});
+    ASSERT_EQ(device.Calls().size(), cases.size() + 1);
+    EXPECT_EQ(device.Calls()[3].endpoint, SimulatedDevice::kDefaultEndpoint);
+    EXPECT_EQ(device.Calls()[3].Arg<int>(1), 3);
+    EXPECT_EQ(device.Calls().back().endpoint, SimulatedDevice::kActivity);
+    EXPECT_EQ(device.NamesOf("isAdReady"), (std::vector<std::string>{"fast", "other"}));
+}
+
+TEST_F(NativeBridgeTest, AnOpenedAdAnswersByNameAtTheNextFrameAndABannerStaysUp) {
+    auto* listener = SceneObject::Create(SimulatedDevice::kAdTarget)->AddComponent<Listener>();
+    Step();
+    const int opened = Time::FrameCount();
+    Call("openAd", {std::string("banner")});
+    Call("openAd", {std::string("fast")});
+    EXPECT_TRUE(listener->heard.empty());
+    Step();
+    EXPECT_EQ(listener->heard,
+              (std::vector<Heard>{
+                  {"AdStart", "true#fast", opened + 1},
+                  {"VideoCallBack", R"({"adName":"fast","adResult":0,"isPlayAgain":1})", opened + 1}}));
+    EXPECT_EQ(NativeMessages::PendingCount(), 0u);
+}
+
+TEST_F(NativeBridgeTest, NeverAnswerModeKeepsEveryLaterAnswerBack) {
+    auto* core = SceneObject::Create(SimulatedDevice::kCoreTarget)->AddComponent<Listener>();
+    device.script.gameConfigResult = "1";
+    Call("initGameConfig", {2});
+    Step(2);
+    EXPECT_EQ(core->heard, (std::vector<Heard>{{"GetGameConfigCallBack", "1", 1}}));
+    device.script.neverAnswer = true;
+    Call("initGameConfig", {2});
+    Call("openAd", {std::string("fast")});
+    Step(3);
+    EXPECT_EQ(core->heard.size(), 1u);
+    EXPECT_EQ(NativeMessages::PendingCount(), 0u);
+}
+
+TEST_F(NativeBridgeTest, AMessageNobodyTakesIsWarnedAbout) {
+    SceneObject::Create("Target")->AddComponent<Listener>();
+    EXPECT_TRUE(NativeMessages::Send("Target", "Known", "x"));
+    EXPECT_FALSE(NativeMessages::Send("Target", "Unknown", "x"));
+    EXPECT_FALSE(NativeMessages::Send("Nobody", "Known", "x"));
+    EXPECT_EQ(log.Warnings(),
+              (std::vector<std::string>{"Native message Unknown has no receiver named Target",
+                                        "Native message Known has no receiver named Nobody"}));
+}
+
+TEST_F(NativeBridgeTest, AnInstalledBridgeTakesOverUntilReset) {
+    SimulatedDevice other;
+    other.script.channel = "oppo";
+    NativeBridge::Set(&other);
+    EXPECT_EQ(NativeResultAs<std::string>(Call("getChannel")), "oppo");
+    EXPECT_EQ(NativeResultAs<bool>(Call("getChannel")), false) << "a text read as a flag is the default";
+    NativeBridge::Set(nullptr);
+    EXPECT_EQ(NativeResultAs<std::string>(Call("getChannel")), "simulated");
+    EXPECT_EQ(other.Calls().size(), 2u);
+}
+
+}  // namespace
+}  // namespace platform
