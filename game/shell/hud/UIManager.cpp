@@ -40,7 +40,7 @@ void UIManager::OnGameModeInitialize(bool wasInitialized) {
 }
 
 void UIManager::OnGameModeStart(bool wasRunning) {
-    PZPushItem::Close();
+    PZPushItem::CloseCurrent();
     VizizozGameModeBehaviour::OnGameModeStart(wasRunning);
     ToggleJoystickPanel(true);
     OnGameModeStartEvent().Raise();
@@ -85,7 +85,7 @@ void UIManager::OpenPowerUpPanel() {
     SetActive(PowerUpPanel, true);
     OnActivatePowerUpButtons();
     SetActive(_joystickPanel, false);
-    PZAdsManager::showOriginAds(kPanelAdPlacement);
+    if (PZAdsManager* ads = PZAdsManager::instance()) ads->showOriginAds(kPanelAdPlacement);
     SetActive(GetCoinRVButton, true);
 }
 

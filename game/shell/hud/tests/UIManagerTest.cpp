@@ -87,6 +87,9 @@ TEST_F(UIManagerTest, ACountOfZeroShowsTheCompletedIconAndACountAboveZeroTheNumb
 
 TEST_F(UIManagerTest, TheChangeDeckButtonShowsFromFourAbilitiesUnlessSuppressed) {
     auto* deck = SceneObject::Create("Deck")->AddComponent<DeckManager>();
+    auto* ads = SceneObject::Create("Ads")->AddComponent<PZAdsManager>();
+    ads->originAds = SceneObject::Create("NativeAd")->AddComponent<OriginAdsRect>();
+    ads->originAds->realTrans = SceneObject::Create("Area")->AddComponent<platform::RectTransform>();
     struct Case {
         int abilities;
         bool suppressed, shown;
@@ -98,12 +101,12 @@ TEST_F(UIManagerTest, TheChangeDeckButtonShowsFromFourAbilitiesUnlessSuppressed)
         ui->OpenPowerUpPanel();
         EXPECT_EQ(ui->ChangeSkillsButton->ActiveSelf(), c.shown) << c.abilities << c.suppressed;
         EXPECT_FALSE(ui->IsJoystickPanelActive());
-        EXPECT_EQ(PZAdsManager::OpenNativeAd(), "load_msg");
+        EXPECT_TRUE(OriginAdsRect::isShowing());
     }
     ui->ClosePowerUpPanel();
     EXPECT_TRUE(ui->IsJoystickPanelActive());
     EXPECT_FALSE(ui->PowerUpPanel->ActiveSelf());
-    EXPECT_EQ(PZAdsManager::OpenNativeAd(), "");
+    EXPECT_FALSE(OriginAdsRect::isShowing());
 }
 
 TEST_F(UIManagerTest, TheCardRoutineActivatesTwoCardsOrAllThreeAndRunsWhileTimeStands) {
@@ -139,10 +142,12 @@ TEST_F(UIManagerTest, TheFramesPerSecondAreSmoothedAndFadesSetTheirTriggers) {
 TEST_F(UIManagerTest, TheGameModePhasesMoveTheJoystickAndThePanel) {
     int starts = 0;
     UIManager::OnGameModeStartEvent().Add(&starts, 1, [&] { ++starts; });
-    PZPushItem::Show("start");
+    auto* push = SceneObject::Create("Push")->AddComponent<PZPushItem>();
+    push->Show();
+    ASSERT_EQ(PZPushItem::currentPZPushItem(), push);
     ui->ToggleJoystickPanel(false);
     ui->OnGameModeStart(false);
-    EXPECT_EQ(PZPushItem::Current(), "");
+    EXPECT_EQ(PZPushItem::currentPZPushItem(), nullptr);
     EXPECT_TRUE(ui->IsJoystickPanelActive());
     EXPECT_EQ(starts, 1);
     ui->OnGameModeStopped(false);

@@ -5,6 +5,8 @@
 #include "game/shell/levelflow/LevelSetup.h"
 #include "game/shell/tests/LevelFlowWorld.h"
 #include "game/shell/tests/TestAgents.h"
+#include "platform/bridge/NativeBridge.h"
+#include "platform/bridge/SimulatedDevice.h"
 #include "platform/objects/Objects.h"
 #include "platform/physics/Collider.h"
 
@@ -16,6 +18,10 @@ using platform::Vector3;
 
 class BossLevelTest : public testing::LevelFlowWorld {
   protected:
+    // The full-screen ads the device was asked to open.
+    static std::vector<std::string> Interstitials() {
+        return platform::NativeBridge::Simulated().NamesOf("openAd");
+    }
     BossLevelTest() {
         killed = Event<varnel::MBEventSignalContainer>("AgentKilled");
         Authored()._agentKilledEvent = killed;
@@ -154,12 +160,12 @@ TEST_F(BossLevelTest, TheGroupBossDeathShowsTheRewardThenTheAdInGameTimeAndHides
     EXPECT_TRUE(reaction->_gameObject->ActiveSelf());
     platform::Time::SetTimeScale(0.5f);
     Step(34, 0.1f);  // 1.7 s of game time, 3.4 s of real time
-    EXPECT_TRUE(PZAdsManager::ShownInterstitials().empty());
+    EXPECT_TRUE(Interstitials().empty());
     EXPECT_TRUE(reaction->_gameObject->ActiveSelf());
     Step(1, 0.1f);
     EXPECT_FALSE(reaction->_gameObject->ActiveSelf());
     Step(15, 0.1f);
-    EXPECT_EQ(std::vector<std::string>{"game_win"}, PZAdsManager::ShownInterstitials());
+    EXPECT_EQ(std::vector<std::string>{"game_win"}, Interstitials());
 }
 
 TEST_F(BossLevelTest, OnOtherLevelsTheBossDeathChangesNothing) {
@@ -167,7 +173,7 @@ TEST_F(BossLevelTest, OnOtherLevelsTheBossDeathChangesNothing) {
     boss->GetDataSet<varnel::RodiLivingDataSet>().SetIsDead(true);
     Step(40, 0.1f);
     EXPECT_FALSE(reaction->_gameObject->ActiveSelf());
-    EXPECT_TRUE(PZAdsManager::ShownInterstitials().empty());
+    EXPECT_TRUE(Interstitials().empty());
 }
 
 }  // namespace
