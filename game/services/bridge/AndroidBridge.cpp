@@ -1,26 +1,15 @@
 #include "game/services/bridge/AndroidBridge.h"
 
-#include <memory>
-#include <mutex>
-
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 
 namespace qv::Pz {
 
 namespace {
-struct Held {
-    std::mutex lock;
-    std::unique_ptr<AndroidBridge> bridge;
-    AndroidBridgeSettings settings;
-};
-Held& TheHeld() {
-    static Held held;
-    static platform::StaticReset::Registration reset([] {
-        held.bridge.reset();
-        held.settings = AndroidBridgeSettings{};
-    });
-    return held;
+AndroidBridgeSettings& TheSettings() {
+    static AndroidBridgeSettings settings;
+    static platform::StaticReset::Registration reset([] { settings = AndroidBridgeSettings{}; });
+    return settings;
 }
 bool Resolve(const std::string& className) {
     if (className.empty() || platform::NativeBridge::Current().HasClass(className)) return !className.empty();
@@ -29,19 +18,7 @@ bool Resolve(const std::string& className) {
 }
 }  // namespace
 
-AndroidBridge& AndroidBridge::Instance() {
-    Held& held = TheHeld();
-    std::lock_guard<std::mutex> guard(held.lock);
-    if (!held.bridge) {
-        held.bridge.reset(new AndroidBridge());
-        held.bridge->OnSingletonInit();
-    }
-    return *held.bridge;
-}
-
-AndroidBridgeSettings& AndroidBridge::Settings() { return TheHeld().settings; }
-
-AndroidBridge::AndroidBridge() { platform::Log::Message("new Instance()"); }
+AndroidBridgeSettings& AndroidBridge::Settings() { return TheSettings(); }
 
 void AndroidBridge::OnSingletonInit() {
     const AndroidBridgeSettings& settings = Settings();

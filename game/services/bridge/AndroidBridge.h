@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/services/bridge/Singleton.h"
 #include "platform/bridge/NativeBridge.h"
 
 namespace qv::Pz {
@@ -26,9 +27,8 @@ struct AndroidBridgeSettings {
 
 // The one way into the re-publisher's native layer: static methods of its endpoint class by name,
 // and instance methods of the current activity. Created once, on first use.
-class AndroidBridge {
+class AndroidBridge : public Extend::Singleton<AndroidBridge> {
   public:
-    static AndroidBridge& Instance();
     // The settings read when the bridge is created.
     static AndroidBridgeSettings& Settings();
 
@@ -55,9 +55,13 @@ class AndroidBridge {
         return platform::NativeResultAs<T>(CallActivityFun(funName, std::forward<Args>(args)...));
     }
 
+  protected:
+    void OnSingletonInit() override;
+
   private:
-    AndroidBridge();
-    void OnSingletonInit();
+    friend class Extend::Singleton<AndroidBridge>;
+    AndroidBridge() = default;
+
     platform::NativeResult Call(std::string_view funName, std::span<const platform::NativeArg> args);
     platform::NativeResult CallActivity(std::string_view funName, std::span<const platform::NativeArg> args);
 

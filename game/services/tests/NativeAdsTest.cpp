@@ -10,6 +10,7 @@
 #include "platform/bridge/SimulatedDevice.h"
 #include "platform/debug/BuildInfo.h"
 #include "platform/objects/SceneObject.h"
+#include "platform/objects/Time.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace qv {
@@ -142,6 +143,26 @@ TEST_F(NativeAdsTest, TheIconFollowsTheSwitchAndMoreGamesStaysOnlyOnOppo) {
     Step();
     button->onClick().Raise();
     EXPECT_EQ(device.CallsOf("openMoreGame").size(), 1u);
+}
+
+TEST_F(NativeAdsTest, TheFailScreenShowsTheNativeAdAndHalfASecondLaterAnInterstitial) {
+    auto* ads = SceneObject::Create("Ads")->AddComponent<PZAdsManager>();
+    ads->originAds = SceneObject::Create("NativeAd")->AddComponent<OriginAdsRect>();
+    ads->originAds->realTrans = SceneObject::Create("Area")->AddComponent<platform::RectTransform>();
+    device.script.customSwitches["vlogo"] = "1";
+    auto* screen = SceneObject::Create("Fail");
+    screen->SetActive(false);
+    screen->AddComponent<QRBOnFailAd>();
+    platform::Time::SetTimeScale(0.0f);
+    screen->SetActive(true);
+    EXPECT_EQ(Opens("load_msg"), 1u);
+    Step(20, 0.02f);
+    EXPECT_TRUE(device.NamesOf("openAd").empty());
+    Step(10, 0.02f);
+    EXPECT_EQ(device.NamesOf("openAd"), (std::vector<std::string>{"level_fail"}));
+    screen->SetActive(false);
+    EXPECT_EQ(device.NamesOf("closeAd"), (std::vector<std::string>{"load_msg"}));
+    EXPECT_FALSE(OriginAdsRect::isShowing());
 }
 
 class ControlBannerTest : public NativeAdsTest {

@@ -4,6 +4,7 @@
 #include "game/meta/GameTip.h"
 #include "game/meta/QRBUIManager.h"
 #include "game/services/DebugPanelOptions.h"
+#include "game/services/HongbaoCtrl.h"
 #include "game/services/PZAdsManager.h"
 #include "game/services/bridge/ADManager.h"
 #include "game/services/bridge/AndroidBridge.h"
@@ -283,6 +284,59 @@ TEST_F(PZAdsManagerTest, TheFirstEntryOfTheDayIsJudgedFromTheStoredDate) {
         EXPECT_EQ(platform::Prefs::GetString("lastTimeEnterGameToday"), "2024-03-06");
     }
     platform::DateTime::ResetDeviceClock();
+}
+
+TEST_F(PZAdsManagerTest, TheRemoteParametersAreLoggedOnceFetched) {
+    device.script.configValues = {{"jg", "30"}, {"hd", "1"}};
+    PZAdsManager::GetGameParamInfo();
+    EXPECT_EQ(device.CallsOf("initGameConfig")[0].Arg<int>(0), 1);
+    Step();
+    EXPECT_TRUE(log.Contains("GetGameParamInfo,result: True,jg:30,op:,lt:,xts:,hd:1"));
+}
+
+TEST_F(PZAdsManagerTest, TheRedPacketSwitchIsReadOnTheOpposdChannel) {
+    struct Case {
+        const char* fetched;
+        const char* hbsh;
+        const char* userId;
+        bool enabled;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"0",
+         " 1 ",
+         "u",
+         true,
+         {"@@@@@@@@@@@@@@@@@@GetGameParamValue(hbsh): getValue=1 ", "@@@@@@@@@hbsh = 1",
+          "@@@@@@@@@HongbaoCtrl.isEnable = True", "@@@@@@@@@ShowHongbaoWin True"}},
+        {"0",
+         "",
+         "u",
+         false,
+         {"@@@@@@@@@@@@@@@@@@GetGameParamValue(hbsh): getValue=, set to defaultValue=0 ", "@@@@@@@@@hbsh = 0",
+          "@@@@@@@@@HongbaoCtrl.isEnable = False", "@@@@@@@@@ShowHongbaoWin False"}},
+        {"1",
+         "1",
+         "default",
+         true,
+         {"@@@@@@@@@GetBuyUserId = default", "@@@@@@@@@HongbaoCtrl.isEnable = True",
+          "@@@@@@@@@ShowHongbaoWin True"}},
+    };
+    device.script.channel = "opposd";
+    for (const Case& c : cases) {
+        device.script.gameConfigResult = c.fetched;
+        device.script.configValues["hbsh"] = c.hbsh;
+        device.script.userId = c.userId;
+        log.Clear();
+        PZAdsManager::CheckHongbao();
+        Step();
+        EXPECT_EQ(HongbaoStarter::HongbaoCtrl::isEnable(), c.enabled) << c.hbsh;
+        std::vector<std::string> lines;
+        for (const std::string& line : log.Messages())
+            if (line.rfind("@@@", 0) == 0) lines.push_back(line);
+        EXPECT_EQ(lines, c.lines) << c.hbsh;
+    }
+    EXPECT_EQ(device.CallsOf("initGameConfig")[0].Arg<int>(0), 2);
 }
 
 TEST_F(PZAdsManagerTest, ASecondFacadeRemovesItself) {
