@@ -165,6 +165,32 @@ TEST_F(NativeAdsTest, TheFailScreenShowsTheNativeAdAndHalfASecondLaterAnIntersti
     EXPECT_FALSE(OriginAdsRect::isShowing());
 }
 
+TEST_F(NativeAdsTest, CoveringPanelsHideThePushItemAndShowTheNativeAd) {
+    auto* ads = SceneObject::Create("Ads")->AddComponent<PZAdsManager>();
+    ads->originAds = SceneObject::Create("NativeAd")->AddComponent<OriginAdsRect>();
+    ads->originAds->realTrans = SceneObject::Create("Area")->AddComponent<platform::RectTransform>();
+    Push()->Show();
+    auto* first = SceneObject::Create("FirstTime");
+    first->SetActive(false);
+    first->AddComponent<QRBRocketShowFirstTimePanel>();
+    first->SetActive(true);
+    EXPECT_EQ(PZPushItem::popWindowsNum(), 1);
+    EXPECT_TRUE(OriginAdsRect::isShowing());
+    first->SetActive(false);
+    EXPECT_EQ(Opens("mini_video"), 2u);
+    EXPECT_FALSE(OriginAdsRect::isShowing());
+
+    auto* panel = SceneObject::Create("Panel")->AddComponent<PanelBase>();
+    panel->canvasGroup = panel->GetSceneObject()->AddComponent<platform::CanvasGroup>();
+    panel->showOriginAds = true;
+    panel->Show();
+    EXPECT_TRUE(panel->IsShowing() && OriginAdsRect::isShowing());
+    panel->Hide();
+    EXPECT_EQ(panel->canvasGroup->alpha, 0.0f);
+    EXPECT_FALSE(panel->canvasGroup->interactable || panel->canvasGroup->blocksRaycasts);
+    EXPECT_FALSE(OriginAdsRect::isShowing());
+}
+
 class ControlBannerTest : public NativeAdsTest {
   protected:
     ControlBannerTest() {
