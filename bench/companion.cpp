@@ -1,15 +1,22 @@
-// The companion's contact pipeline beside its floor in the same binary: 500 trigger contacts a
+// The companion's per-step pieces beside their floors in the same binary. 500 trigger contacts a
 // physics step, each handed by an enter collector to its controller, filtered (a specific group)
-// and answered by three responses, beside a loop that makes three virtual calls per contact. The
-// "allocations" counter reports heap allocations per step once warm.
+// and answered by three responses, beside a loop that makes three virtual calls per contact. 100
+// looping physical platforms and 100 body-driven rotating script animations, one world frame of
+// one physics step each, beside the same 200 bodies driven by a plain loop in the same world
+// frame. The "allocations" counter reports heap allocations per step once warm.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "companion/core/PhysicalPlatforms.h"
 #include "companion/core/PhysicsInteraction.h"
+#include "companion/core/ScriptAnimations.h"
+#include "platform/math/AnimationCurve.h"
 #include "platform/objects/SceneObject.h"
+#include "platform/objects/Transform.h"
 #include "platform/objects/World.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/testing/AllocationCount.h"
 
 namespace {
@@ -79,5 +86,76 @@ void ContactFloor(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kContacts);
 }
 BENCHMARK(ContactFloor);
+
+constexpr int kDriven = 100;
+constexpr float kStep = 0.02f;
+
+// A floating body with a box at `at`.
+platform::Rigidbody* FloatingBody(platform::SceneObject& object, platform::Vector3 at) {
+    object.GetTransform().SetPosition(at);
+    object.AddComponent<platform::BoxCollider>();
+    auto* body = object.AddComponent<platform::Rigidbody>();
+    body->SetUseGravity(false);
+    return body;
+}
+
+void PlatformsAndAnimationsStep(benchmark::State& state) {
+    platform::World world;
+    world.MakeCurrent();
+    world.SetFixedDeltaTime(kStep);
+    for (int i = 0; i < kDriven; ++i) {
+        platform::SceneObject* object = platform::SceneObject::Create("Platform");
+        object->SetActive(false);
+        FloatingBody(*object, {static_cast<float>(i) * 3.0f, 0, 0});
+        auto* moving = object->AddComponent<LoopingPhysicalPlatform>();
+        moving->_animationCurve = platform::AnimationCurve::Constant(0, 1, 1);
+        moving->_useMovementPoints = false;
+        moving->_movementOffset = {1, 0, 0};
+        object->SetActive(true);
+    }
+    for (int i = 0; i < kDriven; ++i) {
+        platform::SceneObject* object = platform::SceneObject::Create("Fan");
+        object->SetActive(false);
+        FloatingBody(*object, {static_cast<float>(i) * 3.0f, 10, 0});
+        auto* rotating = object->AddComponent<RotatingScriptAnimation>();
+        rotating->AnimationCurve = platform::AnimationCurve::Constant(0, 1, 1);
+        rotating->RotateInFixedUpdate = true;
+        object->SetActive(true);
+    }
+    for (int i = 0; i < 10; ++i) world.Step(kStep);
+    const size_t before = platform::testing::AllocationCount();
+    for (auto _ : state) world.Step(kStep);
+    ReportAllocations(state, before);
+    state.SetItemsProcessed(state.iterations() * kDriven * 2);
+}
+BENCHMARK(PlatformsAndAnimationsStep);
+
+// The same bodies, each given its velocity or angular velocity by one loop before the frame.
+void PlatformsAndAnimationsFloor(benchmark::State& state) {
+    platform::World world;
+    world.MakeCurrent();
+    world.SetFixedDeltaTime(kStep);
+    std::vector<platform::Rigidbody*> movers;
+    std::vector<platform::Rigidbody*> spinners;
+    for (int i = 0; i < kDriven; ++i) {
+        const float x = static_cast<float>(i) * 3.0f;
+        movers.push_back(FloatingBody(*platform::SceneObject::Create("Platform"), {x, 0, 0}));
+        spinners.push_back(FloatingBody(*platform::SceneObject::Create("Fan"), {x, 10, 0}));
+    }
+    const platform::AnimationCurve curve = platform::AnimationCurve::Constant(0, 1, 1);
+    float phase = 0.0f;
+    for (int i = 0; i < 10; ++i) world.Step(kStep);
+    const size_t before = platform::testing::AllocationCount();
+    for (auto _ : state) {
+        phase = phase >= 1.0f ? 0.0f : phase + kStep;
+        const float speed = curve.Evaluate(phase);
+        for (platform::Rigidbody* body : movers) body->SetVelocity({speed, 0, 0});
+        for (platform::Rigidbody* body : spinners) body->SetAngularVelocity({0, speed * kStep, 0});
+        world.Step(kStep);
+    }
+    ReportAllocations(state, before);
+    state.SetItemsProcessed(state.iterations() * kDriven * 2);
+}
+BENCHMARK(PlatformsAndAnimationsFloor);
 
 }  // namespace

@@ -1,18 +1,6 @@
 #include "platform/rendering/MaterialPropertyBlock.h"
 
-#include <cstdint>
-
 namespace platform {
-
-int Shader::PropertyToID(std::string_view name) {
-    // FNV-1a: a fixed function of the name, so no table has to outlive a test.
-    uint32_t hash = 2166136261u;
-    for (char c : name) {
-        hash ^= static_cast<uint8_t>(c);
-        hash *= 16777619u;
-    }
-    return static_cast<int>(hash & 0x7fffffffu);
-}
 
 void MaterialPropertyBlock::SetFloat(int id, float value) {
     for (auto& [key, stored] : _floats) {

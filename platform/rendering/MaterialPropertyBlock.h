@@ -4,12 +4,9 @@
 #include <utility>
 #include <vector>
 
-namespace platform {
+#include "platform/rendering/Shader.h"
 
-namespace Shader {
-// The number of a shader property name: the same name gives the same number in every run.
-int PropertyToID(std::string_view name);
-}  // namespace Shader
+namespace platform {
 
 // Shader values a renderer draws with on top of its materials, without changing the shared
 // materials themselves.

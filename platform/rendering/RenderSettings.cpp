@@ -12,3 +12,13 @@ RenderSettingsData& Current() {
 }
 
 }  // namespace platform::RenderSettings
+
+namespace platform::LightmapSettings {
+
+LightmapSettingsData& Current() {
+    static LightmapSettingsData settings;
+    static StaticReset::Registration reset([] { settings = LightmapSettingsData(); });
+    return settings;
+}
+
+}  // namespace platform::LightmapSettings

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 
@@ -32,5 +34,28 @@ namespace RenderSettings {
 // The settings in use; back to the defaults between tests.
 RenderSettingsData& Current();
 }  // namespace RenderSettings
+
+class Texture2D;
+
+// One entry of the scene's lightmap list: the colour lightmap and, when baked, its directional
+// lightmap and shadow mask.
+struct LightmapData {
+    Ref<Texture2D> lightmapColor;
+    Ref<Texture2D> lightmapDir;
+    Ref<Texture2D> shadowMask;
+};
+
+enum class LightmapsMode { NonDirectional, CombinedDirectional };
+
+// The baked lightmaps renderers index (Renderer::lightmapIndex) and how they are read.
+struct LightmapSettingsData {
+    std::vector<LightmapData> lightmaps;
+    LightmapsMode lightmapsMode = LightmapsMode::NonDirectional;
+};
+
+namespace LightmapSettings {
+// The lightmaps in use; empty between tests.
+LightmapSettingsData& Current();
+}  // namespace LightmapSettings
 
 }  // namespace platform

@@ -14,12 +14,14 @@
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/math/Vector4.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Transform.h"
 #include "platform/rendering/MaterialPropertyBlock.h"
 #include "platform/rendering/Mesh.h"
 #include "platform/rendering/RenderTexture.h"
+#include "platform/rendering/Shader.h"
 
 namespace platform {
 
@@ -30,6 +32,7 @@ class Material final : public Cloneable<Material, DataAsset> {
     Color color = Color::white;
     // Draws the renderers that share it in one batch.
     bool enableInstancing = false;
+    Ref<Shader> shader;
 
     bool HasFloat(std::string_view name) const { return _floats.contains(name); }
     // 0 for a property never set.
@@ -100,6 +103,11 @@ class Renderer : public Behaviour {
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = _propertyBlock; }
     bool HasPropertyBlock() const { return !_propertyBlock.IsEmpty(); }
 
+    // Baked lighting: the entry of the scene's lightmap list it samples (-1 for none) and where in
+    // that lightmap its surface lies (x, y scale, then z, w offset).
+    int lightmapIndex = -1;
+    Vector4 lightmapScaleOffset{1.0f, 1.0f, 0.0f, 0.0f};
+
   protected:
     Renderer() = default;
     Renderer(const Renderer&) = default;
@@ -169,6 +177,24 @@ class Camera final : public Cloneable<Camera> {
     // A base camera draws its overlay stack after itself, in order.
     CameraRenderType renderType = CameraRenderType::Base;
     std::vector<Ref<Camera>> cameraStack;
+};
+
+// What baking left for a light: its shadow-mask channel and probe slot, how it was baked and its
+// mixed-lighting mode, both as numbered in the baked data.
+struct LightBakingOutput {
+    int probeOcclusionLightIndex = -1;
+    int occlusionMaskChannel = -1;
+    int lightmapBakeType = 0;
+    int mixedLightingMode = 0;
+    bool isBaked = false;
+};
+
+// A light source; the headless platform lights nothing and keeps what baking left for it.
+class Light final : public Cloneable<Light> {
+  public:
+    Color color = Color::white;
+    float intensity = 1.0f;
+    LightBakingOutput bakingOutput;
 };
 
 namespace GeometryUtility {

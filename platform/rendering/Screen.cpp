@@ -17,6 +17,7 @@ class HeadlessCapturer final : public IScreenCapturer {
 struct State {
     int width = 1080;
     int height = 1920;
+    int targetFrameRate = -1;
     IScreenCapturer* capturer = nullptr;
 };
 State& TheState() {
@@ -33,6 +34,9 @@ void Screen::SetSize(int width, int height) {
     TheState().width = width;
     TheState().height = height;
 }
+
+int Screen::TargetFrameRate() { return TheState().targetFrameRate; }
+void Screen::SetTargetFrameRate(int framesPerSecond) { TheState().targetFrameRate = framesPerSecond; }
 
 IScreenCapturer& Screen::Capturer() {
     static HeadlessCapturer headless;

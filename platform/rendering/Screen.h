@@ -11,8 +11,9 @@ class IScreenCapturer {
     virtual void CaptureScreenshot(const std::string& path) = 0;
 };
 
-// The device screen: its size in pixels and how its picture is captured. The headless platform
-// has no frame buffer; its capturer warns and writes nothing until another one is installed.
+// The device screen: its size in pixels, the frame rate asked of it and how its picture is captured. The
+// headless platform has no frame buffer; its capturer warns and writes nothing until another one is
+// installed.
 class Screen {
   public:
     static constexpr const char* kNoFrameBufferWarning =
@@ -21,6 +22,9 @@ class Screen {
     static int Width();
     static int Height();
     static void SetSize(int width, int height);
+    // The frame rate the application asks the device for; -1 (the default) leaves it to the device.
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
 
     // The capturer in use; nullptr restores the headless one. Not owned.
     static IScreenCapturer& Capturer();

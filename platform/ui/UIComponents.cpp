@@ -1,5 +1,6 @@
 #include "platform/ui/UIComponents.h"
 
+#include "platform/core/StaticReset.h"
 #include "platform/math/Mathf.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Time.h"
@@ -39,6 +40,23 @@ float FadeClock(bool unscaled) { return unscaled ? Time::UnscaledTime() : Time::
 
 void Image::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
     _fade = {RenderedAlpha(), alpha, FadeClock(ignoreTimeScale), duration, ignoreTimeScale};
+}
+
+Material* Image::DefaultMaterial() {
+    static Ref<Material> shared;
+    static StaticReset::Registration reset([] { shared = nullptr; });
+    if (!shared) {
+        shared = DataAsset::Create<Material>("Default UI Material", [](Material& m) {
+            m.SetInt("_StencilComp", 8);
+            m.SetInt("_Stencil", 0);
+            m.SetInt("_StencilOp", 0);
+            m.SetInt("_StencilWriteMask", 255);
+            m.SetInt("_StencilReadMask", 255);
+            m.SetInt("_ColorMask", 15);
+            m.SetInt("_UseUIAlphaClip", 0);
+        });
+    }
+    return shared.Get();
 }
 
 float Image::RenderedAlpha() const {

@@ -77,8 +77,15 @@ class CanvasGroup final : public Cloneable<CanvasGroup> {
 };
 
 // Shows a sprite.
-class Image final : public Cloneable<Image> {
+class Image : public Cloneable<Image> {
   public:
+    // The material the toolkit draws the image with, asked each time it draws: `material` when set,
+    // else the default UI material. Image kinds that draw differently (stencil masks) override it.
+    virtual Material* MaterialForRendering() { return material ? material.Get() : DefaultMaterial(); }
+    // The shared default UI material: drawn with no stencil test (comparison 8 "always", reference 0,
+    // operation 0 "keep", read and write masks 255), all colour channels (mask 15), no alpha clip.
+    static Material* DefaultMaterial();
+
     // Fades the alpha the image is drawn with (beside its colour's) to `alpha` over `duration`
     // seconds, of unscaled time when `ignoreTimeScale`; a new fade starts from the alpha drawn now.
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);

@@ -14,6 +14,13 @@ TEST(ShaderProperty, ANameKeepsItsNumberAndTwoNamesDiffer) {
     EXPECT_GE(Shader::PropertyToID("_Lerp"), 0);
 }
 
+TEST(ShaderLookup, FindsAShaderAssetByItsExactName) {
+    auto* lit = DataAsset::Create<Shader>("Lit");
+    EXPECT_EQ(Shader::Find("Lit"), lit);
+    EXPECT_EQ(Shader::Find("lit"), nullptr);
+    EXPECT_EQ(Shader::Find("Unlit"), nullptr);
+}
+
 class MaterialPropertyBlockTest : public testing::WorldFixture {};
 
 TEST_F(MaterialPropertyBlockTest, ARendererDrawsWithACopyOfTheLastBlockSet) {

@@ -52,5 +52,18 @@ TEST_F(UIComponentsTest, TheRootCanvasIsTheOutermostAbove) {
     EXPECT_EQ(RectSpace::RootCanvas(*root), root);
 }
 
+TEST_F(UIComponentsTest, AnImageDrawsWithItsOwnMaterialElseTheSharedDefault) {
+    auto* image = SceneObject::Create("Picture")->AddComponent<Image>();
+    Material* fallback = image->MaterialForRendering();
+    ASSERT_NE(fallback, nullptr);
+    EXPECT_EQ(fallback, Image::DefaultMaterial()) << "one default for every image";
+    EXPECT_EQ(fallback->GetInt("_StencilComp"), 8);
+    EXPECT_EQ(fallback->GetInt("_StencilReadMask"), 255);
+    EXPECT_EQ(fallback->GetInt("_ColorMask"), 15);
+    auto* own = DataAsset::Create<Material>("Own");
+    image->material = own;
+    EXPECT_EQ(image->MaterialForRendering(), own);
+}
+
 }  // namespace
 }  // namespace platform
