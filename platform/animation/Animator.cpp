@@ -89,6 +89,9 @@ void Animator::NotifyState(StateCall call, int nameHash, int layer) {
 }
 
 void Animator::RunStateBehaviours() {
+    // Without declared states there is nobody to tell; a state declared later is told of its entry
+    // at the next evaluation.
+    if (_states.empty()) return;
     // Layers are looked up again after every call, as a behaviour may play states or rebind.
     int layer = 0;
     for (auto it = _playedStates.begin(); it != _playedStates.end(); it = _playedStates.upper_bound(layer)) {
