@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "companion/extensions/BehaviourExtensions.h"
 #include "platform/core/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
@@ -13,9 +14,7 @@
 
 namespace tavik::UI {
 
-void UICoinCollect::OnDisable() {
-    if (routine) StopRoutine(routine);
-}
+void UICoinCollect::OnDisable() { BehaviourExtensions::StopIfNotNull(*this, routine); }
 
 void UICoinCollect::RemapRefs(const platform::RefMap& map) {
     Cloneable::RemapRefs(map);
@@ -41,8 +40,8 @@ void UICoinCollect::Set(int coin, int newTotal, platform::Delegate<void(int)> ca
 
 void UICoinCollect::PlayAnimation(float playDelay, platform::Delegate<void()> onAnimationEnded) {
     platform::Log::Message("current : " + std::to_string(current) + " total : " + std::to_string(total));
-    if (routine) StopRoutine(routine);
-    routine = StartRoutine(CoinRoutine(playDelay, onAnimationEnded));
+    BehaviourExtensions::StartCleanCoroutine(
+        *this, [&] { return CoinRoutine(playDelay, onAnimationEnded); }, routine);
 }
 
 void UICoinCollect::Changed() {

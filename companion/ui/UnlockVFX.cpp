@@ -1,5 +1,6 @@
 #include "companion/ui/UnlockVFX.h"
 
+#include "companion/extensions/BehaviourExtensions.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
@@ -17,13 +18,11 @@ void UnlockVFX::Play() {
         material = copy;
         image.material = copy;
     }
-    if (routine) StopRoutine(routine);
-    routine = StartRoutine(ShaderRoutine());
+    BehaviourExtensions::StartCleanCoroutine(
+        *this, [this] { return ShaderRoutine(); }, routine);
 }
 
-void UnlockVFX::OnDisable() {
-    if (routine) StopRoutine(routine);
-}
+void UnlockVFX::OnDisable() { BehaviourExtensions::StopIfNotNull(*this, routine); }
 
 platform::Routine UnlockVFX::ShaderRoutine() {
     co_await platform::RealSeconds(Delay);
