@@ -108,6 +108,12 @@ Tween LocalRotateBy(Transform& transform, Vector3 euler, float duration) {
     return Turn(transform, euler, duration, true, true);
 }
 
+Tween AnchorPos(RectTransform& rect, Vector2 to, float duration) {
+    return Value(
+        rect, to, duration, [](RectTransform& r) { return r.anchoredPosition; },
+        [](RectTransform& r, Vector2 v) { r.anchoredPosition = v; });
+}
+
 Tween ColorTo(Image& image, Color to, float duration) {
     return Value(
         image, to, duration, [](Image& i) { return i.color; }, [](Image& i, Color c) { i.color = c; });

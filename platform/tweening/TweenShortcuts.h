@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/tweening/Tween.h"
 
@@ -9,6 +10,7 @@ namespace platform {
 class AudioSource;
 class CanvasGroup;
 class Image;
+class RectTransform;
 class Transform;
 
 // Tweens of the usual component values; each takes its component as its target.
@@ -27,6 +29,9 @@ Tween Rotate(Transform& transform, Vector3 euler, float duration);
 Tween LocalRotate(Transform& transform, Vector3 euler, float duration);
 // Turns by the Euler angles about its own axes; with incremental loops it keeps turning.
 Tween LocalRotateBy(Transform& transform, Vector3 euler, float duration);
+
+// A UI rectangle's anchored position.
+Tween AnchorPos(RectTransform& rect, Vector2 to, float duration);
 
 Tween ColorTo(Image& image, Color to, float duration);
 Tween Fade(Image& image, float alpha, float duration);

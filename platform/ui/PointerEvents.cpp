@@ -58,6 +58,12 @@ SceneObject* UIPointer::SendPointerUp(SceneObject& target, const PointerEventDat
 SceneObject* UIPointer::SendPointerClick(SceneObject& target, const PointerEventData& eventData) {
     return Send<IPointerClickHandler>(target, [&](IPointerClickHandler& h) { h.OnPointerClick(eventData); });
 }
+SceneObject* UIPointer::SendBeginDrag(SceneObject& target, const PointerEventData& eventData) {
+    return Send<IBeginDragHandler>(target, [&](IBeginDragHandler& h) { h.OnBeginDrag(eventData); });
+}
+SceneObject* UIPointer::SendEndDrag(SceneObject& target, const PointerEventData& eventData) {
+    return Send<IEndDragHandler>(target, [&](IEndDragHandler& h) { h.OnEndDrag(eventData); });
+}
 SceneObject* UIPointer::SendDrag(SceneObject& target, const PointerEventData& eventData) {
     return Send<IDragHandler>(target, [&](IDragHandler& h) { h.OnDrag(eventData); });
 }

@@ -7,6 +7,12 @@ namespace platform {
 
 class SceneObject;
 
+// What the pointer's ray hit on the UI: the element and the screen point of the hit, in pixels.
+struct RaycastResult {
+    Ref<SceneObject> gameObject;
+    Vector2 screenPosition;
+};
+
 // What the UI toolkit knows of one pointer when it notifies an element.
 struct PointerEventData {
     enum class InputButton { Left = 0, Right = 1, Middle = 2 };
@@ -22,6 +28,8 @@ struct PointerEventData {
     // The element the pointer is over and the one it pressed.
     Ref<SceneObject> pointerEnter;
     Ref<SceneObject> pointerPress;
+    // The hit under the pointer as of this notification.
+    RaycastResult pointerCurrentRaycast;
 };
 
 // The pointer notifications a component can take: a component that derives from one of these on a
@@ -41,10 +49,20 @@ class IPointerClickHandler {
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(const PointerEventData& eventData) = 0;
 };
+class IBeginDragHandler {
+  public:
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(const PointerEventData& eventData) = 0;
+};
 class IDragHandler {
   public:
     virtual ~IDragHandler() = default;
     virtual void OnDrag(const PointerEventData& eventData) = 0;
+};
+class IEndDragHandler {
+  public:
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag(const PointerEventData& eventData) = 0;
 };
 class IPointerEnterHandler {
   public:
@@ -65,7 +83,9 @@ namespace UIPointer {
 SceneObject* SendPointerDown(SceneObject& target, const PointerEventData& eventData);
 SceneObject* SendPointerUp(SceneObject& target, const PointerEventData& eventData);
 SceneObject* SendPointerClick(SceneObject& target, const PointerEventData& eventData);
+SceneObject* SendBeginDrag(SceneObject& target, const PointerEventData& eventData);
 SceneObject* SendDrag(SceneObject& target, const PointerEventData& eventData);
+SceneObject* SendEndDrag(SceneObject& target, const PointerEventData& eventData);
 SceneObject* SendPointerEnter(SceneObject& target, const PointerEventData& eventData);
 SceneObject* SendPointerExit(SceneObject& target, const PointerEventData& eventData);
 // A whole tap on the element: down, up, then click to the object that took the press (when the

@@ -34,6 +34,28 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     }
 }
 
+Vector2 RectTransform::OffsetMin() const {
+    return {anchoredPosition.x - sizeDelta.x * pivot.x, anchoredPosition.y - sizeDelta.y * pivot.y};
+}
+
+void RectTransform::SetOffsetMin(Vector2 value) {
+    const Vector2 change{value.x - OffsetMin().x, value.y - OffsetMin().y};
+    sizeDelta = {sizeDelta.x - change.x, sizeDelta.y - change.y};
+    anchoredPosition = {anchoredPosition.x + change.x * (1.0f - pivot.x),
+                        anchoredPosition.y + change.y * (1.0f - pivot.y)};
+}
+
+Vector2 RectTransform::OffsetMax() const {
+    return {anchoredPosition.x + sizeDelta.x * (1.0f - pivot.x),
+            anchoredPosition.y + sizeDelta.y * (1.0f - pivot.y)};
+}
+
+void RectTransform::SetOffsetMax(Vector2 value) {
+    const Vector2 change{value.x - OffsetMax().x, value.y - OffsetMax().y};
+    sizeDelta = {sizeDelta.x + change.x, sizeDelta.y + change.y};
+    anchoredPosition = {anchoredPosition.x + change.x * pivot.x, anchoredPosition.y + change.y * pivot.y};
+}
+
 namespace {
 float FadeClock(bool unscaled) { return unscaled ? Time::UnscaledTime() : Time::Time(); }
 }  // namespace
@@ -63,6 +85,14 @@ float Image::RenderedAlpha() const {
     if (_fade.duration <= 0.0f) return _fade.to;
     const float t = (FadeClock(_fade.unscaled) - _fade.start) / _fade.duration;
     return Mathf::Lerp(_fade.from, _fade.to, t);
+}
+
+void Text::ForceMeshUpdate() {
+    int count = 0;
+    for (const char c : _text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;  // not a continuation byte
+    }
+    _characterCount = count;
 }
 
 }  // namespace platform

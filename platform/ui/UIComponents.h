@@ -23,7 +23,15 @@ class RectTransform final : public Cloneable<RectTransform> {
     Rect GetRect() const;
     // Gives the rectangle this size along the axis, keeping its anchors.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // The lower-left and upper-right corners from their anchors; setting one moves that corner
+    // only (the size and anchored position follow).
+    Vector2 OffsetMin() const;
+    void SetOffsetMin(Vector2 value);
+    Vector2 OffsetMax() const;
+    void SetOffsetMax(Vector2 value);
 
+    // Where the pivot stands from the point its anchors give in the parent.
+    Vector2 anchoredPosition;
     Vector2 sizeDelta;
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchorMin{0.5f, 0.5f};
@@ -128,16 +136,22 @@ class Slider final : public Cloneable<Slider> {
     float _value = 0.0f;
 };
 
-// Shows a line of text (a text-mesh text); hidden while the component is disabled.
+// Shows a line of text (a text-mesh text); hidden while the component is disabled. Its mesh is
+// laid out from the text before drawing; ForceMeshUpdate lays it out at once.
 class Text final : public Cloneable<Text> {
   public:
     const std::string& GetText() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
 
+    void ForceMeshUpdate();
+    // The characters (code points) of the text as the mesh was last laid out.
+    int CharacterCount() const { return _characterCount; }
+
     Color color = Color::white;
 
   private:
     std::string _text;
+    int _characterCount = 0;
 };
 
 // Shows a texture.

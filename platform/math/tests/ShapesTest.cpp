@@ -2,6 +2,7 @@
 
 #include "platform/math/Bounds.h"
 #include "platform/math/Color.h"
+#include "platform/math/Color32.h"
 #include "platform/math/LayerMask.h"
 #include "platform/math/Ray.h"
 #include "platform/math/Rect.h"
@@ -56,6 +57,10 @@ TEST(Ray, DirectionIsNormalised) {
     EXPECT_EQ(ray.Direction(), Vector3::forward);
     EXPECT_EQ(ray.GetPoint(2.0f), (Vector3{1, 0, 2}));
     EXPECT_EQ(ray.ToString(), "Origin: (1.00, 0.00, 0.00), Dir: (0.00, 0.00, 1.00)");
+}
+
+TEST(Color, AByteColourReadsAsItsShareOf255) {
+    EXPECT_EQ(Color(Color32{255, 0, 51, 255}), Color(1.0f, 0.0f, 0.2f, 1.0f));
 }
 
 TEST(Color, HsvRoundTripsAndLerpClamps) {

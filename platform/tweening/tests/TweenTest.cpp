@@ -286,5 +286,15 @@ TEST_F(TweenTest, ImageAndGroupFadesChangeOnlyTheAlpha) {
     EXPECT_FLOAT_EQ(1.0f, image->color.r);
 }
 
+TEST_F(TweenTest, AnAnchorTweenMovesTheAnchoredPositionOnly) {
+    SceneObject* object = SceneObject::Create("Panel");
+    RectTransform* rect = object->AddComponent<RectTransform>();
+    rect->anchoredPosition = {100, 0};
+    Tweens::AnchorPos(*rect, {0, 50}, 0.2f).SetEase(Ease::Linear);
+    Tenths(1);
+    EXPECT_EQ(rect->anchoredPosition, Vector2(50, 25));
+    EXPECT_EQ(object->GetTransform().Position(), Vector3());
+}
+
 }  // namespace
 }  // namespace platform

@@ -24,7 +24,10 @@ class Listener : public Behaviour,
                  public IPointerUpHandler,
                  public IPointerClickHandler,
                  public IPointerEnterHandler,
-                 public IPointerExitHandler {
+                 public IPointerExitHandler,
+                 public IBeginDragHandler,
+                 public IDragHandler,
+                 public IEndDragHandler {
   public:
     explicit Listener(std::string tag = "") : tag(std::move(tag)) {}
     void OnPointerDown(const PointerEventData& e) override { Note("down", e); }
@@ -32,6 +35,9 @@ class Listener : public Behaviour,
     void OnPointerClick(const PointerEventData& e) override { Note("click", e); }
     void OnPointerEnter(const PointerEventData& e) override { Note("enter", e); }
     void OnPointerExit(const PointerEventData& e) override { Note("exit", e); }
+    void OnBeginDrag(const PointerEventData& e) override { Note("begin", e); }
+    void OnDrag(const PointerEventData& e) override { Note("drag", e); }
+    void OnEndDrag(const PointerEventData& e) override { Note("end", e); }
 
     std::string tag;
     bool throwOnDown = false;
@@ -66,6 +72,12 @@ TEST_F(UIPointerTest, EachNotificationReachesEveryListeningHandlerOnTheObjectWit
     EXPECT_EQ(Journal(), (std::vector<std::string>{"a:enter 12 0", "b:enter 12 0", "a:exit 12 0",
                                                    "b:exit 12 0", "a:down 12 0", "b:down 12 0", "a:up 12 0",
                                                    "b:up 12 0", "a:click 12 1", "b:click 12 1"}));
+    Journal().clear();
+    EXPECT_EQ(UIPointer::SendBeginDrag(*button, data), button);
+    EXPECT_EQ(UIPointer::SendDrag(*button, data), button);
+    EXPECT_EQ(UIPointer::SendEndDrag(*button, data), button);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"a:begin 12 0", "b:begin 12 0", "a:drag 12 0",
+                                                   "b:drag 12 0", "a:end 12 0", "b:end 12 0"}));
 }
 
 TEST_F(UIPointerTest, ANotificationGoesUpToTheFirstObjectThatListensForItsKind) {

@@ -65,5 +65,27 @@ TEST_F(UIComponentsTest, AnImageDrawsWithItsOwnMaterialElseTheSharedDefault) {
     EXPECT_EQ(image->MaterialForRendering(), own);
 }
 
+TEST_F(UIComponentsTest, SettingACornerOffsetMovesThatCornerOnly) {
+    auto* rect = SceneObject::Create("Panel")->AddComponent<RectTransform>();
+    rect->sizeDelta = {100, 50};
+    rect->anchoredPosition = {10, 0};
+    EXPECT_EQ(rect->OffsetMin(), Vector2(-40, -25));
+    EXPECT_EQ(rect->OffsetMax(), Vector2(60, 25));
+    rect->SetOffsetMin({0, 0});
+    EXPECT_EQ(rect->OffsetMin(), Vector2(0, 0));
+    EXPECT_EQ(rect->OffsetMax(), Vector2(60, 25)) << "the other corner stays";
+    rect->SetOffsetMax({0, 0});
+    EXPECT_EQ(rect->sizeDelta, Vector2(0, 0));
+    EXPECT_EQ(rect->anchoredPosition, Vector2(0, 0));
+}
+
+TEST_F(UIComponentsTest, ATextCountsItsCharactersWhenItsMeshIsLaidOut) {
+    auto* text = SceneObject::Create("Label")->AddComponent<Text>();
+    text->SetText("a\xC3\xA9" "b");  // a, e acute, b
+    EXPECT_EQ(text->CharacterCount(), 0) << "not laid out yet";
+    text->ForceMeshUpdate();
+    EXPECT_EQ(text->CharacterCount(), 3);
+}
+
 }  // namespace
 }  // namespace platform
