@@ -64,6 +64,18 @@ TEST_F(EventSignalNodesTest, AListenerLeavesTheAssetItJoinedEvenWhenTheParameter
     EXPECT_EQ(closed->Signal()->CallbackCount(), 1) << "a restart reads the parameter again";
 }
 
+TEST_F(EventSignalNodesTest, ATypedListenerLeavesTheAssetItJoinedToo) {
+    auto* picked = Asset<GameObjectEventSignalContainer>("Picked");
+    auto* dropped = Asset<GameObjectEventSignalContainer>("Dropped");
+    auto& listener = rig.graph().AddNode<GameObjectEventSignalListenerNode>();
+    listener._eventSignal.SetOwnValue(picked);
+    rig.owner->StartGraph();
+    listener._eventSignal.SetOwnValue(dropped);
+    rig.owner->StopGraph(true);
+    EXPECT_EQ(picked->Signal()->CallbackCount(), 0);
+    EXPECT_EQ(dropped->Signal()->CallbackCount(), 0);
+}
+
 TEST_F(EventSignalNodesTest, AListenerWithNoAssetSubscribesNothingAndARaiseThroughNoneStopsTheFlow) {
     auto& trigger = rig.graph().AddNode<testing::Trigger>();
     auto& raise = rig.graph().AddNode<RaiseEventSignalNode>();
