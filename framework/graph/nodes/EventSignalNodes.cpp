@@ -2,22 +2,6 @@
 
 namespace varnel {
 
-namespace {
-const bool kRegistered = [] {
-    using platform::NodeRegistry;
-    NodeRegistry::Register<RaiseEventSignalNode>("RaiseEventSignalNode");
-    NodeRegistry::Register<RaisePanelCommandSignalNode>("RaisePanelCommandSignalNode");
-    NodeRegistry::Register<RaisePanelRequestSignalNode>("RaisePanelRequestSignalNode");
-    NodeRegistry::Register<RaiseUIPanelEventSignalNode>("RaiseUIPanelEventSignalNode");
-    NodeRegistry::Register<ClearEventSignalNode>("ClearEventSignalNode");
-    NodeRegistry::Register<EventSignalListenerNode>("EventSignalListenerNode");
-    NodeRegistry::Register<GameObjectEventSignalListenerNode>("GameObjectEventSignalListenerNode");
-    NodeRegistry::Register<UIPanelEventSignalListenerNode>("UIPanelEventSignalListenerNode");
-    NodeRegistry::Register<TestEventNode>("TestEventNode");
-    return true;
-}();
-}  // namespace
-
 std::string RaiseEventSignalNode::Title() const {
     return _eventSignal.IsNone() ? "Raise [NULL]" : "Raise " + _eventSignal.DisplayText();
 }

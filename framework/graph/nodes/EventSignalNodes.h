@@ -234,4 +234,20 @@ class TestEventNode : public platform::EventNode {
     void RegisterPorts() override;
 };
 
+namespace detail {
+inline const bool kEventSignalNodesRegistered = [] {
+    using platform::NodeRegistry;
+    NodeRegistry::Register<RaiseEventSignalNode>("RaiseEventSignalNode");
+    NodeRegistry::Register<RaisePanelCommandSignalNode>("RaisePanelCommandSignalNode");
+    NodeRegistry::Register<RaisePanelRequestSignalNode>("RaisePanelRequestSignalNode");
+    NodeRegistry::Register<RaiseUIPanelEventSignalNode>("RaiseUIPanelEventSignalNode");
+    NodeRegistry::Register<ClearEventSignalNode>("ClearEventSignalNode");
+    NodeRegistry::Register<EventSignalListenerNode>("EventSignalListenerNode");
+    NodeRegistry::Register<GameObjectEventSignalListenerNode>("GameObjectEventSignalListenerNode");
+    NodeRegistry::Register<UIPanelEventSignalListenerNode>("UIPanelEventSignalListenerNode");
+    NodeRegistry::Register<TestEventNode>("TestEventNode");
+    return true;
+}();
+}  // namespace detail
+
 }  // namespace varnel
