@@ -84,12 +84,13 @@ class GetCustomVariable : public platform::FlowNode {
     platform::Ref<TKey> KeyValue() const { return _key ? _key->Value() : platform::Ref<TKey>(); }
 
     // Without any blackboard there is no variable, whatever an earlier read found.
-    VariableRef GetVariable() {
+    const VariableRef& Resolve() {
         IVariableBlackboard* blackboard = UsedBlackboard();
         _variable = blackboard ? detail::LookUpVariable<TValue>(*blackboard, _key->Value()) : VariableRef();
         return _variable;
     }
-    TValue GetValue() { return detail::ValueOf(GetVariable()); }
+    VariableRef GetVariable() { return Resolve(); }
+    TValue GetValue() { return detail::ValueOf(Resolve()); }
 
     platform::ValueInput<platform::InterfaceRef<IVariableBlackboard>>* _variableBlackboard = nullptr;
     platform::ValueInput<platform::Ref<BlackboardKey>>* _blackboardKey = nullptr;
