@@ -5,11 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "framework/blackboards/ConfigurableBlackboard.h"
+#include "framework/events/EventSignalContainer.h"
 #include "framework/graph/GraphBlackboard.h"
+#include "framework/graph/nodes/EventSignalNodes.h"
 #include "framework/graph/nodes/InOutFlowNode.h"
+#include "framework/graph/nodes/TypedVariableNodes.h"
 #include "platform/core/LifetimeToken.h"
 #include "platform/graph/BBParameter.h"
 #include "platform/graph/GraphOwner.h"
+#include "platform/objects/DataAsset.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/World.h"
 #include "platform/testing/AllocationCount.h"
@@ -114,5 +119,118 @@ void BM_PlainLoop(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kGraphs * kVariables);
 }
 BENCHMARK(BM_PlainLoop);
+
+constexpr int kListeners = 100;
+
+// Counts the flows that reach it.
+class Count : public varnel::InOutFlowNode {
+  public:
+    int count = 0;
+
+  protected:
+    void In(platform::Flow flow) override {
+        ++count;
+        _out->Call(flow);
+    }
+};
+
+// One raise of an event asset heard by 100 listener nodes of a running graph, each starting a fresh
+// flow into a counting node.
+void BM_RaiseHeardByListenerNodes(benchmark::State& state) {
+    platform::World world;
+    world.MakeCurrent();
+    world.SetPlaying(true);
+    auto* asset = platform::DataAsset::Create<varnel::EventSignalContainer>("Opened");
+    auto* owner = platform::SceneObject::Create("Graph")->AddComponent<platform::GraphOwner>();
+    platform::Graph& graph = owner->GetGraph();
+    auto& count = graph.AddNode<Count>();
+    for (int i = 0; i < kListeners; ++i) {
+        auto& listener = graph.AddNode<varnel::EventSignalListenerNode>();
+        listener._eventSignal.SetOwnValue(asset);
+        graph.Connect(listener, "Invoked", count, "In");
+    }
+    owner->StartGraph();
+    asset->Raise();  // warm
+    const size_t before = platform::testing::AllocationCount();
+    for (auto _ : state) asset->Raise();
+    ReportAllocations(state, before);
+    benchmark::DoNotOptimize(count.count);
+    state.SetItemsProcessed(state.iterations() * kListeners);
+}
+BENCHMARK(BM_RaiseHeardByListenerNodes);
+
+// The floor: the same 100 counts as direct calls.
+void BM_RaiseDirectLoop(benchmark::State& state) {
+    std::vector<int> counts(kListeners);
+    for (auto _ : state) {
+        for (int& count : counts) ++count;
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kListeners);
+}
+BENCHMARK(BM_RaiseDirectLoop);
+
+constexpr int kReads = 1000;
+constexpr int kKeys = 10;
+
+// 1,000 reads a frame of "Value" of ten float get nodes over a framework blackboard of ten keys.
+struct VariableReads {
+    VariableReads() {
+        world.MakeCurrent();
+        world.SetPlaying(true);
+        auto* object = platform::SceneObject::Create("Hero");
+        board = object->AddComponent<varnel::ConfigurableBlackboard>();
+        auto* owner = object->AddComponent<platform::GraphOwner>();
+        for (int k = 0; k < kKeys; ++k) {
+            const std::string id = "speed" + std::to_string(k);
+            auto* key = platform::DataAsset::Create<varnel::floatCVK>(
+                id, [&](varnel::floatCVK& key) { key._id = id; });
+            board->SetValueOrCreateNewAndSet(*key, platform::Boxed(1.0f));
+            variables.push_back(board->Get<float>(*key));
+            auto& node = owner->GetGraph().AddNode<varnel::GetFloatVariable>();
+            dynamic_cast<platform::ValueInput<platform::InterfaceRef<varnel::IVariableBlackboard>>&>(
+                *node.FindPort("IVariableBlackboard", true))
+                .SetValue(board);
+            dynamic_cast<platform::ValueInput<platform::Ref<varnel::floatCVK>>&>(*node.FindPort("Key", true))
+                .SetValue(key);
+            values.push_back(&dynamic_cast<platform::ValueOutput<float>&>(*node.FindPort("Value", false)));
+        }
+    }
+
+    platform::World world;
+    varnel::ConfigurableBlackboard* board = nullptr;
+    std::vector<varnel::IVariable<float>*> variables;
+    std::vector<const platform::ValueOutput<float>*> values;
+};
+
+void BM_GetFloatVariableReads(benchmark::State& state) {
+    VariableReads reads;
+    float sum = 0;
+    for (const auto* value : reads.values) sum += value->Read();  // warm
+    const size_t before = platform::testing::AllocationCount();
+    for (auto _ : state) {
+        for (int i = 0; i < kReads / kKeys; ++i) {
+            for (const auto* value : reads.values) sum += value->Read();
+        }
+    }
+    ReportAllocations(state, before);
+    benchmark::DoNotOptimize(sum);
+    state.SetItemsProcessed(state.iterations() * kReads);
+}
+BENCHMARK(BM_GetFloatVariableReads);
+
+// The floor: the same reads straight from the variables.
+void BM_VariableReadsDirectLoop(benchmark::State& state) {
+    VariableReads reads;
+    float sum = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kReads / kKeys; ++i) {
+            for (const auto* variable : reads.variables) sum += variable->Value();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kReads);
+}
+BENCHMARK(BM_VariableReadsDirectLoop);
 
 }  // namespace

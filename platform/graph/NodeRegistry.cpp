@@ -25,6 +25,20 @@ Registry& Nodes() {
 }
 }  // namespace
 
+std::string detail::WithArityMark(const std::string& shortName) {
+    const size_t open = shortName.find('<');
+    if (open == std::string::npos) return shortName;
+    int depth = 0;
+    int arity = 1;
+    for (size_t i = open + 1; i < shortName.size(); ++i) {
+        const char c = shortName[i];
+        if (c == '<') ++depth;
+        if (c == '>') --depth;
+        if (c == ',' && depth == 0) ++arity;
+    }
+    return shortName.substr(0, open) + "`" + std::to_string(arity);
+}
+
 Type NodeForm(Type valueType) {
     if (!valueType) return {};
     if (valueType.IsEnum()) return TypeOf<EnumForm>();

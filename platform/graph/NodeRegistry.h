@@ -35,11 +35,19 @@ struct EnumForm {};
 // form, other types have their own.
 Type NodeForm(Type valueType);
 
+namespace detail {
+// "IList<Ref<A>, B>" gives "IList`2"; a name without type arguments stays as it is.
+std::string WithArityMark(const std::string& shortName);
+}  // namespace detail
+
 // The name a title gives a value type: "Boolean", "Int32", "Single", "String", "IList`1" for lists,
-// else the C++ name without namespaces.
+// a handle the name of what it refers to, a template its name and arity ("IList`1"), else the C++
+// name without namespaces.
 template <class T>
 std::string TitleTypeName() {
-    if constexpr (std::is_same_v<T, bool>) {
+    if constexpr (!std::is_same_v<typename detail::StripHandle<T>::type, T>) {
+        return TitleTypeName<typename detail::StripHandle<T>::type>();
+    } else if constexpr (std::is_same_v<T, bool>) {
         return "Boolean";
     } else if constexpr (std::is_same_v<T, int32_t>) {
         return "Int32";
@@ -53,7 +61,7 @@ std::string TitleTypeName() {
                          }) {
         return "IList`1";
     } else {
-        return ShortTypeName(typeid(T));
+        return detail::WithArityMark(ShortTypeName(typeid(T)));
     }
 }
 

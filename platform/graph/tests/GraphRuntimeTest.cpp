@@ -17,6 +17,9 @@
 namespace platform {
 namespace {
 
+template <class A, class B>
+struct Couple {};
+
 // The smallest blackboard the runtime can read: typed variables by name.
 template <class T>
 class TestVariable final : public IGraphVariableOf<T> {
@@ -391,6 +394,8 @@ TEST_F(GraphRuntimeTest, TheRegistryFindsNodesByClassNameAndValueForm) {
     EXPECT_EQ(TitleTypeName<std::string>(), "String");
     EXPECT_EQ(TitleTypeName<std::vector<int>>(), "IList`1");
     EXPECT_EQ(TitleTypeName<Vector3>(), "Vector3");
+    EXPECT_EQ(TitleTypeName<Ref<Transform>>(), "Transform");
+    EXPECT_EQ((TitleTypeName<std::shared_ptr<Couple<int, Couple<int, float>>>>()), "Couple`2");
 }
 
 }  // namespace
