@@ -1,6 +1,8 @@
 #include "companion/core/ScriptAnimations.h"
 
 #include "companion/extensions/GameObjectExtensions.h"
+#include "platform/core/Log.h"
+#include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Random.h"
 #include "platform/objects/Objects.h"
@@ -59,14 +61,28 @@ void MovingScriptAnimation::OnDisable() {
     if (_sequence.IsActive()) _sequence.Kill(false);
 }
 
+namespace {
+
+// A sweep time of 0 has no phase speed: the animation stays still rather than jump to infinity.
+float SpeedScale(float sweepTime, const char* field, const platform::Object* context) {
+    if (sweepTime == 0.0f) {
+        platform::Log::Error(std::string(field) + " is 0, so the animation stays still", context);
+        return 0.0f;
+    }
+    return 1.0f / sweepTime;
+}
+
+}  // namespace
+
 void RotatingScriptAnimation::Start() {
     if (Unparent) GetTransform()->SetParent(nullptr, true);
-    _speedScale = 1.0f / RotateTime;
+    _speedScale = SpeedScale(RotateTime, "RotateTime", this);
     if (!RotateInFixedUpdate) return;
+    // The object's own body turns; bodies of its children are pieces of their own and stay.
     platform::Rigidbody* own =
         GameObjectExtensions::GetOrAddComponent<platform::Rigidbody>(*GetSceneObject());
     _rigidbody = own;
-    for (platform::Rigidbody* body : GetComponentsInChildren<platform::Rigidbody>()) {
+    for (platform::Rigidbody* body : GetComponents<platform::Rigidbody>()) {
         if (body != own) platform::Destroy(body);
     }
 }
@@ -84,19 +100,25 @@ float RotatingScriptAnimation::Advance(float dt) {
 }
 
 void RotatingScriptAnimation::Update() {
-    if (RotateInFixedUpdate) return;
+    if (RotateInFixedUpdate || _speedScale == 0.0f) return;
     const float a = Advance(platform::Time::DeltaTime());
     platform::Transform& transform = *GetTransform();
     transform.SetLocalRotation(transform.LocalRotation() * platform::Quaternion::Euler(RotateDirection * a));
 }
 
 void RotatingScriptAnimation::FixedUpdate() {
-    if (!RotateInFixedUpdate) return;
-    const float a = Advance(platform::Time::FixedDeltaTime());
-    if (platform::Rigidbody* body = _rigidbody.Get()) body->SetAngularVelocity(RotateDirection * a);
+    if (!RotateInFixedUpdate || _speedScale == 0.0f) return;
+    const float dt = platform::Time::FixedDeltaTime();
+    const float a = Advance(dt);
+    // The step's turn in degrees, as the body's angular velocity in radians a second.
+    platform::Rigidbody* body = _rigidbody.Get();
+    if (body && dt > 0.0f) body->SetAngularVelocity(RotateDirection * (a / dt * platform::Mathf::Deg2Rad));
 }
 
+void ScalingScriptAnimation::Start() { _speedScale = SpeedScale(ScaleTime, "ScaleTime", this); }
+
 void ScalingScriptAnimation::Update() {
+    if (_speedScale == 0.0f) return;
     _current += platform::Time::DeltaTime() * _moveDirection * _speedScale;
     if (_current > 1.0f) {
         _moveDirection = -1.0f;
@@ -105,7 +127,8 @@ void ScalingScriptAnimation::Update() {
         _moveDirection = 1.0f;
         _current = 0.0f;
     }
-    const float a = AnimationCurve.Evaluate(_current) * ScaleSpeed * _moveDirection;
+    const float a =
+        AnimationCurve.Evaluate(_current) * ScaleSpeed * _moveDirection * platform::Time::DeltaTime();
     platform::Transform& transform = *GetTransform();
     transform.SetLocalScale(transform.LocalScale() + ScaleDir * a);
 }

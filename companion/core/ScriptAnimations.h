@@ -92,8 +92,7 @@ struct ScalingScriptAnimationAuthored {
     float ScaleSpeed = 1.0f;
 };
 
-// Grows and shrinks its object along a curve; the change is applied once a frame, unscaled by the
-// frame time.
+// Grows and shrinks its object along a curve, by the curve's rate over the frame's time.
 class ScalingScriptAnimation final : public platform::Cloneable<ScalingScriptAnimation>,
                                      public ScalingScriptAnimationAuthored {
   public:
@@ -101,7 +100,7 @@ class ScalingScriptAnimation final : public platform::Cloneable<ScalingScriptAni
     ScalingScriptAnimation(const ScalingScriptAnimation& o)
         : Cloneable(o), ScalingScriptAnimationAuthored(o) {}
 
-    void Start() override { _speedScale = 1.0f / ScaleTime; }
+    void Start() override;
     void Update() override;
 
   private:

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "companion/core/ScriptAnimations.h"
+#include "platform/math/Mathf.h"
+#include "platform/math/Quaternion.h"
 #include "platform/math/Random.h"
+#include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
+#include "platform/objects/Time.h"
 #include "platform/objects/Transform.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/testing/LogCapture.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace tavik {
@@ -84,18 +91,57 @@ TEST_F(ScriptAnimationsTest, RotationSweepsAndTurnsBack) {
     EXPECT_FLOAT_EQ(rotating->Current(), 0.75f);
 }
 
-TEST_F(ScriptAnimationsTest, PhysicsRotationKeepsOneBodyOnTheObject) {
+TEST_F(ScriptAnimationsTest, PhysicsRotationTurnsTheObjectsOwnBodyAndLeavesItsChildrensBodies) {
     platform::SceneObject* object = platform::SceneObject::Create("Wheel");
     object->SetActive(false);
     platform::SceneObject* child = platform::SceneObject::Create("Spoke", &object->GetTransform());
-    child->AddComponent<platform::Rigidbody>();
+    auto* spoke = child->AddComponent<platform::Rigidbody>();
     auto* rotating = object->AddComponent<RotatingScriptAnimation>();
     rotating->RotateInFixedUpdate = true;
+    rotating->OneDirection = true;
+    rotating->RotateSpeed = 90.0f;
     rotating->AnimationCurve = platform::AnimationCurve::Constant(0, 1, 1);
     object->SetActive(true);
-    Step(2, 0.02f);
-    EXPECT_EQ(object->GetComponentsInChildren<platform::Rigidbody>().size(), 1u);
-    EXPECT_NE(object->GetComponent<platform::Rigidbody>(), nullptr);
+    Step(1, platform::Time::FixedDeltaTime());
+    auto* own = object->GetComponent<platform::Rigidbody>();
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(child->GetComponent<platform::Rigidbody>(), spoke) << "a child's body is its own";
+    // 90 degrees a second, whatever the step: pi / 2 radians a second about the turn's axis.
+    EXPECT_NEAR(own->AngularVelocity().y, platform::Mathf::PI / 2, 1e-3);
+    EXPECT_FLOAT_EQ(own->AngularVelocity().x, 0.0f);
+}
+
+TEST_F(ScriptAnimationsTest, AZeroSweepTimeLogsOnceAndLeavesTheObjectStill) {
+    platform::testing::LogCapture log;
+    platform::SceneObject* object = platform::SceneObject::Create("Stuck");
+    auto* rotating = object->AddComponent<RotatingScriptAnimation>();
+    rotating->RotateTime = 0.0f;
+    rotating->AnimationCurve = platform::AnimationCurve::Constant(0, 1, 1);
+    auto* scaling = object->AddComponent<ScalingScriptAnimation>();
+    scaling->ScaleTime = 0.0f;
+    scaling->ScaleDir = {1, 1, 1};
+    scaling->AnimationCurve = platform::AnimationCurve::Constant(0, 1, 1);
+    Step(10, 0.1f);
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"RotateTime is 0, so the animation stays still",
+                                                      "ScaleTime is 0, so the animation stays still"}));
+    EXPECT_EQ(object->GetTransform().LocalScale(), (Vector3{1, 1, 1}));
+    EXPECT_EQ(object->GetTransform().LocalRotation(), platform::Quaternion::identity);
+}
+
+TEST_F(ScriptAnimationsTest, ScalingFollowsTheTimeNotTheFrameCount) {
+    std::vector<Vector3> reached;
+    for (float dt : {0.1f, 0.05f}) {
+        platform::SceneObject* object = platform::SceneObject::Create("Blob");
+        auto* scaling = object->AddComponent<ScalingScriptAnimation>();
+        scaling->ScaleTime = 10.0f;
+        scaling->ScaleDir = {1, 0, 0};
+        scaling->AnimationCurve = platform::AnimationCurve::Constant(0, 1, 1);
+        Step(static_cast<int>(1.0f / dt + 0.5f), dt);
+        reached.push_back(object->GetTransform().LocalScale());
+        platform::Destroy(object);
+    }
+    EXPECT_NEAR(reached[0].x, 2.0f, 1e-4) << "one unit a second at ScaleSpeed 1";
+    EXPECT_NEAR(reached[1].x, reached[0].x, 1e-4);
 }
 
 TEST_F(ScriptAnimationsTest, AZeroCurveNeverScales) {
