@@ -1,8 +1,8 @@
 // Cost of the keyed UI panels and the player inventory. A frame of the menu: one open request to
 // five panel groups of ten panel actors each, which closes the group's visible panel and opens
-// the requested one (instant phases). A frame of the inventory: 1,000 count changes with ten
-// listeners on the change event, beside the floor of the same raises of a bare event. Both report
-// heap allocations per frame once warm.
+// the requested one (instant phases), beside the floor of its signal skeleton on bare events. A
+// frame of the inventory: 1,000 count changes with ten listeners on the change event, beside the
+// floor of the same raises of a bare event. Both report heap allocations per frame once warm.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -89,6 +89,60 @@ void FiftyPanelsInFiveGroupsOneRequestPerFrame(benchmark::State& state) {
         state, [&] { menu.Frame(); }, 2 * kGroups * kPanelsPerGroup);
 }
 BENCHMARK(FiftyPanelsInFiveGroupsOneRequestPerFrame);
+
+// The floor of the menu frame: its signal skeleton on bare events. The request reaches five group
+// listeners; the group that holds the key raises an open and a close command, each heard by fifty
+// panel listeners that compare their key.
+struct BareMenu {
+    struct Panel {
+        void OnCommand(int key) { hits += key == own ? 1 : 0; }
+        int own = 0;
+        int hits = 0;
+    };
+    struct Group {
+        void OnRequest(int key) {
+            if (key / kPanelsPerGroup != index) return;
+            commands->Raise(key);
+            commands->Raise(visible);
+            visible = key;
+        }
+        int index = 0;
+        int visible = 0;
+        platform::Event<int>* commands = nullptr;
+    };
+
+    BareMenu() {
+        for (int p = 0; p < kGroups * kPanelsPerGroup; ++p) {
+            panels[static_cast<size_t>(p)].own = p;
+            commands.Add<&Panel::OnCommand>(platform::OutlivesCallee(panels[static_cast<size_t>(p)]));
+        }
+        for (int g = 0; g < kGroups; ++g) {
+            Group& group = groups[static_cast<size_t>(g)];
+            group.index = g;
+            group.visible = g * kPanelsPerGroup;
+            group.commands = &commands;
+            request.Add<&Group::OnRequest>(platform::OutlivesCallee(group));
+        }
+    }
+    void Frame() {
+        next = (next + kPanelsPerGroup + 1) % (kGroups * kPanelsPerGroup);
+        request.Raise(next);
+    }
+
+    std::vector<Panel> panels = std::vector<Panel>(kGroups * kPanelsPerGroup);
+    std::vector<Group> groups = std::vector<Group>(kGroups);
+    platform::Event<int> request;
+    platform::Event<int> commands;
+    int next = 0;
+};
+
+void FiftyPanelsInFiveGroupsBareEventFloor(benchmark::State& state) {
+    BareMenu menu;
+    TimeFrames(
+        state, [&] { menu.Frame(); }, 2 * kGroups * kPanelsPerGroup);
+    benchmark::DoNotOptimize(menu.panels.front().hits);
+}
+BENCHMARK(FiftyPanelsInFiveGroupsBareEventFloor);
 
 // The listeners keep a running sum so the raise cannot be dropped.
 struct Listeners {

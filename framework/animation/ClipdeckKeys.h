@@ -30,4 +30,15 @@ class IKCVK : public FieldKey<IKCVK, platform::Ref<platform::IKComponent>> {};
 class AimIKCVK : public FieldKey<AimIKCVK, platform::Ref<platform::AimIK>> {};
 class GrounderCVK : public FieldKey<GrounderCVK, platform::Ref<platform::Grounder>> {};
 
+// The key and variable classes of these value types are compiled once, in ClipdeckKeys.cpp.
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::AnimationDeck>);
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<ClipdeckPlayData>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::TransitionAsset>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::ClipTransition>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::LinearMixerTransition>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::MixerTransition2D>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::IKComponent>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::AimIK>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::Grounder>);
+
 }  // namespace varnel

@@ -114,4 +114,6 @@ void ClipdeckLayer::Update() {
     }
 }
 
+VARNEL_KEY_COMPILED_HERE(platform::Ref<ClipdeckLayerPlayerState>);
+
 }  // namespace varnel

@@ -131,4 +131,7 @@ class ClipdeckLayer final : public platform::Cloneable<ClipdeckLayer>, public Cl
     Timer _slowMoTimer;
 };
 
+// The key and variable classes of this value type are compiled once, in ClipdeckLayerPlayerState.cpp.
+VARNEL_KEY_COMPILED_APART(platform::Ref<ClipdeckLayerPlayerState>);
+
 }  // namespace varnel

@@ -12,4 +12,9 @@ namespace varnel {
 class HumanoidBodyTransformCVK : public CustomVariableKey<platform::Ref<HumanoidBodyTransform>> {};
 class ListCharacterBodyPartCVK : public ListCustomVariableKey<platform::Ref<CharacterBodyPart>> {};
 
+// The key and variable classes of these value types are compiled once, in CharacterKeys.cpp.
+VARNEL_KEY_COMPILED_APART(platform::Ref<HumanoidBodyTransform>);
+extern template class ListCustomVariableKey<platform::Ref<CharacterBodyPart>>;
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<std::vector<platform::Ref<CharacterBodyPart>>>);
+
 }  // namespace varnel

@@ -244,4 +244,6 @@ void EffectFinishTrackingState::OnEffectFinish(IActorState* state) {
     if (_list) _list->Remove(effect);
 }
 
+VARNEL_KEY_COMPILED_HERE(platform::Ref<EffectStack>);
+
 }  // namespace varnel

@@ -180,4 +180,7 @@ class EffectFinishTrackingState final
     std::vector<platform::InterfaceRef<IEffectState>> _snapshot;
 };
 
+// The key and variable classes of this value type are compiled once, in EffectApplication.cpp.
+VARNEL_KEY_COMPILED_APART(platform::Ref<EffectStack>);
+
 }  // namespace varnel

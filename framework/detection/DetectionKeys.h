@@ -57,4 +57,30 @@ class ListEnterExitDetectedActorInfoCVK : public ListCustomVariableKey<EnterExit
     using Field = KeyValueField<ListEnterExitDetectedActorInfoCVK, std::vector<EnterExitDetectedActorInfo>>;
 };
 
+// The key and variable classes of these value types are compiled once, in DetectionKeys.cpp and
+// DetectionListKeys.cpp.
+VARNEL_KEY_COMPILED_APART(CollisionEventArgs);
+VARNEL_KEY_COMPILED_APART(GroundDetectionArg);
+VARNEL_KEY_COMPILED_APART(EnterExitDetectedActorInfo);
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<DetectedActorDictionary>);
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<MainToFloatDictionary>);
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<MainToIntDictionary>);
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<FieldOfViewDataDictionary>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<ActorDetector>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<BaseTriggerDetector>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<ColliderHandler>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<CollisionDetector>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<EnterExitDetectorState>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<TriggerDetectorList>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<DetectionComponent>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::Seeker>);
+extern template class ListCustomVariableKey<platform::Ref<BaseTriggerDetector>>;
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<std::vector<platform::Ref<BaseTriggerDetector>>>);
+extern template class ListCustomVariableKey<platform::Ref<ColliderHandler>>;
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<std::vector<platform::Ref<ColliderHandler>>>);
+extern template class ListCustomVariableKey<platform::Ref<CollisionDetector>>;
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<std::vector<platform::Ref<CollisionDetector>>>);
+extern template class ListCustomVariableKey<EnterExitDetectedActorInfo>;
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<std::vector<EnterExitDetectedActorInfo>>);
+
 }  // namespace varnel

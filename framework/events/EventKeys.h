@@ -17,4 +17,8 @@ class ActorEventCVK : public FieldKey<ActorEventCVK, std::shared_ptr<ActorEvent>
 class PanelEventSignalContainerCVK
     : public FieldKey<PanelEventSignalContainerCVK, platform::Ref<PanelEventSignalContainer>> {};
 
+// The key and variable classes of these value types are compiled once, in EventKeys.cpp.
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<ActorEvent>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<PanelEventSignalContainer>);
+
 }  // namespace varnel

@@ -18,4 +18,9 @@ class FloatContributionHandlerCVK : public CustomVariableKey<std::shared_ptr<Flo
 class Vector3ContributionHandlerCVK : public CustomVariableKey<std::shared_ptr<Vector3ContributionHandler>> {
 };
 
+// The key and variable classes of these value types are compiled once, in FieldKeys.cpp.
+VARNEL_KEY_COMPILED_APART(platform::Ref<FloatVariableOperatorComponent>);
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<FloatContributionHandler>);
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<Vector3ContributionHandler>);
+
 }  // namespace varnel

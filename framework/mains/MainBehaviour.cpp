@@ -22,6 +22,11 @@ std::unordered_map<std::string, std::unique_ptr<UniqueMainListDataSet>>& MadeGro
 }
 }  // namespace
 
+MainBehaviour::MainBehaviour() = default;
+MainBehaviour::MainBehaviour(const MainBehaviour& other)
+    : ComponentInterfaceBehaviour(other), MainBehaviourAuthored(other) {}
+MainBehaviour::~MainBehaviour() = default;
+
 UniqueMainListDataSet& MainBehaviour::GetOrCreateMainGroupList(const std::string& key) {
     UniqueMainListDataSet* list = nullptr;
     if (MBDataSetDictionaryRegistry<UniqueMainListDataSet>::TryGetGlobalData(key, list)) return *list;

@@ -121,9 +121,10 @@ class MainBehaviour : public ComponentInterfaceBehaviour,
     TagEvent& onTagsChanged() { return _onTagsChanged; }
 
   protected:
-    MainBehaviour() = default;
-    MainBehaviour(const MainBehaviour& other)
-        : ComponentInterfaceBehaviour(other), MainBehaviourAuthored(other) {}
+    // Out of line, so a file that derives a main does not compile the members' set-up again.
+    MainBehaviour();
+    MainBehaviour(const MainBehaviour& other);
+    ~MainBehaviour() override;
 
     virtual void OnUpdateDataRecursively() {}
     // Joins "Existing", renaming the object after its place there, then the groups of _groupTags.

@@ -24,4 +24,13 @@ class SignalingListIEffectStateCVK
     : public SignalingListCustomVariableKey<platform::InterfaceRef<IEffectState>,
                                             platform::Ref<EffectState>> {};
 
+// The key and variable classes of these value types are compiled once, in StateKeys.cpp.
+VARNEL_KEY_COMPILED_APART(platform::Ref<AudioPlayerState>);
+VARNEL_KEY_COMPILED_APART(platform::InterfaceRef<IContinuousCondition>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<StateMachineComponent>);
+extern template class SignalingListCustomVariableKey<platform::InterfaceRef<IEffectState>,
+                                                     platform::Ref<EffectState>>;
+VARNEL_KEY_COMPILED_APART(
+    std::shared_ptr<SignalingList<platform::InterfaceRef<IEffectState>, platform::Ref<EffectState>>>);
+
 }  // namespace varnel

@@ -13,4 +13,8 @@ class CamrigTargetGroupCVK : public CustomVariableKey<platform::Ref<platform::Ca
 class CamrigVirtualCameraCVK
     : public FieldKey<CamrigVirtualCameraCVK, platform::Ref<platform::VirtualCamera>> {};
 
+// The key and variable classes of these value types are compiled once, in CamrigKeys.cpp.
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::CameraTargetGroup>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::VirtualCamera>);
+
 }  // namespace varnel

@@ -204,7 +204,9 @@ class CustomVariableKey : public CustomVariableKey<>, public IVariableKeyProvide
     }
 
   private:
-    static inline const bool kRegistered = [] {
+    // Not const: a const one would be compiled into every file that names the key, even where the
+    // key's classes are declared compiled apart (VARNEL_KEY_COMPILED_APART).
+    static inline bool kRegistered = [] {
         PreconfiguredVariableFactory::Register<T>();
         LazyCloner::Register<T>();
         return true;
@@ -212,3 +214,13 @@ class CustomVariableKey : public CustomVariableKey<>, public IVariableKeyProvide
 };
 
 }  // namespace varnel
+
+// A key header declares, after its key classes, that the key and variable classes of each value
+// type are compiled once, in the library source beside it (VARNEL_KEY_COMPILED_HERE there), so a
+// file that uses a key does not compile them again: each costs a compile about 90 MB.
+#define VARNEL_KEY_COMPILED_APART(...)                              \
+    extern template class ::varnel::CustomVariableKey<__VA_ARGS__>; \
+    extern template class ::varnel::CustomVariable<__VA_ARGS__>
+#define VARNEL_KEY_COMPILED_HERE(...)                        \
+    template class ::varnel::CustomVariableKey<__VA_ARGS__>; \
+    template class ::varnel::CustomVariable<__VA_ARGS__>

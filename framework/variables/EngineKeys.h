@@ -90,4 +90,45 @@ class TransformCVK : public FieldKey<TransformCVK, platform::Ref<platform::Trans
     platform::HumanBodyBones _bone = platform::HumanBodyBones::Hips;
 };
 
+// The key and variable classes of these value types are compiled once, in EngineKeys.cpp,
+// EnginePhysicsKeys.cpp, EngineMediaKeys.cpp and EngineUIKeys.cpp.
+VARNEL_KEY_COMPILED_APART(platform::Vector2);
+VARNEL_KEY_COMPILED_APART(platform::Vector3);
+VARNEL_KEY_COMPILED_APART(platform::Quaternion);
+VARNEL_KEY_COMPILED_APART(platform::LayerMask);
+VARNEL_KEY_COMPILED_APART(platform::AnimationCurve);
+VARNEL_KEY_COMPILED_APART(platform::RaycastHit);
+VARNEL_KEY_COMPILED_APART(platform::DateTime);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::SceneObject>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::Rigidbody>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::Rigidbody2D>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::Collider>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::BoxCollider>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::Joint>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::FixedJoint>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::HingeJoint>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::ConfigurableJoint>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::FixedJoint2D>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::DistanceJoint2D>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::Animator>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::AnimationClip>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::AudioSource>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::Camera>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::CanvasGroup>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::Button>);
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<std::vector<platform::Ref<platform::Button>>>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::EventTrigger>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::Image>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::RawImage>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::RectTransform>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::Renderer>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::LineRenderer>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::ParticleSystem>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::Sprite>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<GenericKey>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<UIPanelKey>);
+VARNEL_KEY_COMPILED_APART(std::unordered_set<platform::Ref<platform::Collider>>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::SplineContainer>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<platform::Transform>);
+
 }  // namespace varnel

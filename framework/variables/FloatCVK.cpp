@@ -53,22 +53,9 @@ platform::Boxed floatCVK::GetBoxedValueByString(const std::string& text) const {
 
 platform::Boxed stringCVK::GetBoxedValueByString(const std::string& text) const { return text; }
 
-platform::Boxed ListintCVK::GetBoxedValueByString(const std::string& text) const {
-    std::vector<int> list;
-    for (const std::string& part : KeyTextParse::SplitParts(text))
-        list.push_back(KeyTextParse::ParseInt(part));
-    return list;
-}
-
-platform::Boxed ListfloatCVK::GetBoxedValueByString(const std::string& text) const {
-    std::vector<float> list;
-    for (const std::string& part : KeyTextParse::SplitParts(text))
-        list.push_back(KeyTextParse::ParseFloat(part));
-    return list;
-}
-
-platform::Boxed ListstringCVK::GetBoxedValueByString(const std::string& text) const {
-    return KeyTextParse::SplitParts(text);
-}
+VARNEL_KEY_COMPILED_HERE(bool);
+VARNEL_KEY_COMPILED_HERE(int);
+VARNEL_KEY_COMPILED_HERE(float);
+VARNEL_KEY_COMPILED_HERE(std::string);
 
 }  // namespace varnel

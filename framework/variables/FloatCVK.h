@@ -59,4 +59,13 @@ float ParseFloat(const std::string& text);
 std::vector<std::string> SplitParts(const std::string& text);
 }  // namespace KeyTextParse
 
+// These key and variable classes are compiled once, in FloatCVK.cpp and PlainListKeys.cpp.
+VARNEL_KEY_COMPILED_APART(bool);
+VARNEL_KEY_COMPILED_APART(int);
+VARNEL_KEY_COMPILED_APART(float);
+VARNEL_KEY_COMPILED_APART(std::string);
+VARNEL_KEY_COMPILED_APART(std::vector<int>);
+VARNEL_KEY_COMPILED_APART(std::vector<float>);
+VARNEL_KEY_COMPILED_APART(std::vector<std::string>);
+
 }  // namespace varnel

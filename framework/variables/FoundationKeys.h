@@ -30,4 +30,13 @@ class IScriptableObjectPoolCVK : public CustomVariableKey<platform::InterfaceRef
 class PositionalEventRegistryCVK : public CustomVariableKey<platform::Ref<PositionalEventRegistry>> {};
 class IGameObjectPoolKeeperCVK : public CustomVariableKey<platform::InterfaceRef<IGameObjectPoolKeeper>> {};
 
+// The key and variable classes of these value types are compiled once, in FoundationKeys.cpp.
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<AnimationEventWindow>);
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<platform::EngineEvent<>>);
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<EngineObjectPool>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<GOPoolMember>);
+VARNEL_KEY_COMPILED_APART(platform::InterfaceRef<IScriptableObjectPool>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<PositionalEventRegistry>);
+VARNEL_KEY_COMPILED_APART(platform::InterfaceRef<IGameObjectPoolKeeper>);
+
 }  // namespace varnel

@@ -222,4 +222,45 @@ class GenericKeyGameObjectDictionaryCVK
     : public DictionaryCustomVariableKey<platform::Ref<GenericKey>, platform::Ref<platform::SceneObject>,
                                          platform::Ref<GenericKey>, platform::Ref<platform::SceneObject>> {};
 
+// The key and variable classes of these value types are compiled once, in ListVariableKeys.cpp
+// and SignalingListVariableKeys.cpp.
+extern template class ListCustomVariableKey<platform::Ref<platform::Collider>>;
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<std::vector<platform::Ref<platform::Collider>>>);
+extern template class ListCustomVariableKey<platform::Ref<platform::Rigidbody>>;
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<std::vector<platform::Ref<platform::Rigidbody>>>);
+extern template class ListCustomVariableKey<platform::Ref<platform::Renderer>>;
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<std::vector<platform::Ref<platform::Renderer>>>);
+extern template class ListCustomVariableKey<platform::Ref<platform::SkinnedMeshRenderer>>;
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<std::vector<platform::Ref<platform::SkinnedMeshRenderer>>>);
+extern template class ListCustomVariableKey<platform::Vector3>;
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<std::vector<platform::Vector3>>);
+extern template class ListCustomVariableKey<platform::Ref<platform::Transform>>;
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<std::vector<platform::Ref<platform::Transform>>>);
+extern template class ObjectListCustomVariableKey<platform::SceneObject>;
+extern template class ListCustomVariableKey<platform::Ref<platform::SceneObject>>;
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<std::vector<platform::Ref<platform::SceneObject>>>);
+extern template class ObjectListCustomVariableKey<platform::Material>;
+extern template class ListCustomVariableKey<platform::Ref<platform::Material>>;
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<std::vector<platform::Ref<platform::Material>>>);
+extern template class ObjectListCustomVariableKey<platform::Sprite>;
+extern template class ListCustomVariableKey<platform::Ref<platform::Sprite>>;
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<std::vector<platform::Ref<platform::Sprite>>>);
+extern template class IListCustomVariableKey<platform::Ref<platform::SceneObject>>;
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<IList<platform::Ref<platform::SceneObject>>>);
+extern template class ListHashSetCustomVariableKey<std::string>;
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<ListHashSet<std::string>>);
+extern template class SignalingListCustomVariableKey<platform::Ref<platform::SceneObject>,
+                                                     platform::Ref<platform::SceneObject>>;
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<SignalingList<platform::Ref<platform::SceneObject>,
+                                                        platform::Ref<platform::SceneObject>>>);
+extern template class SignalingListCustomVariableKey<platform::Ref<GenericKey>, platform::Ref<GenericKey>>;
+VARNEL_KEY_COMPILED_APART(
+    std::shared_ptr<SignalingList<platform::Ref<GenericKey>, platform::Ref<GenericKey>>>);
+extern template class DictionaryCustomVariableKey<
+    platform::Ref<GenericKey>, platform::Ref<platform::SceneObject>, platform::Ref<GenericKey>,
+    platform::Ref<platform::SceneObject>>;
+VARNEL_KEY_COMPILED_APART(
+    std::shared_ptr<SignalingDictionary<platform::Ref<GenericKey>, platform::Ref<platform::SceneObject>,
+                                        platform::Ref<GenericKey>, platform::Ref<platform::SceneObject>>>);
+
 }  // namespace varnel

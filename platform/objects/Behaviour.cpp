@@ -6,6 +6,13 @@
 
 namespace platform {
 
+Behaviour::Behaviour() { _isBehaviour = true; }
+Behaviour::Behaviour(const Behaviour& other)
+    : Component(other), _enabled(other._enabled), _calls(other._calls) {
+    _isBehaviour = true;
+}
+Behaviour::~Behaviour() = default;
+
 void Behaviour::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;

@@ -53,10 +53,10 @@ class Behaviour : public Component {
     }
 
   protected:
-    Behaviour() { _isBehaviour = true; }
-    Behaviour(const Behaviour& other) : Component(other), _enabled(other._enabled), _calls(other._calls) {
-        _isBehaviour = true;
-    }
+    // Out of line, so a file that derives a behaviour does not compile the members' set-up again.
+    Behaviour();
+    Behaviour(const Behaviour& other);
+    ~Behaviour() override;
 
   private:
     friend class SceneObject;

@@ -61,4 +61,6 @@ void SkillButtonState::CheckoutUp() {
     _onStopPress.Raise(*this);
 }
 
+VARNEL_KEY_COMPILED_HERE(platform::Ref<SkillButtonState>);
+
 }  // namespace varnel

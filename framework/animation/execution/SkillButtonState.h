@@ -61,4 +61,7 @@ class SkillButtonState final : public platform::Cloneable<SkillButtonState, Upda
 // The key of a blackboard variable holding a skill button, through which other components find it.
 class SkillButtonStateCVK : public CustomVariableKey<platform::Ref<SkillButtonState>> {};
 
+// The key and variable classes of this value type are compiled once, in SkillButtonState.cpp.
+VARNEL_KEY_COMPILED_APART(platform::Ref<SkillButtonState>);
+
 }  // namespace varnel

@@ -75,4 +75,6 @@ void IKSwitchState::OnActorExit() {
     _subscribed = false;
 }
 
+VARNEL_KEY_COMPILED_HERE(std::shared_ptr<IKDataBase>);
+
 }  // namespace varnel

@@ -124,4 +124,7 @@ class OnEnterEnableIKState final : public platform::Cloneable<OnEnterEnableIKSta
     OnEnterEnableIKState(const OnEnterEnableIKState&) = default;
 };
 
+// The key and variable classes of this value type are compiled once, in IKStates.cpp.
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<IKDataBase>);
+
 }  // namespace varnel

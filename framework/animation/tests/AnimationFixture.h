@@ -25,18 +25,23 @@ inline PositionalEffectData HitAt(platform::Vector3 point, platform::Vector3 dir
     return data;
 }
 
-// An actor whose per-frame and physics-step updates are offered to its states.
+// An actor whose per-frame and physics-step updates are offered to its states. Its bodies compile
+// once, in AnimationFixture.cpp.
 class UpdatingActor : public platform::Cloneable<UpdatingActor, StillActor>,
                       public IUpdateBehaviour,
                       public IFixedUpdateBehaviour {
   public:
-    void AddOnUpdate(const UpdateAction& callback) override { _onUpdate.Add(callback); }
-    void RemoveOnUpdate(const UpdateAction& callback) override { _onUpdate.Remove(callback); }
-    void AddOnFixedUpdate(const UpdateAction& callback) override { _onFixedUpdate.Add(callback); }
-    void RemoveOnFixedUpdate(const UpdateAction& callback) override { _onFixedUpdate.Remove(callback); }
-    void Update() override { _onUpdate.Raise(); }
-    void FixedUpdate() override { _onFixedUpdate.Raise(); }
-    IGameObjectPoolKeeper* GOPool() override { return pool; }
+    UpdatingActor();
+    UpdatingActor(const UpdatingActor& other);
+    ~UpdatingActor() override;
+
+    void AddOnUpdate(const UpdateAction& callback) override;
+    void RemoveOnUpdate(const UpdateAction& callback) override;
+    void AddOnFixedUpdate(const UpdateAction& callback) override;
+    void RemoveOnFixedUpdate(const UpdateAction& callback) override;
+    void Update() override;
+    void FixedUpdate() override;
+    IGameObjectPoolKeeper* GOPool() override;
 
     IGameObjectPoolKeeper* pool = nullptr;
 
@@ -48,10 +53,10 @@ class UpdatingActor : public platform::Cloneable<UpdatingActor, StillActor>,
 // A deck on its own object, one-second clips and the transitions that play them.
 class AnimationFixture : public platform::testing::WorldFixture {
   protected:
-    platform::AnimationClip* Clip(const std::string& name, float length = 1.0f) {
-        return platform::DataAsset::Create<platform::AnimationClip>(
-            name, [&](platform::AnimationClip& clip) { clip.SetLength(length); });
-    }
+    AnimationFixture();
+    ~AnimationFixture() override;
+
+    platform::AnimationClip* Clip(const std::string& name, float length = 1.0f);
     template <class TTransition = platform::ClipTransition>
     TTransition* Transition(const std::string& name, float fade = 0.0f) {
         platform::AnimationClip* clip = Clip(name + "Clip");
@@ -69,28 +74,9 @@ class AnimationFixture : public platform::testing::WorldFixture {
         return platform::DataAsset::Create<K>(id, [&](K& key) { key._id = id; });
     }
     // A play data of the transition, with the windows given as (key, start, end).
-    std::unique_ptr<ClipdeckPlayData> PlayData(platform::AnimationTransition* transition,
-                                               float speed = 1.0f) {
-        auto data = std::make_unique<ClipdeckPlayData>();
-        data->_key = transition->Name();
-        data->_clipdeckTransition = transition;
-        data->_speed = speed;
-        return data;
-    }
-    ClipdeckPlayDataSetup* Setup(platform::AnimationTransition* transition) {
-        return platform::DataAsset::Create<ClipdeckPlayDataSetup>(
-            transition->Name() + "Setup", [&](ClipdeckPlayDataSetup& setup) {
-                setup._clipdeckPlayData._key = transition->Name();
-                setup._clipdeckPlayData._clipdeckTransition = transition;
-            });
-    }
-    static ClipdeckPlayData::EventSetup Window(GenericKey* key, float start, float end) {
-        ClipdeckPlayData::EventSetup setup;
-        setup.Key = key;
-        setup.EventWindow.SetAnimationEventKey(key);
-        setup.EventWindow.SetEventWindow({start, end});
-        return setup;
-    }
+    std::unique_ptr<ClipdeckPlayData> PlayData(platform::AnimationTransition* transition, float speed = 1.0f);
+    ClipdeckPlayDataSetup* Setup(platform::AnimationTransition* transition);
+    static ClipdeckPlayData::EventSetup Window(GenericKey* key, float start, float end);
     // A variable of the hero's blackboard under a new key.
     template <class K, class V>
     K* Bind(const std::string& id, V value) {
@@ -101,15 +87,10 @@ class AnimationFixture : public platform::testing::WorldFixture {
     // Frames of `dt`: the deck advances and the play data hear of it.
     void Frames(int count, float dt = 0.1f) { Step(count, dt); }
 
-    platform::AnimationDeck* deck =
-        platform::SceneObject::Create("Rig")->AddComponent<platform::AnimationDeck>();
-    platform::SceneObject* heroObject = platform::SceneObject::Create("Hero");
-    ConfigurableBlackboard* board = heroObject->AddComponent<ConfigurableBlackboard>();
-    UpdatingActor* hero = [this] {
-        auto* actor = heroObject->AddComponent<UpdatingActor>();
-        actor->SetVariableBlackboard(board);
-        return actor;
-    }();
+    platform::AnimationDeck* deck = nullptr;
+    platform::SceneObject* heroObject = nullptr;
+    ConfigurableBlackboard* board = nullptr;
+    UpdatingActor* hero = nullptr;
 };
 
 }  // namespace varnel::testing

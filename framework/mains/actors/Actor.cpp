@@ -13,6 +13,10 @@
 
 namespace varnel {
 
+Actor::Actor() = default;
+Actor::Actor(const Actor& other) : MainBehaviour(other), ActorAuthored(other) {}
+Actor::~Actor() = default;
+
 IVariableBlackboard& Actor::VariableBlackboard() {
     IVariableBlackboard* blackboard = _varnelVariableBlackboard.Get();
     if (!blackboard) throw platform::NullReferenceError("The actor " + Name() + " has no blackboard");

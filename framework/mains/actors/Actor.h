@@ -141,8 +141,10 @@ class Actor : public MainBehaviour, public ActorAuthored, public virtual IActor,
     BeingEvent& onReturnPool() override;
 
   protected:
-    Actor() = default;
-    Actor(const Actor& other) : MainBehaviour(other), ActorAuthored(other) {}
+    // Out of line, so a file that derives an actor does not compile the members' set-up again.
+    Actor();
+    Actor(const Actor& other);
+    ~Actor() override;
 
     virtual void InitializeAction() {}
     virtual void FinishAction() {}

@@ -28,4 +28,16 @@ class MobileJoystickCVK : public FieldKey<MobileJoystickCVK, platform::Ref<Mobil
 class SwipeInputCVK : public FieldKey<SwipeInputCVK, platform::Ref<SwipeInput>> {};
 class ActionKeyListenerCVK : public CustomVariableKey<platform::Ref<ActionKeyListener>> {};
 
+// The key and variable classes of these value types are compiled once, in MainKeys.cpp.
+VARNEL_KEY_COMPILED_APART(platform::Ref<Actor>);
+VARNEL_KEY_COMPILED_APART(platform::InterfaceRef<IMainBehaviour>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<MainBehaviour>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<ActorGroup>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<MainBehaviourGroup>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<GameObjectGroup>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<AnimatorMotion>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<MobileJoystick>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<SwipeInput>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<ActionKeyListener>);
+
 }  // namespace varnel

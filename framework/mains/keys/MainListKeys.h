@@ -28,4 +28,17 @@ class SignalingListIMainBehaviourCVK
     : public SignalingListCustomVariableKey<platform::InterfaceRef<IMainBehaviour>,
                                             platform::Ref<MainBehaviour>> {};
 
+// The key and variable classes of these value types are compiled once, in MainListKeys.cpp.
+extern template class ListCustomVariableKey<platform::Ref<Actor>>;
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<std::vector<platform::Ref<Actor>>>);
+extern template class ListHashSetCustomVariableKey<platform::InterfaceRef<IActorState>>;
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<ListHashSet<platform::InterfaceRef<IActorState>>>);
+extern template class SignalingListCustomVariableKey<platform::InterfaceRef<IActor>, platform::Ref<Actor>>;
+VARNEL_KEY_COMPILED_APART(
+    std::shared_ptr<SignalingList<platform::InterfaceRef<IActor>, platform::Ref<Actor>>>);
+extern template class SignalingListCustomVariableKey<platform::InterfaceRef<IMainBehaviour>,
+                                                     platform::Ref<MainBehaviour>>;
+VARNEL_KEY_COMPILED_APART(
+    std::shared_ptr<SignalingList<platform::InterfaceRef<IMainBehaviour>, platform::Ref<MainBehaviour>>>);
+
 }  // namespace varnel

@@ -34,4 +34,8 @@ class GameObjectToMonoConditionDictionaryCVK
     : public FieldKey<GameObjectToMonoConditionDictionaryCVK,
                       std::shared_ptr<GameObjectToMonoConditionDictionary>> {};
 
+// The key and variable classes of this value type are compiled once, in
+// GameObjectToMonoConditionDictionary.cpp.
+VARNEL_KEY_COMPILED_APART(std::shared_ptr<GameObjectToMonoConditionDictionary>);
+
 }  // namespace varnel

@@ -402,4 +402,6 @@ void SubPanelHandlerState::OnHideImmediateRequest(PanelRequestArg arg) {
     Answer(arg, VizizozUIPanelCommandKeeper::ImmediateHideCommand());
 }
 
+VARNEL_KEY_COMPILED_HERE(platform::Ref<PanelGroupControlActor>);
+
 }  // namespace varnel

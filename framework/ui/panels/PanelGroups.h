@@ -273,4 +273,7 @@ class SubPanelHandlerState : public platform::Cloneable<SubPanelHandlerState, Mo
     platform::InterfaceRef<IPanelKeyOwner> _panelKeyOwner;
 };
 
+// The key and variable classes of this value type are compiled once, in PanelGroups.cpp.
+VARNEL_KEY_COMPILED_APART(platform::Ref<PanelGroupControlActor>);
+
 }  // namespace varnel

@@ -141,6 +141,7 @@ KeyDictionary UICanvasBlackboard::CreateBlackboard() {
     KeyDictionary dictionary;
     AddIfKeyed(dictionary, AllPanelsCVK, AllPanels);
     AddIfKeyed(dictionary, PanelGroupControlsCVK, PanelGroupControls);
+    AddIfKeyed(dictionary, MainFlowCVK, MainFlow);
     AddIfKeyed(dictionary, ScriptableObjectPoolCVK);
     AddIfKeyed(dictionary, GameObjectPoolCVK);
     return dictionary;

@@ -7,6 +7,7 @@
 #include "framework/blackboards/overriders/VariableBlackboardOverrider.h"
 #include "framework/fields/VarField.h"
 #include "framework/fields/VariableCreateField.h"
+#include "framework/graph/GraphKeys.h"
 #include "framework/mains/MainGroups.h"
 #include "framework/mains/keys/MainKeys.h"
 #include "framework/states/MonoStateComponent.h"
@@ -181,12 +182,15 @@ struct UICanvasBlackboardAuthored {
     platform::Ref<MainBehaviourGroup> AllPanels;
     platform::Ref<ActorGroupCVK> PanelGroupControlsCVK;
     platform::Ref<ActorGroup> PanelGroupControls;
+    platform::Ref<FlowsheetControllerCVK> MainFlowCVK;
+    // The canvas's main flow graph.
+    platform::Ref<platform::GraphOwner> MainFlow;
     platform::Ref<IScriptableObjectPoolCVK> ScriptableObjectPoolCVK;
     platform::Ref<IGameObjectPoolKeeperCVK> GameObjectPoolCVK;
 };
 
-// A canvas's blackboard: its panels, its panel controls and two empty pool variables. A key that
-// is not set gives no variable.
+// A canvas's blackboard: its panels, its panel controls, its main flow and two empty pool
+// variables. A key that is not set gives no variable.
 class UICanvasBlackboard : public platform::Cloneable<UICanvasBlackboard, CustomVariableBlackboard>,
                            public UICanvasBlackboardAuthored {
   public:

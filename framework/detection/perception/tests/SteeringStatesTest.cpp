@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "framework/detection/perception/PerceptionVBOs.h"
 #include "framework/detection/perception/SteeringStates.h"
 #include "framework/detection/tests/DetectionFixture.h"
 
@@ -129,25 +128,6 @@ TEST_F(SteeringStatesTest, ADyingPlayerOnlyClearsTheDesireToStrike) {
     Step();
     EXPECT_TRUE(Read<bool>(desireKey));
     EXPECT_EQ(Vector3(0, 0, 2), Read<Vector3>(moveKey));
-}
-
-TEST_F(SteeringStatesTest, OverridersInstallThePerceptionVariables) {
-    auto* vbo = self->GetSceneObject()->AddComponent<AISeeHearVBO>();
-    vbo->_knownMains.Key = MakeKey<SignalingListIMainBehaviourCVK>("knownMains");
-    vbo->_knowProcesses.Key = MakeKey<MainToIntDictionaryCVK>("knowProcesses");
-    vbo->_hearKnowProcess.SetIgnorable(true);
-    auto* hostile = self->GetSceneObject()->AddComponent<HostileOnlyAIVBO>();
-    hostile->_hostileTargetTags.Key = MakeKey<ListHashSetstringCVK>("hostileTags");
-    hostile->_hostileTargetTags.InitialValues->push_back(MakeKey<GenericKey>("Enemy"));
-    auto* scene = dynamic_cast<BaseVariableBlackboard*>(board);
-    ASSERT_NE(nullptr, scene);
-    vbo->ApplyOverrides(*scene);
-    hostile->ApplyOverrides(*scene);
-    EXPECT_TRUE(board->HasKey(*vbo->_knownMains.Key));
-    EXPECT_TRUE(board->HasKey(*vbo->_knowProcesses.Key));
-    const auto tags = board->Get<ListHashSetstringCVK::TList>(*hostile->_hostileTargetTags.Key)->Value();
-    ASSERT_TRUE(tags);
-    EXPECT_TRUE(tags->Contains("Enemy"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "framework/ui/panels/PanelStates.h"
 #include "framework/ui/panels/tests/PanelFixture.h"
 #include "platform/animation/AnimationDeck.h"
+#include "platform/graph/GraphOwner.h"
 
 namespace varnel {
 namespace {
@@ -187,18 +188,33 @@ TEST_F(PanelSideStatesTest, AToggleVisualStartsInTheStateOfItsValueAndTriggersOn
     EXPECT_TRUE(animator->IsTriggerSet("DoActive"));
 }
 
-TEST_F(PanelSideStatesTest, TheCanvasBlackboardHoldsItsGroupsAndTwoEmptyPoolsInOrder) {
+TEST_F(PanelSideStatesTest, TheCanvasBlackboardHoldsItsGroupsItsMainFlowAndTwoEmptyPoolsInOrder) {
+    auto ids = [](UICanvasBlackboard& canvas) {
+        Strings made;
+        for (const auto& [id, variable] : canvas.StringKeyDictionary()) made.push_back(id);
+        return made;
+    };
     auto* canvas = platform::SceneObject::Create("Canvas")->AddComponent<UICanvasBlackboard>();
     auto* panels = canvas->GetSceneObject()->AddComponent<MainBehaviourGroup>();
+    auto* flow = canvas->GetSceneObject()->AddComponent<platform::GraphOwner>();
     canvas->AllPanelsCVK = NewKey<MainBehaviourGroupCVK>("AllPanels");
     canvas->AllPanels = panels;
     canvas->PanelGroupControlsCVK = NewKey<ActorGroupCVK>("Controls");
+    canvas->MainFlowCVK = NewKey<FlowsheetControllerCVK>("MainFlow");
+    canvas->MainFlow = flow;
     canvas->ScriptableObjectPoolCVK = NewKey<IScriptableObjectPoolCVK>("SOPool");
     canvas->GameObjectPoolCVK = NewKey<IGameObjectPoolKeeperCVK>("GOPool");
-    Strings ids;
-    for (const auto& [id, variable] : canvas->StringKeyDictionary()) ids.push_back(id);
-    EXPECT_EQ(ids, (Strings{"AllPanels", "Controls", "SOPool", "GOPool"}));
+    EXPECT_EQ(ids(*canvas), (Strings{"AllPanels", "Controls", "MainFlow", "SOPool", "GOPool"}));
     EXPECT_EQ(canvas->AllPanelsCVK->Get(*canvas)->Value().Get(), panels);
+    EXPECT_EQ(canvas->MainFlowCVK->Get(*canvas)->Value().Get(), flow);
+    EXPECT_FALSE(canvas->ScriptableObjectPoolCVK->Get(*canvas)->Value());
+    EXPECT_FALSE(canvas->GameObjectPoolCVK->Get(*canvas)->Value());
+
+    // Only the keys that are set give variables; a main flow key without its graph holds none.
+    auto* flowOnly = platform::SceneObject::Create("Bare")->AddComponent<UICanvasBlackboard>();
+    flowOnly->MainFlowCVK = canvas->MainFlowCVK;
+    EXPECT_EQ(ids(*flowOnly), (Strings{"MainFlow"}));
+    EXPECT_EQ(flowOnly->MainFlowCVK->Get(*flowOnly)->Value().Get(), nullptr);
 }
 
 }  // namespace
