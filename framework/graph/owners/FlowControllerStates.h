@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/graph/owners/FlowsheetControllerCVK.h"
+#include "framework/graph/owners/FlowsheetControllerVBOList.h"
 #include "framework/states/MonoStateComponent.h"
 #include "framework/variables/IVariable.h"
 #include "platform/core/InterfaceRef.h"

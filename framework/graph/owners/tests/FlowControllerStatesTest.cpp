@@ -5,7 +5,7 @@
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/graph/owners/FlowControllerStates.h"
-#include "framework/graph/owners/FlowsheetControllerCVK.h"
+#include "framework/graph/owners/FlowsheetControllerVBOList.h"
 #include "framework/mains/tests/StillActor.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/SceneObject.h"

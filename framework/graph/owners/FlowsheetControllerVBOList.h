@@ -1,15 +1,12 @@
 #pragma once
 
 #include "framework/blackboards/overriders/ObjectVariableOverriders.h"
-#include "framework/variables/CustomVariableKey.h"
+#include "framework/graph/GraphKeys.h"
 #include "platform/core/Ref.h"
 #include "platform/graph/GraphOwner.h"
 #include "platform/objects/Cloneable.h"
 
 namespace varnel {
-
-// Names a flow-graph owner held in a blackboard.
-class FlowsheetControllerCVK : public CustomVariableKey<platform::Ref<platform::GraphOwner>> {};
 
 // Presets flow-graph owners in a framework blackboard, one variable per entry.
 class FlowsheetControllerVBOList
