@@ -9,6 +9,7 @@ namespace platform {
 class AudioSource;
 class CanvasGroup;
 class Image;
+class Text;
 class Transform;
 
 // Tweens of the usual component values; each takes its component as its target.
@@ -31,6 +32,8 @@ Tween LocalRotateBy(Transform& transform, Vector3 euler, float duration);
 Tween ColorTo(Image& image, Color to, float duration);
 Tween Fade(Image& image, float alpha, float duration);
 Tween Fade(CanvasGroup& group, float alpha, float duration);
+// The text colour's alpha.
+Tween Fade(Text& text, float alpha, float duration);
 // The source's volume.
 Tween Fade(AudioSource& source, float volume, float duration);
 
