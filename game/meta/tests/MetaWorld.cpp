@@ -1,16 +1,24 @@
 #include "game/meta/tests/MetaWorld.h"
 
+#include "framework/character/RodiMovementDataSet.h"
+#include "framework/character/data/CharacterManifests.h"
+#include "framework/mains/tests/TickingActor.h"
 #include "game/services/bridge/ADManager.h"
 #include "game/services/bridge/CoreManager.h"
 #include "game/services/bridge/DeviceManagers.h"
+#include "game/shell/QVMainGroups.h"
 #include "platform/bridge/NativeBridge.h"
 #include "platform/debug/BuildInfo.h"
 #include "platform/io/Prefs.h"
+#include "platform/math/LayerMask.h"
 #include "platform/objects/SceneObject.h"
+#include "platform/physics/Collider.h"
 
 namespace qv::testing {
 
 MetaWorld::MetaWorld() : device(platform::NativeBridge::Simulated()) {
+    if (platform::LayerMask::NameToLayer("Obstacle") < 0) platform::LayerMask::SetLayerName(8, "Obstacle");
+    if (platform::LayerMask::NameToLayer("Player") < 0) platform::LayerMask::SetLayerName(9, "Player");
     platform::Prefs::DeleteAll();
     platform::BuildInfo::SetIsEditor(false);
     device.script.channel = "vivo";
@@ -45,6 +53,35 @@ MetaWorld::MetaWorld() : device(platform::NativeBridge::Simulated()) {
 
 void MetaWorld::Play(int loadedLevelIndex) {
     board->Get<int>(*Existing<varnel::intCVK>("LoadedIndex"), false)->SetValue(loadedLevelIndex);
+}
+
+platform::SceneObject* MetaWorld::MakePlayer(platform::Vector3 position) {
+    auto* groups = platform::SceneObject::Create("Groups")->AddComponent<QVMainGroups>();
+    groups->_playerGroup =
+        platform::DataAsset::Create<varnel::GenericKey>("Players", [](auto& k) { k._id = "Players"; });
+    auto* object = platform::SceneObject::Create("Player");
+    object->SetActive(false);
+    object->SetTag("Player");
+    object->SetLayer(platform::LayerMask::NameToLayer("Player"));
+    object->GetTransform().SetPosition(position);
+    object->AddComponent<platform::SphereCollider>();
+    auto* main = object->AddComponent<varnel::testing::TickingActor>();
+    main->_useDataSets = true;
+    auto* manifest = object->AddComponent<varnel::RodiMovingObjectManifest>();
+    manifest->_movementData.DataSet._moveTransform = &object->GetTransform();
+    object->SetActive(true);
+    main->InitializeIfNot();
+    manifest->InstallManifestData(*main);
+    varnel::MainBehaviour::GetOrCreateMainGroupList("Players").Add(*main);
+    return object;
+}
+
+platform::SceneObject* MetaWorld::MakeObstacle(platform::Vector3 position) {
+    auto* object = platform::SceneObject::Create("Wall");
+    object->SetLayer(platform::LayerMask::NameToLayer("Obstacle"));
+    object->GetTransform().SetPosition(position);
+    object->AddComponent<platform::BoxCollider>();
+    return object;
 }
 
 void MetaWorld::Videos(bool succeed) { device.script.videoResult = succeed ? 0 : 1; }

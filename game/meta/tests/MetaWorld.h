@@ -9,6 +9,8 @@
 #include "game/services/PZAdsManager.h"
 #include "game/shell/levelflow/LevelSelection.h"
 #include "platform/bridge/SimulatedDevice.h"
+#include "platform/math/Vector3.h"
+#include "platform/objects/SceneObject.h"
 
 namespace qv::testing {
 
@@ -23,6 +25,11 @@ class MetaWorld : public varnel::testing::ApplicationFixture {
     int Loaded() { return Read<int, varnel::intCVK>("LoadedIndex"); }
     // The next video succeeds or fails.
     void Videos(bool succeed);
+    // A player main at the position with a body on the layer "Player" tagged "Player", in the
+    // player group; obstacles are on the layer "Obstacle".
+    platform::SceneObject* MakePlayer(platform::Vector3 position);
+    static platform::SceneObject* MakeObstacle(platform::Vector3 position);
+    int Coins() { return hub->GetCoin(); }
 
     platform::SimulatedDevice& device;
     varnel::ItemKeyProvider* coin;
