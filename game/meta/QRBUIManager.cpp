@@ -4,6 +4,7 @@
 
 #include "framework/ui/DefaultPlayerInventory.h"
 #include "game/meta/CoinLevelButton.h"
+#include "game/meta/WinView.h"
 #include "game/shell/levelflow/LevelSelection.h"
 #include "platform/core/Errors.h"
 #include "platform/core/StaticReset.h"
@@ -54,6 +55,10 @@ void BehaviourExt::InvokeNextFrame(platform::Behaviour& component, std::function
 QRBUIManager* QRBUIManager::instance() { return Instance().Get(); }
 
 void QRBUIManager::Awake() { Instance() = this; }
+
+void QRBUIManager::ShowWinView() { winView->Show(); }
+void QRBUIManager::ScaleShowWinView() { winView->ScaleShow(); }
+void QRBUIManager::ScaleHideWinView() { winView->ScaleHide(); }
 
 int QRBUIManager::GetCoin() const { return varnel::DefaultPlayerInventory::GetItemCount(_coinKey.Get()); }
 void QRBUIManager::AddCoins(int amount) { varnel::DefaultPlayerInventory::AddItem(_coinKey.Get(), amount); }

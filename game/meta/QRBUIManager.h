@@ -12,6 +12,7 @@
 namespace qv {
 
 class DebugLevelLoader;
+class WinView;
 
 namespace BehaviourExt {
 // Runs `action` on the component after `delay` seconds of scaled game time; the wait ends with the
@@ -28,6 +29,7 @@ struct QRBUIManagerAuthored {
     platform::Ref<varnel::EventSignalContainer> _startGameMode;
     platform::Ref<varnel::EventSignalContainer> _nextLevelFlow;
     platform::Ref<DebugLevelLoader> debugLevelLoader;
+    platform::Ref<WinView> winView;
     // Kept for authored content; nothing reads it.
     varnel::VarField<varnel::intCVK, int> _levelIndex;
 };
@@ -44,6 +46,10 @@ class QRBUIManager : public platform::Cloneable<QRBUIManager>, public QRBUIManag
     static constexpr int coinArg = 10;
 
     void Awake() override;
+
+    void ShowWinView();
+    void ScaleShowWinView();
+    void ScaleHideWinView();
 
     int GetCoin() const;
     void AddCoins(int amount);
