@@ -4,6 +4,7 @@
 
 #include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
+#include "platform/tweening/Tween.h"
 #include "platform/ui/UIComponents.h"
 
 namespace qv {
@@ -13,7 +14,7 @@ struct GameTipAuthored {
     platform::Ref<platform::Image> bg;
 };
 
-// The toast of the meta-game and the ad facade.
+// The toast of the meta-game and the ad facade: the message shows at full opacity and fades out.
 class GameTip : public platform::Cloneable<GameTip>, public GameTipAuthored {
   public:
     GameTip() = default;
@@ -25,6 +26,13 @@ class GameTip : public platform::Cloneable<GameTip>, public GameTipAuthored {
     static void ShowTip(const std::string& info);
 
     void Awake() override;
+    void Start() override;
+
+  private:
+    void Play(const std::string& info);
+
+    platform::Tween _textFade;
+    platform::Tween _bgFade;
 };
 
 }  // namespace qv

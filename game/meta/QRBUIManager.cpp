@@ -4,6 +4,8 @@
 
 #include "framework/ui/DefaultPlayerInventory.h"
 #include "game/meta/CoinLevelButton.h"
+#include "game/meta/WinView.h"
+#include "game/shell/levelflow/LevelSelection.h"
 #include "platform/core/Errors.h"
 #include "platform/core/StaticReset.h"
 #include "platform/routines/Routine.h"
@@ -11,6 +13,11 @@
 namespace qv {
 
 namespace {
+platform::Routine AfterFrame(std::function<void()> action) {
+    co_await platform::NextFrame();
+    if (!action) throw platform::NullReferenceError("A delayed call has no action");
+    action();
+}
 platform::Routine After(float delay, bool realtime, std::function<void()> action) {
     if (realtime) {
         co_await platform::RealSeconds(delay);
@@ -27,9 +34,8 @@ platform::Ref<QRBUIManager>& Instance() {
 }
 int Entry(const std::vector<int>& table, int index) {
     if (table.empty()) throw platform::ArgumentOutOfRangeError("The level table is empty");
-    const int at = index % static_cast<int>(table.size());
-    if (at < 0) throw platform::ArgumentOutOfRangeError("A level counter below 0 has no level");
-    return table[static_cast<size_t>(at)];
+    const int size = static_cast<int>(table.size());
+    return table[static_cast<size_t>((index % size + size) % size)];
 }
 }  // namespace
 
@@ -42,9 +48,17 @@ void BehaviourExt::InvokeAfterRealtime(platform::Behaviour& component, float del
     component.StartRoutine(After(delay, true, std::move(action)));
 }
 
+void BehaviourExt::InvokeNextFrame(platform::Behaviour& component, std::function<void()> action) {
+    component.StartRoutine(AfterFrame(std::move(action)));
+}
+
 QRBUIManager* QRBUIManager::instance() { return Instance().Get(); }
 
 void QRBUIManager::Awake() { Instance() = this; }
+
+void QRBUIManager::ShowWinView() { winView->Show(); }
+void QRBUIManager::ScaleShowWinView() { winView->ScaleShow(); }
+void QRBUIManager::ScaleHideWinView() { winView->ScaleHide(); }
 
 int QRBUIManager::GetCoin() const { return varnel::DefaultPlayerInventory::GetItemCount(_coinKey.Get()); }
 void QRBUIManager::AddCoins(int amount) { varnel::DefaultPlayerInventory::AddItem(_coinKey.Get(), amount); }
@@ -87,6 +101,11 @@ void QRBUIManager::DelayAction(float delay, std::function<void()> action) {
     BehaviourExt::InvokeAfter(*this, delay, [action = std::move(action)] {
         if (action) action();
     });
+}
+
+void QRBUIManager::LevelAdvance() {
+    const int level = GetLevel();
+    debugLevelLoader->SetLevel(IsCoinLevel() ? level : CoinLevelButton::Following(level));
 }
 
 }  // namespace qv

@@ -11,12 +11,16 @@
 
 namespace qv {
 
+class DebugLevelLoader;
+class WinView;
+
 namespace BehaviourExt {
 // Runs `action` on the component after `delay` seconds of scaled game time; the wait ends with the
 // component.
 void InvokeAfter(platform::Behaviour& component, float delay, std::function<void()> action);
 // The same in unscaled real time, so it runs while the time scale is 0.
 void InvokeAfterRealtime(platform::Behaviour& component, float delay, std::function<void()> action);
+void InvokeNextFrame(platform::Behaviour& component, std::function<void()> action);
 }  // namespace BehaviourExt
 
 struct QRBUIManagerAuthored {
@@ -24,6 +28,10 @@ struct QRBUIManagerAuthored {
     platform::Ref<varnel::ItemKeyProvider> _coinKey;
     platform::Ref<varnel::EventSignalContainer> _startGameMode;
     platform::Ref<varnel::EventSignalContainer> _nextLevelFlow;
+    platform::Ref<DebugLevelLoader> debugLevelLoader;
+    platform::Ref<WinView> winView;
+    // Kept for authored content; nothing reads it.
+    varnel::VarField<varnel::intCVK, int> _levelIndex;
 };
 
 // The hub of the meta-game between levels: the coin balance, the level numbering and the
@@ -39,20 +47,27 @@ class QRBUIManager : public platform::Cloneable<QRBUIManager>, public QRBUIManag
 
     void Awake() override;
 
+    void ShowWinView();
+    void ScaleShowWinView();
+    void ScaleHideWinView();
+
     int GetCoin() const;
     void AddCoins(int amount);
     void RemoveCoins(int amount);
     int GetLevel() const;
     int GetRealLevel();
     bool IsCoinLevel();
-    // The 1-based number of common level `level`, the table read cyclically; an empty table or a
-    // negative level is an out-of-range failure.
+    // The 1-based number of common level `level`, the table read cyclically (a negative counter
+    // counts back from the end).
     static int GetRealCommonLevelNum(int level);
     static int GetRealCoinLevelNum();
     // Raises the next-level flow after `delay` seconds of scaled game time.
     void NextLevel(float delay);
     void RaiseGameMode(float delay);
     void DelayAction(float delay, std::function<void()> action);
+    // Moves on to the level due after the one played: the next common level, or the common level
+    // that was due when a coin level was played.
+    void LevelAdvance();
 };
 
 }  // namespace qv

@@ -30,9 +30,7 @@ LevelFlowDataSet* QVMainGroups::LevelFlowData() {
 }
 
 varnel::IMainBehaviour* QVMainGroups::First(varnel::UniqueMainListDataSet* group) {
-    if (!group) return nullptr;
-    const std::vector<varnel::IMainBehaviour*> mains = group->MainList();
-    return mains.empty() ? nullptr : mains.front();
+    return group ? group->First() : nullptr;
 }
 
 }  // namespace qv

@@ -58,6 +58,7 @@ struct Node {
     double elapsed = 0.0;
     Ref<Object> target;
     Delegate<void()> onComplete;
+    Delegate<void()> onUpdate;
 
     int LoopCount() const { return loops == 0 ? 1 : loops; }
     // Loops included; infinite for endless loops.
@@ -375,6 +376,11 @@ Tween& Tween::OnComplete(Delegate<void()> callback) {
     return *this;
 }
 
+Tween& Tween::OnUpdate(Delegate<void()> callback) {
+    if (Node* node = Get(*this)) node->onUpdate = std::move(callback);
+    return *this;
+}
+
 Tween& Tween::Append(Tween tween) {
     if (SequenceNode* sequence = SequenceOf(*this)) Place(*this, sequence->cursor, tween);
     return *this;
@@ -521,12 +527,10 @@ void Update(float deltaTime, float unscaledDeltaTime) {
         if (node->elapsed < node->delay) continue;
         const double played = node->elapsed - node->delay;
         const double total = node->Total();
-        if (played >= total - kEndTolerance) {
-            Goto(*node, total);
-            Finish(*node);
-        } else {
-            Goto(*node, played);
-        }
+        const bool ends = played >= total - kEndTolerance;
+        Goto(*node, ends ? total : played);
+        if (!node->killed) Call(node->onUpdate, node->target.Get());
+        if (ends) Finish(*node);
     }
 }
 

@@ -55,6 +55,14 @@ class Tween {
         return OnComplete(Delegate<void()>::FromLambda(owner, 0, std::forward<F>(callback)));
     }
 
+    // Called after every update that moved the tween, the last one included (not inside a
+    // sequence).
+    Tween& OnUpdate(Delegate<void()> callback);
+    template <class Owner, class F>
+    Tween& OnUpdate(Owner* owner, F&& callback) {
+        return OnUpdate(Delegate<void()>::FromLambda(owner, 0, std::forward<F>(callback)));
+    }
+
     // Sequences: a tween placed in a sequence is played by it (from its own start time) and no
     // longer by the service; its delay shifts it inside the sequence.
     // Places the tween after everything placed so far.

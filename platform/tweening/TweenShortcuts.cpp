@@ -130,6 +130,11 @@ Tween Fade(CanvasGroup& group, float alpha, float duration) {
         [](CanvasGroup& g, float a) { g.alpha = a; });
 }
 
+Tween Fade(Text& text, float alpha, float duration) {
+    return Value(
+        text, alpha, duration, [](Text& t) { return t.color.a; }, [](Text& t, float a) { t.color.a = a; });
+}
+
 Tween Fade(AudioSource& source, float volume, float duration) {
     return Value(
         source, volume, duration, [](AudioSource& s) { return s.Volume(); },

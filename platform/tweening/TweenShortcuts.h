@@ -11,6 +11,7 @@ class AudioSource;
 class CanvasGroup;
 class Image;
 class RectTransform;
+class Text;
 class Transform;
 
 // Tweens of the usual component values; each takes its component as its target.
@@ -36,6 +37,8 @@ Tween AnchorPos(RectTransform& rect, Vector2 to, float duration);
 Tween ColorTo(Image& image, Color to, float duration);
 Tween Fade(Image& image, float alpha, float duration);
 Tween Fade(CanvasGroup& group, float alpha, float duration);
+// The text colour's alpha.
+Tween Fade(Text& text, float alpha, float duration);
 // The source's volume.
 Tween Fade(AudioSource& source, float volume, float duration);
 

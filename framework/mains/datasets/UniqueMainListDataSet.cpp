@@ -15,6 +15,12 @@ std::vector<IMainBehaviour*> UniqueMainListDataSet::MainList() const {
     return mains;
 }
 
+IMainBehaviour* UniqueMainListDataSet::First() const {
+    for (const auto& main : _mainList)
+        if (IMainBehaviour* live = main.Get()) return live;
+    return nullptr;
+}
+
 void UniqueMainListDataSet::Add(IMainBehaviour& main) {
     if (!_mainSet.insert(&main).second) {
         platform::Log::Error("You've already added main with name " + main.Name() + " to " + _listID +

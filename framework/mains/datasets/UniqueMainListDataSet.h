@@ -23,6 +23,8 @@ class UniqueMainListDataSet : public MBDataSet<UniqueMainListDataSet> {
     const std::string& ListID() const { return _listID; }
     // The live members in order of addition.
     std::vector<IMainBehaviour*> MainList() const;
+    // The first live member, or nullptr; allocates nothing, so per-frame lookups can use it.
+    IMainBehaviour* First() const;
     int Count() const { return static_cast<int>(_mainSet.size()); }
     bool Contains(const IMainBehaviour& main) const { return _mainSet.contains(&main); }
     // A member already present is logged as an error and changes nothing.

@@ -270,17 +270,22 @@ TEST_F(TweenTest, ATurnGoesTheShortWayAndATurnByKeepsTurningWithIncrementalLoops
     EXPECT_NEAR(0.0f, Quaternion::Angle(spun.LocalRotation(), Quaternion::Euler(0, 270, 0)), 1e-2f);
 }
 
-TEST_F(TweenTest, ImageAndGroupFadesChangeOnlyTheAlpha) {
+TEST_F(TweenTest, ImageGroupAndTextFadesChangeOnlyTheAlpha) {
     SceneObject* object = SceneObject::Create("Panel");
     Image* image = object->AddComponent<Image>();
     CanvasGroup* group = object->AddComponent<CanvasGroup>();
+    Text* text = object->AddComponent<Text>();
     image->color = Color(0.2f, 0.4f, 0.6f, 1.0f);
+    text->color = Color(0.8f, 0.6f, 0.4f, 1.0f);
     Tweens::Fade(*image, 0.0f, 0.2f).SetEase(Ease::Linear);
     Tweens::Fade(*group, 0.5f, 0.2f).SetEase(Ease::Linear);
+    Tweens::Fade(*text, 0.0f, 0.2f).SetEase(Ease::Linear);
     Tenths(1);
     EXPECT_FLOAT_EQ(0.5f, image->color.a);
     EXPECT_FLOAT_EQ(0.2f, image->color.r);
     EXPECT_FLOAT_EQ(0.75f, group->alpha);
+    EXPECT_FLOAT_EQ(0.5f, text->color.a);
+    EXPECT_FLOAT_EQ(0.8f, text->color.r);
     Tweens::ColorTo(*image, Color(1, 1, 1, 1), 0.1f).SetEase(Ease::Linear);
     Tenths(1);
     EXPECT_FLOAT_EQ(1.0f, image->color.r);
@@ -294,6 +299,29 @@ TEST_F(TweenTest, AnAnchorTweenMovesTheAnchoredPositionOnly) {
     Tenths(1);
     EXPECT_EQ(rect->anchoredPosition, Vector2(50, 25));
     EXPECT_EQ(object->GetTransform().Position(), Vector3());
+}
+
+TEST_F(TweenTest, AnUnscaledSwingGoesBackAndForthForEverAndReportsEveryUpdate) {
+    Transform& arrow = SceneObject::Create("Arrow")->GetTransform();
+    arrow.SetLocalRotation(Quaternion::Euler(0, 0, 40));
+    std::vector<float> angles;
+    Tween swing = Tweens::LocalRotate(arrow, {0, 0, -40}, 0.4f)
+                      .SetEase(Ease::Linear)
+                      .SetLoops(-1, LoopType::Yoyo)
+                      .SetUpdate(true)
+                      .OnUpdate(&arrow, [&] { angles.push_back(arrow.LocalEulerAngles().z); });
+    Time::SetTimeScale(0.0f);
+    Tenths(2);
+    ASSERT_EQ(angles.size(), 2u);
+    EXPECT_NEAR(angles[1], 0.0f, 1e-2f) << "half way, through the short side";
+    Tenths(2);
+    EXPECT_NEAR(angles.back(), 320.0f, 1e-2f);
+    Tenths(4);
+    EXPECT_NEAR(angles.back(), 40.0f, 1e-2f) << "and back";
+    EXPECT_TRUE(swing.IsActive());
+    swing.Kill();
+    Tenths(1);
+    EXPECT_EQ(angles.size(), 8u) << "a killed tween reports nothing";
 }
 
 }  // namespace

@@ -226,7 +226,7 @@ TEST(LevelNumbering, CommonAndCoinCountersReadTheirTablesCyclically) {
         CoinLevelButton::SetCurrentCoinLevel(c.counter);
         EXPECT_EQ(QRBUIManager::GetRealCoinLevelNum(), c.level) << c.counter;
     }
-    EXPECT_THROW(QRBUIManager::GetRealCommonLevelNum(-1), platform::ArgumentOutOfRangeError);
+    EXPECT_EQ(QRBUIManager::GetRealCommonLevelNum(-1), 49) << "a negative counter counts back from the end";
 }
 
 }  // namespace
