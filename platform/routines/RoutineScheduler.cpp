@@ -24,6 +24,51 @@ void LogRoutineError(const std::exception_ptr& error, const Object* owner) {
 
 namespace detail {
 
+namespace {
+// A sanitized build gives every frame its own allocation, so a frame used after its end is caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kRecycleFrames = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kRecycleFrames = false;
+#else
+constexpr bool kRecycleFrames = true;
+#endif
+#else
+constexpr bool kRecycleFrames = true;
+#endif
+
+constexpr std::size_t kFrameGrain = 64;
+constexpr std::size_t kFrameClasses = 64;  // frames up to 4 KB are kept for reuse
+
+struct FreeFrame {
+    FreeFrame* next;
+};
+
+// Main thread only, as every routine.
+FreeFrame* freeFrames[kFrameClasses] = {};
+
+std::size_t FrameClass(std::size_t size) { return (size + kFrameGrain - 1) / kFrameGrain; }
+}  // namespace
+
+void* RoutinePromise::operator new(std::size_t size) {
+    const std::size_t frameClass = FrameClass(size);
+    if (!kRecycleFrames || frameClass >= kFrameClasses) return ::operator new(size);
+    if (FreeFrame* frame = freeFrames[frameClass]) {
+        freeFrames[frameClass] = frame->next;
+        return frame;
+    }
+    return ::operator new(frameClass* kFrameGrain);
+}
+
+void RoutinePromise::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t frameClass = FrameClass(size);
+    if (!kRecycleFrames || frameClass >= kFrameClasses) return ::operator delete(frame);
+    auto* free = static_cast<FreeFrame*>(frame);
+    free->next = freeFrames[frameClass];
+    freeFrames[frameClass] = free;
+}
+
 void Relist(RoutineFrame frame, uint8_t phase) noexcept {
     RoutinePromise& promise = frame.promise();
     RoutineScheduler* scheduler = promise.scheduler;
