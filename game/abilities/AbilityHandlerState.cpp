@@ -17,8 +17,12 @@ void AbilityHandlerState::OnBBMainEnter() {
     Cloneable::OnBBMainEnter();
     _isAbilityFinished = false;
     varnel::IMainBehaviour& user = *Main();
-    _cooldownAttribute =
-        &user.GetDataSet<varnel::RodiNumericAttributeDataSet>(_cooldownAttKey ? _cooldownAttKey->ID() : "");
+    // The key's ID is read once per key: an entry per cast allocates nothing.
+    if (_cooldownAttIDKey != _cooldownAttKey.Get()) {
+        _cooldownAttIDKey = _cooldownAttKey.Get();
+        _cooldownAttID = _cooldownAttIDKey ? _cooldownAttIDKey->ID() : std::string();
+    }
+    _cooldownAttribute = &user.GetDataSet<varnel::RodiNumericAttributeDataSet>(_cooldownAttID);
     _abilityUsageData = &user.GetDataSet<AbilityUsageDataSet>(_bodyType);
     _abilityUsageData->onRequestCancelCurrentAbility().Add<&AbilityHandlerState::OnRequestCancel>(*this);
     if (!_abilityUsageData->CanUseAbilities()) return LeaveFree();

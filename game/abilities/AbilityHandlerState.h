@@ -56,6 +56,8 @@ class AbilityHandlerState : public platform::Cloneable<AbilityHandlerState, varn
     void Watch(bool on);
     void Release();
 
+    const varnel::GenericKey* _cooldownAttIDKey = nullptr;
+    std::string _cooldownAttID;
     varnel::RodiNumericAttributeDataSet* _cooldownAttribute = nullptr;
     AbilityUsageDataSet* _abilityUsageData = nullptr;
     bool _isAbilityFinished = true;

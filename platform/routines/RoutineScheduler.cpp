@@ -3,6 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#endif
+#endif
+
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 
@@ -25,17 +33,14 @@ void LogRoutineError(const std::exception_ptr& error, const Object* owner) {
 namespace detail {
 
 namespace {
-// A sanitized build gives every frame its own allocation, so a frame used after its end is caught.
+// A sanitized build keeps a free frame poisoned past its link, so a frame used after its end is
+// still caught until the frame is handed out again.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kRecycleFrames = false;
+#define QV_ROUTINE_FRAMES_POISONED 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-constexpr bool kRecycleFrames = false;
-#else
-constexpr bool kRecycleFrames = true;
+#define QV_ROUTINE_FRAMES_POISONED 1
 #endif
-#else
-constexpr bool kRecycleFrames = true;
 #endif
 
 constexpr std::size_t kFrameGrain = 64;
@@ -49,13 +54,30 @@ struct FreeFrame {
 FreeFrame* freeFrames[kFrameClasses] = {};
 
 std::size_t FrameClass(std::size_t size) { return (size + kFrameGrain - 1) / kFrameGrain; }
+
+void Poison(FreeFrame* frame, std::size_t frameClass, bool poisoned) {
+#ifdef QV_ROUTINE_FRAMES_POISONED
+    char* rest = reinterpret_cast<char*>(frame) + sizeof(FreeFrame);
+    const std::size_t size = frameClass * kFrameGrain - sizeof(FreeFrame);
+    if (poisoned) {
+        ASAN_POISON_MEMORY_REGION(rest, size);
+    } else {
+        ASAN_UNPOISON_MEMORY_REGION(rest, size);
+    }
+#else
+    (void)frame;
+    (void)frameClass;
+    (void)poisoned;
+#endif
+}
 }  // namespace
 
 void* RoutinePromise::operator new(std::size_t size) {
     const std::size_t frameClass = FrameClass(size);
-    if (!kRecycleFrames || frameClass >= kFrameClasses) return ::operator new(size);
+    if (frameClass >= kFrameClasses) return ::operator new(size);
     if (FreeFrame* frame = freeFrames[frameClass]) {
         freeFrames[frameClass] = frame->next;
+        Poison(frame, frameClass, false);
         return frame;
     }
     return ::operator new(frameClass* kFrameGrain);
@@ -63,10 +85,11 @@ void* RoutinePromise::operator new(std::size_t size) {
 
 void RoutinePromise::operator delete(void* frame, std::size_t size) noexcept {
     const std::size_t frameClass = FrameClass(size);
-    if (!kRecycleFrames || frameClass >= kFrameClasses) return ::operator delete(frame);
+    if (frameClass >= kFrameClasses) return ::operator delete(frame);
     auto* free = static_cast<FreeFrame*>(frame);
     free->next = freeFrames[frameClass];
     freeFrames[frameClass] = free;
+    Poison(free, frameClass, true);
 }
 
 void Relist(RoutineFrame frame, uint8_t phase) noexcept {

@@ -7,6 +7,7 @@
 #include "framework/mains/tests/StillActor.h"
 #include "game/abilities/AbilityTypeDataSet.h"
 #include "game/abilities/AbilityUsageDataSet.h"
+#include "game/abilities/QVAbilityUserManifest.h"
 #include "platform/core/LifetimeToken.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/testing/WorldFixture.h"
@@ -80,6 +81,18 @@ TEST_F(AbilityRecordsTest, ACooldownChangeIsReportedEvenBetweenNegativeValuesAnd
     AbilityUsageDataSet idle;
     idle.RequestCancelCurrentAbility();  // nobody listens: nothing happens
     EXPECT_FALSE(idle.IsBusyUsingAbility());
+}
+
+TEST_F(AbilityRecordsTest, ASimpleUsersManifestInstallsOnePartOneCategoryItsMultiplierAndItsModel) {
+    auto* manifest = main->GetSceneObject()->AddComponent<QVAbilityUserManifest>();
+    manifest->InstallManifestData(*main);
+    EXPECT_EQ(&main->GetDataSet<AbilityUsageDataSet>("BaseBody"), &manifest->_abilityUsageData);
+    EXPECT_EQ(&main->GetDataSet<AbilityTypeDataSet>("Skill"), &manifest->_currentAbilityTypeData);
+    EXPECT_EQ(&main->GetDataSet<varnel::RodiNumericAttributeDataSet>("CooldownMultiplier"),
+              &manifest->_cooldownMultiplier);
+    EXPECT_EQ(&main->GetDataSet<CharacterDataSet>(), &manifest->_agentReferenceData);
+    EXPECT_EQ(main->TryGetDataSet<varnel::IRodiAnimPivotOffsetDataSet>(),
+              static_cast<varnel::IRodiAnimPivotOffsetDataSet*>(&manifest->_agentReferenceData));
 }
 
 }  // namespace
