@@ -2,6 +2,8 @@
 
 #include "framework/detection/TagContainer.h"
 #include "framework/foundation/engine/VPointerUtil.h"
+#include "platform/core/RefMap.h"
+#include "platform/objects/Transform.h"
 
 namespace varnel {
 
@@ -41,6 +43,49 @@ IMainBehaviour* CharacterBodyPart::GetFinalOwner() {
 platform::SceneObject* CharacterBodyPart::GetFinalGameObjectOwner() {
     IMainBehaviour* owner = GetFinalOwner();
     return owner ? owner->GetSceneObject() : nullptr;
+}
+
+platform::Transform* CharacterBodyPart::FinalRoot() {
+    return VPointerUtil::GetFinalPointed<platform::Transform>(static_cast<TransformPointerSlot*>(this));
+}
+
+platform::SceneObject* CharacterBodyPart::FinalObject() {
+    platform::Transform* root = FinalRoot();
+    return root ? root->GetSceneObject() : nullptr;
+}
+
+IGameObjectBeing::BeingEvent& CharacterBodyPart::onReturnPool() {
+    if (!_isRegisteredToPoolMember) {
+        if (GOPoolMember* member = _poolMember.Get()) {
+            member->onReturnPool().Add<&CharacterBodyPart::OnPoolMemberReturned>(*this);
+            _isRegisteredToPoolMember = true;
+        }
+    }
+    return _onReturnPoolPrivate;
+}
+
+void CharacterBodyPart::OnPoolMemberReturned() {
+    _onAnyDispose.Raise(*this);
+    _onReturnPoolPrivate.Raise(*this);
+}
+
+void CharacterBodyPart::OnDestroy() {
+    Cloneable::OnDestroy();
+    _onDestroy.Raise(*this);
+    _onAnyDispose.Raise(*this);
+    if (_isRegisteredToPoolMember) {
+        if (GOPoolMember* member = _poolMember.Get())
+            member->onReturnPool().Remove<&CharacterBodyPart::OnPoolMemberReturned>(*this);
+        _isRegisteredToPoolMember = false;
+    }
+}
+
+void CharacterBodyPart::RemapRefs(const platform::RefMap& map) {
+    Cloneable::RemapRefs(map);
+    map.RemapInPlace(_initialOwner);
+    map.RemapInPlace(_poolMember);
+    map.RemapInPlace(_pointedTransform);
+    for (platform::Ref<platform::Collider>& collider : _colliders) map.RemapInPlace(collider);
 }
 
 }  // namespace varnel

@@ -8,6 +8,8 @@
 #include "framework/detection/ITagContainer.h"
 #include "framework/detection/PointerSlots.h"
 #include "framework/detection/contacts/IColliderHandler.h"
+#include "framework/foundation/pools/GOPoolMember.h"
+#include "framework/mains/GameObjectBeing.h"
 #include "framework/mains/IComponentInterface.h"
 #include "framework/mains/MainBehaviour.h"
 #include "platform/core/InterfaceRef.h"
@@ -19,6 +21,9 @@ namespace varnel {
 struct CharacterBodyPartAuthored {
     // The owner until another is set.
     platform::Ref<MainBehaviour> _initialOwner;
+    // The membership whose return to the pool is forwarded.
+    platform::Ref<GOPoolMember> _poolMember;
+    platform::Ref<platform::Transform> _pointedTransform;
     bool _alsoUseTagDefiners = false;
     std::vector<std::string> _tagList;
     IColliderHandler::ColliderList _colliders;
@@ -28,14 +33,23 @@ struct CharacterBodyPartAuthored {
 // collider, carries tags, and switches those colliders on and off.
 class CharacterBodyPart : public platform::Cloneable<CharacterBodyPart, ComponentInterfaceBehaviour>,
                           public CharacterBodyPartAuthored,
+                          public TransformPointerSlot,
                           public MainPointerSlot,
+                          public GameObjectPointerSlot,
                           public ITagContainer,
                           public ColliderGroupHandler,
-                          public IColliderOwnerPointer {
+                          public IColliderOwnerPointer,
+                          public IGameObjectBeing {
   public:
     CharacterBodyPart() = default;
     CharacterBodyPart(const CharacterBodyPart& o) : Cloneable(o), CharacterBodyPartAuthored(o) {}
 
+    GOPoolMember* PoolMember() const { return _poolMember.Get(); }
+    void SetPoolMember(GOPoolMember* member) { _poolMember = member; }
+    platform::Transform* PointedTransform() const { return _pointedTransform.Get(); }
+    void SetPointed(platform::Transform* transform) { _pointedTransform = transform; }
+
+    // Frozen after the first read: the authored list, then the tag definers on the object once.
     const std::unordered_set<std::string>& Tags() override;
 
     ColliderList& Colliders() override { return _colliders; }
@@ -51,9 +65,21 @@ class CharacterBodyPart : public platform::Cloneable<CharacterBodyPart, Componen
     platform::SceneObject* GetFinalGameObjectOwner() override;
     bool OwnerIsMainBehaviour() override { return true; }
 
+    BeingEvent& onAnyDispose() override { return _onAnyDispose; }
+    BeingEvent& onDestroy() override { return _onDestroy; }
+    // Reaching it registers the part with its pool member once.
+    BeingEvent& onReturnPool() override;
+
+    void OnDestroy() override;
+    void RemapRefs(const platform::RefMap& map) override;
+
   protected:
     IMainBehaviour* PointedMain() override { return _currentOwner.Get(); }
     IMainBehaviour* FinalMain() override { return GetFinalOwner(); }
+    platform::Transform* PointedRoot() override { return _pointedTransform.Get(); }
+    platform::Transform* FinalRoot() override;
+    platform::SceneObject* PointedObject() override { return OwnerGameObject(); }
+    platform::SceneObject* FinalObject() override;
 
   private:
     std::unordered_set<std::string> _tagSet;
@@ -61,6 +87,14 @@ class CharacterBodyPart : public platform::Cloneable<CharacterBodyPart, Componen
     bool _retrievedTagDefiners = false;
     platform::InterfaceRef<IMainBehaviour> _currentOwner;
     bool _currentOwnerHasSet = false;
+
+  private:
+    void OnPoolMemberReturned();
+
+    BeingEvent _onAnyDispose;
+    BeingEvent _onDestroy;
+    BeingEvent _onReturnPoolPrivate;
+    bool _isRegisteredToPoolMember = false;
 };
 
 }  // namespace varnel

@@ -33,4 +33,14 @@ class TransformPointerSlot : public IReferencePointer<platform::Transform> {
     virtual platform::Transform* FinalRoot() = 0;
 };
 
+class GameObjectPointerSlot : public IReferencePointer<platform::SceneObject> {
+  public:
+    platform::SceneObject* Pointed() final { return PointedObject(); }
+    platform::SceneObject* GetFinal() final { return FinalObject(); }
+
+  protected:
+    virtual platform::SceneObject* PointedObject() = 0;
+    virtual platform::SceneObject* FinalObject() = 0;
+};
+
 }  // namespace varnel

@@ -9,6 +9,8 @@
 
 namespace qv {
 
+class AbilityTypeDataSet;
+
 struct AbilityUsageDataSetAuthored {
     // Its ID becomes the ability mode when the data set is initialised.
     platform::Ref<varnel::GenericKey> _startingAbilityMode;
@@ -43,6 +45,9 @@ class AbilityUsageDataSet : public varnel::MBDataSet<AbilityUsageDataSet>,
     void TestSetAbilityMode(const varnel::GenericKey& modeKey) { SetAbilityMode(modeKey.ID()); }
     // Asks whoever runs the current ability to cancel it.
     void RequestCancelCurrentAbility() { _onRequestCancelCurrentAbility.Raise(); }
+    void NotifyAbilityFinish() { _onAbilityFinished.Raise(Main()); }
+    // The owner's ability category stored under the current mode.
+    AbilityTypeDataSet& GetCurrentAbilityType();
 
     ChangeEvent<std::string>& onAbilityModeChanged() { return _onAbilityModeChanged; }
     ChangeEvent<bool>& onIsDesireUseAbilityChanged() { return _onIsDesireUseAbilityChanged; }

@@ -67,4 +67,10 @@ class AgentTargetingDataSet : public varnel::MBDataSet<AgentTargetingDataSet>,
     TargetEvent _onCurrentTargetChanged;
 };
 
+// What an agent's line of sight reports.
+class AgentLineOfSightDetectionData : public varnel::MBDataSet<AgentLineOfSightDetectionData> {};
+
+// Whether others may pick the agent as their target.
+class AgentTargetableDataSet : public varnel::MBDataSet<AgentTargetableDataSet> {};
+
 }  // namespace qv

@@ -12,6 +12,7 @@ class RodiNumericAttributeDataSet;
 
 namespace qv {
 
+class AbilityTypeDataSet;
 class AbilityUsageDataSet;
 
 struct QVAttributesAuthored {
@@ -34,6 +35,17 @@ class QVAttributes : public platform::Cloneable<QVAttributes, varnel::Persistent
     QVAttributes() = default;
     QVAttributes(const QVAttributes& o) : Cloneable(o), QVAttributesAuthored(o) {}
 
+    // The instance's keys (the instance is made on first access).
+    static varnel::GenericKey* HealthAttribute() { return Key(&QVAttributes::_healthAttribute); }
+    static varnel::GenericKey* PowerAttribute() { return Key(&QVAttributes::_powerAttribute); }
+    static varnel::GenericKey* MoveSpeed() { return Key(&QVAttributes::_moveSpeedAttribute); }
+    static varnel::GenericKey* TurnSpeed() { return Key(&QVAttributes::_turnSpeedAttribute); }
+    static varnel::GenericKey* CooldownMultiplier() { return Key(&QVAttributes::_cooldownAttribute); }
+    static varnel::GenericKey* ProjectileSpeedMultiplier() {
+        return Key(&QVAttributes::_projectileSpeedAttribute);
+    }
+    static varnel::GenericKey* AimingSpeedMultiplier() { return Key(&QVAttributes::_aimingSpeedAttribute); }
+
     static Attribute& GetHealth(varnel::IMainBehaviour& main) {
         return Get(main, &QVAttributes::_healthAttribute);
     }
@@ -55,10 +67,13 @@ class QVAttributes : public platform::Cloneable<QVAttributes, varnel::Persistent
     static Attribute& GetAimingSpeedMultiplier(varnel::IMainBehaviour& main) {
         return Get(main, &QVAttributes::_aimingSpeedAttribute);
     }
+    static AbilityTypeDataSet& GetSkillData(varnel::IMainBehaviour& main);
+    static AbilityTypeDataSet& GetInteractionData(varnel::IMainBehaviour& main);
     static AbilityUsageDataSet& GetBaseBodyAbilityUsage(varnel::IMainBehaviour& main);
     static AbilityUsageDataSet& GetUpperBodyAbilityUsage(varnel::IMainBehaviour& main);
 
   private:
+    static varnel::GenericKey* Key(platform::Ref<varnel::GenericKey> QVAttributesAuthored::*key);
     static Attribute& Get(varnel::IMainBehaviour& main,
                           platform::Ref<varnel::GenericKey> QVAttributesAuthored::*key);
 };

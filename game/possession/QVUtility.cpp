@@ -1,5 +1,8 @@
 #include "game/possession/QVUtility.h"
 
+#include "framework/character/RodiNumericAttributeDataSet.h"
+#include "game/abilities/AbilityTypeDataSet.h"
+#include "game/possession/QVAttributes.h"
 #include "game/possession/QVPlayerDataSet.h"
 #include "game/shell/QVMainGroups.h"
 
@@ -11,6 +14,15 @@ QVPlayerDataSet* PlayerData() {
     return player ? player->TryGetDataSet<QVPlayerDataSet>() : nullptr;
 }
 }  // namespace
+
+void DefaultApplyAbilityDamage(varnel::IMainBehaviour& currentAbilityUser,
+                               varnel::IMainBehaviour& currentTarget) {
+    const Ability* ability = QVAttributes::GetSkillData(currentAbilityUser).GetCurrentAbilityData();
+    if (!ability) return;
+    // Written directly, as the ability states do for a plain hit.
+    varnel::RodiNumericAttributeDataSet& health = QVAttributes::GetHealth(currentTarget);
+    health.SetCurrent(health.Current() - ability->AbilityDamage);
+}
 
 bool IsSpecialEnemyOccupiedByPlayer() {
     varnel::UniqueMainListDataSet* specials = QVMainGroups::SpecialEnemyGroup();

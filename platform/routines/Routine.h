@@ -3,6 +3,7 @@
 #include <bit>
 #include <concepts>
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <type_traits>
@@ -128,6 +129,11 @@ struct RoutinePromise {
     FinalWait final_suspend() const noexcept { return {}; }
     void return_void() const noexcept {}
     void unhandled_exception() noexcept { error = std::current_exception(); }
+
+    // Frames come from free lists by size, so routines started again and again allocate nothing
+    // once their sizes have been seen.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
     template <WaitAwaitable A>
     A&& await_transform(A&& awaitable) const noexcept {

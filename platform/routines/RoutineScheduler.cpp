@@ -3,6 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#endif
+#endif
+
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 
@@ -23,6 +31,66 @@ void LogRoutineError(const std::exception_ptr& error, const Object* owner) {
 }  // namespace
 
 namespace detail {
+
+namespace {
+// A sanitized build keeps a free frame poisoned past its link, so a frame used after its end is
+// still caught until the frame is handed out again.
+#if defined(__SANITIZE_ADDRESS__)
+#define QV_ROUTINE_FRAMES_POISONED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QV_ROUTINE_FRAMES_POISONED 1
+#endif
+#endif
+
+constexpr std::size_t kFrameGrain = 64;
+constexpr std::size_t kFrameClasses = 64;  // frames up to 4 KB are kept for reuse
+
+struct FreeFrame {
+    FreeFrame* next;
+};
+
+// Main thread only, as every routine.
+FreeFrame* freeFrames[kFrameClasses] = {};
+
+std::size_t FrameClass(std::size_t size) { return (size + kFrameGrain - 1) / kFrameGrain; }
+
+void Poison(FreeFrame* frame, std::size_t frameClass, bool poisoned) {
+#ifdef QV_ROUTINE_FRAMES_POISONED
+    char* rest = reinterpret_cast<char*>(frame) + sizeof(FreeFrame);
+    const std::size_t size = frameClass * kFrameGrain - sizeof(FreeFrame);
+    if (poisoned) {
+        ASAN_POISON_MEMORY_REGION(rest, size);
+    } else {
+        ASAN_UNPOISON_MEMORY_REGION(rest, size);
+    }
+#else
+    (void)frame;
+    (void)frameClass;
+    (void)poisoned;
+#endif
+}
+}  // namespace
+
+void* RoutinePromise::operator new(std::size_t size) {
+    const std::size_t frameClass = FrameClass(size);
+    if (frameClass >= kFrameClasses) return ::operator new(size);
+    if (FreeFrame* frame = freeFrames[frameClass]) {
+        freeFrames[frameClass] = frame->next;
+        Poison(frame, frameClass, false);
+        return frame;
+    }
+    return ::operator new(frameClass* kFrameGrain);
+}
+
+void RoutinePromise::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t frameClass = FrameClass(size);
+    if (frameClass >= kFrameClasses) return ::operator delete(frame);
+    auto* free = static_cast<FreeFrame*>(frame);
+    free->next = freeFrames[frameClass];
+    freeFrames[frameClass] = free;
+    Poison(free, frameClass, true);
+}
 
 void Relist(RoutineFrame frame, uint8_t phase) noexcept {
     RoutinePromise& promise = frame.promise();

@@ -15,6 +15,11 @@ class MBDataSet;
 template <>
 class MBDataSet<void> : public IMBDataSet {
   public:
+    MBDataSet() = default;
+    // A copy belongs to no main yet: it is attached and initialised on its own.
+    MBDataSet(const MBDataSet& other) : IMBDataSet(other) {}
+    MBDataSet& operator=(const MBDataSet&) { return *this; }
+
     void InitializeData(IMainBehaviour* main) final;
     void ConfigureEditorData(IMainBehaviour* main) final { OnConfigureEditorData(main); }
     void OnRemoveData(IMainBehaviour* main) override { (void)main; }

@@ -7,6 +7,7 @@
 #include "game/possession/QVPlayerDataSet.h"
 #include "game/possession/QVUtility.h"
 #include "game/shell/tests/LevelFlowWorld.h"
+#include "platform/audio/AudioSource.h"
 
 namespace qv {
 namespace {
@@ -61,6 +62,42 @@ TEST_F(PlayerDataTest, KillingTheHostTellsItToDieAndLeavesItOnce) {
     EXPECT_EQ(journal, (Journal{"before A", "unkillable", "host A -"}));
     EXPECT_TRUE(a->GetDataSet<varnel::RodiLivingDataSet>().ShouldDieTrigger);
     EXPECT_FALSE(a->ContainsTag("Occupied"));
+}
+
+TEST_F(PlayerDataTest, AnUnkillableFirstHostChangesNoFlagAndAPropReleaseIsNoKill) {
+    auto* source = player->GetSceneObject()->AddComponent<platform::AudioSource>();
+    PlayerData().AudioSource = source;
+    QVMain* b = Character("B", {"Unkillable"});
+    QVMain* prop = Character("P");
+    PlayerData().SetHostMain(b);
+    EXPECT_EQ(journal, (Journal{"host - B"})) << "killable was false already";
+    PlayerData().SetHostMain(prop);
+    journal.clear();
+    PlayerData().SetHostMain(nullptr);
+    EXPECT_EQ(journal, (Journal{"unkillable", "host P -"}));
+    EXPECT_EQ(source->OneShotCount(), 0);
+
+    PlayerData().SetHostMain(b);
+    PlayerData().KillHostIfExists();
+    PlayerData().KillHostIfExists();
+    EXPECT_EQ(source->OneShotCount(), 1);
+    EXPECT_EQ(source->LastOneShotVolume(), 0.4f);
+}
+
+TEST_F(PlayerDataTest, TheLevelFlowsFlagsReportRealChangesOnly) {
+    PlayerData().onAutoKillHostTimerEnabledChanged().Add(
+        &owner, "timer", [this](varnel::IMainBehaviour*, bool, bool now) {
+            journal.push_back(now ? "timer on" : "timer off");
+        });
+    PlayerData().onCanUseAbilitiesInsideHostChanged().Add(
+        &owner, "own",
+        [this](varnel::IMainBehaviour*, bool, bool now) { journal.push_back(now ? "own on" : "own off"); });
+    PlayerData().SetAutoKillHostTimerEnabled(false);
+    PlayerData().SetCanUseAbilitiesInsideHost(false);
+    PlayerData().SetAutoKillHostTimerEnabled(true);
+    PlayerData().SetCanUseAbilitiesInsideHost(true);
+    PlayerData().SetCanUseAbilitiesInsideHost(true);
+    EXPECT_EQ(journal, (Journal{"timer on", "own on"}));
 }
 
 TEST_F(PlayerDataTest, TheUtilityAsksWhetherTheHostIsASpecialEnemy) {

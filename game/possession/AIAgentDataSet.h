@@ -1,0 +1,42 @@
+#pragma once
+
+#include "framework/detection/navigation/PathfindingCalculatorLite.h"
+#include "framework/mains/datasets/MBDataSet.h"
+#include "framework/states/MonoStateComponent.h"
+#include "platform/core/Ref.h"
+#include "platform/objects/Cloneable.h"
+
+namespace qv {
+
+struct QVPathfindingStateAuthored {
+    varnel::PathfindingCalculatorLite _pathfinding;
+};
+
+// The state that runs an agent's path-following mover.
+class QVPathfindingState : public platform::Cloneable<QVPathfindingState, varnel::MonoStateComponent>,
+                           public QVPathfindingStateAuthored {
+  public:
+    QVPathfindingState() = default;
+    QVPathfindingState(const QVPathfindingState& o) : Cloneable(o), QVPathfindingStateAuthored(o) {}
+
+    varnel::PathfindingCalculatorLite& Pathfinding() { return _pathfinding; }
+};
+
+struct AIAgentDataSetAuthored {
+    platform::Ref<QVPathfindingState> PathfindingState;
+};
+
+// What an agent's mind moves it with.
+class AIAgentDataSet : public varnel::MBDataSet<AIAgentDataSet>, public AIAgentDataSetAuthored {
+  public:
+    AIAgentDataSet() = default;
+    AIAgentDataSet(const AIAgentDataSet& o) : MBDataSet(o), AIAgentDataSetAuthored(o) {}
+
+    // The chase and escape states leave the mover's destination alone while it holds.
+    bool DestinationOverrided = false;
+};
+
+// The behaviour record of an agent's mind.
+class AIBehaviourData : public varnel::MBDataSet<AIBehaviourData> {};
+
+}  // namespace qv
