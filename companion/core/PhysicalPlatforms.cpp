@@ -58,6 +58,17 @@ platform::Routine PhysicalPlatform::DelayPhase(platform::Ref<Rigidbody> body, fl
     }
 }
 
+void PhysicalMovingPlatform::Rest(Rigidbody& body) {
+    body.SetIsKinematic(true);
+    StopLeg();
+}
+
+void PhysicalMovingPlatform::MoveOn(Rigidbody& body, Vector3 point, float duration, float delay,
+                                    float laterDelay, std::function<void()> onEnd) {
+    body.SetIsKinematic(false);
+    PhysicsDoMove(body, point, duration, std::move(onEnd), delay != 0.0f ? delay : laterDelay);
+}
+
 void PhysicalMovingPlatform::PhysicsDoMove(Rigidbody& rigidbody, Vector3 movementPoint, float duration,
                                            std::function<void()> onEnd, std::optional<float> delay) {
     const float baseSpeed =
@@ -142,10 +153,8 @@ void LoopingPhysicalPlatform::Awake() {
 }
 
 void LoopingPhysicalPlatform::OnActivate(bool activated) {
-    Rigidbody* body = _rigidbody.Get();
-    if (body) body->SetIsKinematic(!activated);
+    if (Rigidbody* body = _rigidbody.Get()) body->SetIsKinematic(!activated);
     if (!activated) {
-        if (body) body->SetIsKinematic(true);
         StopLeg();
         return;
     }
@@ -181,14 +190,11 @@ void LoopingPhysicalPlatform::UpdatePosition(float delay, bool forceUpdate) {
             currentIndex = 0;
         }
     } else {
-        body->SetIsKinematic(true);
-        StopLeg();
+        Rest(*body);
         return;
     }
-    body->SetIsKinematic(false);
-    PhysicsDoMove(
-        *body, _movementPoints[static_cast<size_t>(currentIndex)], _duration,
-        [this] { UpdatePosition(0.0f, false); }, delay != 0.0f ? delay : _loopingDelay);
+    MoveOn(*body, _movementPoints[static_cast<size_t>(currentIndex)], _duration, delay, _loopingDelay,
+           [this] { UpdatePosition(0.0f, false); });
 }
 
 void ToggledPhysicalPlatform::OnEnable() {
@@ -226,14 +232,11 @@ void ToggledPhysicalPlatform::UpdatePosition(float delay, bool forceUpdate) {
     if (currentIndex + 1 < count) {
         ++currentIndex;
     } else if (!forceUpdate) {
-        body->SetIsKinematic(true);
-        StopLeg();
+        Rest(*body);
         return;
     }
-    body->SetIsKinematic(false);
-    PhysicsDoMove(
-        *body, _movementPoints[static_cast<size_t>(currentIndex)], _duration,
-        [this] { UpdatePosition(0.0f, false); }, delay != 0.0f ? delay : _pointDelay);
+    MoveOn(*body, _movementPoints[static_cast<size_t>(currentIndex)], _duration, delay, _pointDelay,
+           [this] { UpdatePosition(0.0f, false); });
 }
 
 void LoopingPhysicalRotatingPlatform::OnEnable() {

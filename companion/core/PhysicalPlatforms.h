@@ -76,6 +76,11 @@ class PhysicalMovingPlatform : public PhysicalPlatform {
     // Ends once the body is measured within 0.3 of the point; the last velocity stays.
     void PhysicsDoMove(platform::Rigidbody& rigidbody, platform::Vector3 movementPoint, float duration,
                        std::function<void()> onEnd, std::optional<float> delay = std::nullopt);
+    // The body comes to rest: kinematic, no leg running.
+    void Rest(platform::Rigidbody& body);
+    // Frees the body and starts its leg to `point`; a delay of 0 waits `laterDelay` instead.
+    void MoveOn(platform::Rigidbody& body, platform::Vector3 point, float duration, float delay,
+                float laterDelay, std::function<void()> onEnd);
 
   private:
     platform::Routine MoveLeg(platform::Ref<platform::Rigidbody> body, platform::Vector3 point,
