@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/graph/nodes/ListNodeForms.h"
 #include "framework/graph/nodes/ValueNodeForms.h"
 #include "platform/graph/NodeRegistry.h"
 #include "platform/math/Vector3.h"
@@ -22,6 +23,11 @@ TEST(NodeFormsTest, GenericNodesComeInTheTwentyFormsWithTheirEditorData) {
         {"GetIVariableValue", "Varnel/Variables", "Get IVariable Value", "ff00ff", nullptr},
         {"SetIVariableValue", "Varnel/Variables", "Set IVariable Value", "990099", "Set IVariable Value"},
         {"SetIVariableValueExact", "Varnel/Variables", "Set IVariable Value", "", "Set IVariable Value"},
+        {"AddIListElement", "Varnel/IList", "IList - Add Element", "", "IList - Add Element"},
+        {"RemoveIListElement", "Varnel/IList", "IList - Remove Element", "", "IList - Remove Element"},
+        {"OnAddItemToList", "Varnel/IList", "IList - On Add Element", "", "IList - On Add Element"},
+        {"OnRemoveItemFromList", "Varnel/IList", "IList - On Remove Element", "",
+         "IList - On Remove Element"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.className);
@@ -37,9 +43,15 @@ TEST(NodeFormsTest, GenericNodesComeInTheTwentyFormsWithTheirEditorData) {
             EXPECT_EQ(entry->create()->Title(), c.title);
         }
     }
+    EXPECT_STREQ(ICallbackListEventNode<int>::kMetadata.color, "ff5c5c");
+    EXPECT_STREQ(IListNode<int>::kMetadata.category, "Varnel/IList");
 }
 
 TEST(NodeFormsTest, EveryClassSharesTheObjectFormAndEachValueTypeHasItsOwn) {
+    EXPECT_NE(
+        dynamic_cast<OnAddItemToList<platform::Vector3>*>(
+            platform::NodeRegistry::Create("OnAddItemToList", platform::TypeOf<platform::Vector3>()).get()),
+        nullptr);
     EXPECT_NE(
         dynamic_cast<SetIVariableValue<platform::Ref<platform::Object>>*>(
             platform::NodeRegistry::Create("SetIVariableValue", platform::TypeOf<platform::SceneObject>())
