@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/graph/nodes/ListNodeForms.h"
+#include "framework/graph/nodes/SwitchObjectForms.h"
 #include "framework/graph/nodes/ValueNodeForms.h"
 #include "platform/graph/NodeRegistry.h"
 #include "platform/math/Vector3.h"
@@ -28,6 +29,7 @@ TEST(NodeFormsTest, GenericNodesComeInTheTwentyFormsWithTheirEditorData) {
         {"OnAddItemToList", "Varnel/IList", "IList - On Add Element", "", "IList - On Add Element"},
         {"OnRemoveItemFromList", "Varnel/IList", "IList - On Remove Element", "",
          "IList - On Remove Element"},
+        {"SwitchObject", "Flow Controllers/Switchers", "Switch Object", "", "Switch Object"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.className);
@@ -53,13 +55,12 @@ TEST(NodeFormsTest, EveryClassSharesTheObjectFormAndEachValueTypeHasItsOwn) {
             platform::NodeRegistry::Create("OnAddItemToList", platform::TypeOf<platform::Vector3>()).get()),
         nullptr);
     EXPECT_NE(
-        dynamic_cast<SetIVariableValue<platform::Ref<platform::Object>>*>(
-            platform::NodeRegistry::Create("SetIVariableValue", platform::TypeOf<platform::SceneObject>())
-                .get()),
+        dynamic_cast<SwitchObject<platform::Ref<platform::Object>>*>(
+            platform::NodeRegistry::Create("SwitchObject", platform::TypeOf<platform::SceneObject>()).get()),
         nullptr);
     EXPECT_NE(
-        dynamic_cast<SetIVariableValueExact<platform::Vector3>*>(
-            platform::NodeRegistry::Create("SetIVariableValueExact", platform::TypeOf<platform::Vector3>())
+        dynamic_cast<SetIVariableValue<platform::Ref<platform::Object>>*>(
+            platform::NodeRegistry::Create("SetIVariableValue", platform::TypeOf<platform::SceneObject>())
                 .get()),
         nullptr);
 }
@@ -68,6 +69,10 @@ TEST(NodeFormsTest, DescriptionsAreTheEditorsTexts) {
     EXPECT_STREQ(platform::NodeRegistry::Find("SetIVariableValueExact", platform::TypeOf<float>())
                      ->metadata->description,
                  "Sets variable value");
+    EXPECT_STREQ(
+        platform::NodeRegistry::Find("SwitchObject", platform::TypeOf<int>())->metadata->description,
+        "Branch the Flow based on an object value. The Default output is called if there is no other "
+        "matching output same as the input value");
 }
 
 }  // namespace
