@@ -1,10 +1,13 @@
 #pragma once
 
+#include <concepts>
 #include <string>
 
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "framework/blackboards/IVariableBlackboard.h"
+#include "framework/graph/nodes/InOutFlowNode.h"
 #include "framework/variables/BlackboardKey.h"
+#include "framework/variables/CustomVariableKey.h"
 #include "framework/variables/IVariable.h"
 #include "framework/variables/VariableKeyProviders.h"
 #include "platform/core/Boxed.h"
@@ -99,8 +102,10 @@ class GetCustomVariable : public platform::FlowNode {
 };
 
 // Writes the variable a typed key names in the blackboard on "IVariableBlackboard": its value, the
-// variable itself, or its value with the variable created when missing.
+// variable itself, or its value with the variable created when missing. The variable is looked up
+// again at every flow and every read, so changed inputs always name the variable written.
 template <class TKey, class TValue>
+requires std::derived_from<TKey, CustomVariableKey<TValue>>
 class SetCustomVariable : public platform::FlowNode {
   public:
     static constexpr platform::NodeMetadata kMetadata{.category = "Varnel/CustomVariables",
@@ -135,11 +140,13 @@ class SetCustomVariable : public platform::FlowNode {
         GetVariable()->SetValue(_valueSet->Value());
         _outSetValue->Call(flow);
     }
+    // The blackboard decides what an empty variable does: a scene blackboard refuses it, a graph
+    // blackboard changes nothing either way.
     void SetVariable(platform::Flow flow) {
         IVariableBlackboard& blackboard = Board();
         platform::Ref<TKey> key = _key->Value();
         VariableRef variable = _variableSet->Value();
-        blackboard.ReplaceOrCreateAdd(*key, variable->shared_from_this());
+        blackboard.ReplaceOrCreateAdd(*key, variable ? variable->shared_from_this() : nullptr);
         _outSetVariable->Call(flow);
     }
     void SetOrCreate(platform::Flow flow) {
@@ -186,6 +193,75 @@ class GetIVariableValue : public platform::FlowNode {
 
     platform::ValueInput<platform::InterfaceRef<IVariableBlackboard>>* _blackboard = nullptr;
     platform::ValueInput<KeyRef>* _customVariableKey = nullptr;
+};
+
+// Sets the value of the variable a key of its value type resolves in a blackboard.
+template <class T>
+requires std::copyable<T>
+class SetIVariableValue : public platform::FlowNode {
+  public:
+    static constexpr platform::NodeMetadata kMetadata{.category = "Varnel/Variables",
+                                                      .name = "Set IVariable Value",
+                                                      .color = "990099",
+                                                      .genericDefinition = true};
+    using KeyRef = platform::InterfaceRef<IVariableKeyProvider<T>>;
+
+    std::string Title() const override { return kMetadata.name; }
+
+  protected:
+    void RegisterPorts() override {
+        _blackboard = &AddValueInput<platform::InterfaceRef<IVariableBlackboard>>("Variable Blackboard");
+        _customVariableKey = &AddValueInput<KeyRef>("Custom Variable Key");
+        _value = &AddValueInput<T>("Value");
+        AddFlowInput("Set", [this](platform::Flow flow) { Set(flow); });
+        _outSet = &AddFlowOutput("Out");
+    }
+
+  private:
+    void Set(platform::Flow flow) {
+        KeyRef key = _customVariableKey->Value();
+        platform::InterfaceRef<IVariableBlackboard> blackboard = _blackboard->Value();
+        IVariable<T>* variable = key->Get(*blackboard.operator->());
+        if (!variable) throw platform::NullReferenceError("No variable for the key " + key->StringID());
+        variable->SetValue(_value->Value());
+        _outSet->Call(flow);
+    }
+
+    platform::ValueInput<platform::InterfaceRef<IVariableBlackboard>>* _blackboard = nullptr;
+    platform::ValueInput<KeyRef>* _customVariableKey = nullptr;
+    platform::ValueInput<T>* _value = nullptr;
+    platform::FlowOutput* _outSet = nullptr;
+};
+
+// Sets the value of the variable object on "IVariable"; "IVariable Value" reads it at every pull.
+template <class T>
+requires std::copyable<T>
+class SetIVariableValueExact : public InOutFlowNode {
+  public:
+    static constexpr platform::NodeMetadata kMetadata{.category = "Varnel/Variables",
+                                                      .name = "Set IVariable Value",
+                                                      .description = "Sets variable value",
+                                                      .genericDefinition = true};
+    using VariableRef = platform::InterfaceRef<IVariable<T>>;
+
+    std::string Title() const override { return kMetadata.name; }
+
+  protected:
+    void RegisterPorts() override {
+        InOutFlowNode::RegisterPorts();
+        _variable = &AddValueInput<VariableRef>("IVariable");
+        _value = &AddValueInput<T>("Value");
+        AddValueOutput<T>("IVariable Value", [this] { return detail::ValueOf(_variable->Value()); });
+    }
+    void In(platform::Flow flow) override {
+        VariableRef variable = _variable->Value();
+        variable->SetValue(_value->Value());
+        _out->Call(flow);
+    }
+
+  private:
+    platform::ValueInput<VariableRef>* _variable = nullptr;
+    platform::ValueInput<T>* _value = nullptr;
 };
 
 }  // namespace varnel

@@ -76,6 +76,45 @@ TEST_F(EventSignalNodesTest, ATypedListenerLeavesTheAssetItJoinedToo) {
     EXPECT_EQ(dropped->Signal()->CallbackCount(), 0);
 }
 
+TEST_F(EventSignalNodesTest, ATypedListenerGivesTheLatestArgumentAndHearsOnlyWhileItsGraphRuns) {
+    auto* picked = Asset<GameObjectEventSignalContainer>("Picked");
+    platform::SceneObject* first = platform::SceneObject::Create("First");
+    platform::SceneObject* second = platform::SceneObject::Create("Second");
+    auto& listener = rig.graph().AddNode<GameObjectEventSignalListenerNode>();
+    EXPECT_EQ(testing::PortNames(listener), (std::vector<std::string>{"Invoked", "Arg1"}));
+    listener._eventSignal.SetOwnValue(picked);
+    rig.graph().Connect(listener, "Invoked", rig.graph().AddNode<testing::Mark>("Invoked", journal), "In");
+    EXPECT_EQ(testing::Read<platform::SceneObject*>(listener, "Arg1"), nullptr);
+
+    rig.owner->StartGraph();
+    picked->Raise(first);
+    picked->Raise(second);
+    EXPECT_EQ(journal->size(), 2u);
+    EXPECT_EQ(testing::Read<platform::SceneObject*>(listener, "Arg1"), second);
+    rig.owner->StopGraph(true);
+    picked->Raise(first);
+    EXPECT_EQ(journal->size(), 2u) << "a stopped graph hears nothing";
+    EXPECT_EQ(testing::Read<platform::SceneObject*>(listener, "Arg1"), second);
+    rig.owner->StartGraph();
+    picked->Raise(first);
+    EXPECT_EQ(journal->size(), 3u);
+}
+
+TEST_F(EventSignalNodesTest, ADestroyedGraphsListenerIsNoLongerCalled) {
+    auto* picked = Asset<GameObjectEventSignalContainer>("Picked");
+    {
+        platform::Graph running;
+        auto& listener = running.AddNode<GameObjectEventSignalListenerNode>();
+        listener._eventSignal.SetOwnValue(picked);
+        running.Connect(listener, "Invoked", running.AddNode<testing::Mark>("Invoked", journal), "In");
+        running.Start();
+        picked->Raise(nullptr);
+    }
+    picked->Raise(nullptr);
+    EXPECT_EQ(*journal, std::vector<std::string>{"Invoked"});
+    EXPECT_EQ(picked->Signal()->CallbackCount(), 0);
+}
+
 TEST_F(EventSignalNodesTest, AListenerWithNoAssetSubscribesNothingAndARaiseThroughNoneStopsTheFlow) {
     auto& trigger = rig.graph().AddNode<testing::Trigger>();
     auto& raise = rig.graph().AddNode<RaiseEventSignalNode>();

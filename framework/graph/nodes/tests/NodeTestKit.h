@@ -8,6 +8,7 @@
 #include "framework/graph/GraphBlackboard.h"
 #include "framework/graph/nodes/InOutFlowNode.h"
 #include "platform/graph/FlowNode.h"
+#include "platform/graph/Graph.h"
 #include "platform/graph/GraphOwner.h"
 #include "platform/graph/GraphPorts.h"
 #include "platform/objects/SceneObject.h"
@@ -72,6 +73,25 @@ template <class T>
 T Read(const platform::FlowNode& node, const std::string& name) {
     return dynamic_cast<platform::ValueOutput<T>&>(*node.FindPort(name, false)).Read();
 }
+
+// Fires fresh flows into the flow inputs of one node and journals, by name, the outputs of it that
+// the flows reach.
+class FlowProbe {
+  public:
+    FlowProbe(platform::Graph& graph, platform::FlowNode& node, const std::vector<std::string>& outputs);
+    // A fresh flow into that input only.
+    void Fire(const std::string& input);
+    // The outputs reached since the last call, emptied.
+    std::vector<std::string> Take();
+
+    Journal journal = std::make_shared<std::vector<std::string>>();
+
+  private:
+    platform::Graph& _graph;
+    platform::FlowNode& _node;
+    Trigger& _trigger;
+    std::string _linked;
+};
 
 // A graph owner with its own graph blackboard, on an object of its own.
 struct GraphRig {
