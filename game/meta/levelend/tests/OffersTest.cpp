@@ -256,6 +256,13 @@ TEST_F(OffersTest, TheDeckButtonShowsFromRealLevelEightWithThreeAbilitiesAndOpen
     EXPECT_EQ(platform::Time::TimeScale(), 0.0f) << "the level stands still under the builder";
     EXPECT_EQ(builder->CreateDeckList, (std::vector<std::string>{"Empty", "Empty", "Empty"}));
     EXPECT_EQ(group->alpha, 1.0f);
+
+    Videos(false);
+    bool answered = false;
+    PZAdsManager::showRewarded("add_energy_mfzs", [&answered](bool, bool) { answered = true; });
+    Step(10);
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(platform::Time::TimeScale(), 0.0f) << "a failed video leaves the builder paused";
 }
 
 TEST_F(OffersTest, TheAbilityChoiceRaisesThePowerAndItsPermitClosesThePanelAndRestoresTime) {
@@ -289,6 +296,23 @@ TEST_F(OffersTest, TheAbilityChoiceRaisesThePowerAndItsPermitClosesThePanelAndRe
     EXPECT_EQ(log.Errors(), (std::vector<std::string>{SelectAbilityButtonPermit::kNoChoicePanel}));
     EXPECT_TRUE(lone->GetSceneObject()->ActiveSelf());
     EXPECT_EQ(platform::Time::TimeScale(), 0.0f) << "does nothing";
+}
+
+TEST_F(OffersTest, CopiesCarryTheAuthoredWiringButNotWhatTheButtonsAndTheBuilderTookAtRunTime) {
+    auto* builder = SceneObject::Create("Builder")->AddComponent<CreateDeck>();
+    builder->CreateDeckList = {"a", "b"};
+    builder->CreateDeckInGame = true;
+    builder->RVSuccess = true;
+    CreateDeck* builderCopy = platform::Instantiate(builder);
+    EXPECT_EQ(builderCopy->CreateDeckList, (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(builderCopy->CreateDeckInGame);
+    EXPECT_FALSE(builderCopy->RVSuccess);
+
+    EnableOfferOnEvent* offer = Offer();
+    EnableOfferOnEvent* offerCopy = platform::Instantiate(offer);
+    EXPECT_EQ(offerCopy->AbilityKey.Get(), sword);
+    EXPECT_EQ(offerCopy->_showOfferEvent.Get(), offer->_showOfferEvent.Get());
+    EXPECT_EQ(offerCopy->EnableObjects.size(), 2u);
 }
 
 }  // namespace
