@@ -76,8 +76,8 @@ void SkellanGameEndFlow::Listen(bool add) {
                         varnel::EventAction::Bind<&SkellanGameEndFlow::OnRocketLaunchcCompleted>(*this), add);
 }
 
-// Every fifth level from level number 5 to 40 ends with the cave shop while pieces are missing; the
-// offer skips level number 5 for number 6, and past 40 the flag keeps what it held.
+// Level numbers 6 and 10, 15, ..., 40 end with the cave shop while pieces are missing (5 gives its
+// turn to 6); from 45 on every fifth level keeps what the flag held.
 void SkellanGameEndFlow::GameModeStarted() {
     const int index = _levelIndex.Value();
     const int number = index + 1;
