@@ -1,5 +1,6 @@
 #include "game/meta/DeckAndCards.h"
 
+#include "framework/ui/DefaultPlayerInventory.h"
 #include "game/meta/QRBUIManager.h"
 #include "platform/core/StaticReset.h"
 
@@ -26,6 +27,15 @@ void SkillCardCoinItem::SetCoinOrDiscount(int minNeedCoin, const varnel::ItemKey
     const int price = showsDiscount ? discount : needCoin;
     showsCoinButton = coins >= price;
     showsRewardedVideoButton = !showsCoinButton;
+}
+
+void CardAchieved::OnStart() {
+    if (_winEvent) _winEvent->Register<&CardAchieved::OnWin>(*this);
+}
+
+void CardAchieved::OnWin() {
+    if (_winEvent) _winEvent->Unregister<&CardAchieved::OnWin>(*this);
+    if (AbilityKey) varnel::DefaultPlayerInventory::AddItem(AbilityKey.Get(), 0);
 }
 
 }  // namespace qv

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "framework/events/EventSignalContainer.h"
+#include "framework/mains/application/VizizozGameModeBehaviour.h"
 #include "framework/ui/ItemKeyProvider.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
@@ -39,6 +41,25 @@ class SkillCard : public platform::Cloneable<SkillCard> {
   public:
     platform::Ref<SkillCardCoinItem> coinItem;
     platform::Ref<varnel::ItemKeyProvider> itemKeyProvider;
+};
+
+struct CardAchievedAuthored {
+    platform::Ref<varnel::ItemKeyProvider> AbilityKey;
+    platform::Ref<varnel::EventSignalContainer> _winEvent;
+};
+
+// A level's achievement: at the win the ability's key enters the player inventory at count 0, so
+// the ability is achieved but not yet owned.
+class CardAchieved : public platform::Cloneable<CardAchieved, varnel::VizizozGameModeBehaviour>,
+                     public CardAchievedAuthored {
+  public:
+    CardAchieved() = default;
+    CardAchieved(const CardAchieved& o) : Cloneable(o), CardAchievedAuthored(o) {}
+
+    void OnWin();
+
+  protected:
+    void OnStart() override;
 };
 
 }  // namespace qv

@@ -84,6 +84,21 @@ platform::SceneObject* MetaWorld::MakeObstacle(platform::Vector3 position) {
     return object;
 }
 
+WinView* MetaWorld::MakeWinView() {
+    auto* object = platform::SceneObject::Create("WinView");
+    object->SetActive(false);
+    auto* view = object->AddComponent<WinView>();
+    view->arrow = &platform::SceneObject::Create("Arrow", &object->GetTransform())->GetTransform();
+    view->rvBtn = object->AddComponent<platform::Button>();
+    view->cancelBtn =
+        platform::SceneObject::Create("Cancel", &object->GetTransform())->AddComponent<platform::Button>();
+    view->coinText = object->AddComponent<platform::Text>();
+    view->coinText_btn =
+        platform::SceneObject::Create("Bonus", &object->GetTransform())->AddComponent<platform::Text>();
+    hub->winView = view;
+    return view;
+}
+
 void MetaWorld::Videos(bool succeed) { device.script.videoResult = succeed ? 0 : 1; }
 
 }  // namespace qv::testing

@@ -6,6 +6,7 @@
 #include "framework/ui/ItemKeyProvider.h"
 #include "game/meta/GameTip.h"
 #include "game/meta/QRBUIManager.h"
+#include "game/meta/WinView.h"
 #include "game/services/PZAdsManager.h"
 #include "game/shell/levelflow/LevelSelection.h"
 #include "platform/bridge/SimulatedDevice.h"
@@ -29,6 +30,8 @@ class MetaWorld : public varnel::testing::ApplicationFixture {
     // player group; obstacles are on the layer "Obstacle".
     platform::SceneObject* MakePlayer(platform::Vector3 position);
     static platform::SceneObject* MakeObstacle(platform::Vector3 position);
+    // The hub's win view, inactive, with its arrow, two buttons and two texts.
+    WinView* MakeWinView();
     int Coins() { return hub->GetCoin(); }
 
     platform::SimulatedDevice& device;

@@ -18,17 +18,7 @@ using platform::SceneObject;
 class WinViewTest : public testing::MetaWorld {
   protected:
     WinViewTest() {
-        auto* object = SceneObject::Create("WinView");
-        object->SetActive(false);
-        view = object->AddComponent<WinView>();
-        view->arrow = &SceneObject::Create("Arrow", &object->GetTransform())->GetTransform();
-        view->rvBtn = object->AddComponent<platform::Button>();
-        view->cancelBtn =
-            SceneObject::Create("Cancel", &object->GetTransform())->AddComponent<platform::Button>();
-        view->coinText = object->AddComponent<platform::Text>();
-        view->coinText_btn =
-            SceneObject::Create("Bonus", &object->GetTransform())->AddComponent<platform::Text>();
-        hub->winView = view;
+        view = MakeWinView();
         WinView::OnShow().Add(this, 1, [this] { ++shows; });
         WinView::OnHide().Add(this, 2, [this] { ++hides; });
     }
