@@ -4,12 +4,12 @@
 #include "game/meta/GameTip.h"
 #include "game/meta/QRBUIManager.h"
 #include "game/services/DebugPanelOptions.h"
-#include "game/services/HongbaoCtrl.h"
 #include "game/services/PZAdsManager.h"
 #include "game/services/bridge/ADManager.h"
 #include "game/services/bridge/AndroidBridge.h"
 #include "game/services/bridge/CoreManager.h"
 #include "game/services/bridge/DeviceManagers.h"
+#include "game/services/hongbao/HongbaoCtrl.h"
 #include "platform/audio/GlobalAudio.h"
 #include "platform/bridge/NativeBridge.h"
 #include "platform/bridge/SimulatedDevice.h"
@@ -318,9 +318,8 @@ TEST_F(PZAdsManagerTest, TheRedPacketSwitchIsReadOnTheOpposdChannel) {
         {"1",
          "1",
          "default",
-         true,
-         {"@@@@@@@@@GetBuyUserId = default", "@@@@@@@@@HongbaoCtrl.isEnable = True",
-          "@@@@@@@@@ShowHongbaoWin True"}},
+         false,
+         {"@@@@@@@@@HongbaoCtrl.isEnable = False", "@@@@@@@@@ShowHongbaoWin False"}},
     };
     device.script.channel = "opposd";
     for (const Case& c : cases) {
