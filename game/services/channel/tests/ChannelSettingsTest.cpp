@@ -5,9 +5,11 @@
 #include "framework/ui/InventoryData.h"
 #include "framework/ui/InventoryWrapper.h"
 #include "game/meta/tests/MetaWorld.h"
+#include "game/services/DebugPanelOptions.h"
 #include "game/services/NativeAds.h"
 #include "game/services/channel/ChannelSettings.h"
 #include "game/services/channel/SettingView.h"
+#include "platform/debugpanel/DebugPanel.h"
 #include "platform/io/Prefs.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/ui/UIComponents.h"
@@ -72,6 +74,17 @@ TEST_F(ChannelSettingsTest, TheCommonChannelGivesItsGiftsOnceAfterTwoSeconds) {
     StartGifts();  // the next start finds the key
     EXPECT_EQ(Coins(), 99999);
     EXPECT_EQ(Ability("katana"), 1);
+}
+
+TEST_F(ChannelSettingsTest, UnlockingAllAbilitiesTwiceAddsTwoOfEach) {
+    device.script.channel = "vivo";
+    SceneObject::Create("Gifts")->AddComponent<CommonChannelSetting>()->AbilityKeys = abilities;
+    DebugPanelOptions::OnStartup();
+    EXPECT_TRUE(platform::DebugPanel::Press(DebugPanelOptions::kName, "UnlockAllAbility"));
+    EXPECT_TRUE(platform::DebugPanel::Press(DebugPanelOptions::kName, "UnlockAllAbility"));
+    EXPECT_EQ(Ability("katana"), 2);
+    EXPECT_EQ(Ability("laser"), 2);
+    EXPECT_EQ(Coins(), 0);
 }
 
 TEST_F(ChannelSettingsTest, AnotherChannelGetsNoGift) {
