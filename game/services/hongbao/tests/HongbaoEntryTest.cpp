@@ -5,6 +5,8 @@
 #include "game/services/hongbao/FingerClick.h"
 #include "game/services/hongbao/HongbaoCtrl.h"
 #include "game/services/hongbao/HongbaoData.h"
+#include "game/services/hongbao/HongbaoFloatTips.h"
+#include "game/services/hongbao/HongbaoSample.h"
 #include "game/services/hongbao/HongbaoUI.h"
 #include "game/services/hongbao/HongbaoUIs.h"
 #include "game/services/hongbao/tests/HongbaoScene.h"
@@ -123,6 +125,36 @@ TEST_F(HongbaoEntryTest, TheEntryButtonShowsWhileEnabledAndOpensTheWithdrawalWin
     EXPECT_EQ(back, 1);
     EXPECT_EQ(log.Messages(),
               (std::vector<std::string>{"@@@@@@@@@ShowTixianWin", "@@@@@@@@@ShowTixianWin Back"}));
+}
+
+TEST_F(HongbaoEntryTest, TheTestScenesDriverLogsTheChecksAndCyclesItsTips) {
+    device.script.configValues["hbsh"] = "0";
+    SceneObject* object = SceneObject::Create("Entry");
+    auto* entry = object->AddComponent<ButtonTixian>();
+    auto* driver = SceneObject::Create("Driver")->AddComponent<qv::HongbaoStarter::Test>();
+    Step(2);
+    driver->OnClick_Check();
+    Step();
+    std::vector<std::string> lines;
+    for (const std::string& line : log.Messages())
+        if (line.find("CheckShowHongbao") != std::string::npos) lines.push_back(line);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"@@@@@@@@@CheckShowHongbao", "@@@@@@@@@CheckShowHongbao Back",
+                                        "@@@@@@@== CheckShowHongbao", "@@@@@@@== CheckShowHongbao Back"}));
+    entry->onShowTixianWin().Raise();
+    entry->onBackFromTixianWin().Raise();
+    EXPECT_TRUE(log.Contains("!!!!222!!!!"));
+    EXPECT_TRUE(log.Contains("!!!!!!!!!!!!!"));
+    std::vector<std::string> tips;
+    for (int i = 0; i < 4; ++i) {
+        driver->OnClick_Tip();
+        const auto shown = platform::FindObjectsOfType<HongbaoFloatTips>();
+        ASSERT_EQ(shown.size(), 1u);
+        tips.push_back(shown[0]->txtMsg->GetText());
+        Seconds(3);  // gone again
+    }
+    EXPECT_EQ(tips[1], "金额不足30元");
+    EXPECT_EQ(tips[3], tips[0]) << "wraps after the third";
 }
 
 TEST_F(HongbaoEntryTest, TheFingerTapsBetweenItsPosesInRealTime) {
