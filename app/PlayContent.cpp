@@ -23,6 +23,7 @@
 #include "framework/ui/DefaultPlayerInventory.h"
 #include "game/meta/CoinLevelButton.h"
 #include "game/meta/QRBUIManager.h"
+#include "game/services/DebugPanelOptions.h"
 #include "game/shell/gamemode/GameModeProviders.h"
 #include "game/shell/gamemode/GameModeStates.h"
 #include "game/shell/gamemode/StandardHypercasualGameModeEnder.h"
@@ -641,6 +642,7 @@ void InstallContent(const PlayOptions& options) {
                                                      [](qv::EventProcess& p) { p._priority = 5; });
     kits->_event = consent->_event;
     platform::Resources::Register("InitializeProcesses/AnalyticsOnConsent", kits);
+    qv::DebugPanelOptions::RegisterLoadEntry();
     qv::RuntimeInitializer::RegisterLoadEntry();
 
     platform::SceneManager::Register("Main", [](platform::Scene&) { BuildMain(); });

@@ -51,7 +51,7 @@ void WriteFile(const std::filesystem::path& path, std::string_view text) {
 std::span<const Target> Targets() {
     static const Target targets[] = {
         {"number_text", NumberText}, {"json_value", JsonValue},           {"prefs", Prefs},
-        {"save_file", SaveFile},     {"blackboard_load", BlackboardLoad},
+        {"save_file", SaveFile},     {"blackboard_load", BlackboardLoad}, {"http_date", HttpDate},
     };
     return targets;
 }

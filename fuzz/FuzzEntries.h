@@ -21,6 +21,7 @@ void JsonValue(std::string_view input);
 void Prefs(std::string_view input);
 void SaveFile(std::string_view input);
 void BlackboardLoad(std::string_view input);
+void HttpDate(std::string_view input);
 
 struct Target {
     const char* name;  // also the name of its seed folder under corpus/

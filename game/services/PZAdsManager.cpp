@@ -6,18 +6,17 @@
 #include "game/meta/GameTip.h"
 #include "game/meta/QRBUIManager.h"
 #include "game/services/DebugPanelOptions.h"
-#include "game/services/HongbaoCtrl.h"
+#include "game/services/GameTimeController.h"
 #include "game/services/bridge/ADManager.h"
 #include "game/services/bridge/CoreManager.h"
 #include "game/services/bridge/DeviceManagers.h"
 #include "game/services/bridge/Sound.h"
+#include "game/services/hongbao/HongbaoCtrl.h"
 #include "platform/core/CultureText.h"
-#include "platform/core/DateText.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 #include "platform/debug/BuildInfo.h"
 #include "platform/debugpanel/DebugPanel.h"
-#include "platform/io/Prefs.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Time.h"
@@ -345,14 +344,13 @@ void PZAdsManager::CheckHongbao() {
     if (IsOpposdChannel()) HongbaoStarter::HongbaoCtrl::CheckShowHongbao();
 }
 
+// The entry of the day is the network clock's to store: judged here from the same stored entry and
+// the same clock, both flags agree.
 void PZAdsManager::InitData() {
     Statics& state = statics();
-    state.TimeEnterGameToday = platform::DateTime::Now();
-    const platform::DateTime last =
-        StrToDateTime(platform::Prefs::GetString("lastTimeEnterGameToday", "0001-01-01"));
+    state.TimeEnterGameToday = GameTimeController::CurrentNow();
+    const platform::DateTime last = GameTimeController::EntryStoredBeforeThisRun();
     state.IsFirstTimeEnterGameToday = state.TimeEnterGameToday > last.Date().AddDays(1);
-    platform::Prefs::SetString("lastTimeEnterGameToday", DateTimeToStr(state.TimeEnterGameToday));
-    platform::Prefs::Save();
 }
 
 void PZAdsManager::GetGameParamInfo() {
@@ -368,13 +366,11 @@ void PZAdsManager::GetGameParamInfo() {
 }
 
 platform::DateTime PZAdsManager::StrToDateTime(const std::string& text) {
-    platform::DateTime date;
-    platform::DateText::TryParse(text, date);
-    return date;
+    return GameTimeController::StrToDateTime(text);
 }
 
 std::string PZAdsManager::DateTimeToStr(const platform::DateTime& date) {
-    return platform::DateText::DateOnly(date);
+    return GameTimeController::DateTimeToStr(date);
 }
 
 }  // namespace qv

@@ -124,7 +124,8 @@ class PZAdsManager : public platform::Cloneable<PZAdsManager>, public PZAdsManag
     // Reads the icon switch "vlogo", retrying 3 s apart.
     platform::Routine GetADIcon();
     static void CheckHongbao();
-    // Marks the first entry of the day and stores this entry.
+    // Marks the first entry of the day, judged on the game's clock from the entry stored before this
+    // run; the network clock stores the entries.
     static void InitData();
     static void GetGameParamInfo();
     // The date of the text, or the earliest date when it is not one.

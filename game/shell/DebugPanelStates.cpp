@@ -70,7 +70,7 @@ void StandardDebugPanelButtonsState::OnGetVariablesFromAny() {
 void StandardDebugPanelButtonsState::OnAnyEnter() {
     if (!platform::DebugPanel::IsEnabled()) return;
     platform::Ref<StandardDebugPanelButtonsState> self(this);
-    platform::DebugOptionContainer container{StandardDebugPanelButtons::kName, {}, {}};
+    platform::DebugOptionContainer container{StandardDebugPanelButtons::kName, {}, {}, {}, {}};
     container.Options.push_back(
         {StandardDebugPanelButtons::kInterstitialEnabled, StandardDebugPanelButtons::kName, 0,
          [self] { return platform::Boxed(self ? self->_interstitialsEnabled.Value() : false); },
@@ -91,7 +91,7 @@ void DPItemCommands::AddMegaOfMainCurrency() {
 namespace {
 platform::DebugOptionContainer ItemCommandOptions(const std::shared_ptr<DPItemCommands>& commands) {
     const char* name = DPItemCommands::kName;
-    platform::DebugOptionContainer container{name, {}, {}};
+    platform::DebugOptionContainer container{name, {}, {}, {}, {}};
     container.Options.push_back({"MainCurrencyID", name, 0,
                                  [commands] { return platform::Boxed(commands->MainCurrencyID); },
                                  [commands](const platform::Boxed& value) {
@@ -126,7 +126,7 @@ void AddRemoveItemDebugPanelOptionsHandlerState::OnAnyEnter() {
     _itemCommands->MainCurrencyID = _mainCurrencyKey ? _mainCurrencyKey->Key() : std::string();
     platform::DebugPanel::AddOptionContainer(_itemCommands.get(), ItemCommandOptions(_itemCommands));
     platform::DebugPanel::AddOptionContainer(_genericItemCommands.get(),
-                                             {DPGenericItemCommands::kName, {}, {}});
+                                             {DPGenericItemCommands::kName, {}, {}, {}, {}});
 }
 
 }  // namespace qv

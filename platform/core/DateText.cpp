@@ -24,6 +24,14 @@ bool Expect(std::string_view text, size_t& at, char c) {
     ++at;
     return true;
 }
+bool ExpectText(std::string_view text, size_t& at, std::string_view expected) {
+    if (text.substr(at, expected.size()) != expected) return false;
+    at += expected.size();
+    return true;
+}
+constexpr const char* kDayNames[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+constexpr const char* kMonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 }  // namespace
 
 bool DateText::TryParse(std::string_view text, DateTime& out) {
@@ -64,6 +72,53 @@ bool DateText::TryParse(std::string_view text, DateTime& out) {
 std::string DateText::DateOnly(const DateTime& date) {
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.Year(), date.Month(), date.Day());
+    return text;
+}
+
+std::string DateText::Detailed(const DateTime& time) {
+    const int64_t millis = time.Ticks() % DateTime::TicksPerSecond / (DateTime::TicksPerSecond / 1000);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", time.Year(), time.Month(),
+                  time.Day(), time.Hour(), time.Minute(), time.Second(), static_cast<int>(millis));
+    return text;
+}
+
+bool DateText::TryParseRfc1123(std::string_view text, DateTime& out) {
+    size_t at = 0;
+    int dayName = -1;
+    for (int i = 0; i < 7; ++i) {
+        if (text.substr(0, 3) == kDayNames[i]) dayName = i;
+    }
+    if (dayName < 0) return false;
+    at = 3;
+    int day = 0, month = 0, year = 0, hour = 0, minute = 0, second = 0;
+    if (!ExpectText(text, at, ", ") || !ReadDigits(text, at, 2, day) || !Expect(text, at, ' ')) return false;
+    for (int i = 0; i < 12 && month == 0; ++i) {
+        if (text.substr(at, 3) == kMonthNames[i]) month = i + 1;
+    }
+    if (month == 0) return false;
+    at += 3;
+    if (!Expect(text, at, ' ') || !ReadDigits(text, at, 4, year) || !Expect(text, at, ' ') ||
+        !ReadDigits(text, at, 2, hour) || !Expect(text, at, ':') || !ReadDigits(text, at, 2, minute) ||
+        !Expect(text, at, ':') || !ReadDigits(text, at, 2, second) || !ExpectText(text, at, " GMT") ||
+        at != text.size())
+        return false;
+    DateTime read;
+    try {
+        read = DateTime(year, month, day, hour, minute, second);
+    } catch (const ArgumentOutOfRangeError&) {
+        return false;
+    }
+    if (read.DayOfWeek() != dayName) return false;
+    out = read;
+    return true;
+}
+
+std::string DateText::Rfc1123(const DateTime& time) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d GMT", kDayNames[time.DayOfWeek()],
+                  time.Day(), kMonthNames[time.Month() - 1], time.Year(), time.Hour(), time.Minute(),
+                  time.Second());
     return text;
 }
 

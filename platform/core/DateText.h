@@ -15,6 +15,14 @@ namespace DateText {
 bool TryParse(std::string_view text, DateTime& out);
 // "yyyy-MM-dd".
 std::string DateOnly(const DateTime& date);
+// "yyyy-MM-dd HH:mm:ss.fff" (milliseconds cut, not rounded).
+std::string Detailed(const DateTime& time);
+// Reads an HTTP date in the RFC 1123 form "ddd, dd MMM yyyy HH:mm:ss GMT" with the English day and
+// month names, exactly as servers write it; the day name must match the date. False, and `out`
+// untouched, for anything else.
+bool TryParseRfc1123(std::string_view text, DateTime& out);
+// The RFC 1123 form of a time taken as GMT.
+std::string Rfc1123(const DateTime& time);
 }  // namespace DateText
 
 }  // namespace platform

@@ -9,17 +9,69 @@
 namespace platform {
 
 namespace {
+struct Entry {
+    const void* owner;
+    DebugOptionContainer container;
+    // Shown values by option name.
+    std::vector<std::pair<std::string, Boxed>> shown;
+    Subscription changes;
+};
 struct Panel {
     std::optional<bool> enabled;
     bool entryTrigger = false;
-    std::vector<std::pair<const void*, DebugOptionContainer>> containers;
+    std::vector<Entry> containers;
 };
 Panel& ThePanel() {
     static Panel panel;
     static StaticReset::Registration reset([] { panel = Panel{}; });
     return panel;
 }
+Entry* EntryOf(const void* owner) {
+    for (Entry& entry : ThePanel().containers)
+        if (entry.owner == owner) return &entry;
+    return nullptr;
+}
+
+void Refresh(Entry& entry, const std::string& property) {
+    for (const DebugOption& option : entry.container.Options) {
+        if (option.Name != property || !option.Getter) continue;
+        Boxed value = option.Getter();
+        for (auto& [name, shown] : entry.shown) {
+            if (name == property) {
+                shown = std::move(value);
+                return;
+            }
+        }
+        entry.shown.emplace_back(property, std::move(value));
+        return;
+    }
+}
+
+void Register(Entry& entry) {
+    entry.shown.clear();
+    for (const DebugOption& option : entry.container.Options) Refresh(entry, option.Name);
+    entry.changes.Reset();
+    if (entry.container.SubscribePropertyChanged) {
+        const void* owner = entry.owner;
+        entry.changes = entry.container.SubscribePropertyChanged([owner](const std::string& property) {
+            if (Entry* changed = EntryOf(owner)) Refresh(*changed, property);
+        });
+    }
+}
 }  // namespace
+
+void DebugOptionContainer::AddBool(std::string name, std::function<bool()> get,
+                                   std::function<void(bool)> set) {
+    DebugOption option;
+    option.Name = std::move(name);
+    option.Category = Name;
+    option.SortOrder = static_cast<int>(Options.size());
+    option.Getter = [get = std::move(get)] { return Boxed(get()); };
+    option.Setter = [set = std::move(set)](const Boxed& value) {
+        if (const bool* on = value.TryGet<bool>()) set(*on);
+    };
+    Options.push_back(std::move(option));
+}
 
 bool DebugPanel::IsEnabled() {
     const Panel& panel = ThePanel();
@@ -33,32 +85,36 @@ void DebugPanel::SetEntryTriggerEnabled(bool enabled) { ThePanel().entryTrigger 
 
 bool DebugPanel::AddOptionContainer(const void* owner, DebugOptionContainer container) {
     if (!IsEnabled()) return false;
-    auto& containers = ThePanel().containers;
-    for (auto& [key, held] : containers) {
-        if (key == owner) {
-            held = std::move(container);
-            return true;
-        }
-    }
-    containers.emplace_back(owner, std::move(container));
+    Entry* entry = EntryOf(owner);
+    if (!entry) entry = &ThePanel().containers.emplace_back(Entry{owner, {}, {}, {}});
+    entry->container = std::move(container);
+    Register(*entry);
     return true;
 }
 
 bool DebugPanel::RemoveOptionContainer(const void* owner) {
-    return std::erase_if(ThePanel().containers, [owner](const auto& entry) { return entry.first == owner; }) >
-           0;
+    return std::erase_if(ThePanel().containers,
+                         [owner](const Entry& entry) { return entry.owner == owner; }) > 0;
 }
 
 const DebugOptionContainer* DebugPanel::Find(const void* owner) {
-    for (const auto& [key, held] : ThePanel().containers)
-        if (key == owner) return &held;
-    return nullptr;
+    Entry* entry = EntryOf(owner);
+    return entry ? &entry->container : nullptr;
 }
 
 DebugOptionContainer* DebugPanel::FindByName(const std::string& name) {
-    for (auto& [key, held] : ThePanel().containers)
-        if (held.Name == name) return &held;
+    for (Entry& entry : ThePanel().containers)
+        if (entry.container.Name == name) return &entry.container;
     return nullptr;
+}
+
+Boxed DebugPanel::ShownValue(const std::string& container, const std::string& option) {
+    for (const Entry& entry : ThePanel().containers) {
+        if (entry.container.Name != container) continue;
+        for (const auto& [name, shown] : entry.shown)
+            if (name == option) return shown;
+    }
+    return {};
 }
 
 bool DebugPanel::SetOption(const std::string& container, const std::string& option, const Boxed& value) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "platform/core/Subscription.h"
+#include "platform/debugpanel/DebugAnnotations.h"
 #include "platform/debugpanel/DebugOption.h"
 
 namespace platform {
@@ -20,6 +23,14 @@ struct DebugOptionContainer {
     std::string Name;
     std::vector<DebugOption> Options;
     std::vector<DebugAction> Actions;
+    // How the panel hears that a property of the object changed (by name), so it shows the new
+    // value: the object's property-changed event, subscribed to while the container is registered.
+    std::function<Subscription(std::function<void(const std::string&)>)> SubscribePropertyChanged;
+    // The annotated looks of options and actions, by name.
+    std::map<std::string, DebugOptionLook> Looks;
+
+    // Adds a switch read and written as a bool.
+    void AddBool(std::string name, std::function<bool()> get, std::function<void(bool)> set);
 };
 
 // The debug-options panel service: lists the option containers registered with it so a developer
@@ -45,6 +56,9 @@ class DebugPanel {
     // the panel. False when no such container, option or action is registered.
     static bool SetOption(const std::string& container, const std::string& option, const Boxed& value);
     static bool Press(const std::string& container, const std::string& action);
+    // The value the panel shows for an option: read when the container was registered and again
+    // whenever the object announces a change of that property. Empty for an unknown option.
+    static Boxed ShownValue(const std::string& container, const std::string& option);
 };
 
 }  // namespace platform

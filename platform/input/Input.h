@@ -28,7 +28,8 @@ enum class KeyCode {
     Alpha1,
     Alpha2,
     Alpha3,
-    Alpha4
+    Alpha4,
+    M
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };

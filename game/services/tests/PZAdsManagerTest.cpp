@@ -4,15 +4,17 @@
 #include "game/meta/GameTip.h"
 #include "game/meta/QRBUIManager.h"
 #include "game/services/DebugPanelOptions.h"
-#include "game/services/HongbaoCtrl.h"
+#include "game/services/GameTimeController.h"
 #include "game/services/PZAdsManager.h"
 #include "game/services/bridge/ADManager.h"
 #include "game/services/bridge/AndroidBridge.h"
 #include "game/services/bridge/CoreManager.h"
 #include "game/services/bridge/DeviceManagers.h"
+#include "game/services/hongbao/HongbaoCtrl.h"
 #include "platform/audio/GlobalAudio.h"
 #include "platform/bridge/NativeBridge.h"
 #include "platform/bridge/SimulatedDevice.h"
+#include "platform/core/StaticReset.h"
 #include "platform/debug/BuildInfo.h"
 #include "platform/debugpanel/DebugPanel.h"
 #include "platform/io/Prefs.h"
@@ -266,22 +268,30 @@ TEST_F(PZAdsManagerTest, ChannelQueriesAskTheBridgeEachTime) {
     EXPECT_TRUE(PZAdsManager::IsVivoChannel());
 }
 
-TEST_F(PZAdsManagerTest, TheFirstEntryOfTheDayIsJudgedFromTheStoredDate) {
-    platform::DateTime::SetDeviceClock(platform::DateTime(2024, 3, 6, 0, 0, 1));
+TEST_F(PZAdsManagerTest, TheFirstEntryOfTheDayIsJudgedFromTheEntryStoredBeforeThisRun) {
     struct Case {
         const char* stored;
         bool first;
     };
-    for (const Case& c : {Case{nullptr, true}, Case{"2024-03-05", true}, Case{"2024-03-06", false}}) {
+    for (const Case& c : {Case{nullptr, true}, Case{"2024-03-05", true}, Case{"2024-03-06", false},
+                          Case{"2024-03-05 23:59:00.000", true}}) {
         if (c.stored) {
             platform::Prefs::SetString("lastTimeEnterGameToday", c.stored);
         } else {
             platform::Prefs::DeleteKey("lastTimeEnterGameToday");
         }
+        ASSERT_TRUE(platform::Prefs::Save());
+        platform::StaticReset::ResetAll();  // a new run
+        platform::DateTime::SetDeviceClock(platform::DateTime(2024, 3, 6, 0, 0, 1));
+        // The network clock reads the stored entry and then stores this run's.
+        GameTimeController::EntryStoredBeforeThisRun();
+        platform::Prefs::SetString("lastTimeEnterGameToday", "2024-03-06 00:00:00.500");
         PZAdsManager::InitData();
         EXPECT_EQ(PZAdsManager::statics().IsFirstTimeEnterGameToday, c.first)
             << (c.stored ? c.stored : "none");
-        EXPECT_EQ(platform::Prefs::GetString("lastTimeEnterGameToday"), "2024-03-06");
+        EXPECT_EQ(PZAdsManager::statics().TimeEnterGameToday, platform::DateTime(2024, 3, 6, 0, 0, 1));
+        EXPECT_EQ(platform::Prefs::GetString("lastTimeEnterGameToday"), "2024-03-06 00:00:00.500")
+            << "the facade stores nothing";
     }
     platform::DateTime::ResetDeviceClock();
 }
@@ -318,9 +328,8 @@ TEST_F(PZAdsManagerTest, TheRedPacketSwitchIsReadOnTheOpposdChannel) {
         {"1",
          "1",
          "default",
-         true,
-         {"@@@@@@@@@GetBuyUserId = default", "@@@@@@@@@HongbaoCtrl.isEnable = True",
-          "@@@@@@@@@ShowHongbaoWin True"}},
+         false,
+         {"@@@@@@@@@HongbaoCtrl.isEnable = False", "@@@@@@@@@ShowHongbaoWin False"}},
     };
     device.script.channel = "opposd";
     for (const Case& c : cases) {

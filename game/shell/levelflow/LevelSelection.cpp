@@ -109,7 +109,7 @@ void DebugLevelLoader::Start() {
         if (self) self->SetCoinLevel(index);
     };
     // Release builds carry no level options: the panel refuses them while it is off.
-    platform::DebugOptionContainer container{kPanelName, {}, {}};
+    platform::DebugOptionContainer container{kPanelName, {}, {}, {}, {}};
     container.Options.push_back({"Level", kPanelName, 0,
                                  [self] { return platform::Boxed(self ? self->_options.Level : 0); },
                                  [self](const platform::Boxed& value) {

@@ -34,5 +34,20 @@ TEST(CultureTextTest, AFloatShowsAtMostSevenSignificantDigitsWithTheCulturesSepa
     }
 }
 
+TEST(CultureTextTest, DecimalsKeepTheMinimumAndDropTrailingZerosUpToTheMaximum) {
+    struct Case {
+        double value;
+        int min, max;
+        const char* text;
+    };
+    const Case cases[] = {{8.88f, 2, 2, "8.88"}, {0.0, 2, 2, "0.00"},     {30.0, 0, 2, "30"},
+                          {2.5, 0, 2, "2.5"},    {17.76f, 0, 2, "17.76"}, {1.005, 0, 1, "1"},
+                          {0.129, 0, 2, "0.13"}};
+    for (const Case& c : cases) EXPECT_EQ(CultureText::Decimals(c.value, c.min, c.max), c.text) << c.value;
+    std::locale previous = std::locale::global(std::locale(std::locale::classic(), new Comma));
+    EXPECT_EQ(CultureText::Decimals(8.88f, 2, 2), "8,88");
+    std::locale::global(previous);
+}
+
 }  // namespace
 }  // namespace platform

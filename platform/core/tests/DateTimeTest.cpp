@@ -79,6 +79,40 @@ TEST(DateTime, DatesAndTimesOfDayAreReadBackFromTheirTexts) {
     EXPECT_EQ(DateText::DateOnly(DateTime(2024, 3, 5, 21, 7, 9)), "2024-03-05");
 }
 
+TEST(DateTime, TheDetailedFormKeepsMillisecondsAndReadsBack) {
+    const DateTime time(DateTime(2024, 3, 5, 21, 7, 9).Ticks() + 1'209'999);
+    EXPECT_EQ(DateText::Detailed(time), "2024-03-05 21:07:09.120");
+    DateTime read;
+    ASSERT_TRUE(DateText::TryParse(DateText::Detailed(time), read));
+    EXPECT_EQ(read, DateTime(DateTime(2024, 3, 5, 21, 7, 9).Ticks() + 1'200'000));
+    EXPECT_EQ(DateText::Detailed(DateTime()), "0001-01-01 00:00:00.000");
+}
+
+TEST(DateTime, HttpDatesAreReadInTheirOneExactForm) {
+    struct Case {
+        const char* text;
+        bool read;
+        DateTime expected;
+    };
+    const Case cases[] = {
+        {"Tue, 05 Mar 2024 16:30:00 GMT", true, DateTime(2024, 3, 5, 16, 30, 0)},
+        {"Sun, 31 Dec 2023 23:59:59 GMT", true, DateTime(2023, 12, 31, 23, 59, 59)},
+        {"Wed, 05 Mar 2024 16:30:00 GMT", false, {}},  // 5 March 2024 was a Tuesday
+        {"Tue, 5 Mar 2024 16:30:00 GMT", false, {}},
+        {"Tue, 05 Mar 2024 16:30:00 UTC", false, {}},
+        {"Tue, 05 Mar 2024 16:30:00 GMT ", false, {}},
+        {"Thu, 30 Feb 2024 16:30:00 GMT", false, {}},
+        {"tue, 05 mar 2024 16:30:00 GMT", false, {}},
+        {"", false, {}},
+    };
+    for (const Case& c : cases) {
+        DateTime read(42);
+        EXPECT_EQ(DateText::TryParseRfc1123(c.text, read), c.read) << c.text;
+        EXPECT_EQ(read, c.read ? c.expected : DateTime(42)) << c.text;
+    }
+    EXPECT_EQ(DateText::Rfc1123(DateTime(2024, 3, 5, 16, 30, 0)), "Tue, 05 Mar 2024 16:30:00 GMT");
+}
+
 TEST(DateTime, NowIsAfterTheWritingOfThisTest) {
     EXPECT_GT(DateTime::UtcNow(), DateTime(2026, 1, 1));
     EXPECT_GT(DateTime::Now(), DateTime(2026, 1, 1));

@@ -68,7 +68,9 @@ TEST_F(DevicesTest, TheDebugPanelTakesContainersOnlyWhileOnAndWorksThemByName) {
     DebugOptionContainer container{"Levels",
                                    {{"Level", "", 0, [&] { return Boxed(level); },
                                      [&](const Boxed& value) { level = value.Unbox<int>(); }}},
-                                   {{"SetLevel", "", [&] { pressed = level; }}}};
+                                   {{"SetLevel", "", [&] { pressed = level; }}},
+                                   {},
+                                   {}};
     EXPECT_FALSE(DebugPanel::IsEnabled()) << "off in a release build";
     EXPECT_FALSE(DebugPanel::AddOptionContainer(&owner, container));
     EXPECT_FALSE(DebugPanel::Press("Levels", "SetLevel"));
@@ -80,6 +82,39 @@ TEST_F(DevicesTest, TheDebugPanelTakesContainersOnlyWhileOnAndWorksThemByName) {
     EXPECT_TRUE(DebugPanel::RemoveOptionContainer(&owner));
     EXPECT_EQ(DebugPanel::Find(&owner), nullptr);
     EXPECT_FALSE(DebugPanel::RemoveOptionContainer(&owner));
+}
+
+TEST_F(DevicesTest, TheDebugPanelShowsABoolPropertyAnewWhenItsObjectAnnouncesAChange) {
+    int owner = 0;
+    bool on = false;
+    Event<const std::string&> changed;
+    DebugOptionContainer container;
+    container.Name = "Switches";
+    container.AddBool(
+        "On", [&] { return on; }, [&](bool value) { on = value; });
+    container.SubscribePropertyChanged = [&](std::function<void(const std::string&)> refresh) {
+        return Subscribe(changed, std::move(refresh));
+    };
+    DebugDisplayNameAttribute("Switched on").ApplyTo(container.Looks["On"]);
+    DebugNumberRangeAttribute(0, 1).ApplyTo(container.Looks["On"]);
+    ASSERT_TRUE(DebugPanel::AddOptionContainer(&owner, std::move(container)));
+    EXPECT_EQ(DebugPanel::ShownValue("Switches", "On").Unbox<bool>(), false);
+    on = true;
+    EXPECT_EQ(DebugPanel::ShownValue("Switches", "On").Unbox<bool>(), false) << "not announced yet";
+    changed.Raise("Other");
+    EXPECT_EQ(DebugPanel::ShownValue("Switches", "On").Unbox<bool>(), false);
+    changed.Raise("On");
+    EXPECT_EQ(DebugPanel::ShownValue("Switches", "On").Unbox<bool>(), true);
+    EXPECT_TRUE(DebugPanel::SetOption("Switches", "On", Boxed(false)));
+    EXPECT_FALSE(on);
+    EXPECT_TRUE(DebugPanel::SetOption("Switches", "On", Boxed(3))) << "an int is no switch value";
+    EXPECT_FALSE(on);
+    const DebugOptionLook& look = DebugPanel::FindByName("Switches")->Looks.at("On");
+    EXPECT_EQ(look.DisplayName, "Switched on");
+    EXPECT_EQ(look.Max, 1.0);
+    EXPECT_TRUE(DebugPanel::RemoveOptionContainer(&owner));
+    changed.Raise("On");  // the panel no longer listens
+    EXPECT_TRUE(DebugPanel::ShownValue("Switches", "On").IsMissing());
 }
 
 TEST_F(DevicesTest, ATriggerStaysSetUntilConsumedOrReset) {

@@ -1,6 +1,9 @@
-#include "game/services/HongbaoCtrl.h"
+#include "game/services/hongbao/HongbaoCtrl.h"
 
 #include "game/services/bridge/CoreManager.h"
+#include "game/services/hongbao/HongbaoData.h"
+#include "game/services/hongbao/HongbaoUI.h"
+#include "game/services/hongbao/HongbaoUIs.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 #include "platform/debug/BuildInfo.h"
@@ -13,13 +16,13 @@ struct Module {
     bool isGameParamsGot = false;
     std::function<void(bool)> cbGetGameParams;
     std::map<std::string, std::string> gameConfigs;
+    HongbaoSettings settings;
 };
 Module& TheModule() {
     static Module module;
     static platform::StaticReset::Registration reset([] { module = Module{}; });
     return module;
 }
-void Log(const std::string& text) { platform::Log::Message("@@@@@@@@@" + text); }
 void ParamLog(const std::string& text) {
     platform::Log::Message("@@@@@@@@@@@@@@@@@@GetGameParamValue(" + text);
 }
@@ -29,6 +32,8 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n\f\v") - first + 1);
 }
 }  // namespace
+
+void Log(const std::string& text) { platform::Log::Message("@@@@@@@@@" + text); }
 
 bool PlatformUtil::IsGameParamsGot() { return TheModule().isGameParamsGot; }
 
@@ -71,21 +76,22 @@ std::string PlatformUtil::GetGameParamValue(const std::string& key, const std::s
     return value;
 }
 
+size_t PlatformUtil::CachedParamCount() { return TheModule().gameConfigs.size(); }
+
 bool HongbaoCtrl::isEnable() { return TheModule().isEnable; }
+
+HongbaoSettings& HongbaoCtrl::Settings() { return TheModule().settings; }
 
 void HongbaoCtrl::CheckShowHongbao(std::function<void()> handlerBack) {
     PlatformUtil::GetGameConfigs(
         [handlerBack = std::move(handlerBack)](bool isGot) {
             Module& module = TheModule();
+            // Without the parameters the module stays off: no stored id may switch cash gifts on.
+            module.isEnable = false;
             if (isGot) {
                 const std::string value = PlatformUtil::GetGameParamValue("hbsh", "0");
                 module.isEnable = value == "1";
                 Log("hbsh = " + value);
-            } else {
-                Pz::CoreManager* core = Pz::CoreManager::Instance();
-                const std::string id = core ? core->GetBuyUserId() : std::string();
-                Log("GetBuyUserId = " + id);
-                module.isEnable = id == "default";
             }
             Log(std::string("HongbaoCtrl.isEnable = ") + (module.isEnable ? "True" : "False"));
             ShowHongbaoWin(handlerBack);
@@ -95,7 +101,22 @@ void HongbaoCtrl::CheckShowHongbao(std::function<void()> handlerBack) {
 
 void HongbaoCtrl::ShowHongbaoWin(std::function<void()> handlerBack) {
     Log(std::string("ShowHongbaoWin ") + (isEnable() ? "True" : "False"));
-    // The red-packet windows are not part of this build yet: the handler hears at once.
+    if (isEnable() && !HongbaoData::inst().gotNewUserHongbao) {
+        if (HongbaoUIs* uis = HongbaoUIs::inst()) {
+            uis->Show<HongbaoWin>(std::move(handlerBack));
+            return;
+        }
+    }
+    if (handlerBack) handlerBack();
+}
+
+void HongbaoCtrl::ShowTixianWin(std::function<void()> handlerBack) {
+    if (isEnable()) {
+        if (HongbaoUIs* uis = HongbaoUIs::inst()) {
+            uis->Show<TixianWin>(std::move(handlerBack));
+            return;
+        }
+    }
     if (handlerBack) handlerBack();
 }
 
