@@ -59,7 +59,7 @@ class MainBehaviour : public ComponentInterfaceBehaviour,
     bool IsInitialized() const override = 0;
     virtual bool IsDataPrepared() const = 0;
     bool IsRunning() const override = 0;
-    virtual std::unordered_set<std::string>& Tags() = 0;
+    std::unordered_set<std::string>& Tags() override = 0;
     platform::Transform* MovementTransform() const override = 0;
     virtual void SetMovementTransform(platform::Transform* transform) = 0;
 

@@ -245,10 +245,10 @@ class CustomVariable : public CustomVariable<>, public IVariable<T> {
 
     void RaiseChangeEvents(const T& old) {
         // One test for the usual write nobody has listened to (bitwise: no branch per event).
-        if (!(_onVariableValueChanged.MayHaveSubscribers() | _onValueChangedOldValue.MayHaveSubscribers() |
-              _onVariableChanged.MayHaveSubscribers())) {
-            return;
-        }
+        const unsigned mayBeHeard = unsigned{_onVariableValueChanged.MayHaveSubscribers()} |
+                                    unsigned{_onValueChangedOldValue.MayHaveSubscribers()} |
+                                    unsigned{_onVariableChanged.MayHaveSubscribers()};
+        if (!mayBeHeard) return;
         if (!_onVariableValueChanged.HasSubscribers() && !_onValueChangedOldValue.HasSubscribers() &&
             !_onVariableChanged.HasSubscribers()) {
             return;
