@@ -6,6 +6,7 @@
 #include "framework/events/EventSignalListener.h"
 #include "framework/events/NamedEventSignals.h"
 #include "framework/fields/VarField.h"
+#include "framework/foundation/devtools/DescriptionNote.h"
 #include "framework/states/IInitializedSubState.h"
 #include "framework/states/MonoStateComponent.h"
 #include "framework/states/StateReferences.h"
@@ -71,7 +72,7 @@ struct QuenAnalyticsAdEventSenderState final
 };
 
 struct BlazebaseAdEventSenderStateAuthored {
-    static constexpr const char* kDescription = "Extra might not be wanted. You can keep them empty";
+    varnel::DescriptionNote _description{"Extra might not be wanted. You can keep them empty"};
     std::string _extraInterstitialEventName = "watch_interstitial";
     std::string _extraRewardedEventName = "watch_rewarded_3";
 };

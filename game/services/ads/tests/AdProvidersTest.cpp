@@ -189,6 +189,7 @@ TEST_F(AdEventStatesTest, EveryUnsetListenerOfASenderReportsOnceAndTheSetOnesSti
     EXPECT_TRUE(sender->_rewardedDisplayed.WasRegistered());
     EXPECT_EQ(sender->_adSdkName, "Quen-Max");
     EXPECT_EQ(sender->_extraRewardedEventName, "watch_rewarded_3");
+    EXPECT_EQ(sender->_description.Note(), "Extra might not be wanted. You can keep them empty");
 }
 
 TEST_F(AdEventStatesTest, TheAdRequestMainStateInitialisesOnceAndNeverRunsItsState) {

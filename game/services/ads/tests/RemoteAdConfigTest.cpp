@@ -114,6 +114,31 @@ TEST_F(RemoteAdConfigTest, WithoutTheDebugPanelOrKeysNoOptionIsMade) {
     EXPECT_EQ(platform::DebugPanel::Find(empty), nullptr);
 }
 
+TEST_F(RemoteAdConfigTest, TheConfigDataReadsAndWritesTheSettingsUnderTheirRemoteNames) {
+    auto* interval = Existing<varnel::floatCVK>("Interval");
+    auto* timer = Existing<varnel::floatCVK>("Timer");
+    auto* start = Existing<varnel::floatCVK>("Start");
+    auto* level = Existing<varnel::intCVK>("StartLevel");
+    auto* banners = Existing<varnel::boolCVK>("Banners");
+    board->AddAndCreate(*interval, 30.0f);
+    board->AddAndCreate(*timer, 10.0f);
+    board->AddAndCreate(*start, 60.0f);
+    board->AddAndCreate(*level, 2);
+    board->AddAndCreate(*banners, true);
+    QuenAdRemoteConfigData data;
+    data.Configure(interval->Get(*board), timer->Get(*board), start->Get(*board), level->Get(*board),
+                   banners->Get(*board));
+    EXPECT_EQ(data.MinInterstitialInterval(), 30.0f);
+    EXPECT_EQ(data.RVInterstitialTimer(), 10.0f);
+    EXPECT_EQ(data.InterstitialStartTimer(), 60.0f);
+    EXPECT_EQ(data.InterstitialStartLevel(), 2);
+    EXPECT_FALSE(data.BannersDisabled());
+    data.SetBannersDisabled(true);
+    EXPECT_FALSE((Read<bool, varnel::boolCVK>("Banners")));
+    data.SetInterstitialStartLevel(5);
+    EXPECT_EQ((Read<int, varnel::intCVK>("StartLevel")), 5);
+}
+
 TEST_F(RemoteAdConfigTest, TheProvidersReportEveryValueAbsent) {
     DirectMediationRemoteDataProvider direct;
     EXPECT_EQ(direct.GetRemoteData<int>("lt", 7), 7);
