@@ -33,6 +33,7 @@ SOUND = {
     "framework/states/State.h": inc("framework/variables/GenericKey.h"),
     "game/shell/Game.h": inc("framework/mains/IMainBehaviour.h", "companion/Drop.h", "game/services/Ads.h"),
     "game/services/Ads.h": inc("platform/core/Log.h"),
+    "game/abilities/Ability.h": inc("game/services/Ads.h"),
     "companion/Drop.h": inc("platform/core/Log.h"),
     "companion/bridge/Bridge.h": inc("framework/variables/GenericKey.h"),
 }
@@ -56,8 +57,9 @@ class CheckLayoutTest(unittest.TestCase):
              inc("framework/variables/GenericKey.h"), "layer: platform/core/tests/BadTest.cpp"),
             ("a folder cycle", "framework/variables/Bad.h", inc("framework/states/State.h"),
              "folders in a cycle: states, variables\n  states -> variables: framework/states/State.h includes"),
-            ("a game folder uses one above it", "game/services/Bad.h", inc("game/shell/Game.h"),
-             "order: game/services/Bad.h includes game/shell/Game.h (game/services/ sits below game/shell/)"),
+            ("a game folder uses one above it", "game/services/Bad.h", inc("game/abilities/Ability.h"),
+             "order: game/services/Bad.h includes game/abilities/Ability.h (game/services/ sits below "
+             "game/abilities/)"),
             ("a game folder outside the order", "game/newfolder/Bad.h", inc("game/services/Ads.h"),
              "order: game/newfolder/ has no place in the game's folder order"),
             ("an allowed edge to a header it does not list", "framework/variables/Bad.h",
