@@ -1,5 +1,6 @@
 #include "platform/ui/UIComponents.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 #include "platform/math/Mathf.h"
 #include "platform/objects/SceneObject.h"
@@ -54,6 +55,26 @@ void RectTransform::SetOffsetMax(Vector2 value) {
     const Vector2 change{value.x - OffsetMax().x, value.y - OffsetMax().y};
     sizeDelta = {sizeDelta.x + change.x, sizeDelta.y + change.y};
     anchoredPosition = {anchoredPosition.x + change.x * pivot.x, anchoredPosition.y + change.y * pivot.y};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    const Rect r = GetRect();
+    std::array<Vector3, 4> corners{Vector3{r.XMin(), r.YMin(), 0.0f}, Vector3{r.XMin(), r.YMax(), 0.0f},
+                                   Vector3{r.XMax(), r.YMax(), 0.0f}, Vector3{r.XMax(), r.YMin(), 0.0f}};
+    if (const Transform* t = GetTransform())
+        for (Vector3& corner : corners) corner = t->TransformPoint(corner);
+    return corners;
+}
+
+Font* Font::GetBuiltin(const std::string& name) {
+    static Ref<Font> builtin;
+    static StaticReset::Registration reset([] { builtin = nullptr; });
+    if (name != kBuiltinFontName) {
+        Log::Error("The font " + name + " is not a built-in font");
+        return nullptr;
+    }
+    if (!builtin) builtin = DataAsset::Create<Font>(kBuiltinFontName);
+    return builtin.Get();
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -8,7 +9,9 @@
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
 #include "platform/objects/Cloneable.h"
+#include "platform/objects/DataAsset.h"
 #include "platform/rendering/Renderer.h"
 
 namespace platform {
@@ -29,6 +32,11 @@ class RectTransform final : public Cloneable<RectTransform> {
     void SetOffsetMin(Vector2 value);
     Vector2 OffsetMax() const;
     void SetOffsetMax(Vector2 value);
+    // The rectangle's corners in world space: bottom left, top left, top right, bottom right.
+    std::array<Vector3, 4> GetWorldCorners() const;
+    // Lays the rectangle out now. The headless layout is worked out on every read, so no pass is
+    // ever pending; callers that measure right after moving a rectangle call it all the same.
+    void ForceUpdateRectTransforms() {}
 
     // Where the pivot stands from the point its anchors give in the parent.
     Vector2 anchoredPosition;
@@ -38,8 +46,14 @@ class RectTransform final : public Cloneable<RectTransform> {
     Vector2 anchorMax{0.5f, 0.5f};
 };
 
+// How a canvas is drawn: over the screen, in front of a camera, or as an object of the scene.
+enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
+
 class Canvas final : public Cloneable<Canvas> {
   public:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    // The camera that draws a camera-space or world-space canvas; unused over the screen.
+    Ref<Camera> worldCamera;
     // How many screen pixels one canvas unit covers.
     float scaleFactor = 1.0f;
     // A disabled canvas draws nothing of its object and below.
@@ -136,6 +150,15 @@ class Slider final : public Cloneable<Slider> {
     float _value = 0.0f;
 };
 
+// A typeface. The engine ships "Arial.ttf" built in.
+class Font final : public DataAsset {
+  public:
+    static constexpr const char* kBuiltinFontName = "Arial.ttf";
+
+    // The built-in font of that name, made on first request; any other name is none, with an error.
+    static Font* GetBuiltin(const std::string& name);
+};
+
 // Shows a line of text (a text-mesh text); hidden while the component is disabled. Its mesh is
 // laid out from the text before drawing; ForceMeshUpdate lays it out at once.
 class Text final : public Cloneable<Text> {
@@ -148,6 +171,9 @@ class Text final : public Cloneable<Text> {
     int CharacterCount() const { return _characterCount; }
 
     Color color = Color::white;
+    Ref<Font> font;
+    // Sizes the characters to fill the rectangle.
+    bool resizeTextForBestFit = false;
 
   private:
     std::string _text;
@@ -180,6 +206,13 @@ class Scrollbar final : public Cloneable<Scrollbar> {
 
   private:
     float _value = 0.0f;
+};
+
+// Draws a graphic's outline, offset from it by the effect distance.
+class Outline final : public Cloneable<Outline> {
+  public:
+    Vector2 effectDistance{1.0f, -1.0f};
+    Color effectColor{0.0f, 0.0f, 0.0f, 0.5f};
 };
 
 // Forwards pointer events of its object.

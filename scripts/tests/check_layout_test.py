@@ -33,6 +33,7 @@ SOUND = {
     "framework/states/State.h": inc("framework/variables/GenericKey.h"),
     "game/shell/Game.h": inc("framework/mains/IMainBehaviour.h", "companion/Drop.h", "game/services/Ads.h"),
     "game/services/Ads.h": inc("platform/core/Log.h"),
+    "game/abilities/Ability.h": inc("game/services/Ads.h"),
     "companion/Drop.h": inc("platform/core/Log.h"),
     "companion/bridge/Bridge.h": inc("framework/variables/GenericKey.h"),
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "platform/core/LifetimeToken.h"
 #include "platform/objects/SceneObject.h"
+#include "platform/testing/LogCapture.h"
 #include "platform/testing/WorldFixture.h"
 #include "platform/ui/RectSpace.h"
 #include "platform/ui/UIComponents.h"
@@ -81,10 +84,33 @@ TEST_F(UIComponentsTest, SettingACornerOffsetMovesThatCornerOnly) {
 
 TEST_F(UIComponentsTest, ATextCountsItsCharactersWhenItsMeshIsLaidOut) {
     auto* text = SceneObject::Create("Label")->AddComponent<Text>();
-    text->SetText("a\xC3\xA9" "b");  // a, e acute, b
+    text->SetText(
+        "a\xC3\xA9"
+        "b");  // a, e acute, b
     EXPECT_EQ(text->CharacterCount(), 0) << "not laid out yet";
     text->ForceMeshUpdate();
     EXPECT_EQ(text->CharacterCount(), 3);
+}
+
+TEST_F(UIComponentsTest, WorldCornersGoRoundFromTheBottomLeftThroughTheTransform) {
+    auto* rect = SceneObject::Create("Rect")->AddComponent<RectTransform>();
+    rect->sizeDelta = {100, 50};
+    rect->GetTransform()->SetPosition({10, 20, 0});
+    const std::array<Vector3, 4> corners = rect->GetWorldCorners();
+    const std::array<Vector3, 4> expected{Vector3{-40, -5, 0}, Vector3{-40, 45, 0}, Vector3{60, 45, 0},
+                                          Vector3{60, -5, 0}};
+    for (size_t i = 0; i < 4; ++i) EXPECT_EQ(corners[i], expected[i]) << i;
+    rect->GetTransform()->SetLocalEulerAngles({0, 0, 90});
+    EXPECT_EQ(rect->GetWorldCorners()[0], (Vector3{35, -30, 0}));
+}
+
+TEST_F(UIComponentsTest, OnlyTheBuiltInFontIsServedAndAlwaysTheSameOne) {
+    testing::LogCapture log;
+    Font* font = Font::GetBuiltin("Arial.ttf");
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(Font::GetBuiltin("Arial.ttf"), font);
+    EXPECT_EQ(Font::GetBuiltin("Other.ttf"), nullptr);
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"The font Other.ttf is not a built-in font"}));
 }
 
 }  // namespace
