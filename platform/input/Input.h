@@ -28,7 +28,9 @@ enum class KeyCode {
     Alpha1,
     Alpha2,
     Alpha3,
-    Alpha4
+    Alpha4,
+    B,
+    H
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
