@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/debug/DebugDraw.h"
 #include "platform/math/Mathf.h"
+#include "platform/math/Matrix4x4.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
@@ -84,6 +85,8 @@ void ViewCone::ProcessRaycastHits() {
     _hittingColliders.clear();
     const platform::Transform& transform = *GetTransform();
     const platform::Vector3 origin = transform.Position();
+    // One inverse for the pass, not one per vertex.
+    const platform::Matrix4x4 toLocal = transform.WorldToLocalMatrix();
     for (int i = 1; i < vertexCount; ++i) {
         const platform::RaycastHit& hit = raycastHits[static_cast<size_t>(i - 1)];
         platform::Collider* collider = hit.collider.Get();
@@ -102,7 +105,7 @@ void ViewCone::ProcessRaycastHits() {
                 platform::Log::Message(kHitsTo + collider->ToString() + kHitPoint + hit.point.ToString());
             platform::DebugDraw::Line(origin, end);
         }
-        const platform::Vector3 local = transform.InverseTransformPoint(end);
+        const platform::Vector3 local = toLocal.MultiplyPoint3x4(end);
         platform::Vector3& vertex = vertices[static_cast<size_t>(i)];
         if (vertex != local) {
             vertex = local;
