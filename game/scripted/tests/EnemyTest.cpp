@@ -184,10 +184,12 @@ TEST_F(EnemyTest, WhoFiresAtThePlayerFollowsTheProjectileFlameThrowerAndSpecialF
 TEST_F(EnemyTest, APlayerOutOfViewRangeIsLetGoAfterAFifthOfASecondDespiteTheShotsMeanwhile) {
     Enemy* enemy = MakeEnemy({.at = {0, 0, -8}});
     Begin(*enemy);
+    // Shots quicker than the let-go's wait: each stops only the aim of the one before.
+    enemy->shootDelay = 0.05f;
     enemy->StateDetected();
     Step(6, 0.02f);
     EXPECT_EQ(State::PlayerDetected, enemy->state);
-    EXPECT_EQ(1u, Bullets());
+    EXPECT_EQ(2u, Bullets());
     enemy->LetPlayerGo = true;
     Step(12, 0.02f);
     EXPECT_EQ(State::Patrolling, enemy->state);
