@@ -3,9 +3,8 @@
 #include "framework/foundation/collections/VCollectionPool.h"
 #include "framework/foundation/pools/IGameObjectPoolKeeper.h"
 #include "framework/foundation/pools/VPoolExtension.h"
-#include "game/meta/CoinPickUp.h"
-#include "platform/math/Random.h"
-#include "platform/physics/Rigidbody.h"
+#include "game/possession/CoinThrow.h"
+#include "platform/math/Quaternion.h"
 
 namespace qv {
 
@@ -25,20 +24,10 @@ void CoinDropState::DropCoins() {
             platform::SceneObject* dropped = varnel::VPoolExtension::Retrieve(
                 *pool, coin->Root(), moveTransform->Position(), platform::Quaternion::identity);
             if (!dropped) continue;
-            dropped->GetTransform().SetRotation(
-                platform::Quaternion::Euler(0.0f, static_cast<float>(platform::Random::Range(0, 360)), 0.0f));
-            const float x = static_cast<float>(platform::Random::Range(-6, 6));
-            const float y = static_cast<float>(platform::Random::Range(16, 18));
-            const float z = static_cast<float>(platform::Random::Range(-6, 6));
-            if (auto* body = dropped->GetComponent<platform::Rigidbody>())
-                body->AddForce(platform::Vector3(x, y, z), platform::ForceMode::Impulse);
+            CoinThrow::Throw(*dropped);
             pickupList.push_back(dropped);
         }
-        // The second coin shows the effect; a lone coin shows it itself.
-        if (!pickupList.empty()) {
-            platform::SceneObject* marked = pickupList[pickupList.size() > 1 ? 1 : 0];
-            if (auto* pickup = marked->GetComponent<CoinPickUp>()) ++pickup->effectCount;
-        }
+        CoinThrow::MarkPickEffect(pickupList);
     }
     varnel::VListPool<platform::SceneObject*>::Return(pickupList);
 }

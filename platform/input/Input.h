@@ -29,7 +29,9 @@ enum class KeyCode {
     Alpha2,
     Alpha3,
     Alpha4,
-    M
+    M,
+    B,
+    H
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };

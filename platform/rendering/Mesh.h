@@ -3,19 +3,22 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"
 
 namespace platform {
 
-// A mesh built at run time: vertices, the triangles of sub-mesh 0 and per-vertex normals.
+// A mesh built at run time: vertices, the triangles of sub-mesh 0, per-vertex normals and texture
+// coordinates.
 class Mesh final : public Cloneable<Mesh, DataAsset> {
   public:
     void Clear() {
         _vertices.clear();
         _triangles.clear();
         _normals.clear();
+        _uv.clear();
     }
     void SetVertices(const std::vector<Vector3>& vertices) { _vertices = vertices; }
     // Indices in threes; only sub-mesh 0 exists.
@@ -23,6 +26,8 @@ class Mesh final : public Cloneable<Mesh, DataAsset> {
         (void)subMesh;
         _triangles = triangles;
     }
+    void SetNormals(const std::vector<Vector3>& normals) { _normals = normals; }
+    void SetUVs(const std::vector<Vector2>& uv) { _uv = uv; }
     // Each vertex gets the normalised sum of the face normals around it.
     void RecalculateNormals();
 
@@ -32,12 +37,14 @@ class Mesh final : public Cloneable<Mesh, DataAsset> {
         return _triangles;
     }
     const std::vector<Vector3>& normals() const { return _normals; }
+    const std::vector<Vector2>& uv() const { return _uv; }
     int vertexCount() const { return static_cast<int>(_vertices.size()); }
 
   private:
     std::vector<Vector3> _vertices;
     std::vector<int> _triangles;
     std::vector<Vector3> _normals;
+    std::vector<Vector2> _uv;
 };
 
 // Hands a mesh to the renderer of its object.

@@ -26,6 +26,13 @@ RenderTexture* RenderTexture::GetTemporary(int width, int height, int depthBits)
     });
 }
 
+RenderTexture* RenderTexture::Create(int width, int height, int depthBits, RenderTextureFormat format) {
+    RenderTexture* texture = GetTemporary(width, height, depthBits);
+    texture->SetName("RenderTexture");
+    texture->_format = format;
+    return texture;
+}
+
 void RenderTexture::ReleaseTemporary(RenderTexture* texture) {
     if (!texture || !AssetStore::Instance().Contains(*texture)) return;
     if (ActiveTarget().Get() == texture) ActiveTarget() = nullptr;

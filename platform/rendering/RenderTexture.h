@@ -7,6 +7,8 @@
 
 namespace platform {
 
+enum class RenderTextureFormat { Default, Depth };
+
 // A picture a camera renders into. The headless platform keeps its pixels in memory, bottom row
 // first, so a read-back sees exactly what a render wrote.
 class RenderTexture final : public DataAsset {
@@ -17,6 +19,8 @@ class RenderTexture final : public DataAsset {
     // released with ReleaseTemporary.
     static RenderTexture* GetTemporary(int width, int height, int depthBits = 0);
     static void ReleaseTemporary(RenderTexture* texture);
+    // A target kept in the asset store until destroyed; a size of 0 or less throws ArgumentError.
+    static RenderTexture* Create(int width, int height, int depthBits, RenderTextureFormat format);
 
     // The target that pixel reads come from; nullptr stands for the screen.
     static RenderTexture* Active();
@@ -25,6 +29,7 @@ class RenderTexture final : public DataAsset {
     int Width() const { return _width; }
     int Height() const { return _height; }
     int Depth() const { return _depth; }
+    RenderTextureFormat Format() const { return _format; }
 
     void Clear(Color color);
     // Outside the picture: clear black.
@@ -35,6 +40,7 @@ class RenderTexture final : public DataAsset {
     int _width = 0;
     int _height = 0;
     int _depth = 0;
+    RenderTextureFormat _format = RenderTextureFormat::Default;
     std::vector<Color> _pixels;
 };
 

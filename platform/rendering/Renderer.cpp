@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/math/Mathf.h"
+#include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/rendering/Screen.h"
 
@@ -71,6 +72,25 @@ int Material::GetInt(std::string_view name) const { return GetProperty(_ints, na
 void Material::SetInt(std::string_view name, int value) { SetProperty(_ints, name, value); }
 Color Material::GetColor(std::string_view name) const { return GetProperty(_colors, name); }
 void Material::SetColor(std::string_view name, Color value) { SetProperty(_colors, name, value); }
+Matrix4x4 Material::GetMatrix(std::string_view name) const { return GetProperty(_matrices, name); }
+void Material::SetMatrix(std::string_view name, const Matrix4x4& value) {
+    SetProperty(_matrices, name, value);
+}
+RenderTexture* Material::GetTexture(std::string_view name) const {
+    return GetProperty(_textures, name).Get();
+}
+void Material::SetTexture(std::string_view name, RenderTexture* texture) {
+    SetProperty(_textures, name, Ref<RenderTexture>(texture));
+}
+
+Material* Renderer::OwnMaterial() {
+    if (materials.empty() || !materials.front()) return nullptr;
+    if (materials.front().Get() != _ownMaterial.Get()) {
+        _ownMaterial = Instantiate(materials.front().Get());
+        materials.front() = _ownMaterial;
+    }
+    return _ownMaterial.Get();
+}
 
 Camera* Camera::Main() {
     for (SceneObject* object : SceneObject::FindObjectsWithTag(kMainCameraTag)) {
@@ -135,7 +155,39 @@ std::array<Plane, 6> Camera::FrustumPlanes() const {
 }
 
 void Camera::Render() {
-    if (RenderTexture* target = targetTexture.Get()) target->Clear(backgroundColor);
+    RenderTexture* target = targetTexture.Get();
+    if (!target) return;
+    target->Clear(target->Format() == RenderTextureFormat::Depth ? Color(1, 1, 1, 1) : backgroundColor);
+}
+
+int Camera::PixelWidth() const {
+    const RenderTexture* target = targetTexture.Get();
+    return target ? target->Width() : Screen::Width();
+}
+
+int Camera::PixelHeight() const {
+    const RenderTexture* target = targetTexture.Get();
+    return target ? target->Height() : Screen::Height();
+}
+
+Matrix4x4 Camera::WorldToCameraMatrix() const {
+    const Transform& transform = *GetTransform();
+    const Matrix4x4 worldToLocal =
+        Matrix4x4::TRS(transform.Position(), transform.Rotation(), Vector3::one).Inverse();
+    return Matrix4x4::Scale(Vector3(1.0f, 1.0f, -1.0f)) * worldToLocal;
+}
+
+Matrix4x4 Camera::ProjectionMatrix() const {
+    const float f = 1.0f / std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    const float n = nearClipPlane;
+    const float fa = farClipPlane;
+    Matrix4x4 m = Matrix4x4::zero;
+    m.m00 = aspect > 0.0f ? f / aspect : 0.0f;
+    m.m11 = f;
+    m.m22 = (fa + n) / (n - fa);
+    m.m23 = 2.0f * fa * n / (n - fa);
+    m.m32 = -1.0f;
+    return m;
 }
 
 bool GeometryUtility::TestPlanesAABB(const std::array<Plane, 6>& planes, const Bounds& bounds) {

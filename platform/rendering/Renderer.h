@@ -9,6 +9,7 @@
 #include "platform/core/Ref.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Color.h"
+#include "platform/math/Matrix4x4.h"
 #include "platform/math/Plane.h"
 #include "platform/math/Ray.h"
 #include "platform/math/Rect.h"
@@ -42,11 +43,19 @@ class Material final : public Cloneable<Material, DataAsset> {
     void SetInt(std::string_view name, int value);
     Color GetColor(std::string_view name) const;
     void SetColor(std::string_view name, Color value);
+    // The identity matrix reads as zero until set, as every other property does.
+    Matrix4x4 GetMatrix(std::string_view name) const;
+    void SetMatrix(std::string_view name, const Matrix4x4& value);
+    // The texture a sampler property reads; nullptr when never set or gone.
+    RenderTexture* GetTexture(std::string_view name) const;
+    void SetTexture(std::string_view name, RenderTexture* texture);
 
   private:
     std::map<std::string, float, std::less<>> _floats;
     std::map<std::string, int, std::less<>> _ints;
     std::map<std::string, Color, std::less<>> _colors;
+    std::map<std::string, Matrix4x4, std::less<>> _matrices;
+    std::map<std::string, Ref<RenderTexture>, std::less<>> _textures;
 };
 
 enum class TextureFormat { ARGB32, RGBA32, RGB24 };
@@ -96,6 +105,9 @@ class Renderer : public Behaviour {
     Bounds WorldBounds() const { return _bounds; }
     void SetWorldBounds(Bounds bounds) { _bounds = bounds; }
     std::vector<Ref<Material>> materials;
+    // The renderer's first material as its own: a shared one is copied into the asset store and put
+    // in its place the first time, so changes reach this renderer only. nullptr without materials.
+    Material* OwnMaterial();
 
     // The block's values are drawn on top of the materials until another block replaces them.
     void SetPropertyBlock(const MaterialPropertyBlock& block) { _propertyBlock = block; }
@@ -115,6 +127,8 @@ class Renderer : public Behaviour {
   private:
     Bounds _bounds;
     MaterialPropertyBlock _propertyBlock;
+    // The copy OwnMaterial made; run-time state, so a cloned renderer makes its own.
+    Ref<Material> _ownMaterial;
 };
 
 class MeshRenderer final : public Cloneable<MeshRenderer, Renderer> {};
@@ -162,8 +176,16 @@ class Camera final : public Cloneable<Camera> {
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     // Left, right, bottom, top, near and far planes, their normals facing into the view.
     std::array<Plane, 6> FrustumPlanes() const;
-    // Renders once into targetTexture (when set): the background colour.
+    // Renders once into targetTexture (when set): the background colour, or for a depth target the
+    // far plane everywhere (1 in every channel), as the headless platform draws no geometry.
     void Render();
+    // The size of the view in pixels: the target texture's, else the screen's.
+    int PixelWidth() const;
+    int PixelHeight() const;
+    // View space looks down -z (x right, y up); the projection maps it to clip space with the
+    // field of view, aspect and clip planes.
+    Matrix4x4 WorldToCameraMatrix() const;
+    Matrix4x4 ProjectionMatrix() const;
 
     Color backgroundColor = Color::black;
     float fieldOfView = 60.0f;

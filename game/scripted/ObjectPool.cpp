@@ -1,0 +1,95 @@
+#include "game/scripted/ObjectPool.h"
+
+#include "platform/core/Errors.h"
+#include "platform/core/StaticReset.h"
+#include "platform/objects/Objects.h"
+#include "platform/objects/Transform.h"
+
+namespace qv {
+
+namespace {
+platform::Ref<ObjectPool>& Instance() {
+    static platform::Ref<ObjectPool> instance;
+    static platform::StaticReset::Registration reset([] { instance = nullptr; });
+    return instance;
+}
+}  // namespace
+
+ObjectPool* ObjectPool::instance() { return Instance().Get(); }
+
+void ObjectPool::Awake() { Instance() = this; }
+
+platform::SceneObject* ObjectPool::GetObject(const platform::SceneObject* gameObject,
+                                             platform::Vector3 position) {
+    if (!gameObject) throw platform::ArgumentError("The pool was asked for no template");
+    auto found = objectPool.find(gameObject->Name());
+    if (found != objectPool.end()) {
+        std::deque<platform::Ref<platform::SceneObject>>& queue = found->second;
+        while (!queue.empty()) {
+            platform::SceneObject* pooled = queue.front().Get();
+            queue.pop_front();
+            // A queued object destroyed since is dropped, not handed out.
+            if (!pooled) continue;
+            _queued.erase(pooled);
+            pooled->GetTransform().SetPosition(position);
+            pooled->SetActive(true);
+            return pooled;
+        }
+    }
+    return CreateNewObject(gameObject, position);
+}
+
+platform::SceneObject* ObjectPool::CreateNewObject(const platform::SceneObject* gameObject,
+                                                   platform::Vector3 position) {
+    platform::SceneObject* copy = platform::Instantiate(gameObject);
+    copy->SetName(gameObject->Name());
+    copy->GetTransform().SetParent(GetTransform());
+    copy->GetTransform().SetPosition(position);
+    return copy;
+}
+
+void ObjectPool::ReturnGameObject(platform::SceneObject* gameObject) {
+    if (!gameObject || gameObject->IsDestroyed()) return;
+    auto queued = _queued.find(gameObject);
+    if (queued != _queued.end() && queued->second) return;
+    _queued[gameObject] = gameObject;
+    objectPool[gameObject->Name()].emplace_back(gameObject);
+    StartRoutine(SetParent(gameObject));
+    gameObject->SetActive(false);
+}
+
+size_t ObjectPool::QueuedCount(const std::string& name) const {
+    auto found = objectPool.find(name);
+    if (found == objectPool.end()) return 0;
+    size_t alive = 0;
+    for (const auto& object : found->second) alive += object ? 1 : 0;
+    return alive;
+}
+
+platform::Routine ObjectPool::SetParent(platform::Ref<platform::SceneObject> gameObject) {
+    co_await platform::NextFrame();
+    if (platform::SceneObject* object = gameObject.Get())
+        object->GetTransform().SetParent(GetTransform(), true);
+}
+
+void ObjectPoolMember::ReturnToPool() {
+    if (ObjectPool* pool = ObjectPool::instance()) pool->ReturnGameObject(GetSceneObject());
+}
+
+void ObjectPoolMember::OnDisable() {
+    if (_returnOnDisable) ReturnToPool();
+}
+
+void PoolObjectSpawner::Spawn() {
+    for (const PoolObject& entry : PoolObjectList) {
+        for (int i = 0; i < entry.SpawnAmount; ++i) {
+            const platform::Template* prefab = entry.SpawnPrefab.Get();
+            platform::SceneObject* copy =
+                _objectPool->CreateNewObject(prefab ? prefab->Root() : nullptr, GetTransform()->Position());
+            copy->SetActive(false);
+            _objectPool->ReturnGameObject(copy);
+        }
+    }
+}
+
+}  // namespace qv

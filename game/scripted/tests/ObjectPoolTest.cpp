@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "game/scripted/ObjectPool.h"
+#include "platform/objects/Objects.h"
+#include "platform/objects/Template.h"
+#include "platform/objects/Transform.h"
+#include "platform/testing/WorldFixture.h"
+
+namespace qv {
+namespace {
+
+using platform::SceneObject;
+using platform::Template;
+using platform::Vector3;
+
+class ObjectPoolTest : public platform::testing::WorldFixture {
+  protected:
+    ObjectPoolTest() { pool = SceneObject::Create("Pool")->AddComponent<ObjectPool>(); }
+
+    // A template of that name; its copies return themselves when disabled if asked.
+    static Template* Prefab(const std::string& name, bool returnOnDisable = false) {
+        Template* prefab = Template::Create(name);
+        if (returnOnDisable) prefab->Root()->AddComponent<ObjectPoolMember>()->_returnOnDisable = true;
+        return prefab;
+    }
+
+    ObjectPool* pool = nullptr;
+};
+
+TEST_F(ObjectPoolTest, TheLastPoolCreatedIsTheInstanceUntilItsObjectIsGone) {
+    EXPECT_EQ(pool, ObjectPool::instance());
+    ObjectPool* second = SceneObject::Create("Second")->AddComponent<ObjectPool>();
+    EXPECT_EQ(second, ObjectPool::instance());
+    platform::DestroyImmediate(second->GetSceneObject());
+    EXPECT_EQ(nullptr, ObjectPool::instance());
+}
+
+TEST_F(ObjectPoolTest, AMissCreatesACopyNamedLikeTheTemplateUnderThePoolWhichReturnsToItsQueue) {
+    Template* bullet = Prefab("Bullet");
+    SceneObject* copy = pool->GetObject(bullet, {1, 2, 3});
+    EXPECT_EQ("Bullet", copy->Name());
+    EXPECT_EQ(pool->GetTransform(), copy->GetTransform().Parent());
+    EXPECT_EQ(Vector3(1, 2, 3), copy->GetTransform().Position());
+    EXPECT_TRUE(copy->ActiveSelf());
+
+    pool->ReturnGameObject(copy);
+    EXPECT_FALSE(copy->ActiveSelf());
+    EXPECT_EQ(1u, pool->QueuedCount("Bullet"));
+    EXPECT_EQ(copy, pool->GetObject(bullet, {4, 0, 0}));
+    EXPECT_TRUE(copy->ActiveSelf());
+    EXPECT_EQ(Vector3(4, 0, 0), copy->GetTransform().Position());
+    EXPECT_EQ(0u, pool->QueuedCount("Bullet"));
+    EXPECT_NE(copy, pool->GetObject(bullet, {}));
+}
+
+TEST_F(ObjectPoolTest, QueuesAreFirstInFirstOutByNameSoRenamingMovesAnObjectAndTwoTemplatesShareOne) {
+    Template* first = Prefab("Spark");
+    Template* second = Prefab("Spark");
+    SceneObject* a = pool->GetObject(first, {});
+    SceneObject* b = pool->GetObject(first, {});
+    pool->ReturnGameObject(a);
+    pool->ReturnGameObject(b);
+    EXPECT_EQ(a, pool->GetObject(second, {}));
+    EXPECT_EQ(b, pool->GetObject(first, {}));
+
+    a->SetName("Smoke");
+    pool->ReturnGameObject(a);
+    EXPECT_EQ(0u, pool->QueuedCount("Spark"));
+    EXPECT_EQ(a, pool->GetObject(Prefab("Smoke"), {}));
+}
+
+TEST_F(ObjectPoolTest, AReturnedObjectMovesUnderThePoolAFrameLaterEvenWhenHandedOutAgainMeanwhile) {
+    Template* bullet = Prefab("Bullet");
+    SceneObject* copy = pool->GetObject(bullet, {});
+    SceneObject* holder = SceneObject::Create("Holder");
+    copy->GetTransform().SetParent(&holder->GetTransform());
+    copy->GetTransform().SetPosition({5, 0, 0});
+    pool->ReturnGameObject(copy);
+    EXPECT_EQ(&holder->GetTransform(), copy->GetTransform().Parent());
+    EXPECT_EQ(copy, pool->GetObject(bullet, {5, 0, 0}));
+    Step(2);
+    EXPECT_EQ(pool->GetTransform(), copy->GetTransform().Parent());
+    EXPECT_EQ(Vector3(5, 0, 0), copy->GetTransform().Position());
+}
+
+TEST_F(ObjectPoolTest, AnObjectReturnedTwiceIsQueuedOnceAndNeverHandedOutTwice) {
+    Template* plain = Prefab("Plain");
+    Template* member = Prefab("Member", true);
+    for (Template* prefab : {plain, member}) {
+        SCOPED_TRACE(prefab->Name());
+        SceneObject* copy = pool->GetObject(prefab, {});
+        pool->ReturnGameObject(copy);
+        pool->ReturnGameObject(copy);
+        EXPECT_EQ(1u, pool->QueuedCount(prefab->Name()));
+        EXPECT_EQ(copy, pool->GetObject(prefab, {}));
+        EXPECT_NE(copy, pool->GetObject(prefab, {}));
+    }
+}
+
+TEST_F(ObjectPoolTest, AMemberReturnsItselfWhenDisabledAndADestroyedQueuedObjectIsSkipped) {
+    Template* member = Prefab("Member", true);
+    SceneObject* copy = pool->GetObject(member, {});
+    copy->SetActive(false);
+    EXPECT_EQ(1u, pool->QueuedCount("Member"));
+    EXPECT_EQ(copy, pool->GetObject(member, {}));
+    copy->GetComponent<ObjectPoolMember>()->ReturnToPool();
+    EXPECT_EQ(1u, pool->QueuedCount("Member"));
+
+    platform::DestroyImmediate(copy);
+    SceneObject* fresh = pool->GetObject(member, {});
+    ASSERT_NE(nullptr, fresh);
+    EXPECT_TRUE(fresh->ActiveSelf());
+}
+
+TEST_F(ObjectPoolTest, AnInactiveTemplateYieldsInactiveNewCopies) {
+    Template* hidden = Prefab("Hidden");
+    hidden->Root()->SetActive(false);
+    EXPECT_FALSE(pool->GetObject(hidden, {})->ActiveSelf());
+}
+
+TEST_F(ObjectPoolTest, TheSpawnerFillsItsPoolWithInactiveCopiesInListOrderWhenCreated) {
+    Template* bullet = Prefab("Bullet");
+    Template* coin = Prefab("Coin", true);
+    SceneObject* object = SceneObject::Create("Spawner");
+    object->SetActive(false);
+    object->GetTransform().SetPosition({0, 3, 0});
+    auto* spawner = object->AddComponent<PoolObjectSpawner>();
+    spawner->_objectPool = pool;
+    spawner->PoolObjectList = {{bullet, 2}, {coin, 1}, {Prefab("None"), 0}, {Prefab("Negative"), -1}};
+    object->SetActive(true);
+
+    EXPECT_EQ(2u, pool->QueuedCount("Bullet"));
+    EXPECT_EQ(1u, pool->QueuedCount("Coin"));
+    EXPECT_EQ(0u, pool->QueuedCount("None"));
+    EXPECT_EQ(0u, pool->QueuedCount("Negative"));
+    EXPECT_EQ(3u, pool->GetTransform()->ChildCount());
+    SceneObject* first = pool->GetObject(bullet, {1, 0, 0});
+    EXPECT_TRUE(first->ActiveSelf());
+    EXPECT_EQ(pool->GetTransform(), first->GetTransform().Parent());
+}
+
+}  // namespace
+}  // namespace qv
