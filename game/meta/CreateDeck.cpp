@@ -3,6 +3,7 @@
 #include "game/meta/QRBUIManager.h"
 #include "game/services/NativeAds.h"
 #include "game/services/PZAdsManager.h"
+#include "game/services/ads/AdProviders.h"
 #include "game/shell/SignalLinks.h"
 #include "platform/core/StaticReset.h"
 #include "platform/objects/Time.h"
@@ -43,6 +44,7 @@ platform::Routine CreateDeck::Opening(float delay) {
     OriginAdsRect::HideCurrentOrigin();
     co_await platform::Seconds(delay);
     if (anim) anim->SetTrigger("Intro");
+    AdRequestProvider::TryHideBanner(varnel::AdRequestArgs{});
     platform::Time::SetTimeScale(0.0f);
     if (CreateDeckList.empty()) CreateDeckList.assign(3, kEmptySlot);
     if (auto* group = GetComponent<platform::CanvasGroup>()) {

@@ -2,6 +2,7 @@
 
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "game/meta/QRBUIManager.h"
+#include "game/services/ads/AdProviders.h"
 #include "game/shell/SignalLinks.h"
 #include "platform/core/LifetimeToken.h"
 #include "platform/objects/Time.h"
@@ -41,6 +42,7 @@ platform::Routine SkellanUIFlows::OfferAbilityPanelFlow(OfferPanelFlowArgs args)
 
 platform::Routine SkellanUIFlows::OfferCaveShopPanelFlow(OfferPanelFlowArgs args) {
     SignalLinks::Raise(args.FadeOutEvent);
+    AdRequestProvider::TryHideBanner(varnel::AdRequestArgs{});
     co_await WaitScaled(args.WaitSeconds);
     SignalLinks::Raise(args.FadeInEvent);
     SetActive(args.Panel, true);

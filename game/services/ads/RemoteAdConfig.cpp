@@ -58,7 +58,7 @@ void DirectMediationRemoteDataContainer::LoadRemoteData() {
     _blackboard = &varnel::GlobalBlackboardKeeper::Get(*_blackboardKey);
     // The release build shows no debug panel: no option is made for it.
     const bool listOptions = platform::DebugPanel::IsEnabled();
-    platform::DebugOptionContainer options{kDebugContainerName, {}, {}};
+    platform::DebugOptionContainer options{kDebugContainerName, {}, {}, {}, {}};
     for (const std::shared_ptr<varnel::VarFieldRef<>>& entry : _remoteDataKeys) {
         const varnel::CustomVariableKey<>& key = *entry->Key;
         platform::Log::Message(kRemotePrefix + key.ID() + kHandling);
@@ -102,7 +102,7 @@ std::string RemoteViews::SettingName(const std::string& fieldName) {
 
 platform::DebugOptionContainer RemoteViews::ViewOptions(const std::string& name,
                                                         const std::vector<platform::DebugOption>& options) {
-    return {name, options, {}};
+    return {name, options, {}, {}, {}};
 }
 
 void BaseQuenRemoteConfigState::InitializeRemoteData() {

@@ -83,6 +83,7 @@ TEST_F(LevelEndFlowTest, ACaveShopOfferOpensTheShopBehindItsFadesAndLeavesTheAdv
     EXPECT_TRUE(FlagOf("CaveSceneOpened"));
     EXPECT_EQ(*shopRefreshes, 1);
     EXPECT_EQ(*fadeOuts, 1);
+    EXPECT_EQ(*bannerHides, 1) << "the banner goes with the fade";
     Seconds(0.75f);
     EXPECT_FALSE(caveShopPanel->ActiveSelf());
     shop->PopUpPanel->SetActive(true);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/ui/DefaultPlayerInventory.h"
+#include "game/services/ads/AdProviders.h"
 #include "game/shell/gamemode/GameModeProviders.h"
 
 namespace qv::testing {
@@ -80,6 +81,12 @@ LevelEndWorld::LevelEndWorld() {
     shopRefreshes = Heard(*flow->_updateShopItemUI);
     shop->_rocketShopOpened = Signal("RocketShopOpened");
     shopOpens = Heard(*shop->_rocketShopOpened);
+    auto* requests = SceneObject::Create("AdRequests")->AddComponent<AdRequestProvider>();
+    auto* hide = platform::DataAsset::Create<varnel::AdRequestSignalContainer>("HideBanner");
+    requests->_tryHideBanner = hide;
+    bannerHides = std::make_shared<int>(0);
+    hide->Register(platform::Delegate<void(varnel::AdRequestArgs)>::FromLambda(
+        this, 1, [hides = bannerHides](varnel::AdRequestArgs) { ++*hides; }));
     Step();
     log.Clear();
 }

@@ -37,6 +37,8 @@ class LevelEndWorld : public MetaWorld {
     platform::SceneObject* realButton;
     platform::Ref<varnel::EventSignalContainer> win;
     std::shared_ptr<int> fadeOuts, fadeIns, mainCanvases, shopRefreshes, shopOpens;
+    // Requests to hide the banner, through the level's ad request provider.
+    std::shared_ptr<int> bannerHides;
 };
 
 }  // namespace qv::testing

@@ -254,6 +254,7 @@ TEST_F(OffersTest, TheDeckButtonShowsFromRealLevelEightWithThreeAbilitiesAndOpen
     EXPECT_EQ(deckViews, 2);
     Step(2);
     EXPECT_EQ(platform::Time::TimeScale(), 0.0f) << "the level stands still under the builder";
+    EXPECT_EQ(*bannerHides, 2) << "each opening hides the banner";
     EXPECT_EQ(builder->CreateDeckList, (std::vector<std::string>{"Empty", "Empty", "Empty"}));
     EXPECT_EQ(group->alpha, 1.0f);
 
