@@ -188,6 +188,34 @@ TEST_F(PoolResponsesTest, AZoneClonesWhatItHoldsAndGoesWithTriggerOnce) {
     (void)outside;
 }
 
+TEST_F(PoolResponsesTest, AZoneWalksOnlyWhatItsLatestQueryFound) {
+    Pool(10);
+    platform::BoxCollider* box = ZoneBox();
+    auto* zone = Zone<T_EncapsluatedClone>([&](T_EncapsluatedClone& r) {
+        r.Collider = box;
+        r.LayerMask = platform::LayerMask(1 << 3);
+        r.maxCloneAmount = 20;
+    });
+    platform::Collider* stays = Taken({1, 0, 0});
+    platform::Collider* leaves = Taken({-1, 0, 0});
+    Step();
+    world->Physics().Step(0.02f);
+    zone->OnResponse(stays);
+    EXPECT_EQ(zone->ClonedAmount(), 2);
+    // The clones go back, and one crate drops out of the physics while still inside the zone.
+    for (int i = 0; i < pool->GetTransform()->ChildCount(); ++i) {
+        platform::SceneObject* child = pool->GetTransform()->GetChild(i)->GetSceneObject();
+        auto* crate = child->GetComponent<Crate>();
+        if (child->ActiveSelf() && child != stays->GetSceneObject() && child != leaves->GetSceneObject())
+            pool->BackToPool(crate);
+    }
+    leaves->SetEnabled(false);
+    Step();
+    world->Physics().Step(0.02f);
+    zone->OnResponse(stays);
+    EXPECT_EQ(zone->ClonedAmount(), 3) << "the slot the earlier query filled is not walked again";
+}
+
 TEST_F(PoolResponsesTest, AnOrderedZonePlacesASquareGridAndGoesAtItsMaximum) {
     struct Case {
         int cloneAmount, maximum, made;
