@@ -25,4 +25,18 @@ class IPoolableObject {
     virtual void Deactivate() = 0;
 };
 
+// The bookkeeping most poolables share: the hand-out time and active flag, and no clone cooldown.
+class PoolableObjectState : public IPoolableObject {
+  public:
+    float ActivateTime() const override { return _activateTime; }
+    void ActivateTime(float time) override { _activateTime = time; }
+    float CloneCooldown() const override { return 0.0f; }
+    bool IsActive() const override { return _isActive; }
+    void IsActive(bool active) override { _isActive = active; }
+
+  private:
+    float _activateTime = 0.0f;
+    bool _isActive = false;
+};
+
 }  // namespace tavik

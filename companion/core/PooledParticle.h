@@ -18,18 +18,13 @@ struct PooledParticleAuthored {
 // stops (that system's stop action must be Callback).
 class PooledParticle : public platform::Cloneable<PooledParticle>,
                        public PooledParticleAuthored,
-                       public IPoolableObject,
+                       public PoolableObjectState,
                        public platform::IParticleSystemStoppedHandler {
   public:
     PooledParticle() = default;
     PooledParticle(const PooledParticle& o) : Cloneable(o), PooledParticleAuthored(o) {}
 
-    float ActivateTime() const override { return _activateTime; }
-    void ActivateTime(float time) override { _activateTime = time; }
-    float CloneCooldown() const override { return 0.0f; }
     const std::string& PoolName() const override { return poolName; }
-    bool IsActive() const override { return _isActive; }
-    void IsActive(bool active) override { _isActive = active; }
     platform::SceneObject* GameObject() const override { return GetSceneObject(); }
     void Activate() override;
     void Deactivate() override;
@@ -39,8 +34,6 @@ class PooledParticle : public platform::Cloneable<PooledParticle>,
   private:
     platform::Ref<platform::ParticleSystem> _particleSystem;
     bool _particleSystemFound = false;
-    float _activateTime = 0.0f;
-    bool _isActive = false;
 };
 
 }  // namespace tavik

@@ -18,6 +18,7 @@ struct State {
     int width = 1080;
     int height = 1920;
     int targetFrameRate = -1;
+    int vSyncCount = 1;
     IScreenCapturer* capturer = nullptr;
 };
 State& TheState() {
@@ -37,6 +38,8 @@ void Screen::SetSize(int width, int height) {
 
 int Screen::TargetFrameRate() { return TheState().targetFrameRate; }
 void Screen::SetTargetFrameRate(int framesPerSecond) { TheState().targetFrameRate = framesPerSecond; }
+int Screen::VSyncCount() { return TheState().vSyncCount; }
+void Screen::SetVSyncCount(int count) { TheState().vSyncCount = count; }
 
 IScreenCapturer& Screen::Capturer() {
     static HeadlessCapturer headless;

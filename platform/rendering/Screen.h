@@ -25,6 +25,9 @@ class Screen {
     // The frame rate the application asks the device for; -1 (the default) leaves it to the device.
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
+    // Vertical blanks per frame: 0 (vertical sync off) lets TargetFrameRate pace frames; the default is 1.
+    static int VSyncCount();
+    static void SetVSyncCount(int count);
 
     // The capturer in use; nullptr restores the headless one. Not owned.
     static IScreenCapturer& Capturer();

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "companion/conditions/EndingCondition.h"
+#include "companion/core/GameEvent.h"
+#include "companion/core/SingletonBehaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/objects/Cloneable.h"
+
+namespace tavik {
+
+struct GameConditionManagerAuthored {
+    platform::Ref<GameEvent> CompleteEvent;
+    platform::Ref<GameEvent> FailEvent;
+    bool AutoActivate = true;
+};
+
+// The scene's judge: each frame it tests the success conditions, then the fail conditions, each at
+// most once per its cool-down, and decides once: won when every success condition (or an important
+// one) is complete, else lost when every fail condition is.
+class GameConditionManager
+    : public platform::Cloneable<GameConditionManager, SingletonBehaviour<GameConditionManager>>,
+      public GameConditionManagerAuthored {
+  public:
+    // A condition and the engine time before which it is not tested again.
+    struct EndingConditionTimer {
+        platform::Ref<tavik::EndingCondition> EndingCondition;
+        float LastCheckedTime = 0.0f;
+    };
+
+    GameConditionManager() = default;
+    GameConditionManager(const GameConditionManager& o) : Cloneable(o), GameConditionManagerAuthored(o) {}
+
+    void Initialize() override;
+    void Update() override;
+
+    void AssignCondition(EndingCondition& condition);
+    // Removes the latest entry of the condition.
+    void RemoveCondition(EndingCondition& condition);
+    // Tells every condition, success list first.
+    void SetActive(bool active);
+
+    std::vector<EndingConditionTimer> SuccessConditions;
+    std::vector<EndingConditionTimer> FailConditions;
+    std::function<void()> OnComplete;
+    std::function<void()> OnFail;
+    float SuccessPercantage = 0.0f;
+    float FailPercantage = 0.0f;
+    bool IsCompleted = false;
+    bool IsFailed = false;
+    bool IsEnded = false;
+    bool IsActive = false;
+
+  private:
+    // The verdict on one list and its progress.
+    static bool CheckFinished(std::vector<EndingConditionTimer>& list, float& percentage);
+    void End(const std::function<void()>& callback, const platform::Ref<GameEvent>& event);
+};
+
+}  // namespace tavik
