@@ -5,53 +5,20 @@
 
 namespace qv {
 
-namespace {
-
-TagSet IdsOf(const std::vector<platform::Ref<varnel::GenericKey>>& keys) {
-    TagSet ids;
-    for (const platform::Ref<varnel::GenericKey>& key : keys)
-        if (key) ids.insert(key->ID());
-    return ids;
-}
-
-}  // namespace
-
 void AgentProximityHostileDetectionData::OnInitializeData(varnel::IMainBehaviour* main) {
     MBDataSet::OnInitializeData(main);
-    _allowedMainTagSet = IdsOf(_allowedMainTags);
+    _detected.allowedMainTagSet = varnel::DetectedMainCollection::IdsOf(_allowedMainTags);
     _hostileTagSet = TagSet(_hostileTags.begin(), _hostileTags.end());
     if (varnel::TriggerDetector* detector = _triggerDetector.Get())
         detector->GetSceneObject()->SetActive(false);
-}
-
-void AgentProximityHostileDetectionData::TryAddDetected(varnel::IMainBehaviour* main) {
-    if (!main || main == Main() || _detectedMainSet.contains(main) || !ContainsAnyMainTag(*main)) return;
-    _detectedMainList.push_back(main);
-    _detectedMainSet.insert(main);
-    _onDetectedAdded.Raise(Main(), main);
-}
-
-void AgentProximityHostileDetectionData::TryRemoveDetected(varnel::IMainBehaviour* main) {
-    if (!_detectedMainSet.erase(main)) return;
-    std::erase(_detectedMainList, main);
-    _onDetectedRemoved.Raise(Main(), main);
-}
-
-bool AgentProximityHostileDetectionData::ContainsAnyMainTag(varnel::IMainBehaviour& main) const {
-    if (_allowedMainTagSet.empty()) return true;
-    for (const std::string& tag : main.Tags())
-        if (_allowedMainTagSet.contains(tag)) return true;
-    return false;
 }
 
 AgentTargetingDataSet::~AgentTargetingDataSet() { Watch(_currentTarget.Get(), false); }
 
 void AgentTargetingDataSet::OnInitializeData(varnel::IMainBehaviour* main) {
     MBDataSet::OnInitializeData(main);
-    for (const platform::Ref<varnel::GenericKey>& key : _mustExistTagsOnTargetSetup)
-        if (key) _mustExistTagsOnTarget.insert(key->ID());
-    for (const platform::Ref<varnel::GenericKey>& key : _mustNotExistTagsOnTargetSetup)
-        if (key) _mustNotExistTagsOnTarget.insert(key->ID());
+    _mustExistTagsOnTarget.merge(varnel::DetectedMainCollection::IdsOf(_mustExistTagsOnTargetSetup));
+    _mustNotExistTagsOnTarget.merge(varnel::DetectedMainCollection::IdsOf(_mustNotExistTagsOnTargetSetup));
 }
 
 void AgentTargetingDataSet::SetCurrentTarget(varnel::IMainBehaviour* target) {

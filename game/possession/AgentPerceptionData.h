@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "framework/character/data/ProximityDetectionData.h"
 #include "framework/detection/contacts/TriggerDetectors.h"
 #include "framework/detection/perception/VisualFieldOfView.h"
 #include "framework/mains/IMainBehaviour.h"
@@ -19,9 +20,9 @@
 
 namespace qv {
 
-using MainList = std::vector<varnel::IMainBehaviour*>;
-using MainSet = std::unordered_set<varnel::IMainBehaviour*>;
-using TagSet = std::unordered_set<std::string>;
+using MainList = varnel::DetectedMainCollection::MainList;
+using MainSet = varnel::DetectedMainCollection::MainSet;
+using TagSet = varnel::DetectedMainCollection::TagSet;
 
 struct AgentProximityHostileDetectionDataAuthored {
     // A detected main must carry one of these, unless there are none.
@@ -37,39 +38,35 @@ struct AgentProximityHostileDetectionDataAuthored {
 class AgentProximityHostileDetectionData : public varnel::MBDataSet<AgentProximityHostileDetectionData>,
                                            public AgentProximityHostileDetectionDataAuthored {
   public:
-    using DetectedEvent = platform::Event<varnel::IMainBehaviour*, varnel::IMainBehaviour*>;
+    using DetectedEvent = varnel::DetectedMainCollection::DetectedEvent;
 
     AgentProximityHostileDetectionData() = default;
     AgentProximityHostileDetectionData(const AgentProximityHostileDetectionData& o)
         : MBDataSet(o), AgentProximityHostileDetectionDataAuthored(o) {}
 
     // Appends a main that is not the owner, not yet present and carries an allowed tag.
-    void TryAddDetected(varnel::IMainBehaviour* main);
-    void TryRemoveDetected(varnel::IMainBehaviour* main);
+    void TryAddDetected(varnel::IMainBehaviour* main) { _detected.TryAdd(Main(), main); }
+    void TryRemoveDetected(varnel::IMainBehaviour* main) { _detected.TryRemove(Main(), main); }
     // True with no allowed tags; otherwise when one of the main's tags is allowed.
-    bool ContainsAnyMainTag(varnel::IMainBehaviour& main) const;
+    bool ContainsAnyMainTag(varnel::IMainBehaviour& main) const { return _detected.ContainsAnyMainTag(main); }
 
-    const TagSet& AllowedMainTagSet() const { return _allowedMainTagSet; }
+    const TagSet& AllowedMainTagSet() const { return _detected.allowedMainTagSet; }
     varnel::GenericKey* TargetArchetypeID() const { return _targetArchetypeID.Get(); }
     std::vector<std::string>& HostileTags() { return _hostileTags; }
     TagSet& HostileTagSet() { return _hostileTagSet; }
     varnel::TriggerDetector* TriggerDetector() const { return _triggerDetector.Get(); }
-    MainList& DetectedMainList() { return _detectedMainList; }
-    MainSet& DetectedMainSet() { return _detectedMainSet; }
-    DetectedEvent& onDetectedAdded() { return _onDetectedAdded; }
-    DetectedEvent& onDetectedRemoved() { return _onDetectedRemoved; }
+    MainList& DetectedMainList() { return _detected.list; }
+    MainSet& DetectedMainSet() { return _detected.set; }
+    DetectedEvent& onDetectedAdded() { return _detected.onAdded; }
+    DetectedEvent& onDetectedRemoved() { return _detected.onRemoved; }
 
   protected:
     // Builds the tag sets from their lists and switches the trigger off.
     void OnInitializeData(varnel::IMainBehaviour* main) override;
 
   private:
-    TagSet _allowedMainTagSet;
     TagSet _hostileTagSet;
-    MainList _detectedMainList;
-    MainSet _detectedMainSet;
-    DetectedEvent _onDetectedAdded;
-    DetectedEvent _onDetectedRemoved;
+    varnel::DetectedMainCollection _detected;
 };
 
 struct AgentTargetingDataSetAuthored {
