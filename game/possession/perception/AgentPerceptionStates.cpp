@@ -35,7 +35,6 @@ void AgentLineOfSightDetectionState::OnBBMainEnter() {
     _proximityData->HostileList().clear();
     _proximityData->HostileSet().clear();
     _detectedThisFrameList = &varnel::VListPool<varnel::IMainBehaviour*>::Get();
-    _detectedThisFrameSet = &varnel::VHashSetPool<varnel::IMainBehaviour*>::Get();
     _colliderBuffer = varnel::VArrayPool<platform::Collider*>::Get(kColliderBufferSize);
     // The first look comes a whole interval after the first chance to look.
     _previousEvaluationTime = platform::Time::Time() + _proximityData->HostileDetectionInterval();
@@ -56,10 +55,8 @@ void AgentLineOfSightDetectionState::OnBBMainExit() {
     _proximityData->HostileList().clear();
     _proximityData->HostileSet().clear();
     varnel::VListPool<varnel::IMainBehaviour*>::Return(*_detectedThisFrameList);
-    varnel::VHashSetPool<varnel::IMainBehaviour*>::Return(*_detectedThisFrameSet);
     varnel::VArrayPool<platform::Collider*>::Return(_colliderBuffer);
     _detectedThisFrameList = nullptr;
-    _detectedThisFrameSet = nullptr;
     _colliderBuffer = {};
     if (varnel::VisualFieldOfView* detector = _proximityData->Detector()) detector->StopIfNot();
 }
@@ -95,7 +92,8 @@ void AgentLineOfSightDetectionState::Evaluate() {
                                    " - isInFOVAngle = " + TrueFalse(inAngle));
         if (!inAngle || !IsInSight(*seen)) continue;
 
-        if (_detectedThisFrameSet->Add(seen)) _detectedThisFrameList->push_back(seen);
+        if (std::ranges::find(*_detectedThisFrameList, seen) == _detectedThisFrameList->end())
+            _detectedThisFrameList->push_back(seen);
         if (data.HostileSet().insert(seen).second) {
             data.HostileList().push_back(seen);
             if (debug) platform::Log::Message("Detected Hostile - " + TextOf(*seen));
@@ -105,8 +103,7 @@ void AgentLineOfSightDetectionState::Evaluate() {
     MainList& hostiles = data.HostileList();
     for (size_t i = 0; i < hostiles.size();) {
         varnel::IMainBehaviour* hostile = hostiles[i];
-        if (_detectedThisFrameSet->Remove(hostile)) {
-            std::erase(*_detectedThisFrameList, hostile);
+        if (std::erase(*_detectedThisFrameList, hostile) > 0) {
             ++i;
         } else {
             data.HostileSet().erase(hostile);
@@ -114,7 +111,6 @@ void AgentLineOfSightDetectionState::Evaluate() {
         }
     }
     _detectedThisFrameList->clear();
-    _detectedThisFrameSet->Clear();
     _previousEvaluationTime = now;
 }
 

@@ -8,7 +8,6 @@
 #include "framework/variables/EngineKeys.h"
 #include "game/possession/AgentPerceptionData.h"
 #include "platform/core/InterfaceRef.h"
-#include "platform/core/OrderedSet.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/physics/Collider.h"
@@ -46,8 +45,9 @@ class AgentLineOfSightDetectionState
 
     AgentLineOfSightDetectionData* _proximityData = nullptr;
     std::span<platform::Collider*> _colliderBuffer;
+    // The mains confirmed in the current look; a handful, so a pooled list searched in place serves
+    // where a hash set would allocate a node per sighting.
     MainList* _detectedThisFrameList = nullptr;
-    platform::OrderedSet<varnel::IMainBehaviour*>* _detectedThisFrameSet = nullptr;
     float _previousEvaluationTime = 0.0f;
     // Each main without a look pivot is reported once.
     std::vector<platform::InterfaceRef<varnel::IMainBehaviour>> _reportedWithoutPivot;
