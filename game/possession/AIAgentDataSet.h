@@ -1,18 +1,23 @@
 #pragma once
 
+#include "framework/character/RodiMovementDataSet.h"
 #include "framework/detection/navigation/PathfindingCalculatorLite.h"
 #include "framework/mains/datasets/MBDataSet.h"
 #include "framework/states/MonoStateComponent.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
+#include "platform/pathfinding/Seeker.h"
 
 namespace qv {
 
 struct QVPathfindingStateAuthored {
+    // The agent's path-search component.
+    platform::Ref<platform::Seeker> _seeker;
     varnel::PathfindingCalculatorLite _pathfinding;
 };
 
-// The state that runs an agent's path-following mover.
+// The state that runs an agent's path-following mover: entered, the mover moves the agent's body
+// and searches paths; left, it stops.
 class QVPathfindingState : public platform::Cloneable<QVPathfindingState, varnel::MonoStateComponent>,
                            public QVPathfindingStateAuthored {
   public:
@@ -20,6 +25,14 @@ class QVPathfindingState : public platform::Cloneable<QVPathfindingState, varnel
     QVPathfindingState(const QVPathfindingState& o) : Cloneable(o), QVPathfindingStateAuthored(o) {}
 
     varnel::PathfindingCalculatorLite& Pathfinding() { return _pathfinding; }
+    void RemapRefs(const platform::RefMap& map) override;
+
+  protected:
+    void OnAnyMainEnter() override;
+    void OnAnyMainExit() override;
+
+  private:
+    varnel::RodiMovementDataSet* _movementData = nullptr;
 };
 
 struct AIAgentDataSetAuthored {

@@ -52,6 +52,7 @@ void AgentManifest::RemapRefs(const platform::RefMap& map) {
     map.RemapInPlace(_agentShootingData.muzzleParticleSy);
     map.RemapInPlace(_agentAIData.PathfindingState);
     map.RemapInPlace(_proximityDetectionData._triggerDetector);
+    map.RemapInPlace(_lineOfSightDetectionData._detector);
 }
 
 }  // namespace qv

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "framework/mains/datasets/MBDataSetManifest.h"
+#include "framework/mains/input/Joystick.h"
+#include "game/possession/movement/MovementStates.h"
+#include "game/possession/tests/TwoAgentsScene.h"
+#include "platform/math/LayerMask.h"
+#include "platform/math/Quaternion.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/rendering/Renderer.h"
+#include "platform/testing/WorldFixture.h"
+
+namespace qv {
+namespace {
+
+using platform::Quaternion;
+using platform::Vector3;
+using testing::PooledAgent;
+
+constexpr float kStep = 0.02f;
+
+bool Same(Quaternion a, Quaternion b) { return std::abs(Quaternion::Dot(a, b)) > 1.0f - 1e-5f; }
+
+// An agent high above the plane with a rigid body that gravity leaves alone, stepped one physics
+// step per frame.
+class MovementStatesTest : public platform::testing::WorldFixture {
+  protected:
+    MovementStatesTest() { MakeAgent(); }
+    // A fresh mover replaces the current one.
+    void MakeAgent() {
+        agent = scene.Agent("Mover", {0, 20, 0}, "Enemy", [&](AgentManifest& m) {
+            body = m.GetSceneObject()->AddComponent<platform::Rigidbody>();
+            body->SetUseGravity(false);
+            m._movementData._rigidbody = body;
+        });
+        auto& turnSpeed = agent->GetDataSet<varnel::RodiNumericAttributeDataSet>("TurnSpeed");
+        turnSpeed.SetAll(100, 0);
+        turnSpeed.SetCurrent(10);
+    }
+    varnel::RodiMovementDataSet& Movement() { return agent->GetDataSet<varnel::RodiMovementDataSet>(); }
+    template <class T>
+    T* Enter(const std::function<void(T&)>& author = {}) {
+        auto* state = platform::SceneObject::Create("State")->AddComponent<T>();
+        if (author) author(*state);
+        if constexpr (std::is_base_of_v<varnel::InitializedMonoStateComponent, T>) state->Initialize(nullptr);
+        state->CheckoutEnter(agent);
+        return state;
+    }
+    void Frames(int count) { Step(count, kStep); }
+
+    testing::TwoAgentsScene scene;
+    PooledAgent* agent = nullptr;
+    platform::Rigidbody* body = nullptr;
+};
+
+TEST_F(MovementStatesTest, TheBodyTakesThePlanarDesireAndKeepsItsOwnVerticalSpeed) {
+    auto* state = Enter<QVMovementHandlingState>();
+    Movement().SetDesiredMoveVelocity({3, 5, 0});
+    body->SetVelocity({0, -4, 0});
+    Frames(1);
+    EXPECT_EQ(Vector3(3, -4, 0), body->Velocity());
+    state->CheckoutExit();
+    EXPECT_EQ(Vector3(0, 0, 0), body->Velocity()) << "stopped on leaving";
+}
+
+TEST_F(MovementStatesTest, WithoutTurnSpeedTheBodySnapsEvenWhenItMayNotRotate) {
+    const Quaternion east = Quaternion::LookRotation({1, 0, 0});
+    struct Case {
+        const char* name;
+        bool hasTurnSpeed;
+        bool canRotate;
+        Quaternion expected;
+    };
+    const Case cases[] = {
+        {"snaps", false, true, east},
+        {"snaps though it may not rotate", false, false, east},
+        {"turn speed, may not rotate: stays", true, false, Quaternion::identity},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeAgent();
+        auto* state = Enter<QVMovementHandlingState>([&](QVMovementHandlingState& s) {
+            s._hasTurnSpeed = c.hasTurnSpeed;
+            s._rotateSpeed._installType = varnel::DataSetInstallType::Dictionary;
+            s._rotateSpeed._dictionaryKey = testing::SceneKey("TurnSpeed");
+        });
+        EXPECT_TRUE(Same(Quaternion::identity, Movement().DesiredLookRotation())) << "no turn on entry";
+        Movement().SetCanRotate(c.canRotate);
+        Movement().SetDesiredLookRotation(east);
+        Frames(2);
+        EXPECT_TRUE(Same(c.expected, body->Rotation()));
+        state->CheckoutExit();
+    }
+}
+
+TEST_F(MovementStatesTest, TheJoystickMovesAlongTheCamerasGroundPlane) {
+    platform::SceneObject* eye = platform::SceneObject::Create("Camera");
+    eye->SetTag(platform::Camera::kMainCameraTag);
+    eye->AddComponent<platform::Camera>();
+    varnel::Joystick* joystick = varnel::Joystick::Instance();
+    auto& input = agent->GetDataSet<AgentPlayerInputData>();
+    struct Case {
+        const char* name;
+        float cameraYaw;
+        platform::Vector2 stick;
+        Vector3 move;
+        Vector3 facing;
+    };
+    const Case cases[] = {
+        {"right", 0, {64, 0}, {1, 0, 0}, {1, 0, 0}},
+        {"released keeps the facing", 0, {0, 0}, {0, 0, 0}, {1, 0, 0}},
+        {"up", 0, {0, 64}, {0, 0, 1}, {0, 0, 1}},
+        {"up with the camera along +x", 90, {0, 64}, {1, 0, 0}, {1, 0, 0}},
+    };
+    auto* state = Enter<DesiredInputCalculationState>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eye->GetTransform().SetRotation(Quaternion::Euler(30, c.cameraYaw, 0));
+        joystick->stick.Drag(c.stick, 1.0f);
+        Frames(1);
+        EXPECT_NEAR(0.0f, Vector3::Distance(c.move, input.MoveInput()), 1e-5f);
+        EXPECT_NEAR(0.0f, Vector3::Distance(c.facing, Movement().DesiredLookRotation() * Vector3::forward),
+                    1e-5f);
+    }
+    state->CheckoutExit();
+    EXPECT_EQ(Vector3(0, 0, 0), input.MoveInput());
+    EXPECT_NEAR(1.0f, input.AnalogInput.z, 1e-6f) << "the raw input keeps its last value";
+}
+
+TEST_F(MovementStatesTest, InputVelocityScalesWithTheStep) {
+    agent->GetDataSet<AgentPlayerInputData>().SetMoveInput({1, 0, 0});
+    auto& speed = agent->GetDataSet<varnel::RodiNumericAttributeDataSet>("MoveSpeed");
+    speed.SetAll(1000, 0);
+    speed.SetCurrent(300);
+    Movement().SetDesiredMoveVelocity({9, 9, 9});
+    auto* state = Enter<AgentInputDesiredVelocityState>(
+        [](AgentInputDesiredVelocityState& s) { s._moveSpeedAttributeKey = testing::SceneKey("MoveSpeed"); });
+    EXPECT_EQ(Vector3(0, 0, 0), Movement().DesiredMoveVelocity()) << "zeroed on entry";
+    Frames(1);
+    EXPECT_NEAR(6.0f, Movement().DesiredMoveVelocity().x, 1e-4f);
+    state->CheckoutExit();
+    Frames(1);
+    EXPECT_NEAR(6.0f, Movement().DesiredMoveVelocity().x, 1e-4f) << "the last desire stays";
+}
+
+TEST_F(MovementStatesTest, AStillPathMoverWantsNoVelocityAndKeepsTheLook) {
+    auto* mover = platform::SceneObject::Create("Mover")->AddComponent<QVPathfindingState>();
+    agent->GetDataSet<AIAgentDataSet>().PathfindingState = mover;
+    const Quaternion north = Quaternion::LookRotation({0, 0, 1});
+    Movement().SetDesiredLookRotation(north);
+    Movement().SetDesiredMoveVelocity({1, 1, 1});
+    Enter<AgentPathfindingDesiredVelocityState>([](AgentPathfindingDesiredVelocityState& s) {
+        s._turnSpeedAttributeKey = testing::SceneKey("TurnSpeed");
+    });
+    Frames(1);
+    EXPECT_EQ(Vector3(0, 0, 0), Movement().DesiredMoveVelocity());
+    EXPECT_TRUE(Same(north, Movement().DesiredLookRotation()));
+}
+
+TEST_F(MovementStatesTest, TheConicalSweepSwingsBetweenPlusAndMinusTheAngle) {
+    auto yaw = [&] {
+        const Vector3 f = agent->GetTransform()->Forward();
+        return std::round(std::atan2(f.x, f.z) * 180.0f / 3.14159265f);
+    };
+    Enter<QVConicalRotateLoopState>([](QVConicalRotateLoopState& s) {
+        s._rotateAngle = 30;
+        s._rotationSpeed = 1500;  // 30 degrees a step
+    });
+    std::vector<float> yaws;
+    for (int i = 0; i < 6; ++i) {
+        Frames(1);
+        yaws.push_back(yaw());
+    }
+    EXPECT_EQ((std::vector<float>{30, 0, -30, 0, 30, 0}), yaws);
+}
+
+TEST_F(MovementStatesTest, TheLayerAndTagStatesRestoreOnlyWhenAsked) {
+    platform::LayerMask::SetLayerName(12, "Player");
+    platform::SceneObject* object = agent->GetSceneObject();
+    for (bool restore : {false, true}) {
+        SCOPED_TRACE(restore);
+        object->SetLayer(testing::kBodyLayer);
+        object->SetTag("Enemy");
+        auto* layer = Enter<QVOnEnterSetLayerMovementTransform>(
+            [&](QVOnEnterSetLayerMovementTransform& s) { s._onExitReturnDefault = restore; });
+        auto* tag = Enter<QVOnEnterSetTagMovementTransform>(
+            [&](QVOnEnterSetTagMovementTransform& s) { s._onExitReturnDefault = restore; });
+        EXPECT_EQ(12, object->Layer());
+        EXPECT_EQ("Player", object->Tag());
+        layer->CheckoutExit();
+        tag->CheckoutExit();
+        EXPECT_EQ(restore ? testing::kBodyLayer : 12, object->Layer());
+        EXPECT_EQ(restore ? "Enemy" : "Player", object->Tag());
+    }
+}
+
+// The animated-character record the root-motion state reads.
+class AnimatedManifest : public platform::Cloneable<AnimatedManifest, varnel::MBDataSetManifest> {
+  public:
+    void OnInstallManifestData(varnel::IMainBehaviour& main) override { InstallData(main, animated); }
+    varnel::RodiAnimatedCharacterDataSet animated;
+};
+
+TEST_F(MovementStatesTest, RootMotionAddsGravityAsAVelocityEachStep) {
+    platform::Physics::SetGravity({0, -10, 0});
+    agent->GetSceneObject()->AddComponent<AnimatedManifest>()->InstallManifestData(*agent);
+    auto turnSpeed = [](QVRootmotionMovementHandlingState& s) {
+        s._rotateSpeed._installType = varnel::DataSetInstallType::Dictionary;
+        s._rotateSpeed._dictionaryKey = testing::SceneKey("TurnSpeed");
+    };
+    auto* state = Enter<QVRootmotionMovementHandlingState>(turnSpeed);
+    Frames(2);
+    EXPECT_EQ(Vector3(0, -10, 0), body->Velocity()) << "no root motion: gravity alone, not accumulated";
+    state->CheckoutExit();
+    auto* weightless = Enter<QVRootmotionMovementHandlingState>([&](QVRootmotionMovementHandlingState& s) {
+        turnSpeed(s);
+        s._noGravity = true;
+    });
+    Frames(1);
+    EXPECT_EQ(Vector3(0, 0, 0), body->Velocity());
+    weightless->CheckoutExit();
+}
+
+}  // namespace
+}  // namespace qv
