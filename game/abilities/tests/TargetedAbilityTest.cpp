@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,25 @@ TEST_F(TargetedAbilityTest, TurningCoversFrameTimeTimesSpeedOfTheWayOnTheGroundP
     Step();
     EXPECT_NEAR(1.0f, std::abs(Quaternion::Dot(Movement().Rigidbody()->Rotation(), east)), 1e-5f)
         << "the body turns with the look";
+}
+
+TEST_F(TargetedAbilityTest, TheBulletPivotSitsOnTheStylesPivotWhileEnteredAndGoesHomeAfter) {
+    platform::Transform* home = user->GetTransform();
+    platform::Transform& pivot = platform::SceneObject::Create("BulletPivot")->GetTransform();
+    pivot.SetParent(home, false);
+    user->GetDataSet<AgentShootingData>().bulletPivot = &pivot;
+    platform::Transform& style = platform::SceneObject::Create("StylePivot")->GetTransform();
+    style.SetPosition({3, 2, 1});
+    style.SetRotation(Quaternion::Euler(0, 90, 0));
+    auto* state = platform::SceneObject::Create("PivotParent")->AddComponent<PivotParentState>();
+    state->_pivotOnStyle = &style;
+    state->Initialize(nullptr);
+    state->CheckoutEnter(user);
+    EXPECT_EQ(pivot.Parent(), &style);
+    EXPECT_FLOAT_EQ(Vector3::Distance(pivot.Position(), {3, 2, 1}), 0.0f);
+    EXPECT_NEAR(std::abs(Quaternion::Dot(pivot.Rotation(), style.Rotation())), 1.0f, 1e-5f);
+    state->CheckoutExit();
+    EXPECT_EQ(pivot.Parent(), home);
 }
 
 TEST_F(TargetedAbilityTest, AHitNamesTheAbilityTheUserAndTheTargetFromTheUsersPlace) {

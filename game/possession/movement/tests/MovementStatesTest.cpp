@@ -201,6 +201,23 @@ TEST_F(MovementStatesTest, TheLayerAndTagStatesRestoreOnlyWhenAsked) {
     }
 }
 
+TEST_F(MovementStatesTest, ExtraGravityPullsOnlyWhileEnteredAndTheRotationResetLooksAlongTheWorld) {
+    body->SetMass(3.0f);
+    auto* gravity = Enter<QVSetGravityState>([](QVSetGravityState& s) { s.Force = 50; });
+    Frames(5);
+    const float pulled = body->Velocity().y;
+    // Force x mass x step, as a continuous force, is Force x step x step of speed a step, whatever the mass.
+    const float expected = -5 * 50 * kStep * kStep;
+    EXPECT_NEAR(pulled, expected, 0.1f * std::abs(expected));
+    gravity->CheckoutExit();
+    Frames(5);
+    EXPECT_NEAR(body->Velocity().y, pulled, 1e-5f) << "no pull once left";
+
+    Movement().SetDesiredLookRotation(Quaternion::Euler(0, 90, 0));
+    Enter<QVOverrideRotation>();
+    EXPECT_TRUE(Same(Movement().DesiredLookRotation(), Quaternion::Euler(0, 0, 0)));
+}
+
 // The animated-character record the root-motion state reads.
 class AnimatedManifest : public platform::Cloneable<AnimatedManifest, varnel::MBDataSetManifest> {
   public:
