@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchKit.h"
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/actors/Actor.h"
@@ -22,28 +23,11 @@
 
 namespace {
 
+using bench::Bind;
+using bench::Ticking;
+
 constexpr int kHandlers = 10;
 constexpr int kFrames = 1000;
-
-// An actor whose frame update the benchmark raises by hand.
-class Ticking : public platform::Cloneable<Ticking, varnel::Actor>, public varnel::IUpdateBehaviour {
-  public:
-    varnel::IScriptableObjectPool* SOPool() override { return nullptr; }
-    varnel::IGameObjectPoolKeeper* GOPool() override { return nullptr; }
-    void AddOnUpdate(const varnel::UpdateAction& callback) override { _update.Add(callback); }
-    void RemoveOnUpdate(const varnel::UpdateAction& callback) override { _update.Remove(callback); }
-    void Raise() { _update.Raise(); }
-
-  private:
-    platform::Event<> _update;
-};
-
-template <class K, class V>
-K* Bind(varnel::IVariableBlackboard& board, const std::string& id, V value) {
-    K* key = platform::DataAsset::Create<K>(id, [&](K& k) { k._id = id; });
-    board.InsertVariable(*key, key->CreateVariable(value));
-    return key;
-}
 
 struct Scene {
     Scene() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchKit.h"
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/actors/Actor.h"
@@ -22,32 +23,11 @@
 
 namespace {
 
+using bench::Bind;
+using bench::MakeKey;
+using bench::Ticking;
+
 constexpr int kStatesPerKind = 250;
-
-// An actor whose frame update the benchmark raises by hand.
-class Ticking : public platform::Cloneable<Ticking, varnel::Actor>, public varnel::IUpdateBehaviour {
-  public:
-    varnel::IScriptableObjectPool* SOPool() override { return nullptr; }
-    varnel::IGameObjectPoolKeeper* GOPool() override { return nullptr; }
-    void AddOnUpdate(const varnel::UpdateAction& callback) override { _update.Add(callback); }
-    void RemoveOnUpdate(const varnel::UpdateAction& callback) override { _update.Remove(callback); }
-    void Raise() { _update.Raise(); }
-
-  private:
-    platform::Event<> _update;
-};
-
-template <class K>
-K* MakeKey(const std::string& id) {
-    return platform::DataAsset::Create<K>(id, [&](K& key) { key._id = id; });
-}
-
-template <class K, class V>
-K* Bind(varnel::IVariableBlackboard& board, const std::string& id, V value) {
-    K* key = MakeKey<K>(id);
-    board.InsertVariable(*key, key->CreateVariable(value));
-    return key;
-}
 
 struct Scene {
     Scene() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchKit.h"
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/mains/tests/StillActor.h"
 #include "game/shell/hud/VariableBoundWidgets.h"
@@ -18,13 +19,10 @@
 
 namespace {
 
+using bench::MakeKey;
+
 constexpr int kWidgets = 200;
 using Display = qv::GameModeActorValueSliderDisplay;
-
-template <class K>
-K* MakeKey(const std::string& id) {
-    return platform::DataAsset::Create<K>(id, [&](K& key) { key._id = id; });
-}
 
 struct Scene {
     Scene() {
