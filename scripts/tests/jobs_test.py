@@ -28,8 +28,9 @@ class JobsTest(unittest.TestCase):
     def test_the_count_follows_cores_and_available_memory(self):
         cases = [
             ("memory to spare: one job a core", 8, 24 * GB, "8"),
-            ("a busy machine: memory decides", 15, 11 * GB, "7"),
-            ("exactly one job's memory", 4, 1536 * 1024, "1"),
+            ("a busy machine: memory decides", 15, 11 * GB, "4"),
+            ("more cores than a whole machine's memory holds", 15, 24 * GB, "9"),
+            ("exactly one job's memory", 4, 2560 * 1024, "1"),
             ("less than one job's memory still runs one", 15, GB // 2, "1"),
             ("no memory figure: the cores decide", 6, None, "6"),
         ]
