@@ -23,7 +23,9 @@ VariableClass PreconfiguredVariableFactory::ClassFor(platform::Type valueType) {
 
 std::unique_ptr<CustomVariable<>> PreconfiguredVariableFactory::Create(platform::Type valueType) {
     if (std::unique_ptr<CustomVariable<>> fixed = CreateFixed(valueType)) return fixed;
-    return VariableClasses::TryCreate(valueType, ClassFor(valueType));
+    const VariableClass chosen = ClassFor(valueType);
+    if (VariableClasses::Has(valueType)) return VariableClasses::TryCreate(valueType, chosen);
+    return SharedVariableClasses::TryCreate(valueType, chosen, HeldShared{});
 }
 
 }  // namespace varnel

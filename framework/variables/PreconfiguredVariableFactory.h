@@ -14,9 +14,13 @@ namespace varnel {
 // The generic variable classes that can be made for a value type known only at run time.
 enum class VariableClass { Plain, Class, EngineObject, Component };
 
-// The registry of those classes per value type; defining the typed key of a value type registers
-// its classes (PreconfiguredVariableFactory::Register).
+// The registries of those classes per value type; defining the typed key of a value type registers
+// its classes (PreconfiguredVariableFactory::Register). A value type held through a shared pointer
+// and the same type held as itself share one platform::Type, so they keep apart registries: keys of
+// both in one program must not replace each other's classes.
 using VariableClasses = platform::TypeFactory<CustomVariable<>, VariableClass>;
+struct HeldShared {};
+using SharedVariableClasses = platform::TypeFactory<CustomVariable<>, VariableClass, HeldShared>;
 
 // Chooses the concrete variable class for a value type and creates it, holding the default value.
 class PreconfiguredVariableFactory {
@@ -37,12 +41,18 @@ class PreconfiguredVariableFactory {
         }
         // Value types, enumerations and interfaces get the plain variable of the call's own T.
         if (chosen == VariableClass::Plain) return std::make_unique<CustomVariable<T>>();
-        if (valueType == platform::TypeOf<T>()) Register<T>();
-        return As<T>(VariableClasses::TryCreate(valueType, chosen));
+        if (valueType == platform::TypeOf<T>()) return As<T>(Make<T>(chosen));
+        if constexpr (IsShared<T>::value) {
+            return As<T>(SharedVariableClasses::TryCreate(valueType, chosen, HeldShared{}));
+        } else {
+            return As<T>(VariableClasses::TryCreate(valueType, chosen));
+        }
     }
 
     // The same choice for a value type known only at run time; nullptr when no typed key of that
-    // value type has registered its classes.
+    // value type has registered its classes. Where keys of the type held as itself and held through
+    // a shared pointer are both defined, the variable holds it as itself; a key creates its own
+    // variables through its typed Create.
     static std::unique_ptr<CustomVariable<>> Create(platform::Type valueType);
 
     // The class of rows after the fixed types: component, engine object, plain or class variable.
@@ -51,8 +61,13 @@ class PreconfiguredVariableFactory {
     // Registers the generic variable classes of value type T.
     template <class T>
     static void Register() {
-        VariableClasses::Register(platform::TypeOf<T>(),
-                                  [](VariableClass chosen) { return Make<T>(chosen); });
+        if constexpr (IsShared<T>::value) {
+            SharedVariableClasses::Register(platform::TypeOf<T>(),
+                                            [](VariableClass chosen, HeldShared) { return Make<T>(chosen); });
+        } else {
+            VariableClasses::Register(platform::TypeOf<T>(),
+                                      [](VariableClass chosen) { return Make<T>(chosen); });
+        }
     }
 
   private:

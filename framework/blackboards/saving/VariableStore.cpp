@@ -15,8 +15,13 @@ std::shared_ptr<CustomVariable<>> CreateAssignedVariable(platform::Type valueTyp
                                                          IVariableBlackboard& owner) {
     using SceneObjectList = std::shared_ptr<std::vector<platform::Ref<platform::SceneObject>>>;
     std::shared_ptr<CustomVariable<>> variable;
+    const auto* typedKey = dynamic_cast<const CustomVariableKey<>*>(&key);
     if (valueType == platform::TypeOf<SceneObjectList>()) {
         variable = std::make_shared<GameObjectConcreteListVariable>();
+    } else if (typedKey && typedKey->ValueType() == valueType) {
+        // The key knows whether it holds its type as itself or through a shared pointer; the type
+        // alone does not tell.
+        variable = std::dynamic_pointer_cast<CustomVariable<>>(typedKey->CreateBaseVariable());
     } else {
         variable = PreconfiguredVariableFactory::Create(valueType);
     }

@@ -149,6 +149,19 @@ TEST_F(CustomVariableBlackboardTest, CreateAddChoosesTheClassAndAssignsBlackboar
     EXPECT_EQ(dynamic_cast<CustomVariable<>&>(*speed->CreateVariable(1.0f)).AssignedBlackboard, nullptr);
 }
 
+TEST_F(CustomVariableBlackboardTest, ListKeysHeldAsThemselvesAndSharedEachGetTheirOwnVariable) {
+    // Both keys register classes for the one value type a list and its shared pointer name; each
+    // key's variable holds what the key holds.
+    using Shared = std::shared_ptr<std::vector<int>>;
+    auto* plain = Key<std::vector<int>>("Plain");
+    auto* shared = Key<Shared>("Shared");
+    board->CreateAdd(*plain);
+    board->CreateAdd(*shared);
+    EXPECT_NE(board->Get<std::vector<int>>(*plain), nullptr);
+    EXPECT_NE(dynamic_cast<ClassVariable<Shared>*>(&board->GetBoxed(*shared)), nullptr);
+    EXPECT_TRUE(log.Errors().empty());
+}
+
 TEST_F(CustomVariableBlackboardTest, AddingAPresentKeyOrIDChangesNothing) {
     board->CreateAdd(*health);
     IVariable<>* first = &board->GetBoxed(*health);

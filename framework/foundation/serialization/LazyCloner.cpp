@@ -13,6 +13,10 @@ platform::Boxed CloneBoxedElement(const platform::Boxed& element) {
     }
     const platform::Type type = element.Type();
     if (type.IsEngineObject() || IsKeptBox(element)) return element;
+    if (SharedBoxCloners::Has(type)) {
+        std::unique_ptr<BoxCloner> cloner = SharedBoxCloners::Create(type, HeldShared{});
+        if (cloner->Holds(element)) return cloner->Clone(element);
+    }
     if (BoxCloners::Has(type)) return BoxCloners::Create(type)->Clone(element);
     // A plain value of a type no key registered holds no reference of its own.
     if (type.IsValueType()) return element;

@@ -179,12 +179,14 @@ namespace varnel::LazyCloner::detail {
 class BoxCloner {
   public:
     virtual ~BoxCloner() = default;
+    virtual bool Holds(const platform::Boxed& value) const = 0;
     virtual platform::Boxed Clone(const platform::Boxed& value) const = 0;
 };
 
 template <class T>
 class TypedBoxCloner final : public BoxCloner {
   public:
+    bool Holds(const platform::Boxed& value) const override { return value.TryGet<T>() != nullptr; }
     platform::Boxed Clone(const platform::Boxed& value) const override {
         const T* held = value.TryGet<T>();
         if (!held) {
@@ -194,11 +196,21 @@ class TypedBoxCloner final : public BoxCloner {
     }
 };
 
+// A type held through a shared pointer and the same type held as itself share one platform::Type:
+// their cloners stand in apart registries, so neither replaces the other.
 using BoxCloners = platform::TypeFactory<BoxCloner>;
+struct HeldShared {};
+using SharedBoxCloners = platform::TypeFactory<BoxCloner, HeldShared>;
 
 }  // namespace varnel::LazyCloner::detail
 
 template <class T>
 void varnel::LazyCloner::Register() {
-    detail::BoxCloners::RegisterDefault<T, detail::TypedBoxCloner<T>>();
+    if constexpr (detail::IsShared<T>::value) {
+        detail::SharedBoxCloners::Register(platform::TypeOf<T>(), [](detail::HeldShared) {
+            return std::unique_ptr<detail::BoxCloner>(std::make_unique<detail::TypedBoxCloner<T>>());
+        });
+    } else {
+        detail::BoxCloners::RegisterDefault<T, detail::TypedBoxCloner<T>>();
+    }
 }

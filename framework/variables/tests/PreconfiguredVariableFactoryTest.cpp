@@ -75,6 +75,37 @@ TEST(PreconfiguredVariableFactory, DefiningAKeyRegistersTheClassesForRunTimeCrea
         nullptr);
 }
 
+TEST(PreconfiguredVariableFactory, ATypeHeldAsItselfOrSharedKeepsBothClassesWhateverTheOrder) {
+    struct Row {
+        int value = 0;
+        bool operator==(const Row&) const = default;
+    };
+    using Rows = std::vector<Row>;
+    using SharedRows = std::shared_ptr<Rows>;
+    for (bool sharedLast : {true, false}) {
+        SCOPED_TRACE(sharedLast ? "shared registered last" : "plain registered last");
+        if (sharedLast) {
+            PreconfiguredVariableFactory::Register<Rows>();
+            PreconfiguredVariableFactory::Register<SharedRows>();
+        } else {
+            PreconfiguredVariableFactory::Register<SharedRows>();
+            PreconfiguredVariableFactory::Register<Rows>();
+        }
+        // The run-time choice holds the value as itself, and a typed creation keeps its own kind.
+        auto made = PreconfiguredVariableFactory::Create(platform::TypeOf<Rows>());
+        EXPECT_NE(dynamic_cast<CustomVariable<Rows>*>(made.get()), nullptr);
+        EXPECT_NE((PreconfiguredVariableFactory::Create<SharedRows>(platform::TypeOf<Rows>())), nullptr);
+        EXPECT_NE((PreconfiguredVariableFactory::Create<Rows>(platform::TypeOf<Rows>())), nullptr);
+    }
+}
+
+TEST(PreconfiguredVariableFactory, ATypeOnlyKeysHoldSharedIsCreatedShared) {
+    struct Only {};
+    PreconfiguredVariableFactory::Register<std::shared_ptr<Only>>();
+    auto made = PreconfiguredVariableFactory::Create(platform::TypeOf<Only>());
+    EXPECT_NE(dynamic_cast<CustomVariable<std::shared_ptr<Only>>*>(made.get()), nullptr);
+}
+
 TEST(PreconfiguredVariableFactory, TheClassTextVariableComparesCharacters) {
     auto variable = PreconfiguredVariableFactory::Create<std::string>(platform::TypeOf<std::string>());
     variable->SetNonTraced("same");

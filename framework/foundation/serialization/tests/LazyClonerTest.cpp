@@ -78,5 +78,27 @@ TEST(LazyCloner, TheFirstElementDecidesWhetherBoxedElementsAreCopied) {
     EXPECT_NE(cloned[0].Unbox<std::shared_ptr<Leaf>>(), leaf);
 }
 
+TEST(LazyCloner, BoxesOfAListAndOfItsSharedPointerCloneAsWhatTheyHold) {
+    using Shared = std::shared_ptr<std::vector<int>>;
+    for (bool sharedLast : {true, false}) {
+        SCOPED_TRACE(sharedLast ? "shared registered last" : "plain registered last");
+        if (sharedLast) {
+            LazyCloner::Register<std::vector<int>>();
+            LazyCloner::Register<Shared>();
+        } else {
+            LazyCloner::Register<Shared>();
+            LazyCloner::Register<std::vector<int>>();
+        }
+        auto list = std::make_shared<std::vector<int>>(std::vector<int>{1, 2});
+        std::vector<platform::Boxed> boxes{platform::Boxed(*list)};
+        EXPECT_EQ(LazyCloner::CloneRecursively(boxes)[0].Unbox<std::vector<int>>(), *list);
+        std::vector<platform::Boxed> shared{platform::Boxed(list)};
+        Shared copy = LazyCloner::CloneRecursively(shared)[0].Unbox<Shared>();
+        ASSERT_NE(copy, nullptr);
+        EXPECT_NE(copy, list);
+        EXPECT_EQ(*copy, *list);
+    }
+}
+
 }  // namespace
 }  // namespace varnel
