@@ -11,6 +11,7 @@
 #include "framework/graph/nodes/EventSignalNodes.h"
 #include "framework/graph/nodes/InOutFlowNode.h"
 #include "framework/graph/nodes/TypedVariableNodes.h"
+#include "framework/graph/nodes/VariableNodes.h"
 #include "platform/core/LifetimeToken.h"
 #include "platform/graph/BBParameter.h"
 #include "platform/graph/GraphOwner.h"
@@ -232,5 +233,69 @@ void BM_VariableReadsDirectLoop(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kReads);
 }
 BENCHMARK(BM_VariableReadsDirectLoop);
+
+constexpr int kWatched = 200;
+
+// 200 framework variables, each written once a frame. Listened through graph nodes, each change
+// starts a fresh flow on "Out Changed" into a counting node; the floor hears the same changes
+// through one direct subscriber per variable.
+struct WatchedVariables {
+    explicit WatchedVariables(bool throughNodes) {
+        world.MakeCurrent();
+        world.SetPlaying(true);
+        auto* key = platform::DataAsset::Create<varnel::floatCVK>(
+            "speed", [](varnel::floatCVK& k) { k._id = "speed"; });
+        auto* owner = platform::SceneObject::Create("Graph")->AddComponent<platform::GraphOwner>();
+        platform::Graph& graph = owner->GetGraph();
+        count = &graph.AddNode<Count>();
+        owner->StartGraph();
+        for (int i = 0; i < kWatched; ++i) {
+            variables.push_back(key->CreateVariable(0.0f));
+            if (!throughNodes) {
+                variables.back()->onVariableValueChanged().Add<&Listener::OnValue>(listener);
+                continue;
+            }
+            auto& node = graph.AddNode<varnel::OnIVariableChanged<float>>();
+            dynamic_cast<platform::ValueInput<platform::InterfaceRef<varnel::IVariable<float>>>&>(
+                *node.FindPort("IVariable", true))
+                .SetValue(variables.back().get());
+            graph.Connect(node, "Out Changed", *count, "In");
+            node.GetFlowInput("Start Listen")->Call(platform::Flow::Fresh());
+        }
+    }
+    void Frame() {
+        value += 1.0f;
+        for (const auto& variable : variables) variable->SetValue(value);
+    }
+
+    platform::World world;
+    Listener listener;
+    Count* count = nullptr;
+    std::vector<std::shared_ptr<varnel::IVariable<float>>> variables;
+    float value = 0.0f;
+};
+
+void BM_VariableChangesHeardByListenerNodes(benchmark::State& state) {
+    WatchedVariables watched(true);
+    watched.Frame();  // warm
+    const size_t before = platform::testing::AllocationCount();
+    for (auto _ : state) watched.Frame();
+    ReportAllocations(state, before);
+    benchmark::DoNotOptimize(watched.count->count);
+    state.SetItemsProcessed(state.iterations() * kWatched);
+}
+BENCHMARK(BM_VariableChangesHeardByListenerNodes);
+
+// The floor: the same writes, each heard by one direct subscriber.
+void BM_VariableChangesHeardDirectly(benchmark::State& state) {
+    WatchedVariables watched(false);
+    watched.Frame();  // warm
+    const size_t before = platform::testing::AllocationCount();
+    for (auto _ : state) watched.Frame();
+    ReportAllocations(state, before);
+    benchmark::DoNotOptimize(watched.listener.sum);
+    state.SetItemsProcessed(state.iterations() * kWatched);
+}
+BENCHMARK(BM_VariableChangesHeardDirectly);
 
 }  // namespace

@@ -79,6 +79,9 @@ class EventDelegation : public IEventDelegation,
     void RemoveOnAnyFinalize(const EventAction& action) override { _onAnyFinalize.Remove(action); }
 
     bool IsDelegating() const override { return Running(); }
+    bool IsRegistered(const IEventDelegator& delegator) const {
+        return detail::DelegationRun<EventDelegation, IEventDelegator>::IsRegistered(delegator);
+    }
 
   private:
     friend class detail::DelegationRun<EventDelegation, IEventDelegator>;

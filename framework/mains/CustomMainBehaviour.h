@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "framework/mains/IVariableBlackboardOwner.h"
+#include "framework/mains/IVariableOwner.h"
 #include "framework/mains/MainBehaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Transform.h"
@@ -33,7 +34,8 @@ struct CustomMainBehaviourAuthored {
 // stop with its stop action.
 class CustomMainBehaviour : public MainBehaviour,
                             public CustomMainBehaviourAuthored,
-                            public virtual IVariableBlackboardOwner {
+                            public virtual IVariableBlackboardOwner,
+                            public virtual IVariableOwner {
   public:
     using StopActions = CustomMainStopActions;
 
@@ -52,6 +54,8 @@ class CustomMainBehaviour : public MainBehaviour,
     // The authored blackboard; a main without one is a usage error.
     IVariableBlackboard& VariableBlackboard() override;
     IVariableBlackboard* VariableBlackboardOrNone() override;
+    MainTypes OwnerType() const override { return MainTypes::Custom; }
+    VariableSetEvent& onVariableSetValue() override { return _onVariableSetValue; }
     IScriptableObjectPool* SOPool() override;
     IGameObjectPoolKeeper* GOPool() override;
     // The custom transform only when it is in use, else the main's own.
@@ -101,6 +105,7 @@ class CustomMainBehaviour : public MainBehaviour,
     bool _isDataPrepared = false;
     bool _isInitialized = false;
     std::optional<std::unordered_set<std::string>> _tags;
+    VariableSetEvent _onVariableSetValue;
 };
 
 }  // namespace varnel

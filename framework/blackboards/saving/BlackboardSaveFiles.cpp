@@ -52,19 +52,19 @@ bool IsPersistedValueType(platform::Type valueType) {
     return valueType && !valueType.IsAbstract() && !valueType.IsInterface() && !valueType.IsEngineObject();
 }
 
-void PrepareBlackboardSave(const BlackboardKey* key, std::string& serializationString) {
+bool PrepareBlackboardSave(const BlackboardKey* key, std::string& serializationString) {
     serializationString.clear();
     if (!key) {
         platform::Log::Message("Key is null!");
-        return;
+        return false;
     }
     const std::string id = key->BlackboardID();
     if (!GlobalBlackboardKeeper::Contains(*key)) {
         platform::Log::Message(id + " not contained, ignoring write...");
-        return;
+        return false;
     }
     IVariableBlackboard& blackboard = GlobalBlackboardKeeper::Get(*key);
-    if (key->DoNotPersist()) return;
+    if (key->DoNotPersist()) return true;
     platform::Log::Message("Writing Blackboard Data = " + id);
 
     const std::string file = FileOf(*key);
@@ -85,6 +85,7 @@ void PrepareBlackboardSave(const BlackboardKey* key, std::string& serializationS
         entries.emplace_back(variableId, std::move(json));
     }
     platform::SaveFiles::SaveTexts(entries, file);
+    return true;
 }
 
 bool ReadBlackboardSave(const BlackboardKey* key) {

@@ -12,6 +12,12 @@ bool RegisterListNodeForms() {
         platform::NodeRegistry::Register<RemoveIListElement<T>>("RemoveIListElement", form);
     });
     ForEachNodeForm([]<class T>(platform::Type form) {
+        platform::NodeRegistry::Register<GetIListElement<T>>("GetIListElement", form);
+    });
+    ForEachNodeForm([]<class T>(platform::Type form) {
+        platform::NodeRegistry::Register<GetIListCountNode<T>>("GetIListCountNode", form);
+    });
+    ForEachNodeForm([]<class T>(platform::Type form) {
         platform::NodeRegistry::Register<OnAddItemToList<T>>("OnAddItemToList", form);
     });
     ForEachNodeForm([]<class T>(platform::Type form) {

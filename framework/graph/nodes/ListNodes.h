@@ -25,15 +25,63 @@ class IListNode : public platform::FlowNode {
   protected:
     void RegisterPorts() override { _list = &AddValueInput<ListRef>("IList"); }
 
-    // The list on the input now, when it can be changed; an absent or read-only list stops the flow.
-    IList<T>& EditedList() const {
+    // The list on the input now; an absent list stops the flow.
+    IList<T>& ReadList() const {
         ListRef list = _list->Value();
         if (!list) throw platform::NullReferenceError(Title() + " has no list on its IList input");
-        if (list->IsReadOnly()) throw platform::NotSupportedError("Collection is read-only.");
         return *list;
+    }
+    // The same, when it can be changed; a read-only list stops the flow too.
+    IList<T>& EditedList() const {
+        IList<T>& list = ReadList();
+        if (list.IsReadOnly()) throw platform::NotSupportedError("Collection is read-only.");
+        return list;
     }
 
     platform::ValueInput<ListRef>* _list = nullptr;
+};
+
+// The element at "Index" of the list, read at every pull; an index outside the list stops the
+// pulling flow with the list's index error. Saved graphs bind the element output by the name
+// "Count".
+template <class T>
+requires std::copyable<T>
+class GetIListElement : public IListNode<T> {
+  public:
+    static constexpr platform::NodeMetadata kMetadata{
+        .category = "Varnel/IList", .name = "IList - Get Element", .genericDefinition = true};
+
+    std::string Title() const override { return kMetadata.name; }
+
+  protected:
+    void RegisterPorts() override {
+        IListNode<T>::RegisterPorts();
+        _index = &this->template AddValueInput<int>("Index");
+        this->template AddValueOutput<T>("Count", [this] {
+            const IList<T>& list = this->ReadList();
+            return list.At(_index->Value());
+        });
+    }
+
+  private:
+    platform::ValueInput<int>* _index = nullptr;
+};
+
+// The number of elements of the list, read at every pull.
+template <class T>
+requires std::copyable<T>
+class GetIListCountNode : public IListNode<T> {
+  public:
+    static constexpr platform::NodeMetadata kMetadata{
+        .category = "Varnel/IList", .name = "IList - Count", .genericDefinition = true};
+
+    std::string Title() const override { return kMetadata.name; }
+
+  protected:
+    void RegisterPorts() override {
+        IListNode<T>::RegisterPorts();
+        this->template AddValueOutput<int>("Count", [this] { return this->ReadList().Count(); });
+    }
 };
 
 namespace detail {

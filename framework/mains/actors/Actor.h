@@ -9,6 +9,7 @@
 #include "framework/foundation/pools/PoolableScriptableObject.h"
 #include "framework/mains/GameObjectBeing.h"
 #include "framework/mains/IActor.h"
+#include "framework/mains/IVariableOwner.h"
 #include "framework/mains/MainBehaviour.h"
 #include "framework/mains/keys/ActionKey.h"
 #include "framework/mains/relations/IRelationObject.h"
@@ -46,7 +47,11 @@ struct ActorAuthored {
 // The full main: its own blackboard, a relation object, tags by key, and a lifecycle that the
 // concrete actor classes drive through Begin and Stop. It reports its disposal (destroyed, or
 // returned to its pool) as a being.
-class Actor : public MainBehaviour, public ActorAuthored, public virtual IActor, public IGameObjectBeing {
+class Actor : public MainBehaviour,
+              public ActorAuthored,
+              public virtual IActor,
+              public virtual IVariableOwner,
+              public IGameObjectBeing {
   public:
     using ActorEvent = IActor::ActorEvent;
 
@@ -131,6 +136,9 @@ class Actor : public MainBehaviour, public ActorAuthored, public virtual IActor,
     }
     platform::Event<>& onInitialized() { return _onInitialized; }
     platform::Event<>& onFinished() { return _onFinished; }
+
+    MainTypes OwnerType() const override { return MainTypes::Actor; }
+    VariableSetEvent& onVariableSetValue() override { return _onVariableSetValue; }
     ActorEvent& onActorDestroyed() override { return _onActorDestroyed; }
     ActorEvent& onActorStopped() override { return _onActorStopped; }
     ActorEvent& onActorBegin() override { return _onActorBegin; }
@@ -183,6 +191,7 @@ class Actor : public MainBehaviour, public ActorAuthored, public virtual IActor,
     platform::Event<> _onActorInitializedBlackboardBeforeInitializeAction;
     platform::Event<> _onInitialized;
     platform::Event<> _onFinished;
+    VariableSetEvent _onVariableSetValue;
     ActorEvent _onActorDestroyed;
     ActorEvent _onActorStopped;
     ActorEvent _onActorBegin;

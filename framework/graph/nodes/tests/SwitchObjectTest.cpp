@@ -81,6 +81,45 @@ TEST_F(SwitchObjectTest, TextsMatchByContentObjectsByIdentity) {
         << "an empty value goes to Default, even beside an empty case";
 }
 
+// A value that counts how often it is read.
+class CountedValue : public platform::FlowNode {
+  public:
+    platform::Ref<platform::Object> value;
+    int reads = 0;
+
+  protected:
+    void RegisterPorts() override {
+        AddValueOutput<platform::Ref<platform::Object>>("Value", [this] {
+            ++reads;
+            return value;
+        });
+    }
+};
+
+TEST_F(SwitchObjectTest, EachCaseIsReadOncePerFlowAndNoneForAnEmptyValue) {
+    using ObjectRef = platform::Ref<platform::Object>;
+    auto& node = rig.graph().AddNode<SwitchObject<ObjectRef>>();
+    node.caseCount = 2;
+    node.GatherPorts();
+    auto& value = rig.graph().AddNode<CountedValue>();
+    auto& first = rig.graph().AddNode<CountedValue>();
+    auto& second = rig.graph().AddNode<CountedValue>();
+    rig.graph().Connect(value, "Value", node, "Value");
+    rig.graph().Connect(first, "Value", node, "Case 0");
+    rig.graph().Connect(second, "Value", node, "Case 1");
+    testing::FlowProbe probe(rig.graph(), node, {"0", "1", "Default"});
+    probe.Fire("In");
+    EXPECT_EQ(probe.Take(), Outputs{"Default"});
+    EXPECT_EQ(value.reads, 1);
+    EXPECT_EQ(first.reads + second.reads, 0) << "an empty value reads no case";
+    value.value = second.value = platform::SceneObject::Create("A");
+    probe.Fire("In");
+    EXPECT_EQ(probe.Take(), Outputs{"1"});
+    EXPECT_EQ(value.reads, 2);
+    EXPECT_EQ(first.reads, 1);
+    EXPECT_EQ(second.reads, 1);
+}
+
 TEST_F(SwitchObjectTest, ANewCaseCountTakesEffectAtTheNextRegistration) {
     auto& node = rig.graph().AddNode<SwitchObject<int>>();
     EXPECT_EQ(node.Title(), "Switch Object");
