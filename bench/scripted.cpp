@@ -5,6 +5,8 @@
 #include <random>
 #include <vector>
 
+#include "game/scripted/Abilities.h"
+#include "game/scripted/Enemy.h"
 #include "game/scripted/EnemyPatrolling.h"
 #include "game/scripted/FieldOfView.h"
 #include "game/scripted/QVAIPath.h"
@@ -116,5 +118,73 @@ void BM_EnemyConesAndPatrolsFloor(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kEnemies);
 }
 BENCHMARK(BM_EnemyConesAndPatrolsFloor)->Unit(benchmark::kMicrosecond);
+
+// A host at the origin among 50 enemies on a ring of radius 5, every ability granted with a reach of
+// 20 and spent (as during the cooldowns), so each enemy passes every reach and sight test.
+struct Host {
+    Host() : world(std::make_unique<World>()) {
+        world->MakeCurrent();
+        world->SetPlaying(true);
+        LayerMask::SetLayerName(8, "Obstacle");
+        LayerMask::SetLayerName(10, "Enemy");
+        LayerMask::SetLayerName(11, "Boss");
+        SceneObject* body = SceneObject::Create("Host");
+        SceneObject* eyes = SceneObject::Create("Eyes", &body->GetTransform());
+        eyes->GetTransform().SetLocalPosition({0, 1, 0});
+        SceneObject* creature = SceneObject::Create("Creature", &body->GetTransform());
+        hub = creature->AddComponent<qv::Abilities>();
+        hub->layer_mask = LayerMask::GetMask({"Enemy", "Obstacle", "Boss"});
+        hub->hostEyesPivot = &eyes->GetTransform();
+        hub->_canCastSpell = true;
+        for (float qv::AbilitiesAuthored::*reach :
+             {&qv::AbilitiesAuthored::punchRange, &qv::AbilitiesAuthored::freezeRange,
+              &qv::AbilitiesAuthored::stabRange, &qv::AbilitiesAuthored::TentacleRange,
+              &qv::AbilitiesAuthored::GrenadeRange, &qv::AbilitiesAuthored::SpikeRange,
+              &qv::AbilitiesAuthored::ArrowRange})
+            hub->*reach = 20.0f;
+        hub->punchPermit = hub->freezePermit = hub->stabPermit = hub->TentaclePermit = hub->GrenadePermit =
+            hub->SpikePermit = hub->ArrowPermit = true;
+        for (int i = 0; i < kEnemies; ++i) {
+            const float angle = static_cast<float>(i) * 2.0f * Mathf::PI / kEnemies;
+            SceneObject* enemy = SceneObject::Create("Enemy");
+            enemy->SetTag("Enemy");
+            enemy->SetLayer(10);
+            enemy->GetTransform().SetPosition({5.0f * std::sin(angle), 0, 5.0f * std::cos(angle)});
+            enemy->AddComponent<CapsuleCollider>();
+            enemy->AddComponent<qv::Enemy>();
+            hub->targetsInRange.emplace_back(enemy);
+        }
+    }
+
+    std::unique_ptr<World> world;
+    qv::Abilities* hub = nullptr;
+};
+
+// One physics step of the host's range check: every candidate through the seven reach and sight tests.
+void BM_HostSearch(benchmark::State& state) {
+    Host host;
+    for (auto _ : state) {
+        host.hub->castingAbility = false;
+        host.hub->FixedUpdate();
+    }
+    state.SetItemsProcessed(state.iterations() * kEnemies);
+}
+BENCHMARK(BM_HostSearch)->Unit(benchmark::kMicrosecond);
+
+// The floor: the seven reach tests of every candidate as a plain distance loop.
+void BM_HostSearchFloor(benchmark::State& state) {
+    Host host;
+    const Vector3 from = host.hub->GetTransform()->Position();
+    for (auto _ : state) {
+        int inReach = 0;
+        for (const Ref<SceneObject>& candidate : host.hub->targetsInRange) {
+            for (int ability = 0; ability < 7; ++ability)
+                inReach += Vector3::Distance(candidate->GetTransform().Position(), from) < 20.0f;
+        }
+        benchmark::DoNotOptimize(inReach);
+    }
+    state.SetItemsProcessed(state.iterations() * kEnemies);
+}
+BENCHMARK(BM_HostSearchFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -13,11 +13,11 @@
 #include "game/scripted/FieldOfView.h"
 #include "game/scripted/ObjectPool.h"
 #include "game/scripted/QVAIPath.h"
+#include "game/scripted/ScriptedServices.h"
 #include "game/shell/QVMainGroups.h"
 #include "game/shell/Yielders.h"
 #include "game/shell/hud/HealthBars.h"
 #include "game/shell/levelflow/LevelFlowDataSet.h"
-#include "game/shell/presentation/SoundManager.h"
 #include "platform/core/Errors.h"
 #include "platform/debugpanel/DebugPanel.h"
 #include "platform/input/Input.h"
@@ -29,17 +29,6 @@
 #include "platform/physics/Physics.h"
 
 namespace qv {
-
-namespace {
-varnel::IMainBehaviour& FirstOf(varnel::IMainBehaviour* main, const char* group) {
-    if (!main) throw platform::ArgumentOutOfRangeError(std::string("The ") + group + " group holds no main");
-    return *main;
-}
-
-void PlaySound(platform::Ref<platform::AudioClip> SoundManagerAuthored::*clip, float volume) {
-    if (SoundManager* sound = SoundManager::i()) sound->PlaySFX((sound->*clip).Get(), volume);
-}
-}  // namespace
 
 void Enemy::Awake() {
     layer_mask = platform::LayerMask::GetMask({"Player", "Obstacle"});

@@ -166,6 +166,9 @@ class Animator final : public Cloneable<Animator>, private AnimatorAuthored {
     // motion start over (the state left is not told).
     void Rebind();
     Event<>& onAnimatorMove() { return _onAnimatorMove; }
+    // The playback rate of what the animator plays; 0 holds it still.
+    float Speed() const { return _speed; }
+    void SetSpeed(float speed) { _speed = speed; }
 
     Transform* GetBoneTransform(HumanBodyBones bone) const;
     void SetBoneTransform(HumanBodyBones bone, Transform* transform);
@@ -235,6 +238,7 @@ class Animator final : public Cloneable<Animator>, private AnimatorAuthored {
     Vector3 _angularVelocity;
     Vector3 _pendingVelocity;
     Vector3 _pendingAngularVelocity;
+    float _speed = 1.0f;
     // By layer, in layer order: the state played last and the state its behaviours were told of.
     std::map<int, std::string> _playedStates;
     std::map<int, std::string> _enteredStates;
