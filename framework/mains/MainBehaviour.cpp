@@ -6,6 +6,7 @@
 
 #include "framework/mains/ConfiguredUpdateHandler.h"
 #include "framework/mains/GlobalPrefabs.h"
+#include "framework/mains/MainDestroyWatch.h"
 #include "framework/mains/datasets/UniqueMainListDataSet.h"
 #include "platform/core/Log.h"
 #include "platform/core/RefMap.h"
@@ -25,7 +26,7 @@ std::unordered_map<std::string, std::unique_ptr<UniqueMainListDataSet>>& MadeGro
 MainBehaviour::MainBehaviour() = default;
 MainBehaviour::MainBehaviour(const MainBehaviour& other)
     : ComponentInterfaceBehaviour(other), MainBehaviourAuthored(other) {}
-MainBehaviour::~MainBehaviour() = default;
+MainBehaviour::~MainBehaviour() { MainDestroyWatch::ReleaseAll(_destroyWatches); }
 
 UniqueMainListDataSet& MainBehaviour::GetOrCreateMainGroupList(const std::string& key) {
     UniqueMainListDataSet* list = nullptr;
@@ -122,6 +123,7 @@ void MainBehaviour::OnRegisteredToGameObjectPool(bool startsActive) {
 
 void MainBehaviour::RaiseRemoval() {
     _onDestroyMain(*this);
+    MainDestroyWatch::RaiseAll(_destroyWatches, *this);
     _requestRemoveData(*this);
     _requestRemoveEvents(*this);
 }

@@ -21,6 +21,7 @@ namespace varnel {
 
 class ConfiguredUpdateHandler;
 class IGameObjectPoolKeeper;
+class MainDestroyWatch;
 class IScriptableObjectPool;
 class MBDataSetManifest;
 class UniqueMainListDataSet;
@@ -138,6 +139,8 @@ class MainBehaviour : public ComponentInterfaceBehaviour,
     bool _isPrefabPreparing = false;
 
   private:
+    friend class MainDestroyWatch;
+
     std::vector<DataSetInfo> _dataSetInfos;
     bool _isUpdateHandlerReceiveTried = false;
     bool _localEventKeeperChecked = false;
@@ -151,6 +154,8 @@ class MainBehaviour : public ComponentInterfaceBehaviour,
     MainEvent _onMainBegin;
     MainEvent _onMainStop;
     MainEvent _onDestroyMain;
+    // Threaded through the watches themselves (MainDestroyWatch).
+    MainDestroyWatch* _destroyWatches = nullptr;
     MainEvent _requestRemoveData;
     MainEvent _requestRemoveEvents;
     TagEvent _onTagAdded;

@@ -1,5 +1,8 @@
 #include "game/possession/AgentPerceptionData.h"
 
+#include <cstddef>
+#include <utility>
+
 #include "framework/mains/MainBehaviour.h"
 #include "platform/core/InterfaceCast.h"
 
@@ -12,8 +15,6 @@ void AgentProximityHostileDetectionData::OnInitializeData(varnel::IMainBehaviour
     if (varnel::TriggerDetector* detector = _triggerDetector.Get())
         detector->GetSceneObject()->SetActive(false);
 }
-
-AgentTargetingDataSet::~AgentTargetingDataSet() { Watch(_currentTarget.Get(), false); }
 
 void AgentTargetingDataSet::OnInitializeData(varnel::IMainBehaviour* main) {
     MBDataSet::OnInitializeData(main);
@@ -29,23 +30,15 @@ void AgentTargetingDataSet::SetCurrentTarget(varnel::IMainBehaviour* target) {
     }
     _currentTarget = target;
     if (old == target) return;
-    Watch(old, false);
-    Watch(target, true);
+    _targetWatch.Watch(
+        platform::InterfaceCast<varnel::MainBehaviour>(target),
+        varnel::MainDestroyWatch::Callback::Bind<&AgentTargetingDataSet::OnTargetDestroyed>(*this));
     _onCurrentTargetChanged.Raise(Main(), old, target);
 }
 
 void AgentTargetingDataSet::Edit(TagSet& set, const varnel::GenericKey& tag, bool add) {
     const bool changed = add ? set.insert(tag.ID()).second : set.erase(tag.ID()) > 0;
     if (changed) _onTargetingConditionsChanged.Raise(Main());
-}
-
-void AgentTargetingDataSet::Watch(varnel::IMainBehaviour* target, bool on) {
-    auto* main = platform::InterfaceCast<varnel::MainBehaviour>(target);
-    if (!main) return;
-    if (on)
-        main->onDestroyMain().Add<&AgentTargetingDataSet::OnTargetDestroyed>(*this);
-    else
-        main->onDestroyMain().Remove<&AgentTargetingDataSet::OnTargetDestroyed>(*this);
 }
 
 void AgentTargetingDataSet::OnTargetDestroyed(varnel::IMainBehaviour& target) {
@@ -56,6 +49,29 @@ void AgentTargetingDataSet::OnTargetDestroyed(varnel::IMainBehaviour& target) {
 void AgentLineOfSightDetectionData::OnInitializeData(varnel::IMainBehaviour* main) {
     MBDataSet::OnInitializeData(main);
     _hostileTagSet = TagSet(_hostileTags.begin(), _hostileTags.end());
+}
+
+bool AgentLineOfSightDetectionData::AddHostile(varnel::IMainBehaviour* main) {
+    if (_hostileSet.contains(main)) return false;
+    if (_spareHostileEntries.empty()) {
+        _hostileSet.insert(main);
+    } else {
+        MainSet::node_type entry = std::move(_spareHostileEntries.back());
+        _spareHostileEntries.pop_back();
+        entry.value() = main;
+        _hostileSet.insert(std::move(entry));
+    }
+    _hostileList.push_back(main);
+    return true;
+}
+
+void AgentLineOfSightDetectionData::RemoveHostileAt(size_t index) {
+    _spareHostileEntries.push_back(_hostileSet.extract(_hostileList[index]));
+    _hostileList.erase(_hostileList.begin() + static_cast<ptrdiff_t>(index));
+}
+
+void AgentLineOfSightDetectionData::ClearHostiles() {
+    while (!_hostileList.empty()) RemoveHostileAt(_hostileList.size() - 1);
 }
 
 void AgentTargetableDataSet::SetIsTargetable(bool value) {

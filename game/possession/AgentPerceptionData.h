@@ -8,6 +8,7 @@
 #include "framework/detection/contacts/TriggerDetectors.h"
 #include "framework/detection/perception/VisualFieldOfView.h"
 #include "framework/mains/IMainBehaviour.h"
+#include "framework/mains/MainDestroyWatch.h"
 #include "framework/mains/datasets/MBDataSet.h"
 #include "framework/variables/GenericKey.h"
 #include "platform/core/Event.h"
@@ -93,7 +94,6 @@ class AgentTargetingDataSet : public varnel::MBDataSet<AgentTargetingDataSet>,
     AgentTargetingDataSet() = default;
     AgentTargetingDataSet(const AgentTargetingDataSet& o)
         : MBDataSet(o), AgentTargetingDataSetAuthored(o), platform::LifetimeToken(o) {}
-    ~AgentTargetingDataSet() override;
 
     varnel::IMainBehaviour* CurrentTarget() const { return _currentTarget.Get(); }
     void SetCurrentTarget(varnel::IMainBehaviour* target);
@@ -121,7 +121,6 @@ class AgentTargetingDataSet : public varnel::MBDataSet<AgentTargetingDataSet>,
 
   private:
     void Edit(TagSet& set, const varnel::GenericKey& tag, bool add);
-    void Watch(varnel::IMainBehaviour* target, bool on);
     void OnTargetDestroyed(varnel::IMainBehaviour& target);
 
     TagSet _mustExistTagsOnTarget;
@@ -130,6 +129,8 @@ class AgentTargetingDataSet : public varnel::MBDataSet<AgentTargetingDataSet>,
     platform::Vector3 _targetPosition;
     ConditionsEvent _onTargetingConditionsChanged;
     platform::InterfaceRef<varnel::IMainBehaviour> _currentTarget;
+    // Moved from target to target without allocating.
+    varnel::MainDestroyWatch _targetWatch;
     TargetEvent _onCurrentTargetChanged;
 };
 
@@ -174,8 +175,14 @@ class AgentLineOfSightDetectionData : public varnel::MBDataSet<AgentLineOfSightD
     varnel::GenericKey* TargetArchetypeID() const { return _targetArchetypeID.Get(); }
     const TagSet& HostileTagSet() const { return _hostileTagSet; }
     varnel::VisualFieldOfView* Detector() const { return _detector.Get(); }
-    MainList& HostileList() { return _hostileList; }
-    MainSet& HostileSet() { return _hostileSet; }
+    const MainList& HostileList() const { return _hostileList; }
+    const MainSet& HostileSet() const { return _hostileSet; }
+    // The sight changes the hostiles through these, which keep the set's spent entries for the
+    // next sighting: seeing and losing sight allocate nothing once warm.
+    // Appends a main not yet present; false when it was.
+    bool AddHostile(varnel::IMainBehaviour* main);
+    void RemoveHostileAt(size_t index);
+    void ClearHostiles();
     FloatEvent& onViewAngleChanged() { return _onViewAngleChanged; }
     FloatEvent& onViewRadiusChanged() { return _onViewRadiusChanged; }
 
@@ -194,6 +201,7 @@ class AgentLineOfSightDetectionData : public varnel::MBDataSet<AgentLineOfSightD
     TagSet _hostileTagSet;
     MainList _hostileList;
     MainSet _hostileSet;
+    std::vector<MainSet::node_type> _spareHostileEntries;
 };
 
 struct AgentTargetableDataSetAuthored {

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
+#include "framework/states/StateComponents.h"
 #include "game/abilities/AbilitySupportStates.h"
 #include "game/abilities/TargetedRoutineAbilityState.h"
 #include "game/abilities/tests/AbilityScene.h"
@@ -14,6 +16,7 @@
 #include "platform/animation/AnimationDeck.h"
 #include "platform/animation/AnimationTransition.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Boxed.h"
 #include "platform/objects/Objects.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/testing/WorldFixture.h"
@@ -126,6 +129,65 @@ TEST_F(TargetedAbilityTest, TheBulletPivotSitsOnTheStylesPivotWhileEnteredAndGoe
     EXPECT_NEAR(std::abs(Quaternion::Dot(pivot.Rotation(), style.Rotation())), 1.0f, 1e-5f);
     state->CheckoutExit();
     EXPECT_EQ(pivot.Parent(), home);
+}
+
+TEST_F(TargetedAbilityTest, WeaponsSitInTheHandsWhileEquippedAndGoBackAfter) {
+    struct Case {
+        const char* name;
+        bool second;
+    };
+    auto handOf = [&](const std::string& name, Vector3 at) {
+        platform::Transform& hand = platform::SceneObject::Create(name)->GetTransform();
+        hand.SetPosition(at);
+        hand.SetRotation(Quaternion::Euler(0, 90, 0));
+        auto* key = testing::SceneKey<varnel::TransformCVK>(name);
+        user->VariableBlackboard().SetValueOrCreateNewAndSet(
+            *key, platform::Boxed(platform::Ref<platform::Transform>(&hand)));
+        return std::pair{&hand, key};
+    };
+    auto [right, rightKey] = handOf("RightHand", {1, 1, 0});
+    auto [left, leftKey] = handOf("LeftHand", {-1, 1, 0});
+    for (const Case& c : {Case{"two hands", true}, Case{"one hand", false}}) {
+        SCOPED_TRACE(c.name);
+        platform::Transform& holster = platform::SceneObject::Create("Holster")->GetTransform();
+        holster.SetPosition({0, 1, -1});
+        auto weaponOf = [&](const std::string& name) {
+            platform::SceneObject* weapon = platform::SceneObject::Create(name, &holster);
+            weapon->SetActive(false);
+            return weapon;
+        };
+        platform::SceneObject* sword = weaponOf("Sword");
+        platform::SceneObject* dagger = weaponOf("Dagger");
+        auto* together = platform::SceneObject::Create("Together")->AddComponent<varnel::EmptyState>();
+        auto* state = platform::SceneObject::Create("Equip")->AddComponent<EquipWeaponState>();
+        state->_weaponGO = sword;
+        if (c.second) state->_weaponGO2 = dagger;
+        state->_pivot.Key = rightKey;
+        state->_pivot2.Key = leftKey;
+        state->_gameObjectMultiState = together;
+
+        state->CheckoutEnter(user);
+        EXPECT_TRUE(together->IsRunning());
+        EXPECT_EQ(right, sword->GetTransform().Parent());
+        EXPECT_FLOAT_EQ(0.0f, Vector3::Distance(right->Position(), sword->GetTransform().Position()));
+        EXPECT_NEAR(1.0f, std::abs(Quaternion::Dot(right->Rotation(), sword->GetTransform().Rotation())),
+                    1e-5f);
+        EXPECT_TRUE(sword->ActiveSelf());
+        EXPECT_EQ(c.second ? left : &holster, dagger->GetTransform().Parent());
+        EXPECT_EQ(c.second, dagger->ActiveSelf());
+        sword->GetTransform().SetLocalScale({3, 3, 3});
+        dagger->GetTransform().SetLocalScale({3, 3, 3});
+
+        state->CheckoutExit();
+        EXPECT_TRUE(together->IsRunning()) << "entered with it, not left with it";
+        EXPECT_EQ(&holster, sword->GetTransform().Parent());
+        EXPECT_EQ(Vector3(1, 1, 1), sword->GetTransform().LocalScale());
+        EXPECT_FALSE(sword->ActiveSelf());
+        EXPECT_EQ(&holster, dagger->GetTransform().Parent());
+        EXPECT_EQ(c.second ? Vector3(1, 1, 1) : Vector3(3, 3, 3), dagger->GetTransform().LocalScale())
+            << "an unset second weapon is left alone";
+        EXPECT_FALSE(dagger->ActiveSelf());
+    }
 }
 
 TEST_F(TargetedAbilityTest, AHitNamesTheAbilityTheUserAndTheTargetFromTheUsersPlace) {
@@ -246,6 +308,23 @@ TEST_F(AbilityAnimationTest, TheWeightCurveFollowsTheAnimationsTime) {
     EXPECT_LE(weight, play().PlayData().PrimeState()->NormalizedTime()) << "the curve is the straight line";
     state->CheckoutExit();
     EXPECT_EQ(0.0f, deck->Layer(1).Weight());
+}
+
+TEST_F(AbilityAnimationTest, TheLayerHandlerMasksItsLayerAndLeavesTheMaskOnLeaving) {
+    auto* mask = platform::DataAsset::Create<platform::AvatarMask>("Upper");
+    auto* handler = platform::SceneObject::Create("Layer")->AddComponent<ClipdeckLayerHandlerState>();
+    handler->_upperBodyMask = mask;
+    handler->CheckoutEnter(user);
+    EXPECT_EQ(mask, deck->Layer(1).Mask()) << "layer 1 unless told otherwise";
+    EXPECT_EQ(nullptr, deck->Layer(0).Mask());
+    handler->CheckoutExit();
+    EXPECT_EQ(mask, deck->Layer(1).Mask());
+    auto* legs = platform::DataAsset::Create<platform::AvatarMask>("Legs");
+    handler->_layerIndex = 2;
+    handler->_upperBodyMask = legs;
+    handler->CheckoutEnter(user);
+    EXPECT_EQ(legs, deck->Layer(2).Mask());
+    EXPECT_EQ(mask, deck->Layer(1).Mask());
 }
 
 }  // namespace

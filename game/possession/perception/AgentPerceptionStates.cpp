@@ -32,8 +32,7 @@ void AgentLineOfSightDetectionState::OnBBMainEnter() {
     MonoStateComponent::OnBBMainEnter();
     _lookRayPivot.Get(VariableBlackboard());
     _proximityData = &Main()->GetDataSet<AgentLineOfSightDetectionData>();
-    _proximityData->HostileList().clear();
-    _proximityData->HostileSet().clear();
+    _proximityData->ClearHostiles();
     _detectedThisFrameList = &varnel::VListPool<varnel::IMainBehaviour*>::Get();
     _colliderBuffer = varnel::VArrayPool<platform::Collider*>::Get(kColliderBufferSize);
     // The first look comes a whole interval after the first chance to look.
@@ -52,8 +51,7 @@ void AgentLineOfSightDetectionState::OnBBMainExit() {
     MonoStateComponent::OnBBMainExit();
     if (varnel::IUpdateBehaviour* updates = UpdateBehaviour())
         updates->RemoveOnUpdate(varnel::UpdateAction::Bind<&AgentLineOfSightDetectionState::Evaluate>(*this));
-    _proximityData->HostileList().clear();
-    _proximityData->HostileSet().clear();
+    _proximityData->ClearHostiles();
     varnel::VListPool<varnel::IMainBehaviour*>::Return(*_detectedThisFrameList);
     varnel::VArrayPool<platform::Collider*>::Return(_colliderBuffer);
     _detectedThisFrameList = nullptr;
@@ -94,21 +92,17 @@ void AgentLineOfSightDetectionState::Evaluate() {
 
         if (std::ranges::find(*_detectedThisFrameList, seen) == _detectedThisFrameList->end())
             _detectedThisFrameList->push_back(seen);
-        if (data.HostileSet().insert(seen).second) {
-            data.HostileList().push_back(seen);
+        if (data.AddHostile(seen)) {
             if (debug) platform::Log::Message("Detected Hostile - " + TextOf(*seen));
         }
     }
 
-    MainList& hostiles = data.HostileList();
+    const MainList& hostiles = data.HostileList();
     for (size_t i = 0; i < hostiles.size();) {
-        varnel::IMainBehaviour* hostile = hostiles[i];
-        if (std::erase(*_detectedThisFrameList, hostile) > 0) {
+        if (std::erase(*_detectedThisFrameList, hostiles[i]) > 0)
             ++i;
-        } else {
-            data.HostileSet().erase(hostile);
-            hostiles.erase(hostiles.begin() + static_cast<ptrdiff_t>(i));
-        }
+        else
+            data.RemoveHostileAt(i);
     }
     _detectedThisFrameList->clear();
     _previousEvaluationTime = now;

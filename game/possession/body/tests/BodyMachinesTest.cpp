@@ -286,5 +286,28 @@ TEST_F(BodyMachinesTest, TheUpperBodyAnimationAlternatesItsPlaybackStatesOnTheMa
     EXPECT_EQ((std::vector<std::string>{"AimT", "AimTSwapBased"}), played);
 }
 
+TEST_F(BodyMachinesTest, ThePlayClipStatePlaysItsAnimationPlainlyOnLayerZeroOfItsDeck) {
+    auto* deck = platform::SceneObject::Create("Deck")->AddComponent<platform::AnimationDeck>();
+    auto* clip = platform::DataAsset::Create<platform::AnimationClip>(
+        "Roar", [](platform::AnimationClip& c) { c.SetLength(1.0f); });
+    auto* state = platform::SceneObject::Create("Roaring")->AddComponent<ClipdeckPlayClipState>();
+    state->_abilityAnimPlay._clipdeckTransition = platform::DataAsset::Create<platform::ClipTransition>(
+        "RoarT", [&](platform::ClipTransition& t) { t._clip = clip; });
+    state->CheckoutEnter(agent);
+    EXPECT_EQ(nullptr, state->_abilityAnimPlay.PrimeState()) << "no deck, nothing played";
+    state->CheckoutExit();
+    state->_clipdeck = deck;
+    for (int entry = 0; entry < 2; ++entry) {
+        SCOPED_TRACE(entry);
+        state->CheckoutEnter(agent);
+        platform::AnimationState* playing = deck->Layer(0).CurrentState();
+        ASSERT_NE(nullptr, playing);
+        EXPECT_EQ("RoarT", playing->Key()) << "never the swap slot";
+        EXPECT_EQ(playing, state->_abilityAnimPlay.PrimeState());
+        state->CheckoutExit();
+        EXPECT_EQ(playing, deck->Layer(0).CurrentState()) << "leaving stops nothing";
+    }
+}
+
 }  // namespace
 }  // namespace qv

@@ -8,10 +8,16 @@
 
 #include "framework/mains/datasets/MBDataSetManifest.h"
 #include "framework/mains/input/Joystick.h"
+#include "game/possession/QVAnimPlayPivotOffsetKeeper.h"
+#include "game/possession/QVHumanoidCharacter.h"
 #include "game/possession/movement/MovementStates.h"
 #include "game/possession/tests/TwoAgentsScene.h"
+#include "platform/animation/AnimationDeck.h"
+#include "platform/animation/AnimationTransition.h"
+#include "platform/animation/Animator.h"
 #include "platform/math/LayerMask.h"
 #include "platform/math/Quaternion.h"
+#include "platform/pathfinding/Seeker.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/rendering/Renderer.h"
@@ -33,12 +39,13 @@ bool Same(Quaternion a, Quaternion b) { return std::abs(Quaternion::Dot(a, b)) >
 class MovementStatesTest : public platform::testing::WorldFixture {
   protected:
     MovementStatesTest() { MakeAgent(); }
-    // A fresh mover replaces the current one.
-    void MakeAgent() {
+    // A fresh mover replaces the current one; `author` adds to its manifest.
+    void MakeAgent(const testing::TwoAgentsScene::Author& author = {}) {
         agent = scene.Agent("Mover", {0, 20, 0}, "Enemy", [&](AgentManifest& m) {
             body = m.GetSceneObject()->AddComponent<platform::Rigidbody>();
             body->SetUseGravity(false);
             m._movementData._rigidbody = body;
+            if (author) author(m);
         });
         auto& turnSpeed = agent->GetDataSet<varnel::RodiNumericAttributeDataSet>("TurnSpeed");
         turnSpeed.SetAll(100, 0);
@@ -243,6 +250,77 @@ TEST_F(MovementStatesTest, RootMotionAddsGravityAsAVelocityEachStep) {
     Frames(1);
     EXPECT_EQ(Vector3(0, 0, 0), body->Velocity());
     weightless->CheckoutExit();
+}
+
+// A play setup of one looping clip, its transition named `name`.
+varnel::ClipdeckPlayDataSetup* PlaySetup(const std::string& name) {
+    auto* clip = platform::DataAsset::Create<platform::AnimationClip>(
+        name + "Clip", [](platform::AnimationClip& c) { c.SetLength(1.0f); });
+    auto* setup = platform::DataAsset::Create<varnel::ClipdeckPlayDataSetup>(name + "Setup");
+    setup->_clipdeckPlayData._clipdeckTransition = platform::DataAsset::Create<platform::ClipTransition>(
+        name, [&](platform::ClipTransition& t) { t._clip = clip; });
+    return setup;
+}
+
+TEST_F(MovementStatesTest, GroundedMovementPlaysItsLocomotionAndBlendsItTowardsTheRealSpeed) {
+    struct Case {
+        const char* name;
+        bool overrideAnimation;
+        const char* played;
+    };
+    varnel::ClipdeckPlayDataSetup* walk = PlaySetup("Walk");
+    varnel::ClipdeckPlayDataSetup* limp = PlaySetup("Limp");
+    for (const Case& c : {Case{"the agent's own", false, "Walk"}, Case{"the override", true, "Limp"}}) {
+        SCOPED_TRACE(c.name);
+        MakeAgent([&](AgentManifest& m) { m._agentGroundedMoveData._groundedAnimPlaySetup = walk; });
+        platform::SceneObject* model = platform::SceneObject::Create("Model");
+        auto* deck = model->AddComponent<platform::AnimationDeck>();
+        model->AddComponent<QVHumanoidCharacter>()->_clipdeckComponent = deck;
+        model->AddComponent<QVAnimPlayPivotOffsetKeeper>();
+        agent->GetDataSet<CharacterDataSet>().SetCharacterInstance(model);
+        auto* state = Enter<AgentGroundedState>([&](AgentGroundedState& s) {
+            s._overrideAnimation = c.overrideAnimation;
+            s._overrideSetup = limp;
+        });
+        ASSERT_NE(nullptr, state->CurrentPlayData());
+        ASSERT_NE(nullptr, deck->Layer(0).CurrentState());
+        EXPECT_EQ(c.played, deck->Layer(0).CurrentState()->Key());
+        EXPECT_EQ(0.0f, state->AnimParameter());
+        Movement().SetDesiredMoveVelocity({3, 0, 4});
+        // A fifth of the way to the body's speed each frame of 0.02 s.
+        float expected = 0.0f;
+        for (int frame = 0; frame < 3; ++frame) {
+            Frames(1);
+            expected += (body->Velocity().Magnitude() - expected) * 0.2f;
+            EXPECT_NEAR(expected, state->AnimParameter(), 1e-4f) << frame;
+        }
+        EXPECT_GT(state->AnimParameter(), 1.0f);
+        state->CheckoutExit();
+        EXPECT_EQ(Vector3(0, 0, 0), body->Velocity());
+    }
+}
+
+TEST_F(MovementStatesTest, RunningThePathMoverHoldsThePlaceAndStartsTheMoverOnTheBody) {
+    auto* seeker = agent->GetSceneObject()->AddComponent<platform::Seeker>();
+    auto* mover = platform::SceneObject::Create("Path")->AddComponent<QVPathfindingState>();
+    mover->_seeker = seeker;
+    varnel::PathfindingCalculatorLite& path = mover->Pathfinding();
+    auto* run = platform::SceneObject::Create("Run")->AddComponent<AgentRunPathfindingState>();
+    run->CheckoutEnter(agent);
+    EXPECT_FALSE(mover->IsRunning()) << "no mover named yet";
+    run->CheckoutExit();
+
+    agent->GetDataSet<AIAgentDataSet>().PathfindingState = mover;
+    agent->GetTransform()->SetPosition({4, 20, -2});
+    run->CheckoutEnter(agent);
+    EXPECT_TRUE(mover->IsRunning());
+    EXPECT_EQ(Vector3(4, 20, -2), path.destination());
+    EXPECT_TRUE(path.IsStarted());
+    EXPECT_EQ(body->GetTransform(), path.MovementTransform.Get());
+    EXPECT_EQ(seeker, path.Seeker.Get());
+    run->CheckoutExit();
+    EXPECT_FALSE(mover->IsRunning());
+    EXPECT_FALSE(path.IsStarted());
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ class AgentPerceptionTest : public platform::testing::WorldFixture {
         sight->_targetLookPivot = scene.lookPivot;
         return sight;
     }
-    static MainList& Seen(PooledAgent* watcher) {
+    static const MainList& Seen(PooledAgent* watcher) {
         return watcher->GetDataSet<AgentLineOfSightDetectionData>().HostileList();
     }
 

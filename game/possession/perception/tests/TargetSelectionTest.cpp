@@ -169,11 +169,11 @@ TEST_F(TargetSelectionTest, TheViewConeShowsWhetherATargetIsHeld) {
         platform::SceneObject::Create("Choose")->AddComponent<AgentCurrentTargetFieldOfViewSelectionState>();
     state->CheckoutEnter(looker);
     EXPECT_EQ(undetected, renderer->materials.front());
-    looker->GetDataSet<AgentLineOfSightDetectionData>().HostileList() = {seen};
+    looker->GetDataSet<AgentLineOfSightDetectionData>().AddHostile(seen);
     Step();
     EXPECT_EQ(seen, looker->GetDataSet<AgentTargetingDataSet>().CurrentTarget());
     EXPECT_EQ(detected, renderer->materials.front());
-    looker->GetDataSet<AgentLineOfSightDetectionData>().HostileList().clear();
+    looker->GetDataSet<AgentLineOfSightDetectionData>().ClearHostiles();
     Step();
     EXPECT_EQ(undetected, renderer->materials.front());
 }
