@@ -74,6 +74,17 @@ void AgentLineOfSightDetectionData::ClearHostiles() {
     while (!_hostileList.empty()) RemoveHostileAt(_hostileList.size() - 1);
 }
 
+void AgentLineOfSightDetectionData::ReserveHostiles(size_t count) {
+    _hostileList.reserve(count);
+    _hostileSet.reserve(count);
+    _spareHostileEntries.reserve(count);
+    // No main is null, so a null entry is free to make and take out again.
+    while (_hostileSet.size() + _spareHostileEntries.size() < count && !_hostileSet.contains(nullptr)) {
+        _hostileSet.insert(nullptr);
+        _spareHostileEntries.push_back(_hostileSet.extract(nullptr));
+    }
+}
+
 void AgentTargetableDataSet::SetIsTargetable(bool value) {
     const bool old = _isTargetable;
     _isTargetable = value;

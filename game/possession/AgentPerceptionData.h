@@ -183,6 +183,9 @@ class AgentLineOfSightDetectionData : public varnel::MBDataSet<AgentLineOfSightD
     bool AddHostile(varnel::IMainBehaviour* main);
     void RemoveHostileAt(size_t index);
     void ClearHostiles();
+    // Room for `count` hostiles at once, set entries included, so that a look seeing more than
+    // ever before allocates nothing either.
+    void ReserveHostiles(size_t count);
     FloatEvent& onViewAngleChanged() { return _onViewAngleChanged; }
     FloatEvent& onViewRadiusChanged() { return _onViewRadiusChanged; }
 

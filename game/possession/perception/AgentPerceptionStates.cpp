@@ -33,6 +33,7 @@ void AgentLineOfSightDetectionState::OnBBMainEnter() {
     _lookRayPivot.Get(VariableBlackboard());
     _proximityData = &Main()->GetDataSet<AgentLineOfSightDetectionData>();
     _proximityData->ClearHostiles();
+    _proximityData->ReserveHostiles(kColliderBufferSize);
     _detectedThisFrameList = &varnel::VListPool<varnel::IMainBehaviour*>::Get();
     _colliderBuffer = varnel::VArrayPool<platform::Collider*>::Get(kColliderBufferSize);
     // The first look comes a whole interval after the first chance to look.
