@@ -18,6 +18,7 @@ using StoreLookups::Local;
 void StoreItemObtainableHandlerState::OnActorEnter() {
     auto* inventory = StoreLookups::Global(_playerInventoryKey, _playerInventoryCVK);
     _inventory = inventory ? inventory->Value() : nullptr;
+    _currency = _currencyKey ? _currencyKey->Key() : std::string();
     IVariableBlackboard* own = VariableBlackboard();
     auto* item = Local(_itemBlackboardCVK, own);
     _isObtainable = Local(_isObtainableCVK, own);
@@ -37,11 +38,11 @@ void StoreItemObtainableHandlerState::OnActorExit() {
 
 void StoreItemObtainableHandlerState::OnCostChanged(const float& cost) {
     if (_isObtainable && _inventory)
-        _isObtainable->SetValue(_inventory->CanRemoveItem(Currency(), StoreLookups::Price(cost)));
+        _isObtainable->SetValue(_inventory->CanRemoveItem(_currency, StoreLookups::Price(cost)));
 }
 
 void StoreItemObtainableHandlerState::OnItemChanged(const std::string& key, int total) {
-    if (key != Currency() || !_isObtainable) return;
+    if (key != _currency || !_isObtainable) return;
     _isObtainable->SetValue(total >= StoreLookups::Price(_cost ? _cost->Value() : 0.0f));
 }
 

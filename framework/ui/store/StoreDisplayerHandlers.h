@@ -46,8 +46,9 @@ class StoreItemObtainableHandlerState
   private:
     void OnCostChanged(const float& cost);
     void OnItemChanged(const std::string& key, int total);
-    std::string Currency() const { return _currencyKey ? _currencyKey->Key() : std::string(); }
 
+    // The currency's key text, read at entry: every currency change compares with it.
+    std::string _currency;
     std::shared_ptr<InventoryData> _inventory;
     IVariable<float>* _cost = nullptr;
     IVariable<bool>* _isObtainable = nullptr;

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/mains/actors/MonoActor.h"
 #include "framework/ui/store/StoreDisplayerHandlers.h"
 #include "framework/ui/store/tests/StoreFixture.h"
+#include "platform/core/Boxed.h"
+#include "platform/objects/Transform.h"
 #include "platform/rendering/Renderer.h"
 
 namespace varnel {
@@ -149,6 +152,48 @@ TEST_F(DisplayerStatesTest, TheSelectButtonSelectsAnOwnedItemForEveryTileOfTheSh
     EXPECT_EQ(chosen->Value(), "sword");
     EXPECT_TRUE(Flag(isSelected));
     EXPECT_FALSE(isSelected->Get(*other.board)->Value());
+}
+
+TEST_F(DisplayerStatesTest, TheHoveredTilesModelIsShownAtTheDisplayPointAndGoesWithTheHover) {
+    auto* hoveredObject = NewKey<GameObjectCVK>("HoveredObject");
+    auto* point = NewKey<TransformCVK>("Point");
+    auto* preview = NewKey<stringCVK>("Preview");
+    auto* display = NewKey<GameObjectCVK>("Display");
+    auto* name = NewKey<stringCVK>("Name");
+    SceneObject* spot = SceneObject::Create("Spot");
+    spot->GetTransform().SetPosition({4, 0, 2});
+    tileBoard->AddAndCreate<platform::Ref<SceneObject>>(*hoveredObject, nullptr);
+    tileBoard->AddAndCreate<platform::Ref<platform::Transform>>(*point, &spot->GetTransform());
+    tileBoard->AddAndCreate<std::string>(*preview, "");
+    // The hovered tile: an actor whose blackboard holds its item's data.
+    SceneObject* hoveredTile = SceneObject::Create("Hovered tile");
+    auto* hoveredBoard = hoveredTile->AddComponent<ConfigurableBlackboard>();
+    hoveredTile->AddComponent<MonoActor>()->_varnelVariableBlackboard = hoveredBoard;
+    ScriptableVariableBlackboard* data = ItemData("Hat", 1);
+    SceneObject* model = SceneObject::Create("Hat model");
+    model->SetActive(false);
+    data->SetValueOrCreateNewAndSet(*display, platform::Boxed(platform::Ref<SceneObject>(model)));
+    data->SetValueOrCreateNewAndSet(*name, platform::Boxed(std::string("Top hat")));
+    hoveredBoard->AddAndCreate<platform::InterfaceRef<IVariableBlackboard>>(*itemBoard, data);
+    auto* state = State<OnChangeHoveredDisplayerSetDisplayedPrefabState>();
+    state->_hoveringObject.Key = hoveredObject;
+    state->_displayPoint.Key = point;
+    state->_itemNameVariableForSetting.Key = preview;
+    state->_itemBlackboard.Key = itemBoard;
+    state->_displayPrefab.Key = display;
+    state->_itemNameInRepresentation.Key = name;
+    state->CheckoutEnter(&tile);
+    EXPECT_EQ(state->CurrentInstance(), nullptr);
+
+    hoveredObject->Get(*tileBoard)->SetValue(hoveredTile);
+    ASSERT_NE(state->CurrentInstance(), nullptr);
+    platform::Ref<SceneObject> shown(state->CurrentInstance());
+    EXPECT_EQ(shown->GetTransform().Position(), (platform::Vector3{4, 0, 2}));
+    EXPECT_EQ(preview->Get(*tileBoard)->Value(), "Top hat");
+    hoveredObject->Get(*tileBoard)->SetValue(nullptr);
+    Step();
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(state->CurrentInstance(), nullptr);
 }
 
 }  // namespace
