@@ -103,6 +103,18 @@ void StorePageCurrencyChange(benchmark::State& state) {
 }
 BENCHMARK(StorePageCurrencyChange);
 
+// The same change well above the price: every tile answers, no flag flips.
+void StorePageCurrencyChangeAboveThePrice(benchmark::State& state) {
+    Page page;
+    page.inventory->AddItem("coin", 20);
+    int step = 1;
+    Frames(state, [&] {
+        page.inventory->AddItem("coin", step);
+        step = -step;
+    });
+}
+BENCHMARK(StorePageCurrencyChangeAboveThePrice);
+
 // The floor: 60 bare count reads of the currency.
 void StorePageCurrencyChangeFloor(benchmark::State& state) {
     Page page;

@@ -37,13 +37,13 @@ void StoreItemObtainableHandlerState::OnActorExit() {
 }
 
 void StoreItemObtainableHandlerState::OnCostChanged(const float& cost) {
-    if (_isObtainable && _inventory)
-        _isObtainable->SetValue(_inventory->CanRemoveItem(_currency, StoreLookups::Price(cost)));
+    _price = StoreLookups::Price(cost);
+    if (_isObtainable && _inventory) _isObtainable->SetValue(_inventory->CanRemoveItem(_currency, _price));
 }
 
 void StoreItemObtainableHandlerState::OnItemChanged(const std::string& key, int total) {
     if (key != _currency || !_isObtainable) return;
-    _isObtainable->SetValue(total >= StoreLookups::Price(_cost ? _cost->Value() : 0.0f));
+    _isObtainable->SetValue(total >= _price);
 }
 
 // Selected flag.

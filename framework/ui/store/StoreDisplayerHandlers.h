@@ -49,6 +49,8 @@ class StoreItemObtainableHandlerState
 
     // The currency's key text, read at entry: every currency change compares with it.
     std::string _currency;
+    // The cost's one price, kept with the cost.
+    int _price = 0;
     std::shared_ptr<InventoryData> _inventory;
     IVariable<float>* _cost = nullptr;
     IVariable<bool>* _isObtainable = nullptr;

@@ -58,6 +58,9 @@ void StoreItemPurchaseHandlerState::OnActorEnter() {
     _isObtainable = Local(_isObtainableCVK, own);
     _isObtained = Local(_isObtainedCVK, own);
     _itemKey = Local(_itemKeyCVK, own);
+    _itemKeyText = _itemKey ? _itemKey->Value() : std::string();
+    if (_itemKey)
+        _itemKey->onVariableValueChanged().Add<&StoreItemPurchaseHandlerState::OnItemKeyChanged>(*this);
     _cost = _itemBlackboard ? Local(_costCVK, _itemBlackboard->Value().Get()) : nullptr;
     RefreshObtained();
     if (_inventory) _inventory->onItemChanged().Add<&StoreItemPurchaseHandlerState::OnItemChanged>(*this);
@@ -72,18 +75,17 @@ void StoreItemPurchaseHandlerState::OnActorExit() {
     _subscribedButton = nullptr;
     if (_inventory) _inventory->onItemChanged().Remove<&StoreItemPurchaseHandlerState::OnItemChanged>(*this);
     _inventory = nullptr;
-}
-
-std::string StoreItemPurchaseHandlerState::ItemKey() const {
-    return _itemKey ? _itemKey->Value() : std::string();
+    if (_itemKey)
+        _itemKey->onVariableValueChanged().Remove<&StoreItemPurchaseHandlerState::OnItemKeyChanged>(*this);
+    _itemKey = nullptr;
 }
 
 void StoreItemPurchaseHandlerState::RefreshObtained() {
-    if (_isObtained && _inventory) _isObtained->SetValue(_inventory->GetItemCount(ItemKey()) > 0);
+    if (_isObtained && _inventory) _isObtained->SetValue(_inventory->GetItemCount(_itemKeyText) > 0);
 }
 
 void StoreItemPurchaseHandlerState::OnItemChanged(const std::string& key, int) {
-    if (key == ItemKey()) RefreshObtained();
+    if (key == _itemKeyText) RefreshObtained();
 }
 
 void StoreItemPurchaseHandlerState::OnPurchase() {
@@ -96,7 +98,7 @@ void StoreItemPurchaseHandlerState::OnPurchase() {
         return;
     }
     _inventory->RemoveItem(currency, price);
-    _inventory->AddItem(ItemKey(), 1);
+    _inventory->AddItem(_itemKeyText, 1);
     _onPurchaseConfirmed.Raise();
 }
 

@@ -54,8 +54,8 @@ class StoreItemPurchaseHandlerState
 
   private:
     void OnItemChanged(const std::string& key, int total);
+    void OnItemKeyChanged(const std::string& key) { _itemKeyText = key; }
     void RefreshObtained();
-    std::string ItemKey() const;
 
     platform::Event<> _onPurchaseConfirmed;
     std::shared_ptr<InventoryData> _inventory;
@@ -64,6 +64,8 @@ class StoreItemPurchaseHandlerState
     IVariable<bool>* _isObtainable = nullptr;
     IVariable<bool>* _isObtained = nullptr;
     IVariable<std::string>* _itemKey = nullptr;
+    // The item key's text, kept with its variable: every inventory change compares with it.
+    std::string _itemKeyText;
     platform::Ref<platform::Button> _subscribedButton;
 };
 
