@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/ui/store/RewardedVideoProxy.h"
 #include "game/meta/CoinLevelButton.h"
 #include "game/meta/GameTip.h"
 #include "game/meta/QRBUIManager.h"
@@ -140,6 +141,13 @@ void PZAdsManager::Awake() {
     }
     Instance() = this;
     platform::DontDestroyOnLoad(GetSceneObject());
+    varnel::RewardedVideoProxy::SetFacade(this);
+}
+
+void PZAdsManager::ShowRewardedVideo(const std::string& placement, std::function<void(bool)> onEnded) {
+    showRewarded(placement, [onEnded = std::move(onEnded)](bool success, bool) {
+        if (onEnded) onEnded(success);
+    });
 }
 
 void PZAdsManager::Start() {

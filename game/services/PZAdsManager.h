@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ui/store/IRewardedVideoFacade.h"
 #include "game/services/NativeAds.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Event.h"
@@ -22,7 +23,9 @@ struct PZAdsManagerAuthored {
 // The one place through which the game shows ads and sends the re-publisher's statistics: callers
 // name a placement and hear the outcome through their callback. It talks to the native bridge's
 // ad, core and statistics managers and answers the rest of the game's channel questions.
-class PZAdsManager : public platform::Cloneable<PZAdsManager>, public PZAdsManagerAuthored {
+class PZAdsManager : public platform::Cloneable<PZAdsManager>,
+                     public PZAdsManagerAuthored,
+                     public varnel::IRewardedVideoFacade {
   public:
     // Placements.
     static constexpr const char* exit_game = "exit_game";
@@ -87,6 +90,11 @@ class PZAdsManager : public platform::Cloneable<PZAdsManager>, public PZAdsManag
     // nothing.
     static void showRewarded(const std::string& place, std::function<void(bool, bool)> onCloseCallback);
     static bool isRewardedAvailable(const std::string& place);
+    // The store's rewarded videos, through the two calls above.
+    bool IsRewardedVideoReady(const std::string& placement) override {
+        return isRewardedAvailable(placement);
+    }
+    void ShowRewardedVideo(const std::string& placement, std::function<void(bool)> onEnded) override;
     // The same check, which also reports a ready video to the statistics.
     static bool isRewardedAvailableImmediately_event(const std::string& place);
     // True when an ad was opened. In the cool-down nothing is called.

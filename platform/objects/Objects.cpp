@@ -36,6 +36,12 @@ void Destroy(Object* object, float delay) {
     }
 }
 
+void DestroyChildren(Transform& parent) {
+    std::vector<Transform*> children;
+    for (int i = 0; i < parent.ChildCount(); ++i) children.push_back(parent.GetChild(i));
+    for (Transform* child : children) Destroy(child->GetSceneObject());
+}
+
 void DestroyImmediate(Object* object) {
     if (!object || object->IsDestroyed()) return;
     if (auto* sceneObject = dynamic_cast<SceneObject*>(object)) {

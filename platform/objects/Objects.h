@@ -23,6 +23,8 @@ void Destroy(Object* object, float delay = 0.0f);
 // Destroys at once: OnDisable (for enabled, active components), then OnDestroy (for components that
 // had their Awake), each object before its children; afterwards every handle reads absent.
 void DestroyImmediate(Object* object);
+// Destroys, as Destroy does, every child object the transform has at the call.
+void DestroyChildren(Transform& parent);
 
 // Keeps a root object (or a component's root object) across scene loads.
 void DontDestroyOnLoad(Object* object);

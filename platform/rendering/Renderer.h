@@ -148,10 +148,16 @@ class SkinnedMeshRenderer final : public Cloneable<SkinnedMeshRenderer, Renderer
     // Writes the current pose into `mesh`; the headless platform poses nothing, so the pose is the
     // shared mesh as authored (an empty mesh without one).
     void BakeMesh(Mesh& mesh) const;
+    // The bounds in the renderer's own space, kept beside the world bounds.
+    Bounds LocalBounds() const { return _localBounds; }
+    void SetLocalBounds(Bounds bounds) { _localBounds = bounds; }
 
     std::vector<Ref<Transform>> bones;
     Ref<Transform> rootBone;
     Ref<Mesh> sharedMesh;
+
+  private:
+    Bounds _localBounds;
 };
 
 enum class CameraRenderType { Base, Overlay };

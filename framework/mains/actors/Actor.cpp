@@ -9,9 +9,23 @@
 #include "platform/core/Errors.h"
 #include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
+#include "platform/core/RefMap.h"
 #include "platform/objects/SceneObject.h"
 
 namespace varnel {
+
+namespace {
+
+// A handle seen through an interface points into the copy when its object was copied with it.
+template <class I>
+void RemapInterface(const platform::RefMap& map, platform::InterfaceRef<I>& ref) {
+    I* item = ref.Get();
+    auto* object = item ? platform::InterfaceCast<platform::Object>(item) : nullptr;
+    platform::Object* copy = object ? map.Find(object) : nullptr;
+    if (copy) ref = platform::InterfaceCast<I>(copy);
+}
+
+}  // namespace
 
 Actor::Actor() = default;
 Actor::Actor(const Actor& other) : MainBehaviour(other), ActorAuthored(other) {}
@@ -191,6 +205,9 @@ void Actor::RemapRefs(const platform::RefMap& map) {
     MainBehaviour::RemapRefs(map);
     map.RemapInPlace(_poolMember);
     map.RemapInPlace(_movementTransform);
+    // A copy's blackboard and relations are its own when they were copied with it.
+    RemapInterface(map, _varnelVariableBlackboard);
+    RemapInterface(map, _relationObject);
     for (StateField& field : _runningStates) map.RemapInPlace(field.MonoState);
 }
 

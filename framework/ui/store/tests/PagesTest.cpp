@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/mains/actors/MonoActor.h"
+#include "framework/mains/relations/RelationObject.h"
+#include "framework/ui/store/DisplayerBlackboards.h"
+#include "framework/ui/store/StorePageStates.h"
+#include "framework/ui/store/tests/StoreFixture.h"
+#include "platform/core/Boxed.h"
+
+namespace varnel {
+namespace {
+
+using platform::DataAsset;
+using platform::SceneObject;
+using testing::NewKey;
+using Strings = std::vector<std::string>;
+
+class PagesTest : public testing::StoreFixture {
+  protected:
+    PagesTest() {
+        tileBoard->AddAndCreate<platform::Ref<ItemRepresentationList>>(*listKey, nullptr);
+        // The displayer template: an actor with a tile blackboard that holds the item's key and data.
+        displayerTemplate->SetActive(false);
+        auto* board = displayerTemplate->AddComponent<StoreItemDisplayerBlackboard>();
+        board->_itemBlackboardCVK = itemBoard;
+        board->_itemKeyCVK = itemKey;
+        board->_isActivatedCVK = activated;
+        auto* displayer = displayerTemplate->AddComponent<MonoActor>();
+        displayer->_varnelVariableBlackboard = board;
+        auto* relations = displayerTemplate->AddComponent<RelationObject>();
+        relations->_mainObject = displayer;
+        displayer->_relationObject = relations;
+    }
+    ItemRepresentationList* List(const Strings& keys) {
+        std::vector<ItemKPToSVBPair> pairs;
+        for (const std::string& key : keys) {
+            ScriptableVariableBlackboard* data = ItemData(key + " data", 1);
+            data->SetValueOrCreateNewAndSet(*prefabKey,
+                                            platform::Boxed(platform::Ref<SceneObject>(displayerTemplate)));
+            pairs.push_back({Item(key), data});
+        }
+        auto* list = DataAsset::Create<ItemRepresentationList>("List");
+        list->SetPairs(std::move(pairs));
+        return list;
+    }
+    template <class T>
+    T* Builder() {
+        auto* state = State<T>("Builder");
+        state->_storeDisplayerParent = &parent->GetTransform();
+        state->_representationList.Key = listKey;
+        state->_addedRelationToDisplayer = pageRelation;
+        state->_storeDisplayerPrefabCVK = prefabKey;
+        state->_itemBlackboardCVK = itemBoard;
+        state->_itemKeyCVK = itemKey;
+        state->_displayerGroup = group;
+        return state;
+    }
+    void Show(ItemRepresentationList* list) { listKey->Get(*tileBoard)->SetValue(list); }
+    Strings Built() {
+        Strings keys;
+        for (int i = 0; i < parent->GetTransform().ChildCount(); ++i) {
+            auto* actor = parent->GetTransform().GetChild(i)->GetSceneObject()->GetComponent<MonoActor>();
+            IVariableBlackboard& board = actor->VariableBlackboard();
+            keys.push_back(itemKey->Get(board)->Value() + (actor->IsRunning() ? "" : " stopped") +
+                           (actor->GetRelation(*pageRelation) == &tile ? "" : " unrelated"));
+        }
+        return keys;
+    }
+
+    ItemRepresentationListCVK* listKey = NewKey<ItemRepresentationListCVK>("List");
+    GameObjectCVK* prefabKey = NewKey<GameObjectCVK>("Displayer");
+    boolCVK* activated = NewKey<boolCVK>("Activated");
+    RelationKey* pageRelation = DataAsset::Create<RelationKey>("Page");
+    SceneObject* displayerTemplate = SceneObject::Create("Displayer");
+    SceneObject* parent = SceneObject::Create("Content");
+    ActorGroup* group = SceneObject::Create("Group")->AddComponent<ActorGroup>();
+};
+
+TEST_F(PagesTest, APageBuildsOneBegunDisplayerPerItemOnEveryEntryAndARebuildReplacesThem) {
+    auto* build = Builder<InitializeStorePanelPage>();
+    build->CheckoutEnter(&tile);
+    EXPECT_EQ(Built(), Strings{}) << "no list, nothing built";
+    Show(List({"a", "b"}));
+    build->CheckoutExit();
+    build->CheckoutEnter(&tile);
+    build->CheckoutExit();
+    build->CheckoutEnter(&tile);
+    EXPECT_EQ(Built(), (Strings{"a", "b", "a", "b"})) << "every entry builds again";
+    Show(List({"a", "b", "c", "d", "e"}));
+    build->CheckoutExit();
+    build->CheckoutEnter(&tile);
+    EXPECT_EQ(group->Actors().size(), 9u);
+
+    auto* rebuild = Builder<StoreReconstructorState>();
+    rebuild->_reconstructEvent = DataAsset::Create<EventSignalContainer>("Rebuild");
+    rebuild->CheckoutEnter(&tile);
+    Show(List({"x", "y", "z"}));
+    rebuild->_reconstructEvent->Raise();
+    Step();
+    EXPECT_EQ(Built(), (Strings{"x", "y", "z"}));
+    EXPECT_EQ(group->Actors().size(), 3u) << "destroyed displayers leave the group";
+    IVariableBlackboard& first =
+        parent->GetTransform().GetChild(0)->GetSceneObject()->GetComponent<MonoActor>()->VariableBlackboard();
+    EXPECT_EQ(itemBoard->Get(first)->Value().Get()->Name(), "x data");
+
+    rebuild->CheckoutExit();
+    rebuild->_reconstructEvent->Raise();
+    Step();
+    EXPECT_EQ(Built().size(), 3u) << "a state that has left does not rebuild";
+}
+
+class PageChoiceTest : public testing::StoreFixture {
+  protected:
+    PageChoiceTest() {
+        auto pageList = std::make_shared<std::vector<platform::Ref<Actor>>>();
+        for (const char* name : {"Page0", "Page1", "Page2"}) {
+            auto* object = SceneObject::Create(name);
+            object->GetTransform().SetParent(&pagesParent->GetTransform());
+            auto* page = object->AddComponent<MonoActor>();
+            page->_varnelVariableBlackboard = object->AddComponent<ConfigurableBlackboard>();
+            pages.push_back(page);
+            pageList->emplace_back(page);
+        }
+        tileBoard->AddAndCreate<ListActorCVK::TList>(*pagesKey, pageList);
+        tileBoard->AddAndCreate<int>(*indexKey, 0);
+        tileBoard->AddAndCreate<platform::Ref<Actor>>(*currentKey, nullptr);
+    }
+    int Index() { return indexKey->Get(*tileBoard)->Value(); }
+    Actor* Current() { return currentKey->Get(*tileBoard)->Value().Get(); }
+    std::string Running() {
+        std::string running;
+        for (MonoActor* page : pages) running += page->IsRunning() ? "1" : "0";
+        return running;
+    }
+    bool DrawnLast(Actor* page) {
+        return page->GetTransform()->GetSiblingIndex() == pagesParent->GetTransform().ChildCount() - 1;
+    }
+
+    ListActorCVK* pagesKey = NewKey<ListActorCVK>("Pages");
+    intCVK* indexKey = NewKey<intCVK>("Index");
+    ActorCVK* currentKey = NewKey<ActorCVK>("Current");
+    ListButtonCVK* buttonsKey = NewKey<ListButtonCVK>("Buttons");
+    SceneObject* pagesParent = SceneObject::Create("Pages");
+    std::vector<MonoActor*> pages;
+};
+
+TEST_F(PageChoiceTest, StartingFromTheBeginningStopsTheCurrentPageAndBeginsTheFirst) {
+    auto* choose = State<SetActiveStorePageState>();
+    choose->_startFromBeginning = true;
+    choose->_pageList.Key = pagesKey;
+    choose->_currentPageIndex.Key = indexKey;
+    choose->_currentPage.Key = currentKey;
+    indexKey->Get(*tileBoard)->SetValue(2);
+    currentKey->Get(*tileBoard)->SetValue(pages[2]);
+    pages[2]->Begin();
+    choose->CheckoutEnter(&tile);
+    EXPECT_EQ(Running(), "100");
+    EXPECT_EQ(Index(), 0);
+    EXPECT_EQ(Current(), pages[0]);
+    EXPECT_TRUE(DrawnLast(pages[0]));
+
+    choose->CheckoutExit();
+    choose->_startFromBeginning = false;
+    indexKey->Get(*tileBoard)->SetValue(5);
+    choose->CheckoutEnter(&tile);
+    EXPECT_EQ(Running(), "000") << "outside the list: the old page is stopped and none begun";
+    EXPECT_EQ(Current(), pages[0]);
+}
+
+TEST_F(PageChoiceTest, ATabMakesItsPageCurrentAndOnlyTheCurrentPagesDisplayersAreActivated) {
+    auto* activated = NewKey<boolCVK>("Activated");
+    std::vector<ConfigurableBlackboard*> displayerBoards;
+    auto buttons = std::make_shared<std::vector<platform::Ref<platform::Button>>>();
+    for (int i = 0; i < 3; ++i) {
+        auto* displayers = SceneObject::Create("Displayers")->AddComponent<ActorGroup>();
+        auto* displayer = SceneObject::Create("Displayer")->AddComponent<MonoActor>();
+        auto* board = displayer->GetSceneObject()->AddComponent<ConfigurableBlackboard>();
+        board->AddAndCreate<bool>(*activated, false);
+        displayer->_varnelVariableBlackboard = board;
+        displayers->AddActor(*displayer);
+        displayerBoards.push_back(board);
+        auto* active = State<ActiveStorePanelPage>("Active");
+        active->_displayerGroup = displayers;
+        active->_activatedCVK = activated;
+        active->_tabAnimator = SceneObject::Create("Tab")->AddComponent<platform::Animator>();
+        active->_tabActiveTrigger = "On";
+        active->_tabInactiveTrigger = "Off";
+        StateField running;
+        running.MonoState = active;
+        pages[static_cast<size_t>(i)]->_runningStates.push_back(running);
+        if (i < 2) {
+            auto* tab = SceneObject::Create("Tab button");
+            tab->AddComponent<ButtonOnClickSender>();
+            buttons->emplace_back(tab->AddComponent<platform::Button>());
+        }
+    }
+    tileBoard->AddAndCreate<std::shared_ptr<std::vector<platform::Ref<platform::Button>>>>(*buttonsKey,
+                                                                                           buttons);
+    auto* tabs = State<PageChangerState>();
+    tabs->_pageList.Key = pagesKey;
+    tabs->_buttonList.Key = buttonsKey;
+    tabs->_pageIndex.Key = indexKey;
+    tabs->_currentPage.Key = currentKey;
+    tabs->CheckoutEnter(&tile);
+    currentKey->Get(*tileBoard)->SetValue(pages[0]);
+    EXPECT_EQ(Running(), "100");
+
+    (*buttons)[1]->onClick().Raise();
+    EXPECT_EQ(Running(), "010");
+    EXPECT_EQ(Index(), 1);
+    EXPECT_TRUE(DrawnLast(pages[1]));
+    EXPECT_FALSE(activated->Get(*displayerBoards[0])->Value());
+    EXPECT_TRUE(activated->Get(*displayerBoards[1])->Value());
+
+    pages[0]->GetTransform()->SetAsLastSibling();
+    (*buttons)[1]->onClick().Raise();
+    EXPECT_EQ(Running(), "010") << "the current page's tab changes nothing but the order";
+    EXPECT_TRUE(DrawnLast(pages[1]));
+
+    tabs->CheckoutExit();
+    (*buttons)[0]->onClick().Raise();
+    EXPECT_EQ(Current(), pages[1]) << "a state that has left hears no tab";
+}
+
+}  // namespace
+}  // namespace varnel
