@@ -128,6 +128,8 @@ void RocketShopHandler::OnUpdateShopUi() {
 
 void RocketShopHandler::OnItemBought() {
     platform::Log::Message("OnItemBoughtEntered");
+    // The hand belongs to the first visit: it does not come back on the rebuilt views.
+    _tutorial = false;
     if (_tutorialObject) _tutorialObject->SetActive(false);
     auto found = _unpurchasedItems.find(_lastBoughtItemKey);
     if (found == _unpurchasedItems.end()) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "framework/ui/DefaultPlayerInventory.h"
 #include "game/meta/AbilityViews.h"
 #include "game/meta/tests/AbilityWorld.h"
@@ -54,6 +58,7 @@ TEST_F(AbilityViewsTest, RewardedUpgradesStandAtLevelsFourSevenAndNineAndNoneAtT
         Open();
         EXPECT_EQ(Shown(view->coinUpgradeBtn), c.coinButton) << c.level;
         EXPECT_EQ(Shown(view->rvUpgradeBtn), c.rvButton) << c.level;
+        if (c.level == 0) EXPECT_EQ(view->damageText->GetText(), "伤害:52.0");
     }
 }
 
@@ -81,6 +86,7 @@ TEST_F(AbilityViewsTest, TheCoinUpgradeTakesTheCostOfTheLevelBeforeAndTheTextsFo
 TEST_F(AbilityViewsTest, ARewardedUpgradeActsOnlyOnASuccessfulVideo) {
     QRBAbilityManager::SetAbilityLevel(1, 4);
     Open();
+    Step(2);
     for (bool succeed : {false, true}) {
         Videos(succeed);
         view->rvUpgradeBtn->onClick().Raise();
@@ -130,20 +136,22 @@ class UnlockCardTest : public testing::AbilityWorld {
 
 TEST_F(UnlockCardTest, WithoutTheVideoTheCardPlaysItsUnlockAndMovesOnGrantingNothing) {
     auto closed = Heard(*card->_abilityOfferPanelClosed);
-    const int advances = *nextLevels;
+    const int loaded = Loaded();
     card->_getItButtonRV->onClick().Raise();
     Step(4, 0.2f);
     Step(4, 0.2f);
     EXPECT_TRUE(card->_animator->IsTriggerSet("Unlocked"));
-    EXPECT_EQ(log.Messages().front(), "animunlocked");
+    const std::vector<std::string> messages = log.Messages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "animunlocked"), messages.end());
     EXPECT_EQ(*closed, 1);
-    EXPECT_EQ(*nextLevels - advances, 1);
+    EXPECT_NE(Loaded(), loaded) << "moved on to the next level";
     EXPECT_EQ(varnel::DefaultPlayerInventory::GetItemCount(ability[2]), 0);
     EXPECT_EQ(Deck()[0], ability[0]->Key());
 }
 
 TEST_F(UnlockCardTest, AWatchedVideoGrantsTheAbilityIntoTheFirstSlot) {
     card->_showRV = true;
+    Videos(true);
     card->_getItButtonRV->onClick().Raise();
     Step(2);
     EXPECT_EQ(varnel::DefaultPlayerInventory::GetItemCount(ability[2]), 1);

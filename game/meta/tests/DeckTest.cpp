@@ -233,6 +233,7 @@ TEST_F(DeckDisplayTest, UnlockingOnCompletionAddsToADeckUnderThreeOnlyOnTheFirst
         std::vector<int> deck;
         size_t after;
     };
+    MakeWinView();
     int made = 0;
     for (const Case& c : {Case{{0, 1}, 3u}, Case{{0, 1, 2}, 3u}}) {
         auto* key = platform::DataAsset::Create<varnel::ItemKeyProvider>("New");
@@ -275,6 +276,7 @@ TEST_F(DeckDisplayTest, AnAchievedAbilityOffersItsRewardedUnlockOnlyOutsideTheIn
         EXPECT_FALSE(card->ButtonSelectable->ActiveSelf());
         EXPECT_EQ(card->levelText->GetText(), "等级:0");
         if (inGame) continue;
+        Videos(true);
         card->RVButton->GetComponent<platform::Button>()->onClick().Raise();
         Step(2);
         EXPECT_EQ(varnel::DefaultPlayerInventory::GetItemCount(ability[1]), 1);

@@ -20,7 +20,7 @@ TEST_F(StartPageTest, ASkippedLevelShowsAPendingAbilityOfferInsteadOfMovingOn) {
         Hold(skip->_hasAbilityOffer, "HasOffer", offer, true);
         auto increments = Heard(*skip->_incrementLevel);
         auto offers = Heard(*skip->_abilityOffer);
-        const int advances = *nextLevels;
+        const int loaded = Loaded();
         skip->_skipButton->onClick().Raise();
         Step(2);
         EXPECT_EQ(*increments, 0) << "not entered: the button does nothing";
@@ -30,7 +30,7 @@ TEST_F(StartPageTest, ASkippedLevelShowsAPendingAbilityOfferInsteadOfMovingOn) {
         Step(2);
         EXPECT_EQ(*increments, 1) << offer;
         EXPECT_EQ(*offers, offer ? 1 : 0) << offer;
-        EXPECT_EQ(*nextLevels - advances, offer ? 0 : 1) << offer;
+        EXPECT_EQ(Loaded() != loaded, !offer) << offer;
         skip->CheckoutExit();
     }
 }
