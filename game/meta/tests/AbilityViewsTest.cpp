@@ -58,7 +58,9 @@ TEST_F(AbilityViewsTest, RewardedUpgradesStandAtLevelsFourSevenAndNineAndNoneAtT
         Open();
         EXPECT_EQ(Shown(view->coinUpgradeBtn), c.coinButton) << c.level;
         EXPECT_EQ(Shown(view->rvUpgradeBtn), c.rvButton) << c.level;
-        if (c.level == 0) EXPECT_EQ(view->damageText->GetText(), "伤害:52.0");
+        if (c.level == 0) {
+            EXPECT_EQ(view->damageText->GetText(), "伤害:52.0");
+        }
     }
 }
 

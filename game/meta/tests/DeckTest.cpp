@@ -106,7 +106,7 @@ TEST_F(DeckTest, LeavingSavesTheSlotsAndReportsTheAbilitiesSortedByNumber) {
 }
 
 TEST_F(DeckTest, AMalformedKeyIsLoggedLeftOutOfTheReportAndTheBuilderStillCloses) {
-    for (const char* bad : {"plain", "name=X,number=two", "name=B,number=1"}) {
+    for (const char* bad : {"plain", "name=X,number=two", "name=Q,number=1"}) {
         builder->OnGameModeInitialize(false);
         Add(0);
         Add(1);

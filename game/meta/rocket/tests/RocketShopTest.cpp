@@ -54,6 +54,7 @@ class RocketShopTest : public testing::MetaWorld {
         ui->LockedPrefab->SetActive(false);
         auto* button = SceneObject::Create("Buy", &root->GetTransform())->AddComponent<BuyItemButton>();
         button->_buyWith = coin;
+        Hold(button->_lastBoughtItem, "LastBought", std::string(), true);
         button->_buyEvent = Signal("ViewBought");
         ui->BuyItemButton = button;
         button->ItemUI = ui;
@@ -195,22 +196,21 @@ TEST_F(CaveExitTest, LeavingAfterALevelEndLoadsTheNextLevelAndFromTheStartPageRe
     Hold(shop->_visiblePanel, "VisiblePanel", platform::Ref<varnel::UIPanelKey>(), true);
     Prepare();
     auto previous = Heard(*shop->_openPreviousPanel);
-    for (bool levelEnd : {true, false}) {
+    for (bool levelEnd : {false, true}) {
         cave->SetActive(true);
         board->Get<platform::Ref<varnel::UIPanelKey>>(*Existing<varnel::UIPanelKeyCVK>("VisiblePanel"), false)
             ->SetValue(levelEnd ? nullptr : platform::DataAsset::Create<varnel::UIPanelKey>("Start"));
         shop->NotifyOpen();
         shop->SetLoadNextLevelOnCloseTrigger(levelEnd);
         const int loaded = Loaded();
+        const int previousBefore = *previous;
         CaveSceneExitButton* exit = Exit(4);
         exit->ExitButton();
-        Step(1, 1.1f);
-        Step(1, 1.1f);
-        Step(1, 1.1f);
+        Step(30, 0.2f);
         EXPECT_FALSE(cave->ActiveSelf()) << levelEnd;
         EXPECT_FALSE(exit->GetSceneObject()->ActiveSelf()) << levelEnd;
         EXPECT_FALSE((Read<bool, varnel::boolCVK>("CaveOpened")));
-        EXPECT_EQ(*previous, levelEnd ? 0 : 1) << levelEnd;
+        EXPECT_EQ(*previous - previousBefore, levelEnd ? 0 : 1) << levelEnd;
         EXPECT_FALSE(shop->LoadNextLevelOnCloseTrigger());
         EXPECT_EQ(Loaded() != loaded, levelEnd) << levelEnd;
     }
