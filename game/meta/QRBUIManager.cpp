@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "framework/ui/DefaultPlayerInventory.h"
+#include "game/meta/AbilityViews.h"
 #include "game/meta/CoinLevelButton.h"
+#include "game/meta/MetaViews.h"
 #include "game/meta/WinView.h"
 #include "game/shell/levelflow/LevelSelection.h"
 #include "platform/core/Errors.h"
@@ -60,6 +62,12 @@ void QRBUIManager::ShowWinView() { winView->Show(); }
 void QRBUIManager::ScaleShowWinView() { winView->ScaleShow(); }
 void QRBUIManager::ScaleHideWinView() { winView->ScaleHide(); }
 
+void QRBUIManager::ShowAbilityPropertyView(std::function<void()> switchAction,
+                                           std::function<void()> selectAction, int abilityIndex) {
+    if (abilityPropertyView)
+        abilityPropertyView->Show(std::move(switchAction), std::move(selectAction), abilityIndex);
+}
+
 int QRBUIManager::GetCoin() const { return varnel::DefaultPlayerInventory::GetItemCount(_coinKey.Get()); }
 void QRBUIManager::AddCoins(int amount) { varnel::DefaultPlayerInventory::AddItem(_coinKey.Get(), amount); }
 void QRBUIManager::RemoveCoins(int amount) {
@@ -106,6 +114,11 @@ void QRBUIManager::DelayAction(float delay, std::function<void()> action) {
 void QRBUIManager::LevelAdvance() {
     const int level = GetLevel();
     debugLevelLoader->SetLevel(IsCoinLevel() ? level : CoinLevelButton::Following(level));
+}
+
+int MetaViews::HubCoins() {
+    QRBUIManager* hub = QRBUIManager::instance();
+    return hub ? hub->GetCoin() : 0;
 }
 
 }  // namespace qv

@@ -11,6 +11,7 @@
 
 namespace qv {
 
+class AbilityPropertyView;
 class DebugLevelLoader;
 class WinView;
 
@@ -30,6 +31,7 @@ struct QRBUIManagerAuthored {
     platform::Ref<varnel::EventSignalContainer> _nextLevelFlow;
     platform::Ref<DebugLevelLoader> debugLevelLoader;
     platform::Ref<WinView> winView;
+    platform::Ref<AbilityPropertyView> abilityPropertyView;
     // Kept for authored content; nothing reads it.
     varnel::VarField<varnel::intCVK, int> _levelIndex;
 };
@@ -50,6 +52,9 @@ class QRBUIManager : public platform::Cloneable<QRBUIManager>, public QRBUIManag
     void ShowWinView();
     void ScaleShowWinView();
     void ScaleHideWinView();
+    // Opens the ability property view for the ability with the deck builder's two actions.
+    void ShowAbilityPropertyView(std::function<void()> switchAction, std::function<void()> selectAction,
+                                 int abilityIndex);
 
     int GetCoin() const;
     void AddCoins(int amount);

@@ -1,5 +1,6 @@
 #include "game/meta/QrbRocketShopButton.h"
 
+#include "game/services/NativeAds.h"
 #include "platform/core/StaticReset.h"
 
 namespace qv {
@@ -22,6 +23,16 @@ platform::Event<>& QrbRocketShopButton::OnShowRocketShop() {
 platform::Event<>& QrbRocketShopButton::OnHideRocketShop() {
     static platform::Event<> event;
     return Fresh(event);
+}
+
+void QrbRocketShopButton::Awake() {
+    btn = GetComponent<platform::Button>();
+    if (btn) btn->onClick().Add<&QrbRocketShopButton::OnClick>(*this);
+}
+
+void QrbRocketShopButton::OnClick() {
+    PZPushItem::HideCurrentPZPushItem();
+    if (OnShowRocketShop().HasSubscribers()) OnShowRocketShop().Raise();
 }
 
 }  // namespace qv

@@ -16,6 +16,7 @@
 #include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/SceneObject.h"
+#include "platform/objects/Template.h"
 #include "platform/rendering/Renderer.h"
 #include "platform/ui/UIComponents.h"
 
@@ -34,6 +35,8 @@ struct RocketShopHandlerAuthored {
     };
 
     varnel::VarField<varnel::intCVK, int> _levelIndex;
+    // Resolved at prepare only.
+    varnel::VarField<varnel::stringCVK, std::string> _lastBoughtItem;
     varnel::VarField<varnel::boolCVK, bool> _hasCaveShopOffer;
     varnel::VarField<varnel::boolCVK, bool> _hasAbilityOffer;
     varnel::VarField<varnel::boolCVK, bool> _completedAllRocketPieces;
@@ -43,9 +46,16 @@ struct RocketShopHandlerAuthored {
     varnel::VarField<varnel::GameObjectCVK, platform::Ref<platform::SceneObject>> _caveShopPanel;
     platform::Ref<platform::SceneObject> CaveShopPanel;
     platform::Ref<platform::Animator> CaveShopAnimator;
+    // The item view: an ItemUI with a BuyItemButton among its children.
+    platform::Ref<platform::Template> ItemPrefab;
     // In shop order; the last one is the final piece.
     std::vector<Item> AllItemsList;
+    platform::Ref<platform::SceneObject> LayoutParent;
     platform::Ref<platform::SceneObject> PopUpPanel;
+    // Activated on every refresh request.
+    platform::Ref<platform::SceneObject> _exitCaveButton;
+    platform::Ref<varnel::EventSignalContainer> _buyEvent;
+    platform::Ref<varnel::EventSignalContainer> _updateShopUi;
     platform::Ref<varnel::EventSignalContainer> _onWin;
     platform::Ref<varnel::EventSignalContainer> _rocketShopOpened;
     platform::Ref<varnel::EventSignalContainer> _rocketShopClosed;
@@ -53,6 +63,8 @@ struct RocketShopHandlerAuthored {
     platform::Ref<varnel::EventSignalContainer> _openPreviousPanel;
     platform::Ref<varnel::UIPanelKey> _panelKey;
     platform::Ref<varnel::ItemKeyProvider> _coinKey;
+    // The pointing hand of the first visit.
+    platform::Ref<platform::SceneObject> _tutorialObject;
 };
 
 // The rocket shop of the cave scene: the pieces not yet owned, whether the coins held buy one of
@@ -70,10 +82,13 @@ class RocketShopHandler : public platform::Cloneable<RocketShopHandler, varnel::
     void OnDisable() override;
     void OnApplicationPrepare(bool wasPrepared) override;
 
-    // Lists every piece the player owns none of as unpurchased.
+    // Rebuilds the item views and lists every piece the player owns none of as unpurchased; the
+    // final piece stays locked until late in the game.
     void UpdateShopUI();
-    // True when an unpurchased piece costs less than the coins held (strictly less).
+    // True when the coins held reach the price of an unpurchased piece, as the buy button counts.
     void DecideHasMoneyToBuy();
+    void OnUpdateShopUi();
+    void OnItemBought();
     void NotifyOpen();
     void NotifyClose();
     void OpenPreviousPanel();
@@ -92,7 +107,13 @@ class RocketShopHandler : public platform::Cloneable<RocketShopHandler, varnel::
     void OnValidDestroy() override;
 
   private:
+    void OnItemAdded(const std::string& key, int count);
+    bool FinalPieceUnlocked();
+
     std::unordered_map<std::string, Item> _unpurchasedItems;
+    bool _tutorial = false;
+    std::string _lastBoughtItemKey;
+    int itemCount = 0;
     bool _wasThereAVisiblePanelWhenOpen = false;
     bool _loadNextLevelOnCloseTrigger = false;
 };

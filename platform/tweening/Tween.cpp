@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -52,6 +53,8 @@ struct Node {
     bool hasTarget = false;
     bool isSequence = false;
     Ease ease = Ease::Unset;
+    // Set by SetEase(curve): eases by the curve instead of `ease`.
+    std::optional<AnimationCurve> curve;
     LoopType loopType = LoopType::Restart;
     int loops = 1;
     float delay = 0.0f;
@@ -212,7 +215,7 @@ void Goto(Node& node, double played) {
     float fraction = static_cast<float>(std::clamp(position, 0.0, 1.0));
     if (node.loopType == LoopType::Yoyo && loop % 2 == 1) fraction = 1.0f - fraction;
     const Ease ease = node.isSequence && node.ease == Ease::Unset ? Ease::Linear : node.ease;
-    node.Apply(Easing::Evaluate(ease, fraction), loop);
+    node.Apply(node.curve ? node.curve->Evaluate(fraction) : Easing::Evaluate(ease, fraction), loop);
 }
 
 float SequenceNode::Duration() const {
@@ -336,7 +339,15 @@ bool Tween::IsPlaying() const {
 }
 
 Tween& Tween::SetEase(Ease ease) {
-    if (Node* node = Get(*this)) node->ease = ease;
+    if (Node* node = Get(*this)) {
+        node->ease = ease;
+        node->curve.reset();
+    }
+    return *this;
+}
+
+Tween& Tween::SetEase(const AnimationCurve& curve) {
+    if (Node* node = Get(*this)) node->curve = curve;
     return *this;
 }
 

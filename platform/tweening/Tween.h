@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/core/Delegate.h"
+#include "platform/math/AnimationCurve.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
@@ -40,6 +41,8 @@ class Tween {
     bool IsPlaying() const;
 
     Tween& SetEase(Ease ease);
+    // Eases by the curve: the progress t in [0, 1] shows the curve's value at t.
+    Tween& SetEase(const AnimationCurve& curve);
     // True: advances by unscaled time, so it runs on while the game is paused.
     Tween& SetUpdate(bool independentUpdate);
     // -1 loops for ever; 0 or 1 plays once.

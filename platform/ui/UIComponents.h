@@ -215,6 +215,12 @@ class Outline final : public Cloneable<Outline> {
     Color effectColor{0.0f, 0.0f, 0.0f, 0.5f};
 };
 
+// Lays its children out in a row, `spacing` apart (negative spacing overlaps them).
+class HorizontalLayoutGroup final : public Cloneable<HorizontalLayoutGroup> {
+  public:
+    float spacing = 0.0f;
+};
+
 // Forwards pointer events of its object.
 class EventTrigger final : public Cloneable<EventTrigger> {};
 

@@ -43,14 +43,14 @@ class RocketShopHandlerTest : public testing::MetaWorld {
     RocketShopHandler* shop;
 };
 
-TEST_F(RocketShopHandlerTest, OnlyCoinsAboveAMissingPiecesPriceCountAsMoneyToBuy) {
+TEST_F(RocketShopHandlerTest, CoinsReachingAMissingPiecesPriceCountAsMoneyToBuy) {
     struct Case {
         int coins;
         bool ownsCheaper;
         bool money;
     };
     const Case cases[] = {
-        {100, false, false}, {101, false, true}, {0, false, false}, {200, true, false}, {301, true, true}};
+        {99, false, false}, {100, false, true}, {0, false, false}, {299, true, false}, {300, true, true}};
     for (const Case& c : cases) {
         varnel::DefaultPlayerInventory::SetItemCount(piece[0], c.ownsCheaper ? 1 : 0);
         varnel::DefaultPlayerInventory::SetItemCount(coin, c.coins);

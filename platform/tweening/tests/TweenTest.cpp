@@ -74,6 +74,26 @@ TEST_F(TweenTest, ScaledTweensHoldWhileTimeStandsStillAndUnscaledOnesRunOn) {
     ExpectNear({2, 2, 2}, unscaled.LocalScale());
 }
 
+TEST_F(TweenTest, ACurveEaseShowsTheCurvesValueAtTheProgressAndAPlainEaseReplacesIt) {
+    Transform& curved = MakeTransform("Curved");
+    Transform& replaced = MakeTransform("Replaced");
+    // Overshoots to 1.5 of the way at the middle.
+    AnimationCurve curve;
+    curve.AddKey(0.0f, 0.0f);
+    curve.AddKey(0.5f, 1.5f);
+    curve.AddKey(1.0f, 1.0f);
+    Tweens::MoveX(curved, 10.0f, 1.0f).SetEase(curve).SetUpdate(true);
+    Tweens::MoveX(replaced, 10.0f, 1.0f).SetEase(curve).SetEase(Ease::Linear);
+    Time::SetTimeScale(0.0f);
+    Tenths(5);
+    EXPECT_NEAR(15.0f, curved.Position().x, 1e-3f);
+    EXPECT_EQ(0.0f, replaced.Position().x) << "scaled time stands";
+    Time::SetTimeScale(1.0f);
+    Tenths(5);
+    EXPECT_NEAR(10.0f, curved.Position().x, 1e-3f);
+    EXPECT_NEAR(5.0f, replaced.Position().x, 1e-3f);
+}
+
 TEST_F(TweenTest, ADelayedTweenStartsFromTheValueAtTheEndOfItsDelay) {
     AudioSource* source = SceneObject::Create("Music")->AddComponent<AudioSource>();
     Tween fade = Tweens::Fade(*source, 0.0f, 0.2f).SetEase(Ease::Linear).SetDelay(0.2f);

@@ -64,7 +64,7 @@ TEST_F(LevelEndFlowTest, AWinIsReportedByLevelNumberAndTheWinViewFollowsASecondO
 }
 
 TEST_F(LevelEndFlowTest, ACaveShopOfferWithoutCoinsForAPieceMovesOnAtOnce) {
-    Prepare(100);  // the cheaper piece costs exactly 100: not enough
+    Prepare(99);  // the cheaper piece costs 100: one coin short
     StartAndWin(9);
     EXPECT_FALSE(shop->hasMoneyToBuy);
     EXPECT_EQ(CoinLevelButton::CurrentLevel(), 1);
@@ -75,7 +75,7 @@ TEST_F(LevelEndFlowTest, ACaveShopOfferWithoutCoinsForAPieceMovesOnAtOnce) {
 }
 
 TEST_F(LevelEndFlowTest, ACaveShopOfferOpensTheShopBehindItsFadesAndLeavesTheAdvanceToItsExit) {
-    Prepare(101);
+    Prepare(100);       // exactly the cheaper piece's price
     view->ScaleHide();  // the win view stays away and does not pause the level
     StartAndWin(9);
     EXPECT_TRUE(shop->hasMoneyToBuy) << "the shop heard the win first";

@@ -44,7 +44,6 @@ class UIManagerTest : public platform::testing::WorldFixture {
         auto* card = child->AddComponent<SkillCard>();
         card->coinItem = child->AddComponent<SkillCardCoinItem>();
         card->coinItem->needCoin = cost;
-        card->coinItem->upgradeCost = cost;
         return card->coinItem.Get();
     }
     std::vector<bool> CardsActive() {
