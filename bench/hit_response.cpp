@@ -22,7 +22,7 @@ constexpr int kAgents = 100;
 constexpr int kHitsPerFrame = 50;
 constexpr int kAppliers = 20;
 constexpr float kFrame = 0.02f;
-constexpr float kHealth = 1e9f;
+constexpr float kHealth = 1e6f;
 
 struct Brawl {
     Brawl() {
@@ -82,6 +82,10 @@ struct Brawl {
             hitEvent->Raise(args);
         }
         next = (next + kHitsPerFrame) % kAgents;
+        // Health is topped up now and then, so every hit keeps changing it.
+        if (++frames % 1000 == 0)
+            for (qv::testing::PooledAgent* agent : agents)
+                qv::QVAttributes::GetHealth(*agent).SetCurrentMaximum();
         world.Step(kFrame);
     }
 
@@ -90,6 +94,7 @@ struct Brawl {
     std::vector<qv::testing::PooledAgent*> agents;
     varnel::MainToMainEventSignalContainer* hitEvent = nullptr;
     int next = 0;
+    int frames = 0;
 };
 
 void HitsAndOverlapsOnAHundredAgents(benchmark::State& state) {
