@@ -52,20 +52,8 @@ void RodiMomentActionOverlapSphereEventState::OnBBMainExit() {
 }
 
 bool RodiMomentActionOverlapSphereEventState::PassesTags(IMainBehaviour& target) const {
-    auto* tagged = dynamic_cast<MainBehaviour*>(&target);
-    if (!tagged) return false;
-    auto carries = [tagged](const platform::Ref<GenericKey>& key) {
-        const GenericKey* live = key.Get();
-        return live && tagged->ContainsTag(live->ID());
-    };
-    bool anyExists = false;
-    for (const auto& key : _anyExistTagsOnTarget) anyExists = anyExists || carries(key);
-    if (!anyExists) return false;
-    for (const auto& key : _mustNotExistOnTargetTag)
-        if (carries(key)) return false;
-    for (const auto& key : _mustExistTagsOnTarget)
-        if (!carries(key)) return false;
-    return true;
+    return detail::PassesTargetTags(target, _anyExistTagsOnTarget, _mustNotExistOnTargetTag,
+                                    _mustExistTagsOnTarget);
 }
 
 void RodiMomentActionOverlapSphereEventState::OnMomentAction() {

@@ -12,6 +12,24 @@ void ModifyTags(IMainBehaviour* main, const std::vector<platform::Ref<GenericKey
         if (const GenericKey* live = key.Get()) tagged->ModifyFlagTag(live->ID(), value);
     }
 }
+
+bool PassesTargetTags(IMainBehaviour& target, const std::vector<platform::Ref<GenericKey>>& any,
+                      const std::vector<platform::Ref<GenericKey>>& mustNot,
+                      const std::vector<platform::Ref<GenericKey>>& must) {
+    const auto& tags = target.Tags();
+    auto carries = [&tags](const platform::Ref<GenericKey>& key) {
+        const GenericKey* live = key.Get();
+        return live && tags.contains(live->ID());
+    };
+    bool anyExists = false;
+    for (const auto& key : any) anyExists = anyExists || carries(key);
+    if (!anyExists) return false;
+    for (const auto& key : mustNot)
+        if (carries(key)) return false;
+    for (const auto& key : must)
+        if (!carries(key)) return false;
+    return true;
+}
 }  // namespace detail
 
 void RodiOnEnterAddTagsToMain::OnBBMainEnter() {

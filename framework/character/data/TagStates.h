@@ -50,6 +50,11 @@ class RodiOnEnterRemoveTagsToMain
 namespace detail {
 // Sets or clears each listed tag (by its key's ID) on the main, touching only those that differ.
 void ModifyTags(IMainBehaviour* main, const std::vector<platform::Ref<GenericKey>>& tags, bool value);
+// The target carries at least one of `any` (an empty list passes nothing), none of `mustNot` and
+// all of `must`.
+bool PassesTargetTags(IMainBehaviour& target, const std::vector<platform::Ref<GenericKey>>& any,
+                      const std::vector<platform::Ref<GenericKey>>& mustNot,
+                      const std::vector<platform::Ref<GenericKey>>& must);
 }  // namespace detail
 
 }  // namespace varnel

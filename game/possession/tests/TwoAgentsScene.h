@@ -30,6 +30,12 @@ K* SceneKey(const std::string& id) {
     return platform::DataAsset::Create<K>(id, [&](K& key) { key._id = id; });
 }
 
+// A component of the given kind alone on a new scene object.
+template <class T>
+T* Made(const std::string& name) {
+    return platform::SceneObject::Create(name)->AddComponent<T>();
+}
+
 class TwoAgentsScene {
   public:
     using Author = std::function<void(AgentManifest&)>;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/character/RodiGeneralAbilityDataSet.h"
+#include "framework/mains/datasets/MBDataSetManifest.h"
+#include "platform/objects/Cloneable.h"
+
+namespace qv {
+
+// The manifest of a child main that runs an ability or a disable: its general data first, then
+// its own data set.
+template <class Derived, class TData>
+class GeneralDataManifest : public platform::Cloneable<Derived, varnel::MBDataSetManifest> {
+  public:
+    void OnInstallManifestData(varnel::IMainBehaviour& main) override {
+        varnel::MBDataSetManifest::InstallData(main, _generalData);
+        varnel::MBDataSetManifest::InstallData(main, _data);
+    }
+    varnel::RodiGeneralAbilityDataSet _generalData;
+    TData _data;
+};
+
+}  // namespace qv

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/character/RodiNumericAttributeDataSet.h"
+#include "framework/events/RodiEventKey.h"
+#include "framework/foundation/timing/StaticUpdater.h"
+#include "game/abilities/DamageAppliers.h"
+#include "game/possession/tests/TwoAgentsScene.h"
+#include "platform/objects/Objects.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/testing/WorldFixture.h"
+
+namespace qv {
+namespace {
+
+using testing::PooledAgent;
+using testing::SceneKey;
+using varnel::MainToMainInteractionArgs;
+
+class DamageAppliersTest : public platform::testing::WorldFixture {
+  protected:
+    DamageAppliersTest() {
+        hitEvent = platform::DataAsset::Create<varnel::MainToMainEventSignalContainer>("Hit");
+        hitEvent->Register(varnel::MainToMainEventSignalContainer::Action::FromLambda(
+            &token, 1, [&](const MainToMainInteractionArgs& args) { hits.push_back(args); }));
+        owner = scene.Agent("Owner", {0, 0.5f, 0}, "Untagged");
+    }
+    template <class T>
+    T* State(const std::string& name) {
+        platform::SceneObject* object = platform::SceneObject::Create(name);
+        object->GetTransform().SetPosition({0, 0.5f, 0});
+        detector = object->AddComponent<varnel::TriggerDetector>();
+        return object->AddComponent<T>();
+    }
+    // An agent with a body that does not fall, named in its own blackboard as the pushed transform.
+    PooledAgent* Target(const std::string& name, platform::Vector3 at, const std::string& tag = "Untagged") {
+        PooledAgent* target = scene.Agent(name, at, tag, [](AgentManifest& m) {
+            m.GetSceneObject()->AddComponent<platform::Rigidbody>()->SetUseGravity(false);
+        });
+        varnel::VActorExtension::GetBlackboard(*target)->SetValueOrCreateNewAndSet(
+            *pushed, platform::Boxed(platform::Ref<platform::Transform>(target->GetTransform())));
+        return target;
+    }
+    static platform::Collider& Body(PooledAgent* agent) {
+        return *agent->GetComponent<platform::BoxCollider>();
+    }
+    static platform::Vector3 Velocity(PooledAgent* agent) {
+        return agent->GetComponent<platform::Rigidbody>()->Velocity();
+    }
+
+    testing::TwoAgentsScene scene;
+    varnel::TransformCVK* pushed = SceneKey<varnel::TransformCVK>("Pushed");
+    varnel::MainToMainEventSignalContainer* hitEvent = nullptr;
+    varnel::TriggerDetector* detector = nullptr;
+    PooledAgent* owner = nullptr;
+    std::vector<MainToMainInteractionArgs> hits;
+    platform::LifetimeToken token;
+};
+
+TEST_F(DamageAppliersTest, TheTriggerHitsOnceThenWaitsItsDelayAndTestsEachColliderForItsTag) {
+    auto* state = State<QVDoDamageOnTrigger>("Spikes");
+    state->_detector = detector;
+    state->_physicalHitEvent = hitEvent;
+    state->_nextDamageDelay = 0.5f;
+    PooledAgent* target = Target("Target", {0, 0.5f, 2});
+    state->CheckoutEnter(owner);
+    detector->onTriggerEnter().Raise(Body(target));
+    ASSERT_EQ(1u, hits.size());
+    EXPECT_EQ(owner, hits[0].Source.Get());
+    EXPECT_EQ(owner, hits[0].Applier.Get());
+    EXPECT_EQ(target, hits[0].Target.Get());
+    EXPECT_TRUE(log.Contains("Damage done to " + target->GetTransform()->ToString()));
+    Step(4, 0.1f);
+    detector->onTriggerEnter().Raise(Body(target));
+    EXPECT_EQ(1u, hits.size()) << "0.4 s after the hit";
+    Step(2, 0.1f);
+    detector->onTriggerEnter().Raise(Body(target));
+    EXPECT_EQ(2u, hits.size()) << "0.6 s after the hit";
+
+    Step(6, 0.1f);
+    state->_doTagCheck = true;
+    state->_damageAllowedTransformTags = {"Enemy"};
+    PooledAgent* enemy = Target("Enemy", {0, 0.5f, 3}, "Enemy");
+    log.Clear();
+    detector->onTriggerEnter().Raise(Body(target));
+    EXPECT_EQ(2u, hits.size()) << "a collider without the tag";
+    detector->onTriggerEnter().Raise(Body(enemy));
+    EXPECT_EQ(3u, hits.size()) << "a collider with it";
+    EXPECT_EQ((std::vector<std::string>{"Damage done to " + target->GetTransform()->ToString(),
+                                        "Damage done to " + enemy->GetTransform()->ToString()}),
+              log.Messages())
+        << "each entering collider is logged before any test";
+}
+
+TEST_F(DamageAppliersTest, TheCollisionPushGrowsWithTheDistanceFromThePivotAndAlwaysLiftsTheSame) {
+    auto* state = State<QVDoDamageOnCollisionState>("Blade");
+    state->_detector = detector;
+    state->_physicalHitEvent = hitEvent;
+    state->_targetedTransformCVK = pushed;
+    state->_forcePower = 3;
+    state->_forcePivot = state->GetTransform();
+    PooledAgent* near = Target("Near", {0, 0.5f, 1});
+    PooledAgent* far = Target("Far", {0, 0.5f, 2});
+    PooledAgent* dead = Target("Dead", {5, 0.5f, 2});
+    // Out of the physics contacts, so only the pushes move them.
+    for (PooledAgent* target : {near, far, dead}) Body(target).SetEnabled(false);
+    near->AddTag("Living");
+    far->AddTag("Living");
+    state->CheckoutEnter(owner);
+    for (PooledAgent* target : {near, far, dead}) detector->onTriggerEnter().Raise(Body(target));
+    Step(1, 0.02f);
+    EXPECT_EQ(platform::Vector3(0, 3, 3), Velocity(near));
+    EXPECT_EQ(platform::Vector3(0, 3, 6), Velocity(far));
+    EXPECT_EQ(platform::Vector3::zero, Velocity(dead)) << "not living";
+    ASSERT_EQ(2u, hits.size());
+    EXPECT_EQ(owner, hits[0].Source.Get()) << "no hit info source: the state's main";
+}
+
+// The window hooks of the collision damage, open to the test.
+class WindowDamage : public QVMomentWindowCollisionDamage {
+  public:
+    using QVMomentWindowCollisionDamage::OnBeginStartFX;
+    using QVMomentWindowCollisionDamage::OnFinalizeCurrentFX;
+};
+
+TEST_F(DamageAppliersTest, TheWindowDamageHitsOnlyWhileOpenAndNeverWithAnEmptyAnyList) {
+    auto* collisions = owner->GetSceneObject()->AddComponent<varnel::CollisionDetector>();
+    auto* state = platform::SceneObject::Create("Window")->AddComponent<WindowDamage>();
+    auto* key = platform::DataAsset::Create<varnel::RodiEventKey>(
+        "HitKey", [](varnel::RodiEventKey& k) { k._id = "WindowHit"; });
+    state->_physicalHitEvent._eventKey = key;
+    state->_physicalHitEvent._addressType = varnel::RodiEventAddressType::Global;
+    state->_physicalHitEvent.Register(
+        nullptr, varnel::MainToMainEventSignalContainer::Action::FromLambda(
+                     &token, 2, [&](MainToMainInteractionArgs args) { hits.push_back(args); }));
+    PooledAgent* target = Target("Target", {0, 0.5f, 1});
+    target->AddTag("Enemy");
+    platform::Collision collision;
+    collision.collider = &Body(target);
+    struct Case {
+        const char* name;
+        std::vector<std::string> any;
+        bool open;
+        size_t hits;
+    };
+    const Case cases[] = {
+        {"open with the tag listed", {"Enemy"}, true, 1},
+        {"closed", {"Enemy"}, false, 0},
+        {"an empty any list", {}, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hits.clear();
+        state->_anyExistTagsOnTarget.clear();
+        for (const std::string& tag : c.any) state->_anyExistTagsOnTarget.push_back(SceneKey(tag));
+        state->CheckoutEnter(owner);
+        if (c.open) state->OnBeginStartFX();
+        collisions->OnCollisionEnter(collision);
+        state->OnFinalizeCurrentFX();
+        collisions->OnCollisionEnter(collision);
+        state->CheckoutExit();
+        ASSERT_EQ(c.hits, hits.size());
+        if (c.hits) {
+            EXPECT_EQ(owner, hits[0].Source.Get());
+            EXPECT_EQ(owner, hits[0].Applier.Get()) << "the main the state runs on";
+        }
+    }
+}
+
+TEST_F(DamageAppliersTest, DirectAppliersLowerTheKeyedAttributeOfApplicableMainsOnly) {
+    PooledAgent* goblin = Target("Goblin", {0, 0.5f, 1}, "Untagged");
+    PooledAgent* friendly = Target("Friendly", {0, 0.5f, 1.5f}, "Untagged");
+    goblin->AddTag("Enemy");
+    auto* state = State<TriggerDamagerApplyState>("Lava");
+    state->_damagedAttributeKey = SceneKey("Health");
+    state->_damageApplicableMainTags = {SceneKey("Enemy")};
+    state->_damage = 15;
+    state->_triggerDetector = detector;
+    auto health = [](PooledAgent* agent) {
+        return agent->GetDataSet<varnel::RodiNumericAttributeDataSet>("Health").Current();
+    };
+    detector->onTriggerEnter().Raise(Body(goblin));
+    EXPECT_FLOAT_EQ(100, health(goblin)) << "not entered";
+    state->CheckoutEnter(owner);
+    detector->onTriggerEnter().Raise(Body(goblin));
+    detector->onTriggerEnter().Raise(Body(friendly));
+    EXPECT_FLOAT_EQ(85, health(goblin));
+    EXPECT_FLOAT_EQ(100, health(friendly));
+}
+
+TEST_F(DamageAppliersTest, AnOverlapCostsOnceForEveryColliderOfAMainInRangeEachPhysicsStep) {
+    PooledAgent* goblin = Target("Goblin", {0, 0.5f, 1});
+    goblin->AddTag("Enemy");
+    goblin->GetSceneObject()->AddComponent<platform::SphereCollider>()->SetRadius(0.3f);
+    platform::SceneObject* object = platform::SceneObject::Create("Gas");
+    object->SetActive(false);
+    auto* applier = object->AddComponent<OverlapSphereDamagerApplier>();
+    applier->_damagedAttributeKey = SceneKey("Health");
+    applier->_damageApplicableMainTags = {SceneKey("Enemy")};
+    applier->_damage = 1;
+    applier->_radius = 3;
+    applier->_layerMask = 1 << testing::kBodyLayer;
+    object->SetActive(true);
+    auto& health = goblin->GetDataSet<varnel::RodiNumericAttributeDataSet>("Health");
+    int steps = 0;
+    varnel::StaticUpdater::onFixedUpdate.Add(varnel::UpdateAction::FromLambda(&token, 4, [&] { ++steps; }));
+    Step(5, 0.02f);
+    ASSERT_GT(steps, 0);
+    EXPECT_FLOAT_EQ(100 - 2.0f * static_cast<float>(steps), health.Current());
+    platform::Destroy(object);
+    Step(1, 0.02f);
+    const float after = health.Current();
+    Step(3, 0.02f);
+    EXPECT_FLOAT_EQ(after, health.Current()) << "destroyed";
+}
+
+TEST_F(DamageAppliersTest, TheMainTriggerReportsOwnersThroughItsFilters) {
+    PooledAgent* goblin = Target("Goblin", {0, 0.5f, 1}, "Enemy");
+    PooledAgent* friendly = Target("Friendly", {0, 0.5f, 1.5f}, "Enemy");
+    goblin->AddTag("NormalEnemy");
+    platform::SceneObject* object = platform::SceneObject::Create("Fissure");
+    object->SetActive(false);
+    auto* fissure = object->AddComponent<MainTriggerDetector>();
+    fissure->_allowedColliderTags = {"Enemy"};
+    fissure->_allowedMainTags = {SceneKey("NormalEnemy")};
+    object->SetActive(true);
+    std::vector<varnel::IMainBehaviour*> entered;
+    fissure->onTriggerEnterMain().Add(&token, 3,
+                                      [&](varnel::IMainBehaviour* main) { entered.push_back(main); });
+    fissure->OnTriggerEnter(Body(goblin));
+    fissure->OnTriggerEnter(Body(friendly));
+    fissure->OnTriggerEnter(*scene.Box("Rock", {0, 0, 9}, {1, 1, 1}, 0, "Enemy"));
+    EXPECT_EQ(std::vector<varnel::IMainBehaviour*>{goblin}, entered);
+}
+
+TEST_F(DamageAppliersTest, ACopyCarriesTheAuthoredDelayButNotTheUsesState) {
+    auto* state = State<QVDoDamageOnTrigger>("Spikes");
+    state->_physicalHitEvent = hitEvent;
+    state->_nextDamageDelay = 0.5f;
+    state->CheckoutEnter(owner);
+    ASSERT_TRUE(state->CanDoDamage());
+    auto* copy = platform::Instantiate(state->GetSceneObject())->GetComponent<QVDoDamageOnTrigger>();
+    EXPECT_FLOAT_EQ(0.5f, copy->_nextDamageDelay);
+    EXPECT_EQ(hitEvent, copy->_physicalHitEvent.Get());
+    EXPECT_FALSE(copy->CanDoDamage()) << "a fresh copy waits for its entry";
+}
+
+}  // namespace
+}  // namespace qv

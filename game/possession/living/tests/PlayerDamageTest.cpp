@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/detection/TagContainer.h"
+#include "game/possession/PlayerCharacterManifest.h"
+#include "game/possession/QVAnimPlayPivotOffsetKeeper.h"
+#include "game/possession/QVAttributes.h"
+#include "game/possession/QVHumanoidCharacter.h"
+#include "game/possession/living/PlayerDamageStates.h"
+#include "game/possession/tests/TwoAgentsScene.h"
+#include "platform/rendering/Renderer.h"
+#include "platform/testing/WorldFixture.h"
+
+namespace qv {
+namespace {
+
+using testing::Made;
+using testing::PooledAgent;
+using testing::SceneKey;
+
+// The player creature and two hosts, all of 100 health.
+class PlayerDamageTest : public platform::testing::WorldFixture {
+  protected:
+    PlayerDamageTest() {
+        auto* attributes = Made<QVAttributes>("Attributes");
+        attributes->_healthAttribute = SceneKey("Health");
+        attributes->_cooldownAttribute = SceneKey("CooldownMultiplier");
+        attributes->_aimingSpeedAttribute = SceneKey("AimingSpeedMultiplier");
+        player = scene.Agent("Player", {0, 0.5f, 0}, "Player", [](AgentManifest& m) {
+            m.GetSceneObject()->AddComponent<PlayerCharacterManifest>();
+        });
+        hostA = scene.Agent("HostA", {2, 0.5f, 0}, "Enemy");
+        hostB = scene.Agent("HostB", {4, 0.5f, 0}, "Enemy");
+    }
+    static varnel::RodiNumericAttributeDataSet& Health(PooledAgent* main) {
+        return QVAttributes::GetHealth(*main);
+    }
+    QVPlayerDataSet& Player() { return player->GetDataSet<QVPlayerDataSet>(); }
+
+    testing::TwoAgentsScene scene;
+    PooledAgent* player = nullptr;
+    PooledAgent* hostA = nullptr;
+    PooledAgent* hostB = nullptr;
+    platform::LifetimeToken token;
+};
+
+TEST_F(PlayerDamageTest, TheHostsHealthIsMirroredIntoThePlayersOwnRange) {
+    auto* mirror = Made<PlayerDamagedWhenHostDamagedHandler>("Mirror");
+    Player().SetHostMain(hostA);
+    mirror->CheckoutEnter(player);
+    EXPECT_TRUE(mirror->IsRegistered());
+    Health(hostA).SetCurrent(97);
+    EXPECT_FLOAT_EQ(97, Health(player).Current());
+    Health(player).SetCurrentMax(50);
+    Health(hostA).SetCurrent(94);
+    EXPECT_FLOAT_EQ(50, Health(player).Current()) << "clamped by the player's range";
+
+    Player().SetHostMain(hostB);
+    Health(hostA).SetCurrent(10);
+    EXPECT_FLOAT_EQ(50, Health(player).Current()) << "the old host no longer counts";
+    Health(hostB).SetCurrent(20);
+    EXPECT_FLOAT_EQ(20, Health(player).Current()) << "the new host does";
+
+    Player().KillHostIfExists();
+    EXPECT_FALSE(mirror->IsRegistered());
+    Health(hostB).SetCurrent(0);
+    EXPECT_FLOAT_EQ(20, Health(player).Current()) << "the killed host's death does not reach the player";
+}
+
+TEST_F(PlayerDamageTest, OccupyingGivesTheHostThePlayersHealthAndMaximum) {
+    Health(player).SetCurrentMax(80);
+    Health(player).SetCurrent(60);
+    Health(hostA).SetCurrentMax(200);
+    Health(hostA).SetCurrent(10);
+    Player().SetHostMain(hostA);
+    Made<PlayerSetOccupyEffectsState>("Effects")->CheckoutEnter(player);
+    EXPECT_FLOAT_EQ(60, Health(hostA).Current());
+    EXPECT_FLOAT_EQ(80, Health(hostA).CurrentMax());
+}
+
+TEST_F(PlayerDamageTest, OnlyALossOfThePlayersHealthRaisesTheHurtSignal) {
+    auto* hurt = Made<HapticEventWhenPlayerDamaged>("Hurt");
+    hurt->_playerHurtHapticEvent = platform::DataAsset::Create<varnel::EventSignalContainer>("PlayerHurt");
+    int raised = 0;
+    hurt->_playerHurtHapticEvent->Register(varnel::EventAction::FromLambda(&token, 1, [&] { ++raised; }));
+    hurt->CheckoutEnter(player);
+    struct Case {
+        float health;
+        int raised;
+    };
+    const Case cases[] = {{90, 1}, {95, 1}, {95, 1}, {40, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.health);
+        Health(player).SetCurrent(c.health);
+        EXPECT_EQ(c.raised, raised);
+    }
+}
+
+TEST_F(PlayerDamageTest, EveryNewHostGetsTheOccupyTag) {
+    Player()._tagAddedToHostOnOccupy = SceneKey("PlayerHost");
+    Made<PlayerOnHostChangeAddRemoveTag>("Tagger")->CheckoutEnter(player);
+    Player().SetHostMain(hostA);
+    Player().SetHostMain(nullptr);
+    EXPECT_TRUE(hostA->ContainsTag("PlayerHost")) << "never taken away";
+}
+
+TEST_F(PlayerDamageTest, TheFlashRunsFromTheFirstLossUntilItsDelayAfterTheLast) {
+    platform::SceneObject* model = platform::SceneObject::Create("Model");
+    model->AddComponent<QVAnimPlayPivotOffsetKeeper>();
+    auto* humanoid = model->AddComponent<QVHumanoidCharacter>();
+    auto* skin =
+        platform::SceneObject::Create("Skin", &model->GetTransform())->AddComponent<platform::MeshRenderer>();
+    skin->GetSceneObject()->AddComponent<varnel::TagDefiner>()->SetTag("Skin");
+    auto* own = platform::DataAsset::Create<platform::Material>("Own");
+    auto* flash = platform::DataAsset::Create<platform::Material>("Flash");
+    skin->materials = {own};
+    humanoid->_renderers = {skin};
+    hostA->GetDataSet<CharacterDataSet>().SetCharacterInstance(model);
+    auto* state = Made<QVAgentChangeMatOnDamageTaken>("Flash");
+    state->_healthAttributeKey = SceneKey("Health");
+    state->_matChangeBackDelay = 0.3f;
+    state->_skinChangeMaterial = flash;
+    state->CheckoutEnter(hostA);
+    Health(hostA).SetCurrent(120 - 30);
+    EXPECT_EQ(flash, skin->materials[0].Get());
+    Step(1, 0.1f);
+    Health(hostA).SetCurrent(80);
+    Step(2, 0.1f);
+    EXPECT_EQ(flash, skin->materials[0].Get()) << "0.3 s after the first loss, 0.2 s after the second";
+    Health(hostA).SetCurrent(95);
+    Step(2, 0.1f);
+    EXPECT_EQ(own, skin->materials[0].Get()) << "0.4 s after the second; a gain started nothing";
+}
+
+}  // namespace
+}  // namespace qv
