@@ -49,10 +49,11 @@ void Abilities::RemapRefs(const platform::RefMap& map) {
 
 void Abilities::OnStart() {
     Cloneable::OnStart();
+    // The hub is the hub even in a scene whose level flow is missing (that failure is logged).
+    if (!Instance()) Instance() = this;
     varnel::IMainBehaviour& flow = FirstOf(QVMainGroups::LevelFlow(), "level-flow");
     _levelFlowMain = &flow;
     _levelFlowData = &flow.GetDataSet<LevelFlowDataSet>();
-    if (!Instance()) Instance() = this;
     layer_mask = platform::LayerMask::GetMask({"Enemy", "Obstacle", "Boss"});
     castingAbility = false;
     if (platform::SceneObject* tentacle = TentaclePrefab.Get())
