@@ -35,6 +35,8 @@ void AgentLineOfSightDetectionState::OnBBMainEnter() {
     _proximityData->ClearHostiles();
     _proximityData->ReserveHostiles(kColliderBufferSize);
     _detectedThisFrameList = &varnel::VListPool<varnel::IMainBehaviour*>::Get();
+    // A pooled list comes back empty but may hold no room: a look adds at most one entry a collider.
+    _detectedThisFrameList->reserve(kColliderBufferSize);
     _colliderBuffer = varnel::VArrayPool<platform::Collider*>::Get(kColliderBufferSize);
     // The first look comes a whole interval after the first chance to look.
     _previousEvaluationTime = platform::Time::Time() + _proximityData->HostileDetectionInterval();
