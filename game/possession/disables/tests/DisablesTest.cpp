@@ -13,6 +13,7 @@
 #include "game/possession/body/BodyStateMachines.h"
 #include "game/possession/disables/DisableAppliers.h"
 #include "game/possession/disables/DisableStates.h"
+#include "game/possession/disables/tests/DisablesFixture.h"
 #include "game/possession/tests/TwoAgentsScene.h"
 #include "platform/io/Resources.h"
 #include "platform/objects/Template.h"
@@ -23,7 +24,6 @@ namespace {
 
 using testing::PooledAgent;
 using testing::SceneKey;
-using varnel::EmptyState;
 
 // A stun that counts how often it begins and ends.
 class CountedStun : public platform::Cloneable<CountedStun, StunnedDisableState> {
@@ -42,68 +42,10 @@ class CountedStun : public platform::Cloneable<CountedStun, StunnedDisableState>
     }
 };
 
-// A grounded agent whose base body runs the agent disable state, and disable templates for it.
-class DisablesTest : public platform::testing::WorldFixture {
+// The shared fixture with the stun counters reset for each test.
+class DisablesTest : public testing::DisablesTest {
   protected:
-    DisablesTest() {
-        CountedStun::begins = CountedStun::ends = 0;
-        agent = scene.Agent("Agent", {0, 0.5f, 0}, "Enemy");
-        agent->AddTag("Walking");
-        agent->GetDataSet<AgentConditionData>().SetIsGrounded(true);
-        auto* pool =
-            platform::SceneObject::Create("Pools")->AddComponent<varnel::GeneralScriptableObjectPool>();
-        machine = platform::SceneObject::Create("Base")->AddComponent<AgentStateMachineCharacterBody>();
-        machine->_isManualUpdate = true;
-        machine->_initialState.MonoState = grounded;
-        machine->_grounded.MonoState = grounded;
-        machine->_airborne.MonoState = Empty("Airborne");
-        machine->_ability.MonoState = Empty("Ability");
-        machine->_disabled.MonoState = disabled;
-        machine->Initialize(pool);
-        machine->CheckoutEnter(agent);
-    }
-    static EmptyState* Empty(const std::string& name) {
-        return platform::SceneObject::Create(name)->AddComponent<EmptyState>();
-    }
-
-  public:
-    // A template whose main runs the state with the manifest's data and goes back to its pool when
-    // it stops.
-    template <class TState, class TManifest>
-    static platform::Template* Disable(const std::string& name,
-                                       const std::function<void(TState&, TManifest&)>& author = {}) {
-        platform::Template* made = platform::Template::Create(name);
-        platform::SceneObject* root = made->Root();
-        root->AddComponent<varnel::RodiCharacterDisableObject>()->_priority = 1;
-        auto* member = root->AddComponent<varnel::GOPoolMember>();
-        auto* main = root->AddComponent<testing::AbilityMain>();
-        main->_blackboard = root->AddComponent<varnel::ConfigurableBlackboard>();
-        main->_useDataSets = true;
-        main->_stopActions = varnel::CustomMainStopActions::ReturnPool;
-        main->_poolMember = member;
-        auto* manifest = root->AddComponent<TManifest>();
-        auto* state = root->AddComponent<TState>();
-        main->_running = state;
-        if (author) author(*state, *manifest);
-        return made;
-    }
-
-  protected:
-    varnel::RodiDisableReceiverDataSet& Receiver() {
-        return agent->GetDataSet<varnel::RodiDisableReceiverDataSet>();
-    }
-    varnel::IActorState* Current() { return machine->StateMachine().CurrentState(); }
-    varnel::RodiNumericAttributeDataSet& Health() {
-        return agent->GetDataSet<varnel::RodiNumericAttributeDataSet>("Health");
-    }
-
-    testing::TwoAgentsScene scene;
-    PooledAgent* agent = nullptr;
-    EmptyState* grounded = Empty("Grounded");
-    AgentDisableState* disabled =
-        platform::SceneObject::Create("Disabled")->AddComponent<AgentDisableState>();
-    AgentStateMachineCharacterBody* machine = nullptr;
-    platform::LifetimeToken token;
+    DisablesTest() { CountedStun::begins = CountedStun::ends = 0; }
 };
 
 platform::Template* Stun(const std::vector<std::string>& added, const std::vector<std::string>& removed,

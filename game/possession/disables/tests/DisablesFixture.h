@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "framework/character/RodiDisableReceiverDataSet.h"
+#include "framework/foundation/pools/GOPoolMember.h"
+#include "framework/foundation/pools/GeneralScriptableObjectPool.h"
+#include "framework/states/StateComponents.h"
+#include "game/abilities/tests/AbilityScene.h"
+#include "game/possession/body/BodyStateMachines.h"
+#include "game/possession/disables/DisableStates.h"
+#include "game/possession/tests/TwoAgentsScene.h"
+#include "platform/objects/Template.h"
+#include "platform/testing/WorldFixture.h"
+
+namespace qv::testing {
+
+// A grounded agent whose base body runs the agent disable state, and disable templates for it.
+class DisablesTest : public platform::testing::WorldFixture {
+  protected:
+    DisablesTest() {
+        agent = scene.Agent("Agent", {0, 0.5f, 0}, "Enemy");
+        agent->AddTag("Walking");
+        agent->GetDataSet<AgentConditionData>().SetIsGrounded(true);
+        auto* pool =
+            platform::SceneObject::Create("Pools")->AddComponent<varnel::GeneralScriptableObjectPool>();
+        machine = platform::SceneObject::Create("Base")->AddComponent<AgentStateMachineCharacterBody>();
+        machine->_isManualUpdate = true;
+        machine->_initialState.MonoState = grounded;
+        machine->_grounded.MonoState = grounded;
+        machine->_airborne.MonoState = Empty("Airborne");
+        machine->_ability.MonoState = Empty("Ability");
+        machine->_disabled.MonoState = disabled;
+        machine->Initialize(pool);
+        machine->CheckoutEnter(agent);
+    }
+    static varnel::EmptyState* Empty(const std::string& name) {
+        return platform::SceneObject::Create(name)->AddComponent<varnel::EmptyState>();
+    }
+
+  public:
+    // A template whose main runs the state with the manifest's data and goes back to its pool when
+    // it stops.
+    template <class TState, class TManifest>
+    static platform::Template* Disable(const std::string& name,
+                                       const std::function<void(TState&, TManifest&)>& author = {}) {
+        platform::Template* made = platform::Template::Create(name);
+        platform::SceneObject* root = made->Root();
+        root->AddComponent<varnel::RodiCharacterDisableObject>()->_priority = 1;
+        auto* member = root->AddComponent<varnel::GOPoolMember>();
+        auto* main = root->AddComponent<testing::AbilityMain>();
+        main->_blackboard = root->AddComponent<varnel::ConfigurableBlackboard>();
+        main->_useDataSets = true;
+        main->_stopActions = varnel::CustomMainStopActions::ReturnPool;
+        main->_poolMember = member;
+        auto* manifest = root->AddComponent<TManifest>();
+        auto* state = root->AddComponent<TState>();
+        main->_running = state;
+        if (author) author(*state, *manifest);
+        return made;
+    }
+
+  protected:
+    varnel::RodiDisableReceiverDataSet& Receiver() {
+        return agent->GetDataSet<varnel::RodiDisableReceiverDataSet>();
+    }
+    varnel::IActorState* Current() { return machine->StateMachine().CurrentState(); }
+    varnel::RodiNumericAttributeDataSet& Health() {
+        return agent->GetDataSet<varnel::RodiNumericAttributeDataSet>("Health");
+    }
+
+    testing::TwoAgentsScene scene;
+    PooledAgent* agent = nullptr;
+    varnel::EmptyState* grounded = Empty("Grounded");
+    AgentDisableState* disabled =
+        platform::SceneObject::Create("Disabled")->AddComponent<AgentDisableState>();
+    AgentStateMachineCharacterBody* machine = nullptr;
+    platform::LifetimeToken token;
+};
+
+}  // namespace qv::testing
