@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "framework/character/RodiNumericAttributeDataSet.h"
+#include "framework/detection/ColliderOwnerPointer.h"
+#include "framework/detection/contacts/CollisionDetectable.h"
+#include "framework/detection/contacts/CollisionDetectors.h"
 #include "framework/events/RodiEventKey.h"
 #include "framework/foundation/timing/StaticUpdater.h"
 #include "game/abilities/DamageAppliers.h"
+#include "game/possession/AIAgentDataSet.h"
 #include "game/possession/tests/TwoAgentsScene.h"
+#include "platform/math/Random.h"
 #include "platform/objects/Objects.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/testing/WorldFixture.h"
@@ -45,6 +51,9 @@ class DamageAppliersTest : public platform::testing::WorldFixture {
     }
     static platform::Collider& Body(PooledAgent* agent) {
         return *agent->GetComponent<platform::BoxCollider>();
+    }
+    static float Health(PooledAgent* agent) {
+        return agent->GetDataSet<varnel::RodiNumericAttributeDataSet>("Health").Current();
     }
     static platform::Vector3 Velocity(PooledAgent* agent) {
         return agent->GetComponent<platform::Rigidbody>()->Velocity();
@@ -178,16 +187,13 @@ TEST_F(DamageAppliersTest, DirectAppliersLowerTheKeyedAttributeOfApplicableMains
     state->_damageApplicableMainTags = {SceneKey("Enemy")};
     state->_damage = 15;
     state->_triggerDetector = detector;
-    auto health = [](PooledAgent* agent) {
-        return agent->GetDataSet<varnel::RodiNumericAttributeDataSet>("Health").Current();
-    };
     detector->onTriggerEnter().Raise(Body(goblin));
-    EXPECT_FLOAT_EQ(100, health(goblin)) << "not entered";
+    EXPECT_FLOAT_EQ(100, Health(goblin)) << "not entered";
     state->CheckoutEnter(owner);
     detector->onTriggerEnter().Raise(Body(goblin));
     detector->onTriggerEnter().Raise(Body(friendly));
-    EXPECT_FLOAT_EQ(85, health(goblin));
-    EXPECT_FLOAT_EQ(100, health(friendly));
+    EXPECT_FLOAT_EQ(85, Health(goblin));
+    EXPECT_FLOAT_EQ(100, Health(friendly));
 }
 
 TEST_F(DamageAppliersTest, AnOverlapCostsOnceForEveryColliderOfAMainInRangeEachPhysicsStep) {
@@ -245,6 +251,105 @@ TEST_F(DamageAppliersTest, ACopyCarriesTheAuthoredDelayButNotTheUsesState) {
     EXPECT_FLOAT_EQ(0.5f, copy->_nextDamageDelay);
     EXPECT_EQ(hitEvent, copy->_physicalHitEvent.Get());
     EXPECT_FALSE(copy->CanDoDamage()) << "a fresh copy waits for its entry";
+}
+
+TEST_F(DamageAppliersTest, ACollisionCostsAnApplicableMainHittingAtTheThresholdSpeedOrFaster) {
+    PooledAgent* goblin = Target("Goblin", {0, 0.5f, 1});
+    PooledAgent* friendly = Target("Friendly", {0, 0.5f, -1});
+    goblin->AddTag("Enemy");
+    platform::SceneObject* rock = platform::SceneObject::Create("Rock");
+    auto* rockCollider = rock->AddComponent<platform::BoxCollider>();
+    // Authored owners: none for the rock, each agent for its own body.
+    rock->AddComponent<varnel::ColliderOwnerPointer>();
+    rock->AddComponent<varnel::CollisionDetectable>();
+    for (PooledAgent* target : {goblin, friendly}) {
+        target->GetSceneObject()->AddComponent<varnel::ColliderOwnerPointer>()->_initialOwner = target;
+        target->GetSceneObject()->AddComponent<varnel::CollisionDetectable>();
+    }
+    platform::SceneObject* wall = platform::SceneObject::Create("Wall");
+    auto* collisions = wall->AddComponent<varnel::CollisionDetector>();
+    auto* state = wall->AddComponent<CollisionDamagerApplyState>();
+    state->_damagedAttributeKey = SceneKey("Health");
+    state->_damageApplicableMainTags = {SceneKey("Enemy")};
+    state->_damage = 10;
+    state->_collisionDetector = collisions;
+    auto hit = [&](platform::Collider& collider, float speed) {
+        platform::Collision collision;
+        collision.collider = &collider;
+        collision.relativeVelocity = {0, 0, -speed};
+        collisions->OnCollisionEnter(collision);
+    };
+    state->CheckoutEnter(owner);
+    struct Case {
+        const char* name;
+        platform::Collider* collider;
+        float speed;
+        float goblin;
+        float friendly;
+    };
+    const Case cases[] = {
+        {"below the threshold", &Body(goblin), 4.9f, 100, 100},
+        {"at the threshold", &Body(goblin), 5, 90, 100},
+        {"not applicable", &Body(friendly), 9, 90, 100},
+        {"an owner that is no main", rockCollider, 9, 90, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hit(*c.collider, c.speed);
+        EXPECT_FLOAT_EQ(c.goblin, Health(goblin));
+        EXPECT_FLOAT_EQ(c.friendly, Health(friendly));
+    }
+    state->CheckoutExit();
+    hit(Body(goblin), 9);
+    EXPECT_FLOAT_EQ(90, Health(goblin)) << "left";
+    EXPECT_TRUE(hits.empty()) << "no physical hit";
+}
+
+TEST_F(DamageAppliersTest, TheDestinationSetterSendsApplicableAgentsInRangeToOneOfItsPoints) {
+    auto* pathfinding = testing::Made<QVPathfindingState>("Pathfinding");
+    auto* other = testing::Made<QVPathfindingState>("OtherPathfinding");
+    auto agent = [&](const std::string& name, platform::Vector3 at, QVPathfindingState* mover) {
+        PooledAgent* made = scene.Agent(
+            name, at, "Untagged", [mover](AgentManifest& m) { m._agentAIData.PathfindingState = mover; });
+        return made;
+    };
+    PooledAgent* goblin = agent("Goblin", {0, 0.5f, 2}, pathfinding);
+    PooledAgent* friendly = agent("Friendly", {0, 0.5f, -2}, other);
+    PooledAgent* far = agent("Far", {9, 0.5f, 0}, other);
+    goblin->AddTag("Enemy");
+    far->AddTag("Enemy");
+    std::vector<platform::Vector3> points = {{20, 0, 0}, {-20, 0, 5}};
+    auto* state = testing::Made<OverlapSphereDestinationSetterState>("Fear");
+    for (platform::Vector3 at : points) {
+        platform::SceneObject* point = platform::SceneObject::Create("Point");
+        point->GetTransform().SetPosition(at);
+        state->_destinationPoints.emplace_back(&point->GetTransform());
+    }
+    state->_damageApplicableMainTags = {SceneKey("Enemy")};
+    state->_radius = 3;
+    state->_layerMask = 1 << testing::kBodyLayer;
+    const platform::Vector3 untouched = other->Pathfinding().destination();
+    platform::Random::InitState(7);
+    state->CheckoutEnter(owner);
+    std::vector<int> chosen(points.size());
+    for (int frame = 0; frame < 20; ++frame) {
+        Step();
+        const platform::Vector3 destination = pathfinding->Pathfinding().destination();
+        const auto found = std::find(points.begin(), points.end(), destination);
+        ASSERT_NE(points.end(), found) << "frame " << frame;
+        ++chosen[static_cast<size_t>(found - points.begin())];
+    }
+    EXPECT_GT(chosen[0], 0) << "each point can be drawn";
+    EXPECT_GT(chosen[1], 0);
+    EXPECT_TRUE(goblin->GetDataSet<AIAgentDataSet>().DestinationOverrided);
+    EXPECT_FALSE(friendly->GetDataSet<AIAgentDataSet>().DestinationOverrided) << "not applicable";
+    EXPECT_FALSE(far->GetDataSet<AIAgentDataSet>().DestinationOverrided) << "out of range";
+    EXPECT_TRUE(untouched.ExactlyEquals(other->Pathfinding().destination())) << "no destination given";
+
+    state->CheckoutExit();
+    pathfinding->Pathfinding().SetDestination({1, 1, 1});
+    Step(3);
+    EXPECT_EQ(platform::Vector3(1, 1, 1), pathfinding->Pathfinding().destination()) << "left";
 }
 
 }  // namespace

@@ -124,5 +124,31 @@ TEST_F(HeldDisablesTest, AStopHaltsTheAgentAndARagdollSwitchesToTheBonesAndBack)
     }
 }
 
+TEST_F(HeldDisablesTest, ACloningPushDrivesTheAgentAlongItsMoveForwardKeepingItsVerticalSpeedUntilItsDelay) {
+    platform::SceneObject* mover = platform::SceneObject::Create("Mover");
+    mover->GetTransform().SetRotation(platform::Quaternion::Euler(0, 90, 0));
+    agent->GetDataSet<varnel::RodiMovementDataSet>()._moveTransform = &mover->GetTransform();
+    body->SetVelocity({0, 2, 0});
+    log.Clear();
+    Finishes(Disable<CloningDisableState, StunDisableDataManifest>(
+        "Cloning", [](CloningDisableState& state, StunDisableDataManifest&) { state._autoStopDelay = 1; }));
+    const std::string started = "CloningDisableMain" + agent->GetSceneObject()->ToString();
+    EXPECT_EQ((std::vector<std::string>{started, "DisableEnded", started}), log.Messages())
+        << "the receiver starts, cancels and starts the disable again in one call";
+
+    Step(5, 0.02f);
+    const platform::Vector3 pushed = body->Velocity();
+    EXPECT_NEAR(0.02f * 150, pushed.x, 1e-4f) << "the physics step's time, times 150";
+    EXPECT_NEAR(2, pushed.y, 1e-4f) << "the vertical speed is kept";
+    EXPECT_NEAR(0, pushed.z, 1e-4f);
+    EXPECT_EQ(disabled, Current());
+    EXPECT_EQ(0, finishes);
+
+    log.Clear();
+    Step(50, 0.02f);
+    EXPECT_EQ(1, finishes);
+    EXPECT_TRUE(log.Contains("DisableEnded1"));
+}
+
 }  // namespace
 }  // namespace qv

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "framework/character/RodiLivingFSM.h"
 #include "framework/foundation/pools/GOPoolMember.h"
@@ -11,6 +12,8 @@
 #include "game/possession/living/DyingStates.h"
 #include "game/possession/tests/TwoAgentsScene.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/objects/Objects.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/testing/WorldFixture.h"
 
@@ -159,6 +162,44 @@ TEST_F(DyingTest, TheMinimumEventFollowsChangesEndingOnTheMinimumOnly) {
         Health().SetCurrent(c.assigned);
         EXPECT_EQ(c.raised, raised);
     }
+}
+
+TEST_F(DyingTest, GoldBurstsAtTheSpineWithItsSoundHidesTheModelAndFinishesAFrameLater) {
+    platform::SceneObject* model = platform::SceneObject::Create("Model");
+    model->AddComponent<QVAnimPlayPivotOffsetKeeper>();
+    auto* humanoid = model->AddComponent<QVHumanoidCharacter>();
+    humanoid->_clipdeckComponent = model->AddComponent<platform::AnimationDeck>();
+    agent->GetDataSet<CharacterDataSet>().SetCharacterInstance(model);
+    platform::SceneObject* spine = platform::SceneObject::Create("Spine");
+    spine->GetTransform().SetPosition({1, 2, 3});
+    auto* spineKey = SceneKey<varnel::TransformCVK>("SpinePivot");
+    agent->VariableBlackboard().SetValueOrCreateNewAndSet(
+        *spineKey, platform::Boxed(platform::Ref<platform::Transform>(&spine->GetTransform())));
+    platform::Template* burst = platform::Template::Create("GoldBurst");
+    burst->Root()->AddComponent<varnel::GOPoolMember>();
+    auto* speaker = Made<platform::AudioSource>("Speaker");
+    auto* clip = platform::DataAsset::Create<platform::AudioClip>("Chime");
+    auto* gold = Made<GoldShatterDyingState>("Gold");
+    gold->_spinePivot = spineKey;
+    gold->GoldExplosion = burst;
+    gold->GoldExplosionSound = clip;
+    gold->_audioSource = varnel::VarField<varnel::AudioSourceCVK, platform::Ref<platform::AudioSource>>(
+        platform::Ref<platform::AudioSource>(speaker));
+    gold->CheckoutEnter(agent);
+
+    std::vector<varnel::GOPoolMember*> bursts;
+    for (varnel::GOPoolMember* member : platform::FindObjectsOfType<varnel::GOPoolMember>())
+        if (member->GetSceneObject()->Name().starts_with("GoldBurst")) bursts.push_back(member);
+    ASSERT_EQ(1u, bursts.size());
+    EXPECT_EQ(platform::Vector3(1, 2, 3), bursts[0]->GetTransform()->Position());
+    EXPECT_EQ(platform::Quaternion::identity, bursts[0]->GetTransform()->Rotation());
+    EXPECT_EQ(1, speaker->OneShotCount());
+    EXPECT_EQ(clip, speaker->LastOneShot());
+    EXPECT_FALSE(model->ActiveSelf());
+    EXPECT_FALSE(gold->IsFinished()) << "a frame later";
+    Step();
+    EXPECT_TRUE(gold->IsFinished());
+    EXPECT_EQ(1, speaker->OneShotCount());
 }
 
 }  // namespace

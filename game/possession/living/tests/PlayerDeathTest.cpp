@@ -5,9 +5,11 @@
 
 #include "framework/character/RodiLivingDataSet.h"
 #include "framework/events/NamedEventSignals.h"
+#include "framework/foundation/pools/GOPoolMember.h"
 #include "game/possession/PlayerCharacterManifest.h"
 #include "game/possession/living/PlayerDamageStates.h"
 #include "game/possession/tests/TwoAgentsScene.h"
+#include "platform/objects/Objects.h"
 #include "platform/objects/Template.h"
 #include "platform/objects/Time.h"
 #include "platform/particles/ParticleSystem.h"
@@ -89,6 +91,35 @@ TEST_F(PlayerDeathTest, TheBlobMoverHoldsThePlayersRecordFromGameModeStart) {
     EXPECT_EQ(nullptr, mover->PlayerCharacterDataSet);
     mover->OnGameModeStart(false);
     EXPECT_EQ(&Player(), mover->PlayerCharacterDataSet);
+}
+
+TEST_F(PlayerDeathTest, TheDeadCreatureExhalesWhereItStandsStopsItsBlobAndReportsTheLoss) {
+    platform::Template* exhale = platform::Template::Create("Exhale");
+    exhale->Root()->AddComponent<varnel::GOPoolMember>();
+    Player().ExhaleFX = exhale;
+    blob->Play();
+    auto* dead = Made<BlobDeadState>("Dead");
+    dead->GetTransform()->SetPosition({4, 0, 1});
+    std::vector<std::string> heard;
+    globalDead->Register(
+        varnel::MBEventSignalContainer::Action::FromLambda(&token, ++ids, [&](varnel::IMainBehaviour* main) {
+            EXPECT_EQ(player, main);
+            EXPECT_TRUE(Living(player).IsDead()) << "the flag is set before the events";
+            heard.push_back("dead");
+        }));
+    Count(lose, heard, "lose");
+    dead->CheckoutEnter(player);
+
+    std::vector<varnel::GOPoolMember*> exhaled;
+    for (varnel::GOPoolMember* member : platform::FindObjectsOfType<varnel::GOPoolMember>())
+        if (member->GetSceneObject()->Name().starts_with("Exhale")) exhaled.push_back(member);
+    ASSERT_EQ(1u, exhaled.size());
+    EXPECT_EQ(platform::Vector3(4, 0, 1), exhaled[0]->GetTransform()->Position()) << "the state's own place";
+    EXPECT_FALSE(blob->IsPlaying());
+    EXPECT_EQ((std::vector<std::string>{"dead", "lose"}), heard);
+
+    dead->CheckoutExit();
+    EXPECT_TRUE(blob->IsPlaying()) << "revived";
 }
 
 }  // namespace
