@@ -4,6 +4,10 @@
 
 namespace qv {
 
+AgentManifest::AgentManifest() = default;
+AgentManifest::AgentManifest(const AgentManifest& o) : Cloneable(o), AgentManifestAuthored(o) {}
+AgentManifest::~AgentManifest() = default;
+
 void AgentManifest::OnInstallManifestData(varnel::IMainBehaviour& main) {
     InstallData(main, _aiBehaviourData);
     InstallData(main, _movementData);

@@ -57,8 +57,10 @@ struct AgentManifestAuthored {
 class AgentManifest : public platform::Cloneable<AgentManifest, varnel::MBDataSetManifest>,
                       public AgentManifestAuthored {
   public:
-    AgentManifest() = default;
-    AgentManifest(const AgentManifest& o) : Cloneable(o), AgentManifestAuthored(o) {}
+    // Out of line: building the thirty data sets is code no file that adds a manifest should carry.
+    AgentManifest();
+    AgentManifest(const AgentManifest& o);
+    ~AgentManifest() override;
 
     void OnInstallManifestData(varnel::IMainBehaviour& main) override;
     // The data sets' handles into the agent's own hierarchy point into the copy.
