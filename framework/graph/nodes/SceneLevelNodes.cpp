@@ -31,10 +31,10 @@ void AdditiveSceneNode::RegisterPorts() {
     _during = &AddFlowOutput(_ports.during);
     _sceneName = &AddValueInput<std::string>("Scene Name");
     AddValueOutput<float>(_ports.progress, [this] { return _progress; });
-    AddFlowInput(_ports.attempt, [this](platform::Flow flow) { Attempt(flow); });
+    AddFlowInput(_ports.attempt, [this](platform::Flow flow) { In(flow); });
 }
 
-void AdditiveSceneNode::Attempt(platform::Flow flow) {
+void AdditiveSceneNode::In(platform::Flow flow) {
     if (_running) {
         platform::Log::Error("Already loading");
         return;

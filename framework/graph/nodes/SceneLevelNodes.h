@@ -35,7 +35,7 @@ class AdditiveSceneNode : public platform::FlowNode {
     AdditiveSceneNode(bool load, SceneOperationPorts ports) : _load(load), _ports(ports) {}
 
     void RegisterPorts() override;
-    void Attempt(platform::Flow flow);
+    void In(platform::Flow flow);
     platform::Routine OperationRoutine();
 
   private:

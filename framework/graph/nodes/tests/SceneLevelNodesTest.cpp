@@ -134,17 +134,39 @@ TEST_F(SceneLevelNodesTest, ALoadOrUnloadReportsEachFrameAndRefusesASecondTry) {
 }
 
 TEST_F(SceneLevelNodesTest, ASceneTheEngineRefusesLeavesTheNodeReady) {
-    auto& node = rig.graph().AddNode<LoadSceneAdditiveNode>();
-    SceneProbe probe(rig, node, "While Loading", "Load Progress", journal);
-    testing::FlowProbe flows(rig.graph(), node, {});
-    testing::Input<std::string>(node, "Scene Name").SetValue("Nowhere");
-    flows.Fire("Try Load");
-    EXPECT_EQ(log.Errors(), Names{"Scene 'Nowhere' cannot be loaded: no scene of that name is registered"});
-    EXPECT_TRUE(journal->empty());
-    testing::Input<std::string>(node, "Scene Name").SetValue("Arena");
-    flows.Fire("Try Load");
-    EXPECT_EQ(*journal, (Names{"While Loading", "Started"}));
-    EXPECT_EQ(log.Errors().size(), 1u);
+    struct Case {
+        const char* className;
+        const char* attempt;
+        const char* during;
+        const char* progress;
+        const char* refused;
+        std::string error;
+    };
+    const Case table[] = {
+        {"UnloadSceneAdditiveNode", "Try Unload", "While Unloading", "Unload Progress", "Arena",
+         "Scene 'Arena' cannot be unloaded: it is not loaded"},
+        {"LoadSceneAdditiveNode", "Try Load", "While Loading", "Load Progress", "Nowhere",
+         "Scene 'Nowhere' cannot be loaded: no scene of that name is registered"},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.className);
+        platform::FlowNode& node = rig.graph().AddNode(platform::NodeRegistry::Create(c.className));
+        journal->clear();
+        SceneProbe probe(rig, node, c.during, c.progress, journal);
+        testing::FlowProbe flows(rig.graph(), node, {});
+        testing::Input<std::string>(node, "Scene Name").SetValue(c.refused);
+        log.Clear();
+        flows.Fire(c.attempt);
+        EXPECT_EQ(log.Errors(), Names{c.error}) << "the engine's one error, naming the scene";
+        EXPECT_TRUE(journal->empty());
+        world->Scenes().LoadScene("Arena", platform::LoadSceneMode::Additive);
+        testing::Input<std::string>(node, "Scene Name").SetValue("Arena");
+        flows.Fire(c.attempt);
+        EXPECT_EQ(*journal, (Names{c.during, "Started"}));
+        EXPECT_EQ(log.Errors().size(), 1u);
+        Step(3);
+        EXPECT_EQ(journal->back(), "Finished");
+    }
 }
 
 TEST_F(SceneLevelNodesTest, GetLevelClampsTheIndexIntoTheList) {
