@@ -67,65 +67,69 @@ TEST_F(SceneLevelNodesTest, PortsTitlesAndRegistrationComeAsSaved) {
         });
 }
 
-// Journals each output of a scene node with the progress it shows then.
+// A kind of scene node by the names of its class and ports.
+struct SceneNodeKind {
+    const char* className;
+    const char* attempt;
+    const char* during;
+    const char* progress;
+};
+constexpr SceneNodeKind kLoadNode{"LoadSceneAdditiveNode", "Try Load", "While Loading", "Load Progress"};
+constexpr SceneNodeKind kUnloadNode{"UnloadSceneAdditiveNode", "Try Unload", "While Unloading",
+                                    "Unload Progress"};
+
+// A scene node of the kind whose outputs are journalled, each with the progress it shows then.
 struct SceneProbe {
-    SceneProbe(testing::GraphRig& rig, platform::FlowNode& node, const std::string& during,
-               const std::string& progress, testing::Journal journal)
-        : node(node), progress(progress) {
+    SceneProbe(testing::GraphRig& rig, const SceneNodeKind& kind, const testing::Journal& journal)
+        : kind(kind),
+          node(rig.graph().AddNode(platform::NodeRegistry::Create(kind.className))),
+          flows(rig.graph(), node, {}) {
         platform::Graph& graph = rig.graph();
-        for (const std::string& output : {std::string("Started"), std::string("Finished"), during}) {
+        for (const std::string& output :
+             {std::string("Started"), std::string("Finished"), std::string(kind.during)}) {
             auto& reader = graph.AddNode<testing::Reader<float>>();
             graph.Connect(node, output, reader, "In");
-            graph.Connect(node, progress, reader, "Read");
+            graph.Connect(node, kind.progress, reader, "Read");
             graph.Connect(reader, "Out", graph.AddNode<testing::Mark>(output, journal), "In");
             readers.push_back(&reader);
         }
     }
-    // The progress seen by the outputs, in the order they were reached.
-    float Progress() const { return testing::Read<float>(node, progress); }
+    void Try(const std::string& scene) {
+        testing::Input<std::string>(node, "Scene Name").SetValue(scene);
+        flows.Fire(kind.attempt);
+    }
+    float Progress() const { return testing::Read<float>(node, kind.progress); }
 
+    const SceneNodeKind& kind;
     platform::FlowNode& node;
-    std::string progress;
+    testing::FlowProbe flows;
     std::vector<testing::Reader<float>*> readers;
 };
 
 TEST_F(SceneLevelNodesTest, ALoadOrUnloadReportsEachFrameAndRefusesASecondTry) {
-    struct Case {
-        const char* className;
-        const char* attempt;
-        const char* during;
-        const char* progress;
-        bool loadFirst;
-    };
-    const Case table[] = {
-        {"LoadSceneAdditiveNode", "Try Load", "While Loading", "Load Progress", false},
-        {"UnloadSceneAdditiveNode", "Try Unload", "While Unloading", "Unload Progress", true},
-    };
-    for (const Case& c : table) {
-        SCOPED_TRACE(c.className);
-        if (c.loadFirst) world->Scenes().LoadScene("Arena", platform::LoadSceneMode::Additive);
-        platform::FlowNode& node = rig.graph().AddNode(platform::NodeRegistry::Create(c.className));
-        testing::Input<std::string>(node, "Scene Name").SetValue("Arena");
+    for (const SceneNodeKind* kind : {&kLoadNode, &kUnloadNode}) {
+        SCOPED_TRACE(kind->className);
+        const bool unload = kind == &kUnloadNode;
+        if (unload) world->Scenes().LoadScene("Arena", platform::LoadSceneMode::Additive);
         journal->clear();
-        SceneProbe probe(rig, node, c.during, c.progress, journal);
-        testing::FlowProbe flows(rig.graph(), node, {});
+        SceneProbe probe(rig, *kind, journal);
         log.Clear();
         const int scenesBefore = world->Scenes().SceneCount();
 
-        flows.Fire(c.attempt);
-        EXPECT_EQ(*journal, (Names{c.during, "Started"})) << "the first step runs inside the try";
-        flows.Fire(c.attempt);
+        probe.Try("Arena");
+        EXPECT_EQ(*journal, (Names{kind->during, "Started"})) << "the first step runs inside the try";
+        probe.Try("Arena");
         EXPECT_EQ(log.Errors(), Names{"Already loading"});
         EXPECT_EQ(journal->size(), 2u) << "a refused try calls nothing";
         rig.owner->StopGraph(true);
         Step(2);
-        EXPECT_EQ(*journal, (Names{c.during, "Started", c.during, c.during}))
+        EXPECT_EQ(*journal, (Names{kind->during, "Started", kind->during, kind->during}))
             << "one report a frame, on after the graph stops";
         EXPECT_EQ(probe.readers[2]->seen, (std::vector<float>{0.0f, 1.0f / 3.0f, 2.0f / 3.0f}));
         Step();
         EXPECT_EQ(journal->back(), "Finished");
         EXPECT_EQ(probe.readers[1]->seen, std::vector<float>{1.0f});
-        EXPECT_EQ(world->Scenes().SceneCount(), scenesBefore + (c.loadFirst ? -1 : 1));
+        EXPECT_EQ(world->Scenes().SceneCount(), scenesBefore + (unload ? -1 : 1));
         Step(2);
         EXPECT_EQ(journal->size(), 5u);
         EXPECT_EQ(probe.Progress(), 1.0f);
@@ -135,34 +139,26 @@ TEST_F(SceneLevelNodesTest, ALoadOrUnloadReportsEachFrameAndRefusesASecondTry) {
 
 TEST_F(SceneLevelNodesTest, ASceneTheEngineRefusesLeavesTheNodeReady) {
     struct Case {
-        const char* className;
-        const char* attempt;
-        const char* during;
-        const char* progress;
+        const SceneNodeKind& kind;
         const char* refused;
         std::string error;
     };
+    // The unload first, while no scene of the name is loaded.
     const Case table[] = {
-        {"UnloadSceneAdditiveNode", "Try Unload", "While Unloading", "Unload Progress", "Arena",
-         "Scene 'Arena' cannot be unloaded: it is not loaded"},
-        {"LoadSceneAdditiveNode", "Try Load", "While Loading", "Load Progress", "Nowhere",
-         "Scene 'Nowhere' cannot be loaded: no scene of that name is registered"},
+        {kUnloadNode, "Arena", "Scene 'Arena' cannot be unloaded: it is not loaded"},
+        {kLoadNode, "Nowhere", "Scene 'Nowhere' cannot be loaded: no scene of that name is registered"},
     };
     for (const Case& c : table) {
-        SCOPED_TRACE(c.className);
-        platform::FlowNode& node = rig.graph().AddNode(platform::NodeRegistry::Create(c.className));
+        SCOPED_TRACE(c.kind.className);
         journal->clear();
-        SceneProbe probe(rig, node, c.during, c.progress, journal);
-        testing::FlowProbe flows(rig.graph(), node, {});
-        testing::Input<std::string>(node, "Scene Name").SetValue(c.refused);
+        SceneProbe probe(rig, c.kind, journal);
         log.Clear();
-        flows.Fire(c.attempt);
+        probe.Try(c.refused);
         EXPECT_EQ(log.Errors(), Names{c.error}) << "the engine's one error, naming the scene";
         EXPECT_TRUE(journal->empty());
         world->Scenes().LoadScene("Arena", platform::LoadSceneMode::Additive);
-        testing::Input<std::string>(node, "Scene Name").SetValue("Arena");
-        flows.Fire(c.attempt);
-        EXPECT_EQ(*journal, (Names{c.during, "Started"}));
+        probe.Try("Arena");
+        EXPECT_EQ(*journal, (Names{c.kind.during, "Started"}));
         EXPECT_EQ(log.Errors().size(), 1u);
         Step(3);
         EXPECT_EQ(journal->back(), "Finished");
