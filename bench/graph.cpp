@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
+#include "framework/detection/contacts/TriggerDetectors.h"
 #include "framework/events/EventSignalContainer.h"
 #include "framework/graph/GraphBlackboard.h"
+#include "framework/graph/nodes/DetectorNodes.h"
 #include "framework/graph/nodes/EventSignalNodes.h"
 #include "framework/graph/nodes/InOutFlowNode.h"
 #include "framework/graph/nodes/TypedVariableNodes.h"
@@ -18,6 +20,7 @@
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/World.h"
+#include "platform/physics/Collider.h"
 #include "platform/testing/AllocationCount.h"
 
 namespace {
@@ -297,5 +300,74 @@ void BM_VariableChangesHeardDirectly(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kWatched);
 }
 BENCHMARK(BM_VariableChangesHeardDirectly);
+
+constexpr int kDetectorNodes = 100;
+constexpr int kAgents = 200;
+
+struct ColliderCounter : platform::LifetimeToken {
+    int count = 0;
+    void OnCollider(platform::Collider&) { ++count; }
+};
+
+// One trigger's contact pass: 200 agent colliders enter it, then leave it. Heard by 100 detector
+// event nodes of a running graph (half on enter, half on exit), each starting a fresh flow into a
+// counting node; the floor hears the same contacts through 100 direct subscribers.
+struct ContactPass {
+    explicit ContactPass(bool throughNodes) {
+        world.MakeCurrent();
+        world.SetPlaying(true);
+        platform::SceneObject* zone = platform::SceneObject::Create("Zone");
+        zone->AddComponent<platform::BoxCollider>()->SetIsTrigger(true);
+        detector = zone->AddComponent<varnel::TriggerDetector>();
+        for (int i = 0; i < kAgents; ++i)
+            agents.push_back(platform::SceneObject::Create("Agent")->AddComponent<platform::BoxCollider>());
+        if (!throughNodes) {
+            for (int i = 0; i < kDetectorNodes; ++i) {
+                auto& event = i % 2 == 0 ? detector->onTriggerEnter() : detector->onTriggerExit();
+                event.Add<&ColliderCounter::OnCollider>(counters[static_cast<size_t>(i)]);
+            }
+            return;
+        }
+        auto* owner = platform::SceneObject::Create("Graph")->AddComponent<platform::GraphOwner>();
+        platform::Graph& graph = owner->GetGraph();
+        count = &graph.AddNode<Count>();
+        for (int i = 0; i < kDetectorNodes; ++i) {
+            varnel::detail::TriggerDetectorEventNode& node =
+                i % 2 == 0 ? static_cast<varnel::detail::TriggerDetectorEventNode&>(
+                                 graph.AddNode<varnel::TriggerDetectorEnter>())
+                           : graph.AddNode<varnel::TriggerDetectorExit>();
+            node.TriggerDetector.SetOwnValue(detector);
+            graph.Connect(node, "Out Invoked", *count, "In");
+        }
+        owner->StartGraph();
+    }
+    void Pass() const {
+        for (platform::Collider* agent : agents) detector->OnTriggerEnter(*agent);
+        for (platform::Collider* agent : agents) detector->OnTriggerExit(*agent);
+    }
+
+    platform::World world;
+    varnel::TriggerDetector* detector = nullptr;
+    std::vector<platform::Collider*> agents;
+    std::array<ColliderCounter, kDetectorNodes> counters;
+    Count* count = nullptr;
+};
+
+void RunContactPass(benchmark::State& state, bool throughNodes) {
+    ContactPass pass(throughNodes);
+    pass.Pass();  // warm
+    const size_t before = platform::testing::AllocationCount();
+    for (auto _ : state) pass.Pass();
+    ReportAllocations(state, before);
+    benchmark::DoNotOptimize(pass.counters[0].count);
+    state.SetItemsProcessed(state.iterations() * kAgents * kDetectorNodes);
+}
+
+void BM_ContactPassHeardByDetectorNodes(benchmark::State& state) { RunContactPass(state, true); }
+BENCHMARK(BM_ContactPassHeardByDetectorNodes);
+
+// The floor: the same contacts, each heard by the same number of direct subscribers.
+void BM_ContactPassHeardDirectly(benchmark::State& state) { RunContactPass(state, false); }
+BENCHMARK(BM_ContactPassHeardDirectly);
 
 }  // namespace
