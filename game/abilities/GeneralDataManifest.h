@@ -20,3 +20,16 @@ class GeneralDataManifest : public platform::Cloneable<Derived, varnel::MBDataSe
 };
 
 }  // namespace qv
+
+// A manifest whose data sets are built out of line, in its own source: built inline, every file
+// that adds one would carry the code of its data sets. The source says QV_MANIFEST_BUILT_HERE.
+#define QV_MANIFEST_BUILT_APART(Manifest) \
+  public:                                 \
+    Manifest();                           \
+    Manifest(const Manifest& o);          \
+    ~Manifest() override
+
+#define QV_MANIFEST_BUILT_HERE(Manifest)             \
+    Manifest::Manifest() = default;                  \
+    Manifest::Manifest(const Manifest& o) = default; \
+    Manifest::~Manifest() = default

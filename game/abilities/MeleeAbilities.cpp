@@ -14,6 +14,10 @@
 
 namespace qv {
 
+QV_MANIFEST_BUILT_HERE(StabAbilityDataManifest);
+QV_MANIFEST_BUILT_HERE(KatanaAbilityDataManifest);
+QV_MANIFEST_BUILT_HERE(PunchAbilityDataManifest);
+
 namespace {
 
 constexpr float kTurnSpeed = 10.0f;

@@ -78,10 +78,15 @@ class PunchAbilityDataSet : public varnel::MBDataSet<PunchAbilityDataSet>,
     void SetPunchPrefab(platform::Template* value) { _punchPrefab = value; }
 };
 
-class StabAbilityDataManifest : public GeneralDataManifest<StabAbilityDataManifest, StabAbilityDataSet> {};
-class KatanaAbilityDataManifest : public GeneralDataManifest<KatanaAbilityDataManifest, StabAbilityDataSet> {
+class StabAbilityDataManifest : public GeneralDataManifest<StabAbilityDataManifest, StabAbilityDataSet> {
+    QV_MANIFEST_BUILT_APART(StabAbilityDataManifest);
 };
-class PunchAbilityDataManifest : public GeneralDataManifest<PunchAbilityDataManifest, PunchAbilityDataSet> {};
+class KatanaAbilityDataManifest : public GeneralDataManifest<KatanaAbilityDataManifest, StabAbilityDataSet> {
+    QV_MANIFEST_BUILT_APART(KatanaAbilityDataManifest);
+};
+class PunchAbilityDataManifest : public GeneralDataManifest<PunchAbilityDataManifest, PunchAbilityDataSet> {
+    QV_MANIFEST_BUILT_APART(PunchAbilityDataManifest);
+};
 
 // Range, cooldown and damage kept for content; the abilities read them from the ability record.
 struct MeleeAbilityUserData {

@@ -60,16 +60,24 @@ class FreezeDisableDataSet : public varnel::MBDataSet<FreezeDisableDataSet>,
     platform::Material* IceMaterial() const { return _iceMaterial.Get(); }
 };
 
-class StunDisableDataManifest : public GeneralDataManifest<StunDisableDataManifest, StunnedDisableDataSet> {};
+class StunDisableDataManifest : public GeneralDataManifest<StunDisableDataManifest, StunnedDisableDataSet> {
+    QV_MANIFEST_BUILT_APART(StunDisableDataManifest);
+};
 class StaggerDisableDataManifest
-    : public GeneralDataManifest<StaggerDisableDataManifest, StaggerDisableDataSet> {};
-class KneelDisableDataManifest : public GeneralDataManifest<KneelDisableDataManifest, KneelDisableDataSet> {};
+    : public GeneralDataManifest<StaggerDisableDataManifest, StaggerDisableDataSet> {
+    QV_MANIFEST_BUILT_APART(StaggerDisableDataManifest);
+};
+class KneelDisableDataManifest : public GeneralDataManifest<KneelDisableDataManifest, KneelDisableDataSet> {
+    QV_MANIFEST_BUILT_APART(KneelDisableDataManifest);
+};
 class FreezeDisableDataManifest
-    : public GeneralDataManifest<FreezeDisableDataManifest, FreezeDisableDataSet> {};
+    : public GeneralDataManifest<FreezeDisableDataManifest, FreezeDisableDataSet> {
+    QV_MANIFEST_BUILT_APART(FreezeDisableDataManifest);
+};
 
 class DoNothingDisableDataManifest
     : public platform::Cloneable<DoNothingDisableDataManifest, varnel::MBDataSetManifest> {
-  public:
+    QV_MANIFEST_BUILT_APART(DoNothingDisableDataManifest);
     void OnInstallManifestData(varnel::IMainBehaviour& main) override { InstallData(main, _generalData); }
     varnel::RodiGeneralAbilityDataSet _generalData;
 };
