@@ -61,6 +61,9 @@ class CheckpointEventSender
 class CheckpointTriggerEvent final : public platform::Cloneable<CheckpointTriggerEvent>,
                                      public platform::IContactHandler {
   public:
+    CheckpointTriggerEvent() = default;
+    CheckpointTriggerEvent(const CheckpointTriggerEvent& o) : Cloneable(o) {}
+
     void Start() override;
     void OnTriggerEnter(platform::Collider& other) override;
 

@@ -24,6 +24,10 @@ class QVTaker final : public platform::Cloneable<QVTaker> {
   public:
     static constexpr const char* kTakenLine = "ss taken";
 
+    QVTaker() = default;
+    // A copy numbers its screenshots from 0 again.
+    QVTaker(const QVTaker& o) : Cloneable(o) {}
+
     void Update() override;
     int ShotIndex() const { return _shotIndex; }
 
@@ -41,6 +45,9 @@ class QVCollisionTest final : public platform::Cloneable<QVCollisionTest>, publi
 // frame; follows the game mode with an empty per-frame handler.
 class Test final : public platform::Cloneable<Test, varnel::VizizozGameModeBehaviour> {
   public:
+    Test() = default;
+    Test(const Test& o) : Cloneable(o) {}
+
     void Awake() override;
     void OnGameModeStart(bool wasRunning) override;
     void OnGameModeEnd(bool wasEnded) override;

@@ -50,8 +50,10 @@ class DevToolsTest : public platform::testing::WorldFixture {
 
 TEST_F(DevToolsTest, EachPressOfPSavesTheNextNumberedScreenshotInTheDataFolder) {
     platform::DebugPanel::SetEnabled(true);
-    platform::SceneObject::Create("Taker")->AddComponent<QVTaker>();
+    auto* taker = platform::SceneObject::Create("Taker")->AddComponent<QVTaker>();
     for (int press = 0; press < 3; ++press) PressP();
+    EXPECT_EQ(taker->ShotIndex(), 3);
+    EXPECT_EQ(static_cast<QVTaker*>(taker->Clone().get())->ShotIndex(), 0) << "a copy numbers from 0";
     const std::filesystem::path folder = platform::DataFolder::Path();
     EXPECT_EQ(capturer.paths, (std::vector<std::string>{(folder / "Screenshot0.png").string(),
                                                         (folder / "Screenshot1.png").string(),
