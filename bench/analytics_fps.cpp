@@ -1,7 +1,7 @@
 // Cost of a thousand frames of the per-frame analytics pieces: the frame-rate tracker and the banner
-// switch on one actor, and fifty tagged UI buttons clicked every frame (each click written and
-// signalled), beside fifty bare variable reads a frame. The steady state allocates nothing
-// (new_per_frame).
+// switch on one actor, and fifty tagged UI buttons clicked every frame, beside fifty bare variable
+// reads a frame. Clicks inside the cool-down are dropped (the usual case); in the second form every
+// click counts and is written and signalled. The steady state allocates nothing (new_per_frame).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -33,7 +33,7 @@ constexpr int kButtons = 50;
 constexpr int kFrames = 1000;
 
 struct Scene {
-    Scene() {
+    explicit Scene(float cooldown = 1e9f) {
         platform::StaticReset::ResetAll();
         world.MakeCurrent();
         world.SetPlaying(true);
@@ -65,8 +65,8 @@ struct Scene {
             buttons.push_back(buttonObject->AddComponent<platform::Button>());
             auto* tagged = buttonObject->AddComponent<qv::UIEventButton>();
             tagged->buttonName = "Button_" + std::to_string(i);
-            // Every click counts, so each one writes the variable and raises the signal.
-            tagged->eventCooldown = -1.0f;
+            // Negative: every click counts, so each one writes the variable and raises the signal.
+            tagged->eventCooldown = cooldown;
             tagged->eventVariable.Key = clickKey;
             tagged->eventVariable.Options = varnel::VariableFieldOptions::Global;
             tagged->eventVariable.BlackboardKey = gameKey;
@@ -86,8 +86,8 @@ struct Scene {
     std::vector<varnel::IVariable<int>*> reads;
 };
 
-void FpsBannerAndFiftyClicksThousandFrames(benchmark::State& state) {
-    Scene scene;
+void FpsBannerAndFiftyClicks(benchmark::State& state, float cooldown) {
+    Scene scene(cooldown);
     for (int i = 0; i < 20; ++i) scene.Frame();
     const size_t before = platform::testing::AllocationCount();
     for (auto _ : state) {
@@ -97,7 +97,12 @@ void FpsBannerAndFiftyClicksThousandFrames(benchmark::State& state) {
                                       static_cast<double>(state.iterations() * kFrames);
     state.SetItemsProcessed(state.iterations() * kFrames);
 }
+void FpsBannerAndFiftyClicksThousandFrames(benchmark::State& state) { FpsBannerAndFiftyClicks(state, 1e9f); }
 BENCHMARK(FpsBannerAndFiftyClicksThousandFrames);
+void FpsBannerAndFiftyCountedClicksThousandFrames(benchmark::State& state) {
+    FpsBannerAndFiftyClicks(state, -1.0f);
+}
+BENCHMARK(FpsBannerAndFiftyCountedClicksThousandFrames);
 
 // The floor: fifty bare variable reads a frame.
 void FiftyVariableReadsThousandFrames(benchmark::State& state) {
