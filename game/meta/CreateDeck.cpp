@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "framework/character/RodiMovementDataSet.h"
-#include "framework/foundation/serialization/StringRead.h"
 #include "game/meta/AbilityViews.h"
 #include "game/meta/DeckAndCards.h"
 #include "game/meta/QRBAbilityManager.h"
@@ -12,6 +11,7 @@
 #include "game/services/NativeAds.h"
 #include "game/services/PZAdsManager.h"
 #include "game/services/ads/AdProviders.h"
+#include "game/services/analytics/MCEventIds.h"
 #include "game/services/analytics/UIEventButton.h"
 #include "game/shell/QVMainGroups.h"
 #include "game/shell/SignalLinks.h"
@@ -43,32 +43,13 @@ platform::Ref<CreateDeckAbilityCard>& SelectedCard() {
 
 bool OppoChannel() { return PZAdsManager::IsOppoChannel() || PZAdsManager::IsOpposdChannel(); }
 
-std::string AfterEquals(const std::string& part) {
-    const size_t at = part.find('=');
-    if (at == std::string::npos)
-        throw platform::ArgumentError("The ability key part \"" + part + "\" has no \"=\"");
-    return part.substr(at + 1);
-}
-
-// number -> name + "_" + number from a key "label=name,label=number,...".
-std::pair<int, std::string> NumberedName(const std::string& key) {
-    const size_t comma = key.find(',');
-    if (comma == std::string::npos)
-        throw platform::ArgumentError("The ability key \"" + key + "\" has no \",\"");
-    const std::string name = AfterEquals(key.substr(0, comma));
-    const size_t next = key.find(',', comma + 1);
-    const size_t length = next == std::string::npos ? std::string::npos : next - comma - 1;
-    const int number = varnel::StringRead::ParseInt(AfterEquals(key.substr(comma + 1, length)));
-    return {number, name + "_" + std::to_string(number)};
-}
-
 // The valid entries; each malformed or repeated one is logged and left out.
 std::map<int, std::string> CompletionMap(const std::vector<std::string>& slots,
                                          const platform::Object* context) {
     std::map<int, std::string> map;
     for (const std::string& key : slots) {
         try {
-            auto entry = NumberedName(key);
+            auto entry = MCEventIds::AbilityEntry(key);
             if (!map.emplace(entry).second)
                 throw platform::DuplicateKeyError("The deck holds the ability number " +
                                                   std::to_string(entry.first) + " twice");

@@ -31,7 +31,8 @@ enum class KeyCode {
     Alpha4,
     M,
     B,
-    H
+    H,
+    P
 };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
