@@ -1,0 +1,165 @@
+#include "framework/character/templates/CharacterVBOs.h"
+
+#include "framework/foundation/engine/VTransformExtension.h"
+#include "platform/animation/Animator.h"
+
+namespace varnel {
+
+using CharacterFields::Install;
+
+void AICharacterVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
+    Install(blackboard, _worldFacingDirection, _movePosition, _hasMoveTarget, _seeker,
+            _calculatedMovePosition, _weightedLookDirection, _calculatedAttackPosition, _aiMetaDetection);
+}
+
+void AbilityLayerVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) { Install(blackboard, _index); }
+
+void AnimatedHumanoidCharacterVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
+    Install(blackboard, _animator, _humanoidBodyTransform, _characterHeight, _facingTransform,
+            _characterBodyParts, _characterRenderers, _clipdeck, _animatorMotion, _rightHandIK, _leftHandIK,
+            _fullBodyIK, _aimIK, _grounder, _rightHandIKTarget, _leftHandIKTarget, _aimIKTarget,
+            _aimIKTransform);
+}
+
+void BaseAbilityCharacterControllerVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
+    Install(blackboard, _useGravity, _lookAtPosition, _isAiming, _isShooting, _shootTrigger, _allowAiming,
+            _desireAim, _spineIKTarget, _relativeInputDirection, _relativeInputRotation,
+            _chestFacingTransform, _isHolding, _desiredMoveDirection, _visibility, _generatedNoise,
+            _finalDesiredMoveVelocity, _calculatedPowerDefiner, _moveTransform, _forceAllowAbilityTrigger,
+            _isDisabled, _lookRotation, _positionalEventRegistry, _signalingIEffectStateList,
+            _rootFacingTransform, _currentPhysicsVelocity, _isOnGround, _currentAbilityMode, _targetDirection,
+            _canAndShouldUseAbility, _disableTrigger, _isBusyDisabled, _isDesireAbility, _isBusyUsingAbility,
+            _desiredMoveVelocity, _character, _groundNormal, _groundDetectionArg);
+}
+
+void BaseBodyLayerVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
+    Install(blackboard, _isGroundLocomotion, _defaultGroundControl, _defaultAirControl, _disabledAbility);
+}
+
+void ControllerIKPositionVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
+    Install(blackboard, _ikLookAtPosition);
+}
+
+void DragonCharacterAdditionsVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
+    Install(blackboard, _leftClaw, _rightClaw, _head);
+}
+
+void LiteHumanoidBodyVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
+    Install(blackboard, _hips, _spineMid, _head, _handRight, _handLeft, _footLowerRight, _footLowerLeft);
+}
+
+void LiteHumanoidBodyVBO::SetBones(platform::Animator& animator) {
+    using B = platform::HumanBodyBones;
+    for (auto [field, bone] : {std::pair{&_hips, B::Hips},
+                               {&_spineMid, B::Chest},
+                               {&_head, B::Head},
+                               {&_handRight, B::RightHand},
+                               {&_handLeft, B::LeftHand},
+                               {&_footLowerRight, B::RightFoot},
+                               {&_footLowerLeft, B::LeftFoot}})
+        field->InitialValue = animator.GetBoneTransform(bone);
+}
+
+void HumanoidBodyVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
+    Install(blackboard, _hips, _spineLower, _spineMid, _spineUpper, _neck, _head, _shoulderRight,
+            _armUpperRight, _armLowerRight, _handRight, _shoulderLeft, _armUpperLeft, _armLowerLeft,
+            _handLeft, _legUpperRight, _legLowerRight, _footLowerRight, _legUpperLeft, _legLowerLeft,
+            _footLowerLeft);
+    if (_handRightGrab.Key) Install(blackboard, _handRightGrab);
+    if (_handLeftGrab.Key) Install(blackboard, _handLeftGrab);
+}
+
+void HumanoidBodyVBO::SetBones(platform::Animator& animator) {
+    using B = platform::HumanBodyBones;
+    for (auto [field, bone] : {std::pair{&_hips, B::Hips},
+                               {&_spineLower, B::Spine},
+                               {&_spineMid, B::Chest},
+                               {&_spineUpper, B::UpperChest},
+                               {&_neck, B::Neck},
+                               {&_head, B::Head},
+                               {&_shoulderRight, B::RightShoulder},
+                               {&_armUpperRight, B::RightUpperArm},
+                               {&_armLowerRight, B::RightLowerArm},
+                               {&_handRight, B::RightHand},
+                               {&_shoulderLeft, B::LeftShoulder},
+                               {&_armUpperLeft, B::LeftUpperArm},
+                               {&_armLowerLeft, B::LeftLowerArm},
+                               {&_handLeft, B::LeftHand},
+                               {&_legUpperRight, B::RightUpperLeg},
+                               {&_legLowerRight, B::RightLowerLeg},
+                               {&_footLowerRight, B::RightFoot},
+                               {&_legUpperLeft, B::LeftUpperLeg},
+                               {&_legLowerLeft, B::LeftLowerLeg},
+                               {&_footLowerLeft, B::LeftFoot}})
+        field->InitialValue = animator.GetBoneTransform(bone);
+    for (auto [grab, hand] : {std::pair{&_handLeftGrab, &_handLeft}, {&_handRightGrab, &_handRight}}) {
+        if (!grab->Key) {
+            grab->SetIgnorable(true);
+            continue;
+        }
+        grab->SetIgnorable(false);
+        platform::Transform* bone = hand->InitialValue.Get();
+        grab->InitialValue =
+            bone ? VTransformExtension::FindTransformContainsStringInChildren(*bone, "grab") : nullptr;
+    }
+}
+
+void RenderedCharacterActorVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
+    Install(blackboard, _characterBodyParts, _characterRenderers);
+}
+
+void ZDPlayerMindVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
+    Install(blackboard, _playerInput, _facingDirection);
+}
+
+void SimpleAnimatedCharacterVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
+    Install(blackboard, _characterHeight, _facingTransform, _characterBodyParts, _characterRenderers,
+            _clipdeck, _animatorMotion);
+}
+
+void StaggerableCharacterVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
+    Install(blackboard, _staggerDirection, _staggerPoint, _staggerBuildUp, _staggerThreshold);
+}
+
+void VBAbilityCharacterControllerVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
+    Install(blackboard, _abilityCycleContinueDuration, _abilityCycleContinueElapsed, _controllerCollider,
+            _isInvulnerable, _staggerBuildup, _staggerThreshold, _hasMainTargetActor, _mainTargetActor,
+            _targetDirection, _currentIndexSkill, _currentAbilityMode, _positionalEventRegistry,
+            _staggerDirection, _staggerPoint, _groundNormal, _isBusyDisabled, _disableTrigger, _moveTransform,
+            _mainRigidbody, _isExecutingAbility, _currentAbilityIndex, _desiredMoveInput,
+            _desiredMoveVelocity, _calculatedPhysicsVelocity, _isDesireUseAbility, _isOnGround,
+            _hasMoveTarget, _canAndShouldUseAbility, _isBusyUsingAbility, _isDisabled,
+            _groundLocomotionAbility, _disabledAbility, _airborneLocomotionAbility, _abilityCycleList,
+            _skillList, _ultimateList, _currentIndexUltimate);
+}
+
+void WeaponHoldingCharacterVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
+    Install(blackboard, _leftWeaponHandPoint, _rightWeaponHandPoint);
+}
+
+void AttributeVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
+    Install(blackboard, _baseValue, _currentValue, _maxValue, _minValue);
+}
+
+void LivingVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
+    Install(blackboard, _isDead, _isBusyReviving, _isAfterlife, _isBusyDying, _shouldDie);
+}
+
+void RPGAttributeVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
+    Install(blackboard, _baseValue, _currentValue, _maxValueCurrent, _maxValueBase, _maxValueTotalMax,
+            _maxValueTotalMin, _minValueCurrent, _minValueBase, _minValueTotalMin, _minValueTotalMax);
+}
+
+void BodySMCVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
+    Install(blackboard, _isOnGround, _canAndShouldUseAbility, _isBusyUsingAbility, _isDisabled);
+}
+
+void MindSMCVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
+    Install(blackboard, _isOnGround, _canAndShouldUseAbility, _isBusyUsingAbility, _isDisabled);
+}
+
+void CharacterControllerVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
+    Install(blackboard, _characterPrefab, _assignedLeftWeapon, _assignedRightWeapon);
+}
+
+}  // namespace varnel
