@@ -5,6 +5,7 @@
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/mains/CustomMainBehaviour.h"
 #include "framework/mains/IActor.h"
+#include "platform/core/Errors.h"
 #include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 #include "platform/objects/SceneObject.h"
@@ -64,6 +65,11 @@ void RodiOccupiableSlotDataSet::OnInitializeData(IMainBehaviour* main) {
     }
 }
 
+bool RodiOccupiableSlotDataSet::ContainsOccupier(const RodiSlotOccupierDataSet& occupier) const {
+    auto found = _occupierIDToSlotIDsDictionary.find(occupier.PrefabID());
+    return found != _occupierIDToSlotIDsDictionary.end() && !found->second.empty();
+}
+
 bool RodiOccupiableSlotDataSet::IsSlotOccupied(const std::string& slotID) const {
     auto found = _slotIDToOccupiableDictionary.find(slotID);
     return found != _slotIDToOccupiableDictionary.end() && found->second.Occupier;
@@ -77,7 +83,9 @@ bool RodiOccupiableSlotDataSet::IsSlotOccupiedByOccupier(const GenericKey& slotK
 }
 
 const OccupationInfo& RodiOccupiableSlotDataSet::GetOccupation(const GenericKey& slotKey) const {
-    return _slotIDToOccupiableDictionary.at(slotKey.ID());
+    const OccupationInfo& info = _slotIDToOccupiableDictionary.at(slotKey.ID());
+    if (!info.Occupier) throw platform::UsageError("The slot " + slotKey.ID() + " is not held");
+    return info;
 }
 
 bool RodiOccupiableSlotDataSet::TryGetOccupier(const std::string& occupierID,
@@ -142,15 +150,14 @@ void RodiOccupiableSlotDataSet::FillSetByOccupiersInRequiredSlots(
 
 bool RodiOccupiableSlotDataSet::DropSlotOfOccupier(const std::string& occupierID, const std::string& slotID) {
     auto slots = _occupierIDToSlotIDsDictionary.find(occupierID);
-    if (slots == _occupierIDToSlotIDsDictionary.end()) return false;
+    if (slots == _occupierIDToSlotIDsDictionary.end() || slots->second.empty()) return false;
     if (auto at = std::find(slots->second.begin(), slots->second.end(), slotID); at != slots->second.end())
         slots->second.erase(at);
     if (!slots->second.empty()) return false;
-    _occupierIDToSlotIDsDictionary.erase(slots);
     if (auto held = _occupierIDToOccupierDictionary.find(occupierID);
         held != _occupierIDToOccupierDictionary.end()) {
         std::erase(_occupierList, held->second);
-        _occupierIDToOccupierDictionary.erase(held);
+        held->second = nullptr;
     }
     return true;
 }
@@ -174,8 +181,9 @@ void RodiOccupiableSlotDataSet::BeginOccupation(RodiSlotOccupierDataSet& occupie
         }
         const OccupationInfo current{&occupier, intent};
 
-        auto [slots, added] = _occupierIDToSlotIDsDictionary.try_emplace(occupierID);
-        slots->second.push_back(slotID);
+        std::vector<std::string>& heldSlots = _occupierIDToSlotIDsDictionary[occupierID];
+        const bool added = heldSlots.empty();
+        heldSlots.push_back(slotID);
         if (added) {
             _occupierIDToOccupierDictionary[occupierID] = &occupier;
             _occupierList.push_back(&occupier);
@@ -208,11 +216,11 @@ void RodiOccupiableSlotDataSet::BeginOccupation(MainBehaviour& main) {
 
 void RodiOccupiableSlotDataSet::ReleaseSlot(const GenericKey& slotKey) {
     const std::string slotID = slotKey.ID();
-    const OccupationInfo info = _slotIDToOccupiableDictionary.at(slotID);
+    const OccupationInfo info = GetOccupation(slotKey);
     platform::Log::Message("Releasing slot " + slotID);
     const std::string holderID = info.Occupier ? info.Occupier->PrefabID() : std::string();
     const bool removed = DropSlotOfOccupier(holderID, slotID);
-    _slotIDToOccupiableDictionary.erase(slotID);
+    _slotIDToOccupiableDictionary[slotID].Occupier = nullptr;
     if (removed) platform::Log::Message("Removed occupier completely " + holderID);
     _onReleaseSlot.Raise(Main(), info);
     _onSlotOccupationChanged.Raise(Main(), info, OccupationInfo{});

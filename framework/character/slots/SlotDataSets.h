@@ -100,9 +100,7 @@ class RodiOccupiableSlotDataSet : public MBDataSet<RodiOccupiableSlotDataSet>,
     // The slot must be held.
     void ReleaseSlot(const GenericKey& slotKey);
     void ReleaseSlotIfOccupied(const GenericKey& slotKey);
-    bool ContainsOccupier(const RodiSlotOccupierDataSet& occupier) const {
-        return _occupierIDToSlotIDsDictionary.contains(occupier.PrefabID());
-    }
+    bool ContainsOccupier(const RodiSlotOccupierDataSet& occupier) const;
     bool ContainsOccupier(MainBehaviour& main);
     bool IsSlotOccupied(const GenericKey& slotKey) const { return IsSlotOccupied(slotKey.ID()); }
     bool IsSlotOccupied(const std::string& slotID) const;
@@ -140,6 +138,8 @@ class RodiOccupiableSlotDataSet : public MBDataSet<RodiOccupiableSlotDataSet>,
     // Drops the slot from the holder's list; true when the holder now holds nothing and is gone.
     bool DropSlotOfOccupier(const std::string& occupierID, const std::string& slotID);
 
+    // Entries and lists stay once made, emptied rather than erased, so claims allocate nothing
+    // once warm; an entry without an occupier, an empty list or an empty slot counts as absent.
     std::unordered_map<std::string, OccupationInfo> _slotIDToOccupiableDictionary;
     std::unordered_map<std::string, std::vector<std::string>> _occupierIDToSlotIDsDictionary;
     std::unordered_map<std::string, RodiSlotOccupierDataSet*> _occupierIDToOccupierDictionary;

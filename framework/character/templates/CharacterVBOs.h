@@ -76,13 +76,15 @@ void Install(IVariableBlackboard& blackboard, const Fields&... fields) {
 
 // Declares one character template: its authored fields live in NameAuthored, and ApplyOverrides
 // installs them in the order the source gives.
+#define VARNEL_CHARACTER_VBO_MEMBERS(Name)                   \
+    Name() = default;                                        \
+    Name(const Name& o) : Cloneable(o), Name##Authored(o) {} \
+    using VariableBlackboardOverrider::ApplyOverrides;       \
+    void ApplyOverrides(BaseVariableBlackboard& blackboard) override;
 #define VARNEL_CHARACTER_VBO(Name)                                                                      \
     class Name : public platform::Cloneable<Name, VariableBlackboardOverrider>, public Name##Authored { \
       public:                                                                                           \
-        Name() = default;                                                                               \
-        Name(const Name& o) : Cloneable(o), Name##Authored(o) {}                                        \
-        using VariableBlackboardOverrider::ApplyOverrides;                                              \
-        void ApplyOverrides(BaseVariableBlackboard& blackboard) override;                               \
+        VARNEL_CHARACTER_VBO_MEMBERS(Name)                                                              \
     }
 
 struct AICharacterVBOAuthored {
@@ -171,10 +173,7 @@ struct LiteHumanoidBodyVBOAuthored {
 class LiteHumanoidBodyVBO : public platform::Cloneable<LiteHumanoidBodyVBO, VariableBlackboardOverrider>,
                             public LiteHumanoidBodyVBOAuthored {
   public:
-    LiteHumanoidBodyVBO() = default;
-    LiteHumanoidBodyVBO(const LiteHumanoidBodyVBO& o) : Cloneable(o), LiteHumanoidBodyVBOAuthored(o) {}
-    using VariableBlackboardOverrider::ApplyOverrides;
-    void ApplyOverrides(BaseVariableBlackboard& blackboard) override;
+    VARNEL_CHARACTER_VBO_MEMBERS(LiteHumanoidBodyVBO)
     // The bones' initial values from the animator's humanoid bones.
     void SetBones(platform::Animator& animator);
 };
@@ -191,10 +190,7 @@ struct HumanoidBodyVBOAuthored {
 class HumanoidBodyVBO : public platform::Cloneable<HumanoidBodyVBO, VariableBlackboardOverrider>,
                         public HumanoidBodyVBOAuthored {
   public:
-    HumanoidBodyVBO() = default;
-    HumanoidBodyVBO(const HumanoidBodyVBO& o) : Cloneable(o), HumanoidBodyVBOAuthored(o) {}
-    using VariableBlackboardOverrider::ApplyOverrides;
-    void ApplyOverrides(BaseVariableBlackboard& blackboard) override;
+    VARNEL_CHARACTER_VBO_MEMBERS(HumanoidBodyVBO)
     // The bones' initial values from the animator's humanoid bones; a hand's grab point is the
     // first of its descendants whose name contains "grab".
     void SetBones(platform::Animator& animator);
