@@ -162,4 +162,30 @@ void CharacterControllerVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) 
     Install(blackboard, _characterPrefab, _assignedLeftWeapon, _assignedRightWeapon);
 }
 
+void ContinuousAttackActorVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
+    using CharacterFields::InstallNew;
+    InstallNew(blackboard, CanReceiveNextAttackCVK, CanReceiveNextAttack);
+    InstallNew(blackboard, NextAttackTriggerCVK);
+    InstallNew(blackboard, MovesCVK,
+               std::make_shared<std::vector<platform::Ref<platform::SceneObject>>>(Moves));
+    InstallNew(blackboard, CurrentMoveIndexCVK, CurrentMoveIndex);
+    InstallNew(blackboard, AttackDirectionCVK, AttackDirection);
+}
+
+void TargetDetectorActorVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
+    using CharacterFields::InstallNew;
+    InstallNew(blackboard, ActorDetectorCVK, platform::Ref<TriggerDetectorList>(ActorDetector));
+    InstallNew(blackboard, DamageHitActorCVK);
+    InstallNew(blackboard, DamageWorldHitSourceCVK);
+    InstallNew(blackboard, DamageWorldHitPointCVK);
+    InstallNew(blackboard, IsBeingDamagedCVK);
+}
+
+void WeaponVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
+    using CharacterFields::InstallNew;
+    InstallNew(blackboard, TriggerDetectorListCVK,
+               platform::Ref<varnel::TriggerDetectorList>(TriggerDetectorList));
+    InstallNew(blackboard, WeaponColliderCVK, platform::Ref<platform::Collider>(WeaponCollider));
+}
+
 }  // namespace varnel

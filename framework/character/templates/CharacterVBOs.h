@@ -72,6 +72,14 @@ void Install(IVariableBlackboard& blackboard, const Fields&... fields) {
     };
     (one(fields), ...);
 }
+// Installs a new variable of the key, with the key type's default or the given value; no key
+// installs nothing.
+template <class TKey, class... TValue>
+void InstallNew(IVariableBlackboard& blackboard, const platform::Ref<TKey>& key, const TValue&... value) {
+    if (const TKey* k = key.Get())
+        blackboard.SetValueOrCreateNewAndSet(*k,
+                                             IVariableBlackboard::VariablePtr(k->CreateVariable(value...)));
+}
 }  // namespace CharacterFields
 
 // Declares one character template: its authored fields live in NameAuthored, and ApplyOverrides
@@ -285,5 +293,36 @@ struct CharacterControllerVBOAuthored {
     CharacterFields::GameObject _characterPrefab, _assignedLeftWeapon, _assignedRightWeapon;
 };
 VARNEL_CHARACTER_VBO(CharacterControllerVBO);
+
+struct ContinuousAttackActorVBOAuthored {
+    platform::Ref<boolCVK> CanReceiveNextAttackCVK;
+    bool CanReceiveNextAttack = false;
+    platform::Ref<boolCVK> NextAttackTriggerCVK;
+    platform::Ref<ListGameObjectCVK> MovesCVK;
+    std::vector<platform::Ref<platform::SceneObject>> Moves;
+    platform::Ref<intCVK> CurrentMoveIndexCVK;
+    int CurrentMoveIndex = 0;
+    platform::Ref<Vector3CVK> AttackDirectionCVK;
+    platform::Vector3 AttackDirection;
+};
+VARNEL_CHARACTER_VBO(ContinuousAttackActorVBO);
+
+struct TargetDetectorActorVBOAuthored {
+    platform::Ref<TriggerDetectorListCVK> ActorDetectorCVK;
+    platform::Ref<TriggerDetectorList> ActorDetector;
+    platform::Ref<ActorCVK> DamageHitActorCVK;
+    platform::Ref<Vector3CVK> DamageWorldHitSourceCVK;
+    platform::Ref<Vector3CVK> DamageWorldHitPointCVK;
+    platform::Ref<boolCVK> IsBeingDamagedCVK;
+};
+VARNEL_CHARACTER_VBO(TargetDetectorActorVBO);
+
+struct WeaponVBOAuthored {
+    platform::Ref<varnel::TriggerDetectorListCVK> TriggerDetectorListCVK;
+    platform::Ref<varnel::TriggerDetectorList> TriggerDetectorList;
+    platform::Ref<ColliderCVK> WeaponColliderCVK;
+    platform::Ref<platform::Collider> WeaponCollider;
+};
+VARNEL_CHARACTER_VBO(WeaponVBO);
 
 }  // namespace varnel

@@ -99,6 +99,27 @@ TEST_F(CharacterVBOTest, AnExistingVariableIsKeptOrOverwrittenByItsOptionsAndLis
     EXPECT_EQ(log.Errors().size(), 5u) << "the five fields without a key are reported";
 }
 
+TEST_F(CharacterVBOTest, TheStructureTemplatesInstallNewVariablesWithTheirValuesOrDefaults) {
+    auto* attack = SceneObject::Create("Attack")->AddComponent<ContinuousAttackActorVBO>();
+    attack->CanReceiveNextAttackCVK = MakeKey<boolCVK>("CanReceive");
+    attack->CanReceiveNextAttack = true;
+    attack->NextAttackTriggerCVK = MakeKey<boolCVK>("NextTrigger");
+    attack->CurrentMoveIndexCVK = MakeKey<intCVK>("MoveIndex");
+    attack->CurrentMoveIndex = 2;
+    board->InsertVariable(*attack->NextAttackTriggerCVK, attack->NextAttackTriggerCVK->CreateVariable(true));
+    attack->ApplyOverrides(*board);
+    EXPECT_TRUE(attack->CanReceiveNextAttackCVK->Get(*board)->Value());
+    EXPECT_FALSE(attack->NextAttackTriggerCVK->Get(*board)->Value()) << "a new variable of the default";
+    EXPECT_EQ(attack->CurrentMoveIndexCVK->Get(*board)->Value(), 2);
+    EXPECT_EQ(board->Variables().size(), 3u) << "keys left unset install nothing";
+
+    auto* weapon = SceneObject::Create("Weapon")->AddComponent<WeaponVBO>();
+    weapon->WeaponColliderCVK = MakeKey<ColliderCVK>("WeaponCollider");
+    weapon->WeaponCollider = weapon->GetSceneObject()->AddComponent<platform::BoxCollider>();
+    weapon->ApplyOverrides(*board);
+    EXPECT_EQ(weapon->WeaponColliderCVK->Get(*board)->Value().Get(), weapon->WeaponCollider.Get());
+}
+
 class LivingStatesTest : public testing::TemplateMachineWorld {
   protected:
     LivingStatesTest() {
