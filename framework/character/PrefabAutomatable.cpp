@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/RefMap.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/Time.h"
 
@@ -10,6 +11,11 @@ namespace varnel {
 void PrefabAutomatable::Awake() {
     platform::Behaviour::Awake();
     if (platform::Time::IsPlaying() && !_dontDestroyOnAwake) platform::Destroy(this);
+}
+
+void ListAutomatable::RemapRefs(const platform::RefMap& map) {
+    PrefabAutomatable::RemapRefs(map);
+    for (platform::Ref<PrefabAutomatable>& automatable : _automatables) map.RemapInPlace(automatable);
 }
 
 void ListAutomatable::OnRun() {

@@ -9,7 +9,8 @@
 
 namespace platform {
 class Object;
-}
+class RefMap;
+}  // namespace platform
 
 namespace varnel {
 
@@ -50,6 +51,7 @@ class ListAutomatable : public platform::Cloneable<ListAutomatable, PrefabAutoma
   public:
     ListAutomatable() = default;
     ListAutomatable(const ListAutomatable& o) : Cloneable(o), ListAutomatableAuthored(o) {}
+    void RemapRefs(const platform::RefMap& map) override;
 
   protected:
     void OnRun() override;

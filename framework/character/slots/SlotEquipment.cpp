@@ -11,6 +11,7 @@
 #include "platform/animation/AnimationDeck.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
+#include "platform/core/RefMap.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/Time.h"
 
@@ -173,6 +174,41 @@ void RodiSlotEquipment::UnslotInHierarchy() {
             KGameObjectExtension::GetComponentInParentExcludeSelf<MainBehaviour>(*GetSceneObject()))
         Unslot(*character);
     if (!platform::Time::IsPlaying()) platform::DestroyImmediate(GetSceneObject());
+}
+
+namespace {
+
+template <class T>
+void RemapAll(const platform::RefMap& map, std::vector<platform::Ref<T>>& refs) {
+    for (platform::Ref<T>& ref : refs) map.RemapInPlace(ref);
+}
+
+}  // namespace
+
+void BoundSkinnedMesh::RemapRefs(const platform::RefMap& map) {
+    Behaviour::RemapRefs(map);
+    map.RemapInPlace(_skinnedMeshFBX);
+    map.RemapInPlace(_skinnedMesh);
+}
+
+void BoneSlottedNonSkinnedMesh::RemapRefs(const platform::RefMap& map) {
+    Behaviour::RemapRefs(map);
+    map.RemapInPlace(_selfMain);
+    RemapAll(map, _renderers);
+}
+
+void RodiSlotEquipment::RemapRefs(const platform::RefMap& map) {
+    Behaviour::RemapRefs(map);
+    map.RemapInPlace(_selfMain);
+    RemapAll(map, _boundSkinnedMeshes);
+    RemapAll(map, _slottedNonSkinnedMeshes);
+}
+
+void SkinnedMeshBinder::RemapRefs(const platform::RefMap& map) {
+    Behaviour::RemapRefs(map);
+    map.RemapInPlace(_boundMesh);
+    map.RemapInPlace(_hipsTransform);
+    map.RemapInPlace(_rigGameObject);
 }
 
 platform::SkinnedMeshRenderer* SkinnedMeshBinder::BindFromPrefab() {

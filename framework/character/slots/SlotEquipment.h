@@ -14,6 +14,10 @@
 #include "platform/objects/Template.h"
 #include "platform/rendering/Renderer.h"
 
+namespace platform {
+class RefMap;
+}
+
 namespace varnel {
 
 class MainBehaviour;
@@ -36,6 +40,7 @@ class BoundSkinnedMesh : public platform::Cloneable<BoundSkinnedMesh>, public Bo
     // its bone empty.
     void BindToAnimatorInHierarchy();
     platform::Event<>& onBind() { return _onBind; }
+    void RemapRefs(const platform::RefMap& map) override;
 
   private:
     platform::Event<> _onBind;
@@ -59,6 +64,7 @@ class BoneSlottedNonSkinnedMesh : public platform::Cloneable<BoneSlottedNonSkinn
     void FindRenderersInChildren();
     // A missing bone is logged and leaves the piece at the scene root.
     void BindToTransformInMainHierarchy();
+    void RemapRefs(const platform::RefMap& map) override;
 };
 
 struct RodiSlotEquipmentAuthored {
@@ -83,6 +89,7 @@ class RodiSlotEquipment : public platform::Cloneable<RodiSlotEquipment>, public 
     void FindMeshesInChildren();
     // Content preparation: the main on the same object, and the mesh lists.
     void OnValidate();
+    void RemapRefs(const platform::RefMap& map) override;
 
   private:
     // Parents and binds; the renderers of the pieces.
@@ -104,6 +111,7 @@ class SkinnedMeshBinder : public platform::Cloneable<SkinnedMeshBinder>, public 
 
     // Outside play there is no instance to bind, and nothing happens.
     platform::SkinnedMeshRenderer* BindFromPrefab();
+    void RemapRefs(const platform::RefMap& map) override;
 };
 
 // What is equipped and what moves with it.

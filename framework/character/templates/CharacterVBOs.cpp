@@ -2,51 +2,51 @@
 
 #include "framework/foundation/engine/VTransformExtension.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/RefMap.h"
 
 namespace varnel {
 
 using CharacterFields::Install;
 
-void AICharacterVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    Install(blackboard, _worldFacingDirection, _movePosition, _hasMoveTarget, _seeker,
-            _calculatedMovePosition, _weightedLookDirection, _calculatedAttackPosition, _aiMetaDetection);
-}
+// One list of fields serves the install order and the remapping of a copy.
+#define VARNEL_CHARACTER_VBO_FIELDS(Name, ...)                                                          \
+    void Name::ApplyOverrides(BaseVariableBlackboard& blackboard) { Install(blackboard, __VA_ARGS__); } \
+    void Name::RemapRefs(const platform::RefMap& map) {                                                 \
+        VariableBlackboardOverrider::RemapRefs(map);                                                    \
+        CharacterFields::Remap(map, __VA_ARGS__);                                                       \
+    }
 
-void AbilityLayerVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) { Install(blackboard, _index); }
+VARNEL_CHARACTER_VBO_FIELDS(AICharacterVBO, _worldFacingDirection, _movePosition, _hasMoveTarget, _seeker,
+                            _calculatedMovePosition, _weightedLookDirection, _calculatedAttackPosition,
+                            _aiMetaDetection)
 
-void AnimatedHumanoidCharacterVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    Install(blackboard, _animator, _humanoidBodyTransform, _characterHeight, _facingTransform,
-            _characterBodyParts, _characterRenderers, _clipdeck, _animatorMotion, _rightHandIK, _leftHandIK,
-            _fullBodyIK, _aimIK, _grounder, _rightHandIKTarget, _leftHandIKTarget, _aimIKTarget,
-            _aimIKTransform);
-}
+VARNEL_CHARACTER_VBO_FIELDS(AbilityLayerVBO, _index)
 
-void BaseAbilityCharacterControllerVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    Install(blackboard, _useGravity, _lookAtPosition, _isAiming, _isShooting, _shootTrigger, _allowAiming,
-            _desireAim, _spineIKTarget, _relativeInputDirection, _relativeInputRotation,
-            _chestFacingTransform, _isHolding, _desiredMoveDirection, _visibility, _generatedNoise,
-            _finalDesiredMoveVelocity, _calculatedPowerDefiner, _moveTransform, _forceAllowAbilityTrigger,
-            _isDisabled, _lookRotation, _positionalEventRegistry, _signalingIEffectStateList,
-            _rootFacingTransform, _currentPhysicsVelocity, _isOnGround, _currentAbilityMode, _targetDirection,
-            _canAndShouldUseAbility, _disableTrigger, _isBusyDisabled, _isDesireAbility, _isBusyUsingAbility,
-            _desiredMoveVelocity, _character, _groundNormal, _groundDetectionArg);
-}
+VARNEL_CHARACTER_VBO_FIELDS(AnimatedHumanoidCharacterVBO, _animator, _humanoidBodyTransform, _characterHeight,
+                            _facingTransform, _characterBodyParts, _characterRenderers, _clipdeck,
+                            _animatorMotion, _rightHandIK, _leftHandIK, _fullBodyIK, _aimIK, _grounder,
+                            _rightHandIKTarget, _leftHandIKTarget, _aimIKTarget, _aimIKTransform)
 
-void BaseBodyLayerVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    Install(blackboard, _isGroundLocomotion, _defaultGroundControl, _defaultAirControl, _disabledAbility);
-}
+VARNEL_CHARACTER_VBO_FIELDS(BaseAbilityCharacterControllerVBO, _useGravity, _lookAtPosition, _isAiming,
+                            _isShooting, _shootTrigger, _allowAiming, _desireAim, _spineIKTarget,
+                            _relativeInputDirection, _relativeInputRotation, _chestFacingTransform,
+                            _isHolding, _desiredMoveDirection, _visibility, _generatedNoise,
+                            _finalDesiredMoveVelocity, _calculatedPowerDefiner, _moveTransform,
+                            _forceAllowAbilityTrigger, _isDisabled, _lookRotation, _positionalEventRegistry,
+                            _signalingIEffectStateList, _rootFacingTransform, _currentPhysicsVelocity,
+                            _isOnGround, _currentAbilityMode, _targetDirection, _canAndShouldUseAbility,
+                            _disableTrigger, _isBusyDisabled, _isDesireAbility, _isBusyUsingAbility,
+                            _desiredMoveVelocity, _character, _groundNormal, _groundDetectionArg)
 
-void ControllerIKPositionVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    Install(blackboard, _ikLookAtPosition);
-}
+VARNEL_CHARACTER_VBO_FIELDS(BaseBodyLayerVBO, _isGroundLocomotion, _defaultGroundControl, _defaultAirControl,
+                            _disabledAbility)
 
-void DragonCharacterAdditionsVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    Install(blackboard, _leftClaw, _rightClaw, _head);
-}
+VARNEL_CHARACTER_VBO_FIELDS(ControllerIKPositionVBO, _ikLookAtPosition)
 
-void LiteHumanoidBodyVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    Install(blackboard, _hips, _spineMid, _head, _handRight, _handLeft, _footLowerRight, _footLowerLeft);
-}
+VARNEL_CHARACTER_VBO_FIELDS(DragonCharacterAdditionsVBO, _leftClaw, _rightClaw, _head)
+
+VARNEL_CHARACTER_VBO_FIELDS(LiteHumanoidBodyVBO, _hips, _spineMid, _head, _handRight, _handLeft,
+                            _footLowerRight, _footLowerLeft)
 
 void LiteHumanoidBodyVBO::SetBones(platform::Animator& animator) {
     using B = platform::HumanBodyBones;
@@ -58,6 +58,14 @@ void LiteHumanoidBodyVBO::SetBones(platform::Animator& animator) {
                                {&_footLowerRight, B::RightFoot},
                                {&_footLowerLeft, B::LeftFoot}})
         field->InitialValue = animator.GetBoneTransform(bone);
+}
+
+void HumanoidBodyVBO::RemapRefs(const platform::RefMap& map) {
+    VariableBlackboardOverrider::RemapRefs(map);
+    CharacterFields::Remap(map, _hips, _spineLower, _spineMid, _spineUpper, _neck, _head, _shoulderRight,
+                           _armUpperRight, _armLowerRight, _handRight, _shoulderLeft, _armUpperLeft,
+                           _armLowerLeft, _handLeft, _legUpperRight, _legLowerRight, _footLowerRight,
+                           _legUpperLeft, _legLowerLeft, _footLowerLeft, _handRightGrab, _handLeftGrab);
 }
 
 void HumanoidBodyVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
@@ -104,63 +112,44 @@ void HumanoidBodyVBO::SetBones(platform::Animator& animator) {
     }
 }
 
-void RenderedCharacterActorVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    Install(blackboard, _characterBodyParts, _characterRenderers);
-}
+VARNEL_CHARACTER_VBO_FIELDS(RenderedCharacterActorVBO, _characterBodyParts, _characterRenderers)
 
-void ZDPlayerMindVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    Install(blackboard, _playerInput, _facingDirection);
-}
+VARNEL_CHARACTER_VBO_FIELDS(ZDPlayerMindVBO, _playerInput, _facingDirection)
 
-void SimpleAnimatedCharacterVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    Install(blackboard, _characterHeight, _facingTransform, _characterBodyParts, _characterRenderers,
-            _clipdeck, _animatorMotion);
-}
+VARNEL_CHARACTER_VBO_FIELDS(SimpleAnimatedCharacterVBO, _characterHeight, _facingTransform,
+                            _characterBodyParts, _characterRenderers, _clipdeck, _animatorMotion)
 
-void StaggerableCharacterVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    Install(blackboard, _staggerDirection, _staggerPoint, _staggerBuildUp, _staggerThreshold);
-}
+VARNEL_CHARACTER_VBO_FIELDS(StaggerableCharacterVBO, _staggerDirection, _staggerPoint, _staggerBuildUp,
+                            _staggerThreshold)
 
-void VBAbilityCharacterControllerVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    Install(blackboard, _abilityCycleContinueDuration, _abilityCycleContinueElapsed, _controllerCollider,
-            _isInvulnerable, _staggerBuildup, _staggerThreshold, _hasMainTargetActor, _mainTargetActor,
-            _targetDirection, _currentIndexSkill, _currentAbilityMode, _positionalEventRegistry,
-            _staggerDirection, _staggerPoint, _groundNormal, _isBusyDisabled, _disableTrigger, _moveTransform,
-            _mainRigidbody, _isExecutingAbility, _currentAbilityIndex, _desiredMoveInput,
-            _desiredMoveVelocity, _calculatedPhysicsVelocity, _isDesireUseAbility, _isOnGround,
-            _hasMoveTarget, _canAndShouldUseAbility, _isBusyUsingAbility, _isDisabled,
-            _groundLocomotionAbility, _disabledAbility, _airborneLocomotionAbility, _abilityCycleList,
-            _skillList, _ultimateList, _currentIndexUltimate);
-}
+VARNEL_CHARACTER_VBO_FIELDS(
+    VBAbilityCharacterControllerVBO, _abilityCycleContinueDuration, _abilityCycleContinueElapsed,
+    _controllerCollider, _isInvulnerable, _staggerBuildup, _staggerThreshold, _hasMainTargetActor,
+    _mainTargetActor, _targetDirection, _currentIndexSkill, _currentAbilityMode, _positionalEventRegistry,
+    _staggerDirection, _staggerPoint, _groundNormal, _isBusyDisabled, _disableTrigger, _moveTransform,
+    _mainRigidbody, _isExecutingAbility, _currentAbilityIndex, _desiredMoveInput, _desiredMoveVelocity,
+    _calculatedPhysicsVelocity, _isDesireUseAbility, _isOnGround, _hasMoveTarget, _canAndShouldUseAbility,
+    _isBusyUsingAbility, _isDisabled, _groundLocomotionAbility, _disabledAbility, _airborneLocomotionAbility,
+    _abilityCycleList, _skillList, _ultimateList, _currentIndexUltimate)
 
-void WeaponHoldingCharacterVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    Install(blackboard, _leftWeaponHandPoint, _rightWeaponHandPoint);
-}
+VARNEL_CHARACTER_VBO_FIELDS(WeaponHoldingCharacterVBO, _leftWeaponHandPoint, _rightWeaponHandPoint)
 
-void AttributeVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    Install(blackboard, _baseValue, _currentValue, _maxValue, _minValue);
-}
+VARNEL_CHARACTER_VBO_FIELDS(AttributeVBO, _baseValue, _currentValue, _maxValue, _minValue)
 
-void LivingVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    Install(blackboard, _isDead, _isBusyReviving, _isAfterlife, _isBusyDying, _shouldDie);
-}
+VARNEL_CHARACTER_VBO_FIELDS(LivingVBO, _isDead, _isBusyReviving, _isAfterlife, _isBusyDying, _shouldDie)
 
-void RPGAttributeVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    Install(blackboard, _baseValue, _currentValue, _maxValueCurrent, _maxValueBase, _maxValueTotalMax,
-            _maxValueTotalMin, _minValueCurrent, _minValueBase, _minValueTotalMin, _minValueTotalMax);
-}
+VARNEL_CHARACTER_VBO_FIELDS(RPGAttributeVBO, _baseValue, _currentValue, _maxValueCurrent, _maxValueBase,
+                            _maxValueTotalMax, _maxValueTotalMin, _minValueCurrent, _minValueBase,
+                            _minValueTotalMin, _minValueTotalMax)
 
-void BodySMCVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    Install(blackboard, _isOnGround, _canAndShouldUseAbility, _isBusyUsingAbility, _isDisabled);
-}
+VARNEL_CHARACTER_VBO_FIELDS(BodySMCVBO, _isOnGround, _canAndShouldUseAbility, _isBusyUsingAbility,
+                            _isDisabled)
 
-void MindSMCVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    Install(blackboard, _isOnGround, _canAndShouldUseAbility, _isBusyUsingAbility, _isDisabled);
-}
+VARNEL_CHARACTER_VBO_FIELDS(MindSMCVBO, _isOnGround, _canAndShouldUseAbility, _isBusyUsingAbility,
+                            _isDisabled)
 
-void CharacterControllerVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
-    Install(blackboard, _characterPrefab, _assignedLeftWeapon, _assignedRightWeapon);
-}
+VARNEL_CHARACTER_VBO_FIELDS(CharacterControllerVBO, _characterPrefab, _assignedLeftWeapon,
+                            _assignedRightWeapon)
 
 void ContinuousAttackActorVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
     using CharacterFields::InstallNew;
@@ -170,6 +159,22 @@ void ContinuousAttackActorVBO::ApplyOverrides(BaseVariableBlackboard& blackboard
                std::make_shared<std::vector<platform::Ref<platform::SceneObject>>>(Moves));
     InstallNew(blackboard, CurrentMoveIndexCVK, CurrentMoveIndex);
     InstallNew(blackboard, AttackDirectionCVK, AttackDirection);
+}
+
+void ContinuousAttackActorVBO::RemapRefs(const platform::RefMap& map) {
+    VariableBlackboardOverrider::RemapRefs(map);
+    for (platform::Ref<platform::SceneObject>& move : Moves) map.RemapInPlace(move);
+}
+
+void TargetDetectorActorVBO::RemapRefs(const platform::RefMap& map) {
+    VariableBlackboardOverrider::RemapRefs(map);
+    map.RemapInPlace(ActorDetector);
+}
+
+void WeaponVBO::RemapRefs(const platform::RefMap& map) {
+    VariableBlackboardOverrider::RemapRefs(map);
+    map.RemapInPlace(TriggerDetectorList);
+    map.RemapInPlace(WeaponCollider);
 }
 
 void TargetDetectorActorVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {

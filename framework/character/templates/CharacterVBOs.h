@@ -6,6 +6,7 @@
 #include "framework/character/CharacterKeys.h"
 #include "framework/detection/DetectionKeys.h"
 #include "framework/fields/CollectionCreateFields.h"
+#include "framework/fields/GenericSingularVBO.h"
 #include "framework/fields/VariableCreateField.h"
 #include "framework/mains/keys/MainKeys.h"
 #include "framework/states/StateKeys.h"
@@ -17,7 +18,8 @@
 
 namespace platform {
 class Animator;
-}
+class RefMap;
+}  // namespace platform
 
 namespace varnel {
 
@@ -72,6 +74,16 @@ void Install(IVariableBlackboard& blackboard, const Fields&... fields) {
     };
     (one(fields), ...);
 }
+// Points the single fields' initial values into a copy's own hierarchy; list fields share their
+// list with the original by design and are left alone.
+template <class... Fields>
+void Remap(const platform::RefMap& map, Fields&... fields) {
+    auto one = [&map](auto& field) {
+        if constexpr (requires { field.InitialValue; }) detail::RemapAuthoredValue(map, field.InitialValue);
+    };
+    (one(fields), ...);
+}
+
 // Installs a new variable of the key, with the key type's default or the given value; no key
 // installs nothing.
 template <class TKey, class... TValue>
@@ -84,11 +96,12 @@ void InstallNew(IVariableBlackboard& blackboard, const platform::Ref<TKey>& key,
 
 // Declares one character template: its authored fields live in NameAuthored, and ApplyOverrides
 // installs them in the order the source gives.
-#define VARNEL_CHARACTER_VBO_MEMBERS(Name)                   \
-    Name() = default;                                        \
-    Name(const Name& o) : Cloneable(o), Name##Authored(o) {} \
-    using VariableBlackboardOverrider::ApplyOverrides;       \
-    void ApplyOverrides(BaseVariableBlackboard& blackboard) override;
+#define VARNEL_CHARACTER_VBO_MEMBERS(Name)                            \
+    Name() = default;                                                 \
+    Name(const Name& o) : Cloneable(o), Name##Authored(o) {}          \
+    using VariableBlackboardOverrider::ApplyOverrides;                \
+    void ApplyOverrides(BaseVariableBlackboard& blackboard) override; \
+    void RemapRefs(const platform::RefMap& map) override;
 #define VARNEL_CHARACTER_VBO(Name)                                                                      \
     class Name : public platform::Cloneable<Name, VariableBlackboardOverrider>, public Name##Authored { \
       public:                                                                                           \

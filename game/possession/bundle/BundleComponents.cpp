@@ -1,5 +1,6 @@
 #include "game/possession/bundle/BundleComponents.h"
 
+#include "platform/core/RefMap.h"
 #include "platform/math/Quaternion.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/Time.h"
@@ -11,6 +12,23 @@ using varnel::CharacterFields::Install;
 void BaseHumanoidCharacterVBO::ApplyOverrides(varnel::BaseVariableBlackboard& blackboard) {
     Install(blackboard, _height, _facingDefiner, _animatorMotion, _clipdeck, _characterBodyParts,
             _clipdeckLayerPlayer, _rigidbody, _chestRigidbody, _skinnedMeshRenderers, _controllerCollider);
+}
+
+void BaseHumanoidCharacterVBO::RemapRefs(const platform::RefMap& map) {
+    VariableBlackboardOverrider::RemapRefs(map);
+    varnel::CharacterFields::Remap(map, _height, _facingDefiner, _animatorMotion, _clipdeck,
+                                   _clipdeckLayerPlayer, _rigidbody, _chestRigidbody, _controllerCollider);
+}
+
+void BaseHumanoidCharacterAutomatedExtraVBO::RemapRefs(const platform::RefMap& map) {
+    VariableBlackboardOverrider::RemapRefs(map);
+    varnel::CharacterFields::Remap(map, _height, _clipdeckLayerPlayer, _upperBodyLayerPlayer);
+}
+
+void SpineAimIKHorizontalAim::RemapRefs(const platform::RefMap& map) {
+    Behaviour::RemapRefs(map);
+    map.RemapInPlace(_aimTarget);
+    map.RemapInPlace(_aimIK);
 }
 
 void BaseHumanoidCharacterAutomatedExtraVBO::ApplyOverrides(varnel::BaseVariableBlackboard& blackboard) {

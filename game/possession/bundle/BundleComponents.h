@@ -34,6 +34,7 @@ class BaseHumanoidCharacterVBO
         : Cloneable(o), BaseHumanoidCharacterVBOAuthored(o) {}
     using VariableBlackboardOverrider::ApplyOverrides;
     void ApplyOverrides(varnel::BaseVariableBlackboard& blackboard) override;
+    void RemapRefs(const platform::RefMap& map) override;
     varnel::CharacterFields::SkinnedRenderers& SkinnedMeshRenderers() { return _skinnedMeshRenderers; }
 };
 
@@ -53,6 +54,7 @@ class BaseHumanoidCharacterAutomatedExtraVBO
         : Cloneable(o), BaseHumanoidCharacterAutomatedExtraVBOAuthored(o) {}
     using VariableBlackboardOverrider::ApplyOverrides;
     void ApplyOverrides(varnel::BaseVariableBlackboard& blackboard) override;
+    void RemapRefs(const platform::RefMap& map) override;
 };
 
 struct PrefabModificationDetectorAuthored {
@@ -84,6 +86,7 @@ class SpineAimIKHorizontalAim : public platform::Cloneable<SpineAimIKHorizontalA
     SpineAimIKHorizontalAim(const SpineAimIKHorizontalAim& o)
         : Cloneable(o), SpineAimIKHorizontalAimAuthored(o) {}
     void LateUpdate() override;
+    void RemapRefs(const platform::RefMap& map) override;
 };
 
 }  // namespace qv

@@ -10,6 +10,7 @@
 #include "framework/character/slots/tests/SlotWorld.h"
 #include "platform/animation/AnimationDeck.h"
 #include "platform/animation/Animator.h"
+#include "platform/objects/Objects.h"
 #include "platform/objects/Template.h"
 #include "platform/rendering/Mesh.h"
 #include "platform/testing/LogCapture.h"
@@ -157,6 +158,34 @@ TEST_F(SlotEquipmentTest, TheBinderCreatesAMeshOnTheRigOnlyInPlay) {
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->bones, (std::vector<platform::Ref<Transform>>{hips, spine, nullptr}));
     EXPECT_TRUE(made->GetSceneObject()->ActiveInHierarchy());
+}
+
+TEST_F(SlotEquipmentTest, ACopyOfEquipmentPointsIntoItsOwnHierarchy) {
+    platform::Template* source = platform::Template::Create("Boots");
+    SceneObject* root = source->Root();
+    auto* own = root->AddComponent<testing::StillActor>();
+    auto* piece =
+        SceneObject::Create("Sole", &root->GetTransform())->AddComponent<BoneSlottedNonSkinnedMesh>();
+    piece->_selfMain = own;
+    piece->_transformKey = visorKey;
+    piece->GetSceneObject()->AddComponent<platform::MeshRenderer>();
+    piece->FindRenderersInChildren();
+    auto* boots = root->AddComponent<RodiSlotEquipment>();
+    world->SetPlaying(false);
+    boots->OnValidate();
+    world->SetPlaying(true);
+    ASSERT_EQ(boots->_selfMain.Get(), own);
+
+    SceneObject* copy = platform::Instantiate(source);
+    auto* copied = copy->GetComponent<RodiSlotEquipment>();
+    auto* copiedPiece = copy->GetComponentInChildren<BoneSlottedNonSkinnedMesh>(true);
+    EXPECT_EQ(copied->_selfMain.Get(), copy->GetComponent<testing::StillActor>());
+    ASSERT_EQ(copied->_slottedNonSkinnedMeshes.size(), 1u);
+    EXPECT_EQ(copied->_slottedNonSkinnedMeshes[0].Get(), copiedPiece);
+    EXPECT_EQ(copiedPiece->_selfMain.Get(), copied->_selfMain.Get());
+    EXPECT_EQ(copiedPiece->Renderers()[0].Get(),
+              copiedPiece->GetSceneObject()->GetComponent<platform::MeshRenderer>());
+    EXPECT_EQ(copiedPiece->_transformKey.Get(), visorKey) << "an asset stays shared";
 }
 
 // Counts its runs.
