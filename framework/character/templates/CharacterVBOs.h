@@ -297,9 +297,8 @@ struct BodySMCVBOAuthored {
 };
 VARNEL_CHARACTER_VBO(BodySMCVBO);
 
-struct MindSMCVBOAuthored {
-    CharacterFields::Bool _isOnGround, _canAndShouldUseAbility, _isBusyUsingAbility, _isDisabled;
-};
+// The mind's layout is the body's.
+struct MindSMCVBOAuthored : BodySMCVBOAuthored {};
 VARNEL_CHARACTER_VBO(MindSMCVBO);
 
 struct CharacterControllerVBOAuthored {
