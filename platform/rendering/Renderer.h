@@ -138,9 +138,21 @@ class LineRenderer final : public Cloneable<LineRenderer, Renderer> {
     const std::vector<Vector3>& Positions() const { return _positions; }
     void SetPositions(std::vector<Vector3> positions) { _positions = std::move(positions); }
     int PositionCount() const { return static_cast<int>(_positions.size()); }
+    // New points start at the origin; a negative count leaves none.
+    void SetPositionCount(int count) { _positions.resize(count > 0 ? static_cast<size_t>(count) : 0u); }
+    // An index outside the points is ignored, as the engine only warns.
+    void SetPosition(int index, Vector3 position) {
+        if (index >= 0 && index < PositionCount()) _positions[static_cast<size_t>(index)] = position;
+    }
+    Vector3 GetPosition(int index) const {
+        return index >= 0 && index < PositionCount() ? _positions[static_cast<size_t>(index)] : Vector3{};
+    }
+    float WidthMultiplier() const { return _widthMultiplier; }
+    void SetWidthMultiplier(float value) { _widthMultiplier = value; }
 
   private:
     std::vector<Vector3> _positions;
+    float _widthMultiplier = 1.0f;
 };
 
 class SkinnedMeshRenderer final : public Cloneable<SkinnedMeshRenderer, Renderer> {

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/character/slots/LocomotionRules.h"
+#include "framework/character/slots/tests/SlotRunnerWorld.h"
+#include "framework/mains/datasets/MBDataSetManifest.h"
+#include "platform/testing/LogCapture.h"
+
+namespace varnel {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// The runner's user on walkable ground with a walking and a falling locomotion on the legs, and a
+// punch that takes the legs with a higher priority.
+class LocomotionRuleTest : public testing::SlotRunnerWorld {
+  protected:
+    LocomotionRuleTest() {
+        MBDataSetRegistry<RodiMovementDataSet>::AddData(*user, movement);
+        MBDataSetManifest::InstallDictionaryDataElement(*user, "Grounded", grounded);
+        MBDataSetManifest::InstallDictionaryDataElement(*user, "Airborne", airborne);
+        movement.SetIsOnWalkableGround(true);
+        grounded.SetValue(walk->Root());
+        airborne.SetValue(fall->Root());
+        rule = platform::SceneObject::Create("Rule")->AddComponent<RodiLocomotionBaseBodyRuleState>();
+        for (auto [getter, key] :
+             {std::pair{&rule->_groundedLocomotion, "Grounded"}, {&rule->_airborneLocomotion, "Airborne"}}) {
+            getter->_installType = DataSetInstallType::Dictionary;
+            getter->_dictionaryKey = testing::Key(key);
+        }
+    }
+
+    RodiMovementDataSet& movement = Keep<RodiMovementDataSet>();
+    SceneObjectDataSet& grounded = Keep<SceneObjectDataSet>();
+    SceneObjectDataSet& airborne = Keep<SceneObjectDataSet>();
+    platform::Template* walk = SlotTemplate("Walk", {{"Legs", 1}});
+    platform::Template* fall = SlotTemplate("Fall", {{"Legs", 1}});
+    platform::Template* punch = SlotTemplate("Punch", {{"Legs", 2}});
+    RodiLocomotionBaseBodyRuleState* rule = nullptr;
+};
+
+TEST_F(LocomotionRuleTest, EnteringOnTheGroundStartsTheGroundedLocomotionOnce) {
+    std::string requester;
+    runner.onStartMainConfirmed().Add(&owner, 1, [&](const DMREventArgs& args) { requester = args.EventID; });
+    platform::testing::LogCapture log;
+    rule->CheckoutEnter(user);
+    EXPECT_EQ(Ids(), (Strings{"Walk"}));
+    EXPECT_EQ(requester, "RodiLocomotionBodyRuleState");
+    EXPECT_EQ(log.Messages()[0], "Initial,Requesting start for grounded");
+    rule->CheckoutExit();
+    log.Clear();
+    rule->CheckoutEnter(user);
+    EXPECT_TRUE(log.Messages().empty()) << "it already holds its slots";
+    EXPECT_EQ(Ids(), (Strings{"Walk"}));
+}
+
+TEST_F(LocomotionRuleTest, LeavingTheGroundSwitchesToTheAirAndBack) {
+    rule->CheckoutEnter(user);
+    std::vector<std::string> cancels;
+    runner.onMainCancelled().Add(
+        &owner, 1, [&](const DMREventArgs& args) { cancels.push_back(args.EventID + " " + args.MainID); });
+    movement.SetIsOnWalkableGround(false);
+    EXPECT_EQ(Ids(), (Strings{"Fall"}));
+    movement.SetIsOnWalkableGround(true);
+    EXPECT_EQ(Ids(), (Strings{"Walk"}));
+    EXPECT_EQ(cancels, (Strings{"PrefabChange Walk", "PrefabChange Fall"}));
+}
+
+TEST_F(LocomotionRuleTest, AChildThatDisplacedTheLocomotionGivesItBackWhenItEnds) {
+    rule->CheckoutEnter(user);
+    ASSERT_TRUE(Start(punch));
+    EXPECT_EQ(Ids(), (Strings{"Punch"}));
+    platform::testing::LogCapture log;
+    Child("Punch")->used.CheckoutMainFinished("Done");
+    EXPECT_EQ(Ids(), (Strings{"Walk"}));
+    const Strings messages = log.Messages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "Requesting start for reoccupy by = Walk"),
+              messages.end());
+}
+
+TEST_F(LocomotionRuleTest, TheReleaseOfTheDesiredLocomotionItselfRequestsNothing) {
+    rule->CheckoutEnter(user);
+    runner.RequestCancelMain("Other", "Walk");
+    EXPECT_TRUE(Ids().empty());
+}
+
+TEST_F(LocomotionRuleTest, ATemplateChangeWaitsForTheNextSwitch) {
+    rule->CheckoutEnter(user);
+    platform::Template* run = SlotTemplate("Run", {{"Legs", 1}});
+    grounded.SetValue(run->Root());
+    EXPECT_EQ(Ids(), (Strings{"Walk"})) << "the running locomotion holds its slots";
+    movement.SetIsOnWalkableGround(false);
+    platform::Template* glide = SlotTemplate("Glide", {{"Legs", 1}});
+    grounded.SetValue(walk->Root());
+    airborne.SetValue(glide->Root());
+    EXPECT_EQ(Ids(), (Strings{"Fall"})) << "nothing is cancelled or started in the air";
+    grounded.SetValue(run->Root());
+    movement.SetIsOnWalkableGround(true);
+    EXPECT_EQ(Ids(), (Strings{"Run"})) << "the new template is the one ensured at the landing";
+}
+
+TEST_F(LocomotionRuleTest, TheSingleVariableFormStartsWhatItsVariableHolds) {
+    auto& held = Keep<SceneObjectDataSet>();
+    MBDataSetManifest::InstallDictionaryDataElement(*user, "Held", held);
+    auto* state = platform::SceneObject::Create("Run")->AddComponent<RodiDMRRunGameObjectMainState>();
+    state->_gameObject._installType = DataSetInstallType::Dictionary;
+    state->_gameObject._dictionaryKey = testing::Key("Held");
+    state->CheckoutEnter(user);
+    EXPECT_TRUE(Ids().empty());
+    held.SetValue(punch->Root());
+    EXPECT_EQ(Ids(), (Strings{"Punch"}));
+    state->CheckoutExit();
+    EXPECT_TRUE(Ids().empty());
+}
+
+}  // namespace
+}  // namespace varnel
