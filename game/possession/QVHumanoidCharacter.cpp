@@ -111,7 +111,10 @@ void QVHumanoidCharacter::FindRigidbodies() {
 void QVHumanoidCharacter::ConfigureRigidbodies() const {
     // Until a ragdoll is wanted the bodies follow the animation.
     for (const platform::Ref<platform::Rigidbody>& body : _rigidbodies)
-        if (platform::Rigidbody* live = body.Get()) live->SetIsKinematic(true);
+        if (platform::Rigidbody* live = body.Get()) {
+            live->SetIsKinematic(true);
+            live->SetInterpolation(platform::RigidbodyInterpolation::Interpolate);
+        }
 }
 
 void QVHumanoidCharacter::FindColliders() {

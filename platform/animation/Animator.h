@@ -54,6 +54,9 @@ class AnimationClip final : public Cloneable<AnimationClip, DataAsset> {
 
 class Animator;
 
+// Whether an animator off screen still animates; headless nothing is off screen, so it is only kept.
+enum class AnimatorCullingMode { AlwaysAnimate, CullUpdateTransforms, CullCompletely };
+
 // The kinds of animator parameter, numbered as authored content stores them.
 enum class AnimatorParameterType { Float = 1, Int = 3, Bool = 4, Trigger = 9 };
 
@@ -136,6 +139,7 @@ struct AnimatorAuthored {
     std::unordered_map<int, bool> _bools;
     std::unordered_map<int, bool> _triggers;
     std::vector<detail::AnimatorStateDefinition> _states;
+    AnimatorCullingMode _cullingMode = AnimatorCullingMode::AlwaysAnimate;
 };
 
 // The animation system's component on a rig: parameters, for a humanoid rig its bone map, the
@@ -149,6 +153,9 @@ class Animator final : public Cloneable<Animator>, private AnimatorAuthored {
     // A copy has the same parameters, bones and states (with copies of their behaviours), no root
     // motion yet and no state entered.
     Animator(const Animator& other) : Cloneable<Animator>(other), AnimatorAuthored(other) {}
+
+    AnimatorCullingMode CullingMode() const { return _cullingMode; }
+    void SetCullingMode(AnimatorCullingMode mode) { _cullingMode = mode; }
 
     // Root-motion velocity (world units per second) and angular velocity (radians per second) of
     // the last evaluation.

@@ -13,6 +13,9 @@ class PhysicsWorld;
 // the step (Force divided by the mass), Impulse and VelocityChange at once (Impulse divided by it).
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
+// How a body's drawn pose follows it between physics steps; headless, only kept.
+enum class RigidbodyInterpolation { None, Interpolate, Extrapolate };
+
 // Axes a body may not move along or turn about; the solver leaves them untouched.
 enum class RigidbodyConstraints {
     None = 0,
@@ -76,6 +79,8 @@ class Rigidbody final : public Cloneable<Rigidbody> {
     void SetIsKinematic(bool kinematic);
     bool UseGravity() const { return _settings.useGravity; }
     void SetUseGravity(bool useGravity);
+    RigidbodyInterpolation Interpolation() const { return _settings.interpolation; }
+    void SetInterpolation(RigidbodyInterpolation interpolation) { _settings.interpolation = interpolation; }
     RigidbodyConstraints Constraints() const { return _settings.constraints; }
     void SetConstraints(RigidbodyConstraints constraints);
 
@@ -116,6 +121,7 @@ class Rigidbody final : public Cloneable<Rigidbody> {
         bool isKinematic = false;
         bool useGravity = true;
         RigidbodyConstraints constraints = RigidbodyConstraints::None;
+        RigidbodyInterpolation interpolation = RigidbodyInterpolation::None;
     };
 
     void SettingsChanged();

@@ -119,6 +119,7 @@ void CharacterBundleHandler::UpdateAnimatorObjectValues(platform::Animator* anim
     bones->InsertBones();
     if (varnel::EditorObjectContainer* container = _editorObjectContainer.Get())
         container->SetValue("HumanoidBodyTransform", *bones);
+    animator->SetCullingMode(platform::AnimatorCullingMode::AlwaysAnimate);
     AddOrGetComponent<platform::AnimationDeck>(animatorObject);
     AddOrGetComponent<varnel::VBOList>(animatorObject);
     AddOrGetComponent<varnel::AnimatorMotion>(animatorObject);
@@ -132,6 +133,7 @@ void CharacterBundleHandler::UpdateAnimatorObjectValues(platform::Animator* anim
     capsule->SetCenter(platform::Vector3::up * kBodyHeight * 0.5f);
     auto* rigidbody = AddOrGetComponent<platform::Rigidbody>(body);
     MarkUndo(rigidbody, "CharBundle-Rigidbody");
+    rigidbody->SetInterpolation(_rigidbodyInterpolation);
     AddOrGetComponent<varnel::ColliderOwnerPointer>(body);
 }
 

@@ -34,6 +34,7 @@ struct CharacterBundleHandlerAuthored {
     std::string _controllerLayer;
     std::string _ragdollLayer;
     platform::LayerMask _groundMask;
+    platform::RigidbodyInterpolation _rigidbodyInterpolation = platform::RigidbodyInterpolation::Interpolate;
     CharacterMovementSetup _characterMovementSetup;
     bool _created = false;
     bool _createdWithPuppet = false;

@@ -172,7 +172,10 @@ TEST_F(CharacterRigTest, TheAuthoringStepsBuildAKinematicRagdollThatDoRagdollLet
     EXPECT_NE(humanoid->ClipdeckComponent(), nullptr);
     EXPECT_EQ(humanoid->_pivotSetups[0].Pivot.Get(), model->GetTransform().Find("RightHand"));
     ASSERT_EQ(humanoid->Rigidbodies().size(), 3u) << "hips, thigh and calf";
-    for (const auto& body : humanoid->Rigidbodies()) EXPECT_TRUE(body->IsKinematic());
+    for (const auto& body : humanoid->Rigidbodies()) {
+        EXPECT_TRUE(body->IsKinematic());
+        EXPECT_EQ(platform::RigidbodyInterpolation::Interpolate, body->Interpolation());
+    }
     for (const auto& collider : humanoid->Colliders()) EXPECT_FALSE(collider->Enabled());
     EXPECT_EQ(humanoid->GetFirstRendererWithTag("Body"), skin);
     EXPECT_EQ(humanoid->GetRenderersWithTag("Body").size(), 1u);

@@ -82,7 +82,9 @@ class BundleTest : public platform::testing::WorldFixture {
 };
 
 TEST_F(BundleTest, AFreshBundleGetsItsRagdollPartsBodyColliderAndRigidBody) {
+    animator->SetCullingMode(platform::AnimatorCullingMode::CullCompletely);
     handler->Run();
+    EXPECT_EQ(platform::AnimatorCullingMode::AlwaysAnimate, animator->CullingMode());
     for (SceneObject* leg : legs) {
         EXPECT_EQ(leg->Tag(), "CharacterRagdoll");
         EXPECT_EQ(Count<platform::Joint>(leg), 0u);
@@ -98,6 +100,8 @@ TEST_F(BundleTest, AFreshBundleGetsItsRagdollPartsBodyColliderAndRigidBody) {
     EXPECT_FLOAT_EQ(capsule->Radius(), 0.34f);
     EXPECT_FLOAT_EQ(capsule->Center().y, 0.925f);
     ASSERT_NE(body->GetComponent<platform::Rigidbody>(), nullptr);
+    EXPECT_EQ(platform::RigidbodyInterpolation::Interpolate,
+              body->GetComponent<platform::Rigidbody>()->Interpolation());
     auto* bones = model->GetComponent<varnel::HumanoidBodyTransform>();
     ASSERT_NE(bones, nullptr);
     EXPECT_EQ(bones->HandRightGrab(), grab);
