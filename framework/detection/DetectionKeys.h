@@ -6,6 +6,7 @@
 #include "framework/detection/ActorDetector.h"
 #include "framework/detection/DetectedActorDictionary.h"
 #include "framework/detection/DetectionComponents.h"
+#include "framework/detection/TagContainer.h"
 #include "framework/detection/hits/DetectionRecords.h"
 #include "framework/detection/perception/DetectionComponent.h"
 #include "framework/detection/perception/VisualFieldOfView.h"
@@ -45,6 +46,7 @@ class TriggerDetectorListCVK : public FieldKey<TriggerDetectorListCVK, platform:
 
 class DetectionComponentCVK : public FieldKey<DetectionComponentCVK, platform::Ref<DetectionComponent>> {};
 class SeekerCVK : public FieldKey<SeekerCVK, platform::Ref<platform::Seeker>> {};
+class TagContainerCVK : public FieldKey<TagContainerCVK, platform::Ref<TagContainer>> {};
 
 class ListBaseTriggerDetectorCVK : public ListCustomVariableKey<platform::Ref<BaseTriggerDetector>> {};
 class ListColliderHandlerCVK : public ListCustomVariableKey<platform::Ref<ColliderHandler>> {
@@ -74,6 +76,7 @@ VARNEL_KEY_COMPILED_APART(platform::Ref<EnterExitDetectorState>);
 VARNEL_KEY_COMPILED_APART(platform::Ref<TriggerDetectorList>);
 VARNEL_KEY_COMPILED_APART(platform::Ref<DetectionComponent>);
 VARNEL_KEY_COMPILED_APART(platform::Ref<platform::Seeker>);
+VARNEL_KEY_COMPILED_APART(platform::Ref<TagContainer>);
 extern template class ListCustomVariableKey<platform::Ref<BaseTriggerDetector>>;
 VARNEL_KEY_COMPILED_APART(std::shared_ptr<std::vector<platform::Ref<BaseTriggerDetector>>>);
 extern template class ListCustomVariableKey<platform::Ref<ColliderHandler>>;

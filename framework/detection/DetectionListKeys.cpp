@@ -3,6 +3,7 @@
 namespace varnel {
 
 VARNEL_KEY_COMPILED_HERE(platform::Ref<EnterExitDetectorState>);
+VARNEL_KEY_COMPILED_HERE(platform::Ref<TagContainer>);
 VARNEL_KEY_COMPILED_HERE(platform::Ref<TriggerDetectorList>);
 VARNEL_KEY_COMPILED_HERE(platform::Ref<DetectionComponent>);
 VARNEL_KEY_COMPILED_HERE(platform::Ref<platform::Seeker>);

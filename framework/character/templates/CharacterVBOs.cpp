@@ -166,6 +166,11 @@ void ContinuousAttackActorVBO::RemapRefs(const platform::RefMap& map) {
     for (platform::Ref<platform::SceneObject>& move : Moves) map.RemapInPlace(move);
 }
 
+void AttackerActorVBO::RemapRefs(const platform::RefMap& map) {
+    VariableBlackboardOverrider::RemapRefs(map);
+    map.RemapInPlace(AttackableFactionsContainer);
+}
+
 void TargetDetectorActorVBO::RemapRefs(const platform::RefMap& map) {
     VariableBlackboardOverrider::RemapRefs(map);
     map.RemapInPlace(ActorDetector);
@@ -175,6 +180,14 @@ void WeaponVBO::RemapRefs(const platform::RefMap& map) {
     VariableBlackboardOverrider::RemapRefs(map);
     map.RemapInPlace(TriggerDetectorList);
     map.RemapInPlace(WeaponCollider);
+}
+
+void AttackerActorVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {
+    using CharacterFields::InstallNew;
+    InstallNew(blackboard, AbleToAttackCVK);
+    InstallNew(blackboard, IsBusyAttackingCVK);
+    InstallNew(blackboard, AttackableFactionsContainerCVK,
+               platform::Ref<TagContainer>(AttackableFactionsContainer));
 }
 
 void TargetDetectorActorVBO::ApplyOverrides(BaseVariableBlackboard& blackboard) {

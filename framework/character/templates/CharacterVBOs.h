@@ -306,6 +306,14 @@ struct CharacterControllerVBOAuthored {
 };
 VARNEL_CHARACTER_VBO(CharacterControllerVBO);
 
+struct AttackerActorVBOAuthored {
+    platform::Ref<boolCVK> AbleToAttackCVK;
+    platform::Ref<boolCVK> IsBusyAttackingCVK;
+    platform::Ref<TagContainerCVK> AttackableFactionsContainerCVK;
+    platform::Ref<TagContainer> AttackableFactionsContainer;
+};
+VARNEL_CHARACTER_VBO(AttackerActorVBO);
+
 struct ContinuousAttackActorVBOAuthored {
     platform::Ref<boolCVK> CanReceiveNextAttackCVK;
     bool CanReceiveNextAttack = false;

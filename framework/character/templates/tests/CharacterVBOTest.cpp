@@ -118,6 +118,17 @@ TEST_F(CharacterVBOTest, TheStructureTemplatesInstallNewVariablesWithTheirValues
     weapon->WeaponCollider = weapon->GetSceneObject()->AddComponent<platform::BoxCollider>();
     weapon->ApplyOverrides(*board);
     EXPECT_EQ(weapon->WeaponColliderCVK->Get(*board)->Value().Get(), weapon->WeaponCollider.Get());
+
+    auto* attacker = SceneObject::Create("Attacker")->AddComponent<AttackerActorVBO>();
+    attacker->AbleToAttackCVK = MakeKey<boolCVK>("AbleToAttack");
+    attacker->IsBusyAttackingCVK = MakeKey<boolCVK>("BusyAttacking");
+    attacker->AttackableFactionsContainerCVK = MakeKey<TagContainerCVK>("Attackable");
+    attacker->AttackableFactionsContainer = attacker->GetSceneObject()->AddComponent<TagContainer>();
+    attacker->ApplyOverrides(*board);
+    EXPECT_FALSE(attacker->AbleToAttackCVK->Get(*board)->Value());
+    EXPECT_FALSE(attacker->IsBusyAttackingCVK->Get(*board)->Value());
+    EXPECT_EQ(attacker->AttackableFactionsContainerCVK->Get(*board)->Value().Get(),
+              attacker->AttackableFactionsContainer.Get());
 }
 
 class LivingStatesTest : public testing::TemplateMachineWorld {
