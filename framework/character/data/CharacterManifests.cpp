@@ -41,6 +41,11 @@ void RodiMovingObjectManifest::OnInstallManifestData(IMainBehaviour& main) {
     _moveInputData.InstallField(&main);
 }
 
+void RodiLivingManifest::OnInstallManifestData(IMainBehaviour& main) {
+    _livingData.InstallField(&main);
+    _occupiableSlotData.InstallField(&main);
+}
+
 void RodiCharacterLocomotionManifest::OnInstallManifestData(IMainBehaviour& main) {
     for (auto* installer : {&_upperBodyAirborne, &_baseBodyAirborne, &_upperBodyGrounded, &_baseBodyGrounded})
         installer->InstallField(&main);

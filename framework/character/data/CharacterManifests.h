@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "framework/character/RodiLivingDataSet.h"
 #include "framework/character/RodiMovementDataSet.h"
 #include "framework/character/RodiNumericAttributeDataSet.h"
 #include "framework/character/data/ManifestFields.h"
 #include "framework/character/movement/RodiMoveInputDataSet.h"
+#include "framework/character/slots/SlotDataSets.h"
 #include "framework/mains/datasets/KespDataSetFields.h"
 #include "framework/mains/datasets/KespMainUsedMainDataSet.h"
 #include "framework/mains/datasets/KespRelationDataSet.h"
@@ -126,6 +128,20 @@ class RodiCharacterLocomotionManifest
     RodiCharacterLocomotionManifest() = default;
     RodiCharacterLocomotionManifest(const RodiCharacterLocomotionManifest& o)
         : Cloneable(o), RodiCharacterLocomotionManifestAuthored(o) {}
+    void OnInstallManifestData(IMainBehaviour& main) override;
+};
+
+struct RodiLivingManifestAuthored {
+    KespDataSetInstaller<RodiLivingDataSet> _livingData;
+    KespDataSetInstaller<RodiOccupiableSlotDataSet> _occupiableSlotData;
+};
+
+// A character's life and its body slots, the living data first.
+class RodiLivingManifest : public platform::Cloneable<RodiLivingManifest, MBDataSetManifest>,
+                           public RodiLivingManifestAuthored {
+  public:
+    RodiLivingManifest() = default;
+    RodiLivingManifest(const RodiLivingManifest& o) : Cloneable(o), RodiLivingManifestAuthored(o) {}
     void OnInstallManifestData(IMainBehaviour& main) override;
 };
 

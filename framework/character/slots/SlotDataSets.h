@@ -159,7 +159,7 @@ struct RodiSlotsToStateSetup {
 };
 
 struct RodiSlotOccupierManifestAuthored {
-    KespDataSetInstaller<RodiSlotOccupierDataSet> _data;
+    KespDataSetInstaller<RodiSlotOccupierDataSet> _dataSet;
 };
 
 class RodiSlotOccupierManifest : public platform::Cloneable<RodiSlotOccupierManifest, MBDataSetManifest>,
@@ -168,11 +168,11 @@ class RodiSlotOccupierManifest : public platform::Cloneable<RodiSlotOccupierMani
     RodiSlotOccupierManifest() = default;
     RodiSlotOccupierManifest(const RodiSlotOccupierManifest& o)
         : Cloneable(o), RodiSlotOccupierManifestAuthored(o) {}
-    void OnInstallManifestData(IMainBehaviour& main) override { _data.InstallField(&main); }
+    void OnInstallManifestData(IMainBehaviour& main) override { _dataSet.InstallField(&main); }
 };
 
 struct RodiOccupiableSlotManifestAuthored {
-    KespDataSetInstaller<RodiOccupiableSlotDataSet> _data;
+    KespDataSetInstaller<RodiOccupiableSlotDataSet> _dataSet;
 };
 
 class RodiOccupiableSlotManifest : public platform::Cloneable<RodiOccupiableSlotManifest, MBDataSetManifest>,
@@ -181,7 +181,7 @@ class RodiOccupiableSlotManifest : public platform::Cloneable<RodiOccupiableSlot
     RodiOccupiableSlotManifest() = default;
     RodiOccupiableSlotManifest(const RodiOccupiableSlotManifest& o)
         : Cloneable(o), RodiOccupiableSlotManifestAuthored(o) {}
-    void OnInstallManifestData(IMainBehaviour& main) override { _data.InstallField(&main); }
+    void OnInstallManifestData(IMainBehaviour& main) override { _dataSet.InstallField(&main); }
 };
 
 }  // namespace varnel

@@ -86,6 +86,15 @@ TEST_F(DataPlumbingTest, TheMovingObjectManifestInstallsTheMovementDataFirst) {
     EXPECT_EQ(main->DataSetInfos()[1].DataSet, &manifest->_moveInputData.DataSet);
 }
 
+TEST_F(DataPlumbingTest, TheLivingManifestInstallsTheLivingDataThenTheBodySlots) {
+    auto* manifest = main->GetSceneObject()->AddComponent<RodiLivingManifest>();
+    manifest->InstallManifestData(*main);
+    ASSERT_EQ(main->DataSetInfos().size(), 2u);
+    EXPECT_EQ(main->DataSetInfos()[0].DataSet, &manifest->_livingData.DataSet);
+    EXPECT_EQ(main->DataSetInfos()[1].DataSet, &manifest->_occupiableSlotData.DataSet);
+    EXPECT_EQ(main->TryGetDataSet<RodiOccupiableSlotDataSet>(), &manifest->_occupiableSlotData.DataSet);
+}
+
 TEST_F(DataPlumbingTest, ARedirectThatLeadsBackToItselfIsReportedOnceAndTheRestInstalls) {
     platform::SceneObject* other = platform::SceneObject::Create("Other");
     auto* first = main->GetSceneObject()->AddComponent<RedirectedManifest>();
