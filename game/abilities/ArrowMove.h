@@ -1,6 +1,8 @@
 #pragma once
 
+#include "framework/mains/IMainBehaviour.h"
 #include "framework/mains/application/VizizozGameModeBehaviour.h"
+#include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RefMap.h"
 #include "platform/objects/Cloneable.h"
@@ -24,6 +26,12 @@ class ArrowMove final : public platform::Cloneable<ArrowMove, varnel::VizizozGam
 
     // Where the arrow flies; none flies straight along its forward.
     platform::Ref<platform::Transform> target;
+    // Who shot it and with what: the shooter's move transform, the hit's damage, the shooter and
+    // the ability main that applies the hit.
+    platform::Ref<platform::Transform> UserTransform;
+    float Damage = 0.0f;
+    platform::InterfaceRef<varnel::IMainBehaviour> Owner;
+    platform::InterfaceRef<varnel::IMainBehaviour> Applier;
     // No more movement.
     bool _stop = false;
 };

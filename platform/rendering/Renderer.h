@@ -168,8 +168,23 @@ class SkinnedMeshRenderer final : public Cloneable<SkinnedMeshRenderer, Renderer
     Ref<Transform> rootBone;
     Ref<Mesh> sharedMesh;
 
+    // Blend-shape weights by index; one never set reads 0, a negative index reads 0 and is not
+    // stored.
+    float GetBlendShapeWeight(int index) const {
+        return index >= 0 && static_cast<size_t>(index) < _blendShapeWeights.size()
+                   ? _blendShapeWeights[static_cast<size_t>(index)]
+                   : 0.0f;
+    }
+    void SetBlendShapeWeight(int index, float weight) {
+        if (index < 0) return;
+        if (static_cast<size_t>(index) >= _blendShapeWeights.size())
+            _blendShapeWeights.resize(static_cast<size_t>(index) + 1, 0.0f);
+        _blendShapeWeights[static_cast<size_t>(index)] = weight;
+    }
+
   private:
     Bounds _localBounds;
+    std::vector<float> _blendShapeWeights;
 };
 
 enum class CameraRenderType { Base, Overlay };

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "framework/foundation/pools/GOPoolMember.h"
+#include "game/abilities/props/PhoneBooth.h"
+#include "game/abilities/props/VendingMachine.h"
+#include "game/abilities/props/tests/PropsWorld.h"
+#include "game/possession/AgentData.h"
+#include "game/shell/camera/PlayerFollow.h"
+#include "platform/animation/Animator.h"
+#include "platform/objects/Objects.h"
+
+namespace qv {
+namespace {
+
+class PhoneBoothTest : public testing::PropsWorld {
+  protected:
+    PhoneBoothTest() {
+        auto* clip = platform::DataAsset::Create<platform::AnimationClip>("Ring");
+        clip->SetLength(1.0f);
+        ring = platform::DataAsset::Create<platform::ClipTransition>("Ring");
+        ring->_clip = clip;
+        ring->_fadeDuration = 0.0f;
+        deck = Shown("Model")->AddComponent<platform::AnimationDeck>();
+        tap = Shown("Tap", false)->AddComponent<platform::Button>();
+        booth = Prop<PhoneBoothManifest>("Booth", [this](PhoneBoothManifest& m) {
+            m._livingData._clipdeck = deck;
+            m._livingData._phoneRingClip = ring;
+            m._livingData._tapButton = tap;
+        });
+        booth->GetSceneObject()->AddComponent<QVBaseOccupiedObjectManifest>()->OnInstallManifestData(*booth);
+        notOccupied = State<varnel::EmptyState>("NotOccupied");
+        occupied = State<PhoneBoothOccupiedState>("Occupied");
+        ringing = State<PhoneRingingState>("Ringing");
+        machine = State<PhoneBoothStateMachine>("Machine");
+        machine->_isManualUpdate = true;
+        machine->_notOccupied.MonoState = notOccupied;
+        machine->_occupied.MonoState = occupied;
+        machine->_phoneRinging.MonoState = ringing;
+        machine->Initialize(nullptr);
+        machine->CheckoutEnter(booth);
+    }
+    void SetOccupied(bool value) { booth->GetDataSet<AgentConditionData>().SetOccupied(value); }
+    varnel::IActorState* Current() { return machine->StateMachine().CurrentState(); }
+    bool Ringing() { return booth->GetDataSet<PhoneBoothDataSet>().PhoneRinging; }
+
+    platform::ClipTransition* ring;
+    platform::AnimationDeck* deck;
+    platform::Button* tap;
+    QVMain* booth;
+    varnel::EmptyState* notOccupied;
+    PhoneBoothOccupiedState* occupied;
+    PhoneRingingState* ringing;
+    PhoneBoothStateMachine* machine;
+};
+
+TEST_F(PhoneBoothTest, ATapRingsWithTheButtonHiddenAndTheEndReturnsToOccupied) {
+    SetOccupied(true);
+    machine->Evaluate();
+    ASSERT_EQ(Current(), occupied);
+    EXPECT_TRUE(tap->GetSceneObject()->ActiveSelf());
+    tap->onClick().Raise();
+    machine->Evaluate();
+    ASSERT_EQ(Current(), ringing);
+    EXPECT_FALSE(tap->GetSceneObject()->ActiveSelf());
+    EXPECT_EQ(tap->onClick().Count(), 0) << "no listener while ringing";
+    Step(30);
+    machine->Evaluate();
+    EXPECT_EQ(Current(), ringing) << "rings until its animation ends";
+    Step(40);
+    EXPECT_FALSE(Ringing());
+    machine->Evaluate();
+    EXPECT_EQ(Current(), occupied);
+}
+
+TEST_F(PhoneBoothTest, LeavingWhileRingingWaitsForTheEndThenGoesToNotOccupied) {
+    SetOccupied(true);
+    machine->Evaluate();
+    tap->onClick().Raise();
+    machine->Evaluate();
+    SetOccupied(false);
+    machine->Evaluate();
+    EXPECT_EQ(Current(), ringing);
+    Step(70);
+    machine->Evaluate();
+    EXPECT_EQ(Current(), notOccupied);
+}
+
+// A soda can's hit information.
+class CanManifest : public platform::Cloneable<CanManifest, varnel::MBDataSetManifest> {
+  public:
+    void OnInstallManifestData(varnel::IMainBehaviour& main) override { InstallData(main, hit); }
+    PhysicalHitInfoDataSet hit;
+};
+
+class VendingTest : public testing::PropsWorld {
+  protected:
+    VendingTest() {
+        can = platform::Template::Create("Can");
+        can->Root()->AddComponent<QVMain>()->_running = can->Root()->AddComponent<varnel::EmptyState>();
+        can->Root()->AddComponent<platform::Rigidbody>();
+        can->Root()->AddComponent<varnel::GOPoolMember>();
+        point = Shown("Point");
+        button = Shown("Fire")->AddComponent<platform::Button>();
+        rig = Shown("Rig")->AddComponent<PlayerFollow>();
+    }
+    QVMain* Machine(int ammo) {
+        QVMain* machine = Prop<VendingMachineManifest>("Vending", [&](VendingMachineManifest& m) {
+            m._vendingMachineData._sodaCanPrefab = can;
+            m._vendingMachineData._firingAimTransform = {&point->GetTransform()};
+            m._vendingMachineData.FireButton = button;
+            m._vendingMachineData.SodaCanAmmo = ammo;
+        });
+        notOccupied = State<VendingNotOccupiedState>("NotOccupied");
+        occupied = State<VendingMachineOccupiedState>("Occupied");
+        states = PropsWorld::Machine<OccupiableStateMachine>(machine, notOccupied, occupied);
+        return machine;
+    }
+    void Occupy(QVMain* machine) {
+        PlayerData().SetHostMain(machine);
+        machine->GetDataSet<AgentConditionData>().SetOccupied(true);
+        states->Evaluate();
+    }
+
+    platform::Template* can;
+    platform::SceneObject* point;
+    platform::Button* button;
+    PlayerFollow* rig;
+    VendingNotOccupiedState* notOccupied = nullptr;
+    VendingMachineOccupiedState* occupied = nullptr;
+    OccupiableStateMachine* states = nullptr;
+};
+
+TEST_F(VendingTest, TapsThrowAtMostTheCansLeftAndTheLastReleasesThePlayer) {
+    struct Case {
+        int ammo;
+        int tapsToRelease;
+    };
+    for (const Case c : {Case{4, 1}, Case{5, 2}, Case{9, 3}}) {
+        SCOPED_TRACE(c.ammo);
+        QVMain* machine = Machine(c.ammo);
+        Occupy(machine);
+        ASSERT_EQ(states->StateMachine().CurrentState(), occupied);
+        auto& data = machine->GetDataSet<VendingMachineDataSet>();
+        for (int tap = 1; tap <= c.tapsToRelease; ++tap) {
+            EXPECT_EQ(PlayerData().HostMain(), machine) << "tap " << tap;
+            button->onClick().Raise();
+        }
+        EXPECT_EQ(data.SodaCanAmmo, 0);
+        EXPECT_EQ(PlayerData().HostMain(), nullptr);
+        states->Evaluate();
+        EXPECT_EQ(states->StateMachine().CurrentState(), notOccupied);
+        EXPECT_FALSE(machine->GetDataSet<AgentTargetableDataSet>().IsTargetable());
+        states->CheckoutExit();
+    }
+}
+
+TEST_F(VendingTest, ACanCarriesTheMachineAsSourceAndIgnoresIt) {
+    can->Root()->GetComponent<QVMain>()->_useDataSets = true;
+    can->Root()->AddComponent<CanManifest>();
+    QVMain* machine = Machine(4);
+    Occupy(machine);
+    occupied->ThrowSodaCan();
+    QVMain* thrown = nullptr;
+    for (QVMain* main : platform::FindObjectsOfType<QVMain>())
+        if (main->GetSceneObject()->Name().starts_with("Can")) thrown = main;
+    ASSERT_NE(thrown, nullptr);
+    EXPECT_TRUE(thrown->IsRunning());
+    EXPECT_EQ(thrown->GetTransform()->Position(), point->GetTransform().Position());
+    EXPECT_EQ(machine->GetDataSet<VendingMachineDataSet>().SodaCanAmmo, 3);
+    auto& hit = thrown->GetDataSet<PhysicalHitInfoDataSet>();
+    EXPECT_EQ(hit.SourceMain(), machine);
+    EXPECT_EQ(hit.ApplierMain(), machine);
+    EXPECT_TRUE(hit.IgnoreSourceMain());
+}
+
+TEST_F(VendingTest, AMachineWithoutCansIsNotTargetableAndTheRigFollowsWhileOccupied) {
+    QVMain* empty = Machine(0);
+    EXPECT_FALSE(empty->GetDataSet<AgentTargetableDataSet>().IsTargetable());
+    states->CheckoutExit();
+    QVMain* full = Machine(4);
+    EXPECT_TRUE(full->GetDataSet<AgentTargetableDataSet>().IsTargetable());
+    Occupy(full);
+    EXPECT_TRUE(rig->PositionOverrided);
+    player->GetTransform()->SetPosition({10, 0, 0});
+    Step();
+    EXPECT_GT(rig->GetSceneObject()->GetTransform().Position().x, 0.0f);
+    full->GetDataSet<AgentConditionData>().SetOccupied(false);
+    states->Evaluate();
+    EXPECT_FALSE(rig->PositionOverrided);
+}
+
+}  // namespace
+}  // namespace qv
