@@ -132,15 +132,25 @@ class Renderer : public Behaviour {
 };
 
 class MeshRenderer final : public Cloneable<MeshRenderer, Renderer> {};
+class SpriteRenderer final : public Cloneable<SpriteRenderer, Renderer> {};
 
 class LineRenderer final : public Cloneable<LineRenderer, Renderer> {
   public:
     const std::vector<Vector3>& Positions() const { return _positions; }
     void SetPositions(std::vector<Vector3> positions) { _positions = std::move(positions); }
     int PositionCount() const { return static_cast<int>(_positions.size()); }
+    // Keeps the storage, so a line redrawn each frame allocates nothing once warm.
+    void SetPositionCount(int count) { _positions.resize(count < 0 ? 0 : static_cast<size_t>(count)); }
+    // Ignored outside 0..PositionCount()-1.
+    void SetPosition(int index, Vector3 position) {
+        if (index >= 0 && index < PositionCount()) _positions[static_cast<size_t>(index)] = position;
+    }
+    float WidthMultiplier() const { return _widthMultiplier; }
+    void SetWidthMultiplier(float value) { _widthMultiplier = value; }
 
   private:
     std::vector<Vector3> _positions;
+    float _widthMultiplier = 1.0f;
 };
 
 class SkinnedMeshRenderer final : public Cloneable<SkinnedMeshRenderer, Renderer> {
