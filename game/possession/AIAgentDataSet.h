@@ -49,7 +49,15 @@ class AIAgentDataSet : public varnel::MBDataSet<AIAgentDataSet>, public AIAgentD
     bool DestinationOverrided = false;
 };
 
-// The behaviour record of an agent's mind.
-class AIBehaviourData : public varnel::MBDataSet<AIBehaviourData> {};
+// The behaviour record of an agent's mind: whether a chase or escape state is entered; nothing
+// reads it.
+class AIBehaviourData : public varnel::MBDataSet<AIBehaviourData> {
+  public:
+    bool ChasingState() const { return _chasingState; }
+    void SetChasingState(bool value) { _chasingState = value; }
+
+  private:
+    bool _chasingState = false;
+};
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include "framework/animation/ClipdeckPlayData.h"
 #include "framework/animation/ClipdeckPlayDataSetup.h"
 #include "framework/mains/datasets/MBDataSet.h"
+#include "game/possession/AgentLocomotionStyleUsageData.h"
 #include "platform/core/Ref.h"
 
 namespace qv {
@@ -32,9 +33,5 @@ class GroundedMoveDataSet : public varnel::MBDataSet<GroundedMoveDataSet>,
   private:
     std::unique_ptr<varnel::ClipdeckPlayData> _groundedMovementAnimPlay;
 };
-
-// Which locomotion or interaction style an agent uses; installed under "LocomotionStyle" and
-// "InteractionStyle".
-class AgentLocomotionStyleUsageData : public varnel::MBDataSet<AgentLocomotionStyleUsageData> {};
 
 }  // namespace qv

@@ -132,6 +132,7 @@ class Renderer : public Behaviour {
 };
 
 class MeshRenderer final : public Cloneable<MeshRenderer, Renderer> {};
+class SpriteRenderer final : public Cloneable<SpriteRenderer, Renderer> {};
 
 class LineRenderer final : public Cloneable<LineRenderer, Renderer> {
   public:

@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Behaviour.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Component.h"
+#include "platform/objects/Transform.h"
 
 namespace platform {
 
@@ -25,6 +28,12 @@ class Spline {
     float NearestParameter(Vector3 point) const;
     // The distance along the spline from its start to t, with t clamped to 0..1.
     float DistanceAt(float t) const { return Length() * (t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t)); }
+    // The parameter at a distance from the start, with the distance clamped to the length; 0 for a
+    // spline without length.
+    float ParameterAt(float distance) const;
+    // The unit direction of travel at t (clamped), in the spline's space: that of the segment holding
+    // t; zero for a spline without length.
+    Vector3 Tangent(float t) const;
 
   private:
     std::vector<Vector3> _knots;
@@ -40,6 +49,43 @@ class SplineContainer final : public Cloneable<SplineContainer> {
 
   private:
     Spline _spline;
+};
+
+struct SplineControllerAuthored {
+    Ref<SplineContainer> _spline;
+    // World units per second along the spline.
+    float _speed = 1.0f;
+    // Starts moving when it starts.
+    bool _playOnStart = true;
+    // Loops at the end; otherwise stays there.
+    bool _loop = true;
+    // The transform moved: the controller's own when none.
+    Ref<Transform> _target;
+};
+
+// Moves a transform along a spline each frame while playing; play and pause keep the travelled
+// distance.
+class SplineController final : public Cloneable<SplineController, Behaviour>,
+                               public SplineControllerAuthored {
+  public:
+    SplineController() = default;
+    SplineController(const SplineController& o) : Cloneable(o), SplineControllerAuthored(o) {}
+
+    void Play() { _playing = true; }
+    void Pause() { _playing = false; }
+    bool IsPlaying() const { return _playing; }
+    float TravelledDistance() const { return _distance; }
+    void SetTravelledDistance(float distance);
+    void RemapRefs(const RefMap& map) override;
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    void Place();
+
+    bool _playing = false;
+    float _distance = 0.0f;
 };
 
 }  // namespace platform

@@ -112,7 +112,7 @@ TEST_F(QRBAbilityManagerTest, ThePermitterReplacesTheManagersSetupsWhenItStarts)
     auto* gun = platform::DataAsset::Create<varnel::ItemKeyProvider>("Gun");
     manager->_itemToAbilityDictionary[katana] = {katana, 1, 0};
     auto* permitter = platform::SceneObject::Create("Permitter")->AddComponent<PlayerAbilityPermitter>();
-    permitter->_setups = {{gun, 4, 2}};
+    permitter->_setup = {{gun, 4, 2}};
     Step();
     EXPECT_EQ(manager->_itemToAbilityDictionary.size(), 1u);
     EXPECT_EQ(manager->GetAbilityIndex(gun), 4);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/objects/SceneObject.h"
 #include "platform/splines/Spline.h"
+#include "platform/testing/WorldFixture.h"
 
 namespace platform {
 namespace {
@@ -33,6 +35,47 @@ TEST(SplineTest, ASplineWithoutLengthGivesTheStart) {
         EXPECT_EQ(spline.NearestParameter({5, 5, 5}), 0.0f);
     }
     EXPECT_EQ(Spline({{1, 2, 3}}).Evaluate(0.5f), (Vector3{1, 2, 3}));
+}
+
+TEST(SplineTest, DistancesMapToClampedParametersAndTangentsFollowTheSegments) {
+    const Spline course = Course();
+    struct Case {
+        float distance;
+        float t;
+        Vector3 tangent;
+    };
+    for (const Case& c : {Case{-4, 0.0f, {1, 0, 0}}, Case{5, 0.25f, {1, 0, 0}}, Case{15, 0.75f, {0, 0, 1}},
+                          Case{25, 1.0f, {0, 0, 1}}}) {
+        SCOPED_TRACE(c.distance);
+        EXPECT_FLOAT_EQ(course.ParameterAt(c.distance), c.t);
+        EXPECT_EQ(course.Tangent(course.ParameterAt(c.distance)), c.tangent);
+    }
+    EXPECT_EQ(course.Tangent(0.5f), (Vector3{1, 0, 0})) << "a knot belongs to the segment before it";
+    EXPECT_EQ(Spline({{1, 1, 1}}).Tangent(0.5f), Vector3{});
+    EXPECT_FLOAT_EQ(Spline({{1, 1, 1}}).ParameterAt(3), 0.0f);
+}
+
+class SplineControllerTest : public testing::WorldFixture {};
+
+TEST_F(SplineControllerTest, PlayingMovesTheTransformAlongAndPauseKeepsItsPlace) {
+    SceneObject* track = SceneObject::Create("Track");
+    track->GetTransform().SetPosition({0, 2, 0});
+    auto* container = track->AddComponent<SplineContainer>();
+    container->GetSpline().SetKnots({{0, 0, 0}, {10, 0, 0}});
+    SceneObject* rider = SceneObject::Create("Rider");
+    auto* controller = rider->AddComponent<SplineController>();
+    controller->_spline = container;
+    controller->_speed = 5;
+    Step(10, 0.1f);
+    EXPECT_TRUE(controller->IsPlaying());
+    EXPECT_NEAR(rider->GetTransform().Position().x, 5.0f, 1e-3f) << "moving from the first frame on";
+    EXPECT_FLOAT_EQ(rider->GetTransform().Position().y, 2.0f) << "in the container's space";
+    controller->Pause();
+    Step(10, 0.1f);
+    EXPECT_NEAR(rider->GetTransform().Position().x, 5.0f, 1e-3f);
+    controller->Play();
+    Step(12, 0.1f);
+    EXPECT_NEAR(controller->TravelledDistance(), 1.0f, 1e-3f) << "looping past the end";
 }
 
 }  // namespace
