@@ -89,7 +89,8 @@ void QVAgentMindOccupied::OnBBMainExit() {
 void QVAgentMindOccupied::OnUpdate() {
     AgentPlayerInputData& input = *_agentPlayerInputData;
     input.AnalogInput = {varnel::Joystick::Horizontal(), 0.0f, varnel::Joystick::Vertical()};
-    input.SetMoveInput(detail::CameraRelativeMove(input.AnalogInput, platform::Camera::Main()));
+    if (!_camera || !_camera->Enabled()) _camera = platform::Camera::Main();
+    input.SetMoveInput(detail::CameraRelativeMove(input.AnalogInput, _camera.Get()));
     platform::Vector3 flat = input.MoveInput();
     flat.y = 0.0f;
     if (_baseBodyAbilityUsageData->IsBusyUsingAbility() || flat == platform::Vector3{}) return;

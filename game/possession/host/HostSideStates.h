@@ -83,6 +83,8 @@ class QVAgentMindOccupied
     AbilityUsageDataSet* _baseBodyAbilityUsageData = nullptr;
     varnel::RodiMovementDataSet* _movementData = nullptr;
     AgentPlayerInputData* _agentPlayerInputData = nullptr;
+    // The main camera, looked up again only once it is gone or disabled.
+    platform::Ref<platform::Camera> _camera;
 };
 
 struct QVOccupiedLayerAndTagHandleStateAuthored {
