@@ -10,7 +10,6 @@
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneManager.h"
-#include "platform/objects/Time.h"
 #include "platform/physics/Physics2DWorld.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/routines/RoutineScheduler.h"
@@ -332,43 +331,3 @@ void World::ResumeRoutines(int phase) {
 }
 
 }  // namespace platform
-
-namespace platform::Time {
-
-// Beside the world they read, so each read is one call: clocks are read on hot paths.
-
-namespace {
-World& Required() {
-    World* world = World::Current();
-    if (!world) throw InvalidOperationError("There is no current world");
-    return *world;
-}
-template <class R>
-R Read(R (World::*getter)() const) {
-    World* world = World::Current();
-    return world ? (world->*getter)() : R{};
-}
-}  // namespace
-
-float DeltaTime() { return Read(&World::DeltaTime); }
-float UnscaledDeltaTime() { return Read(&World::UnscaledDeltaTime); }
-float Time() { return Read(&World::Time); }
-float UnscaledTime() { return Read(&World::UnscaledTime); }
-float TimeScale() {
-    World* world = World::Current();
-    return world ? world->TimeScale() : 1.0f;
-}
-void SetTimeScale(float scale) { Required().SetTimeScale(scale); }
-float FixedDeltaTime() {
-    World* world = World::Current();
-    return world ? world->FixedDeltaTime() : 0.02f;
-}
-void SetFixedDeltaTime(float step) { Required().SetFixedDeltaTime(step); }
-float FixedTime() { return Read(&World::FixedTime); }
-float MaximumDeltaTime() { return Read(&World::MaximumDeltaTime); }
-int FrameCount() { return Read(&World::FrameCount); }
-float RealtimeSinceStartup() { return Read(&World::RealtimeSinceStartup); }
-bool IsPlaying() { return Read(&World::IsPlaying); }
-bool InFixedStep() { return Read(&World::InFixedStep); }
-
-}  // namespace platform::Time
