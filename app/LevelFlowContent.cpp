@@ -1,12 +1,21 @@
 #include "app/LevelFlowContent.h"
 
+#include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/character/RodiDisableReceiverDataSet.h"
+#include "framework/character/RodiGeneralAbilityDataSet.h"
 #include "framework/character/RodiLivingDataSet.h"
 #include "framework/character/RodiMovementDataSet.h"
 #include "framework/detection/contacts/TriggerDetectors.h"
+#include "framework/mains/RodiMain.h"
 #include "framework/mains/datasets/MBDataSetManifest.h"
 #include "framework/states/composites/CompositeStates.h"
+#include "framework/variables/EngineKeys.h"
+#include "game/abilities/possession/InhaleAbilities.h"
+#include "game/possession/AgentConditionData.h"
+#include "game/possession/AgentPerceptionData.h"
+#include "game/possession/CharacterDataSet.h"
 #include "game/possession/QVPlayerDataSet.h"
+#include "game/possession/host/LeavingHostStates.h"
 #include "game/shell/QVMainGroups.h"
 #include "game/shell/levelflow/LevelEnding.h"
 #include "game/shell/levelflow/LevelEndingDetection.h"
@@ -15,6 +24,7 @@
 #include "game/shell/levelflow/LevelTargets.h"
 #include "game/shell/levelflow/QVLevelFlowManifest.h"
 #include "game/shell/startup/QVMain.h"
+#include "platform/core/Boxed.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/physics/Collider.h"
@@ -38,26 +48,41 @@ K* Key(const std::string& id) {
 // The group and tag keys every level uses, made once.
 struct LevelKeys {
     varnel::GenericKey *players, *targets, *normals, *flow, *player, *occupied, *agent;
+    varnel::TransformCVK* spine;
 };
 LevelKeys& Keys() {
     static LevelKeys keys{};
     return keys;
 }
 
-// A character's data: living, movement, disable and, on the player, possession.
+// A character's data: living, movement, disable, conditions, target and model, and, on the player,
+// possession.
 class CharacterManifest : public platform::Cloneable<CharacterManifest, varnel::MBDataSetManifest> {
   public:
     void OnInstallManifestData(varnel::IMainBehaviour& main) override {
         InstallData(main, living);
         InstallData(main, movement);
         InstallData(main, disable);
+        InstallData(main, condition);
+        InstallData(main, targeting);
+        InstallData(main, character);
         if (isPlayer) InstallData(main, player);
     }
     bool isPlayer = false;
     varnel::RodiLivingDataSet living;
     varnel::RodiMovementDataSet movement;
     varnel::RodiDisableReceiverDataSet disable;
+    qv::AgentConditionData condition;
+    qv::AgentTargetingDataSet targeting;
+    qv::CharacterDataSet character;
     qv::QVPlayerDataSet player;
+};
+
+// The main the player's inhale runs on.
+class AbilityMain : public platform::Cloneable<AbilityMain, varnel::RodiMain> {
+  public:
+    varnel::IScriptableObjectPool* SOPool() override { return nullptr; }
+    varnel::IGameObjectPoolKeeper* GOPool() override { return nullptr; }
 };
 
 // A character of the level with a body the triggers feel.
@@ -74,14 +99,19 @@ qv::QVMain* Character(const std::string& name, Vector3 position, std::vector<var
     } else {
         main->_archetypeID = Keys().agent;
     }
+    // A host's middle spine is its own position.
+    auto* board = object->AddComponent<varnel::ConfigurableBlackboard>();
+    main->_blackboard = board;
     auto* manifest = object->AddComponent<CharacterManifest>();
     manifest->isPlayer = isPlayer;
     manifest->movement._moveTransform = &object->GetTransform();
-    object->AddComponent<platform::SphereCollider>();
+    manifest->character.Collider = object->AddComponent<platform::SphereCollider>();
     auto* body = object->AddComponent<platform::Rigidbody>();
     body->SetIsKinematic(true);
     manifest->movement._rigidbody = body;
     object->SetActive(true);
+    board->SetValueOrCreateNewAndSet(
+        *Keys().spine, platform::Boxed(platform::Ref<platform::Transform>(&object->GetTransform())));
     main->InitializeIfNot();
     return main;
 }
@@ -120,6 +150,12 @@ class LevelFlowRun : public platform::Cloneable<LevelFlowRun, varnel::VizizozGam
         flow->BeginIfNot();
         qv::LevelFlowDataSet& data = Data();
         data.ForceKillHostEvent()->Register<&LevelFlowRun::OnForceKillHost>(*this);
+        // The player leaves its host when the level forces it out.
+        if (!_leaving) {
+            _leaving = SceneObject::Create("Forced Kill")->AddComponent<qv::PlayerForcedKillHostAbility>();
+            _leaving->_killHostRequest = data.ForceKillHostEvent();
+        }
+        _leaving->CheckoutEnterIfNotRunning(player.Get());
         data.WinEvent()->Register<&LevelFlowRun::OnWin>(*this);
         data.LoseEvent()->Register<&LevelFlowRun::OnLose>(*this);
         _attempt = wiring->board->Get<int>(*wiring->attempts, false)->Value() + 1;
@@ -131,6 +167,8 @@ class LevelFlowRun : public platform::Cloneable<LevelFlowRun, varnel::VizizozGam
         if (!flow) return;
         qv::LevelFlowDataSet& data = Data();
         data.ForceKillHostEvent()->Unregister<&LevelFlowRun::OnForceKillHost>(*this);
+        if (qv::PlayerForcedKillHostAbility* leaving = _leaving.Get(); leaving && leaving->IsRunning())
+            leaving->CheckoutExit();
         data.WinEvent()->Unregister<&LevelFlowRun::OnWin>(*this);
         data.LoseEvent()->Unregister<&LevelFlowRun::OnLose>(*this);
     }
@@ -150,8 +188,8 @@ class LevelFlowRun : public platform::Cloneable<LevelFlowRun, varnel::VizizozGam
         co_await platform::Seconds(0.3f);
         qv::QVMain& host = *targets[0];
         Say("player takes " + host.GetSceneObject()->Name() + " as host");
-        PlayerData().SetHostMain(&host);
-        host.AddTag("Occupied");
+        Inhale(host);
+        // The flight into the host is over within this wait.
         co_await platform::Seconds(0.3f);
         Kill(*targets[1]);
         if (scene == "Level 2" && _attempt == 1) {
@@ -165,12 +203,28 @@ class LevelFlowRun : public platform::Cloneable<LevelFlowRun, varnel::VizizozGam
         co_await platform::Seconds(0.3f);
         MoveTo(host, *area);
         co_await platform::Seconds(0.3f);
+        // Outside again, the creature's body is felt and free: what the game's outside mind does.
+        if (platform::Collider* body = player->GetDataSet<qv::CharacterDataSet>().Collider.Get())
+            body->SetEnabled(true);
+        player->GetTransform()->SetParent(nullptr, true);
         MoveTo(*player, *door);
     }
-    void OnForceKillHost() {
-        Say("player leaves its host at the door");
-        PlayerData().KillHostIfExists();
+    // The creature flies into the host's spine and takes it.
+    void Inhale(qv::QVMain& host) {
+        player->GetDataSet<qv::AgentTargetingDataSet>().SetCurrentTarget(&host);
+        auto* object = SceneObject::Create("Inhale");
+        object->SetActive(false);
+        auto* main = object->AddComponent<AbilityMain>();
+        main->_useDataSets = true;
+        object->AddComponent<qv::InhaleAbilityDataManifest>();
+        auto* inhale = object->AddComponent<qv::InhaleAbilityState>();
+        inhale->_middleSpineTargetCVK = Keys().spine;
+        object->SetActive(true);
+        main->InitializeIfNot();
+        main->GetDataSet<varnel::RodiGeneralAbilityDataSet>().SetAbilityUser(player.Get());
+        inhale->CheckoutEnter(main);
     }
+    void OnForceKillHost() { Say("player leaves its host at the door"); }
     void Record(const char* outcome) {
         wiring->results.push_back({scene, _attempt, Data().KilledLevelTargetCount(), outcome});
     }
@@ -181,6 +235,7 @@ class LevelFlowRun : public platform::Cloneable<LevelFlowRun, varnel::VizizozGam
     }
 
     int _attempt = 0;
+    platform::Ref<qv::PlayerForcedKillHostAbility> _leaving;
 };
 
 }  // namespace
@@ -190,7 +245,7 @@ void BuildLevelFlowServices(LevelFlowWiring& wiring) {
     keys = {Key<varnel::GenericKey>("Players"),       Key<varnel::GenericKey>("LevelTargets"),
             Key<varnel::GenericKey>("NormalEnemies"), Key<varnel::GenericKey>("LevelFlow"),
             Key<varnel::GenericKey>("Player"),        Key<varnel::GenericKey>("Occupied"),
-            Key<varnel::GenericKey>("Agent")};
+            Key<varnel::GenericKey>("Agent"),         Key<varnel::TransformCVK>("MiddleSpine")};
     auto* groups = SceneObject::Create("Main Groups")->AddComponent<qv::QVMainGroups>();
     groups->_playerGroup = keys.players;
     groups->_levelTargetEnemyGroup = keys.targets;

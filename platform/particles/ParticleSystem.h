@@ -43,6 +43,9 @@ class ParticleSystem final : public Cloneable<ParticleSystem> {
     // How long each particle lives, in seconds.
     float StartLifetime() const { return _startLifetime; }
     void SetStartLifetime(float seconds) { _startLifetime = seconds; }
+    // How strongly gravity pulls the particles (1 = full gravity, 0 = none).
+    float GravityModifier() const { return _gravityModifier; }
+    void SetGravityModifier(float value) { _gravityModifier = value; }
 
     bool IsPlaying() const { return _playing; }
     // Seconds into the current run.
@@ -70,6 +73,7 @@ class ParticleSystem final : public Cloneable<ParticleSystem> {
     bool _playOnAwake = true;
     ParticleSystemStopAction _stopAction = ParticleSystemStopAction::None;
     float _startLifetime = 5.0f;
+    float _gravityModifier = 0.0f;
     bool _playing = false;
     float _time = 0.0f;
     // Seconds the particles of the last run still live after its stop.

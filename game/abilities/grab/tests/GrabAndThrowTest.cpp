@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/blackboards/ConfigurableBlackboard.h"
+#include "framework/detection/contacts/CollisionDetectable.h"
+#include "framework/states/StateComponents.h"
+#include "game/abilities/grab/GrabAndThrow.h"
+#include "game/abilities/tests/AbilityScene.h"
+#include "game/possession/AgentPerceptionData.h"
+#include "game/possession/tests/TwoAgentsScene.h"
+#include "platform/core/Boxed.h"
+#include "platform/math/Quaternion.h"
+#include "platform/physics/IgnoredCollisions.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/testing/WorldFixture.h"
+
+namespace qv {
+namespace {
+
+using platform::Vector3;
+using testing::Made;
+using testing::PooledAgent;
+using testing::SceneKey;
+
+// Free objects on the plane and grabbers that detect them through their grab proximity; every
+// grabber has a hand pivot one unit up.
+class GrabAndThrowTest : public platform::testing::WorldFixture {
+  protected:
+    GrabAndThrowTest() {
+        proximityKey = SceneKey("GrabProximity");
+        pivotKey = SceneKey<varnel::TransformCVK>("Hand");
+    }
+    PooledAgent* Grabber(const std::string& name, Vector3 at, bool withHandling = true) {
+        PooledAgent* grabber = scene.Agent(name, at, "Enemy", [this](AgentManifest& m) {
+            m._agentReferenceData.Collider = m.GetSceneObject()->GetComponent<platform::BoxCollider>();
+            auto* manifest = m.GetSceneObject()->AddComponent<ObjectGrabberAndThrowerManifest>();
+            manifest->_grabObjectDetectionData.Key = proximityKey;
+            manifest->_grabObjectDetectionData.DataSet =
+                varnel::detail::OwnedDataSet::Of<varnel::RodiProximityDetectionDataSet>();
+            manifest->_grabberData._canGrab = true;
+            manifest->_grabberData._canGrabTag = SceneKey("CanGrab");
+            manifest->_grabberData._grabbingObjectTag = SceneKey("Grabbing");
+        });
+        platform::SceneObject* hand = platform::SceneObject::Create(name + " Hand", grabber->GetTransform());
+        hand->GetTransform().SetLocalPosition({0, 1, 0});
+        grabber->GetComponent<varnel::ConfigurableBlackboard>()->SetValueOrCreateNewAndSet(
+            *pivotKey, platform::Boxed(platform::Ref<platform::Transform>(&hand->GetTransform())));
+        auto* assign = Made<GrabbingAssignState>(name + " Assign");
+        assign->_proximityDataKey = proximityKey;
+        assign->CheckoutEnter(grabber);
+        assigns.push_back(assign);
+        if (withHandling) Made<GrabHandlingState>(name + " Handling")->CheckoutEnter(grabber);
+        return grabber;
+    }
+    // A grabbable box with its state machine running; its internal cooldown lasts 3 s.
+    PooledAgent* Object(const std::string& name, Vector3 at) {
+        platform::SceneObject* object = platform::SceneObject::Create(name);
+        object->SetActive(false);
+        object->GetTransform().SetPosition(at);
+        auto* box = object->AddComponent<platform::BoxCollider>();
+        auto* body = object->AddComponent<platform::Rigidbody>();
+        auto* main = object->AddComponent<PooledAgent>();
+        main->pool = scene.keeper;
+        main->_useDataSets = true;
+        main->_blackboard = object->AddComponent<varnel::ConfigurableBlackboard>();
+        main->_running = object->AddComponent<varnel::EmptyState>();
+        auto* manifest = object->AddComponent<QVGrabObjectManifest>();
+        manifest->_movementData._moveTransform = &object->GetTransform();
+        manifest->_movementData._rigidbody = body;
+        GrabObjectDataSet& data = manifest->_grabObjectData;
+        data._physicalColliders = {box};
+        data._grabPivotCVK = pivotKey;
+        data._gotGrabbedTag = SceneKey("GotGrabbed");
+        data._canBeGrabbedTag = SceneKey("CanBeGrabbed");
+        data._internalGrabCooldown.SetDuration(3.0f);
+        platform::SceneObject* offset =
+            platform::SceneObject::Create(name + " Offset", &object->GetTransform());
+        offset->GetTransform().SetLocalPosition({0, 0.25f, 0});
+        data._grabOffsetDefiner = &offset->GetTransform();
+        object->SetActive(true);
+        main->InitializeIfNot();
+        main->BeginIfNot();
+        auto* machine = Made<GrabObjectSMC>(name + " Machine");
+        machine->_isManualUpdate = true;
+        machine->_initial.MonoState = Made<GrabObjectInitialState>(name + " Initial");
+        machine->_grabbed.MonoState = Made<GrabObjectGrabbedState>(name + " Grabbed");
+        auto* free = Made<GrabObjectNotGrabbedState>(name + " Free");
+        free->_detector = object->AddComponent<varnel::CollisionDetector>();
+        machine->_notGrabbed.MonoState = free;
+        machine->Initialize(nullptr);
+        machine->CheckoutEnter(main);
+        machine->Evaluate();
+        return main;
+    }
+    static GrabObjectDataSet& Data(PooledAgent* object) { return object->GetDataSet<GrabObjectDataSet>(); }
+    static ObjectGrabberDataSet& Hands(PooledAgent* grabber) {
+        return grabber->GetDataSet<ObjectGrabberDataSet>();
+    }
+    void Detect(PooledAgent* grabber, PooledAgent* object) {
+        grabber->GetDataSet<varnel::RodiProximityDetectionDataSet>(proximityKey->ID()).TryAddDetected(object);
+    }
+    static platform::Rigidbody& Body(PooledAgent* object) {
+        return *object->GetComponent<platform::Rigidbody>();
+    }
+
+    testing::TwoAgentsScene scene;
+    varnel::GenericKey* proximityKey = nullptr;
+    varnel::TransformCVK* pivotKey = nullptr;
+    std::vector<GrabbingAssignState*> assigns;
+    platform::LifetimeToken token;
+};
+
+TEST_F(GrabAndThrowTest, OfTwoGrabbersInOneFrameTheFirstTakesTheObject) {
+    PooledAgent* first = Grabber("First", {1, 0.5f, 0});
+    PooledAgent* second = Grabber("Second", {-1, 0.5f, 0});
+    PooledAgent* box = Object("Box", {0, 0.5f, 0});
+    Detect(first, box);
+    Detect(second, box);
+    EXPECT_EQ(first, Data(box).Grabber());
+    EXPECT_EQ(box, Hands(first).GrabbedObject());
+    EXPECT_EQ(nullptr, Hands(second).GrabbedObject());
+    EXPECT_TRUE(first->ContainsTag("Grabbing"));
+    EXPECT_TRUE(box->ContainsTag("GotGrabbed"));
+}
+
+TEST_F(GrabAndThrowTest, AHeldObjectSitsInTheHandWithoutPhysicsAndItsPoseIsForcedEveryFrame) {
+    PooledAgent* grabber = Grabber("Grabber", {0, 0.5f, 0});
+    PooledAgent* box = Object("Box", {3, 0.5f, 0});
+    Detect(grabber, box);
+    platform::Transform& own = *box->GetTransform();
+    EXPECT_EQ("Grabber Hand", own.Parent()->GetSceneObject()->Name());
+    EXPECT_EQ(Vector3(), own.LocalPosition()) << "at the pivot";
+    Step();
+    EXPECT_EQ(Vector3(0, -0.25f, 0), own.LocalPosition()) << "the offset definer's pose, negated";
+    EXPECT_TRUE(Body(box).IsKinematic());
+    EXPECT_FALSE(Body(box).UseGravity());
+    EXPECT_FALSE(box->GetComponent<platform::BoxCollider>()->Enabled());
+    EXPECT_TRUE(platform::IgnoredCollisions::IsIgnored(*box->GetComponent<platform::BoxCollider>(),
+                                                       *grabber->GetComponent<platform::BoxCollider>()));
+    own.SetLocalPosition({5, 5, 5});
+    own.SetLocalRotation(platform::Quaternion::Euler(0, 90, 0));
+    Step();
+    EXPECT_EQ(Vector3(0, -0.25f, 0), own.LocalPosition());
+    EXPECT_TRUE(platform::Quaternion::identity == own.LocalRotation());
+}
+
+TEST_F(GrabAndThrowTest, AThrowFreesTheObjectAlongTheAimAndItsCooldownsEndWithoutADrop) {
+    PooledAgent* grabber = Grabber("Grabber", {0, 0.5f, 0});
+    PooledAgent* box = Object("Box", {0, 0.5f, 1});
+    Body(box).SetMass(1000);
+    Detect(grabber, box);
+    grabber->GetDataSet<AgentTargetingDataSet>().SetTargetPosition({0, 0, 4});
+
+    platform::SceneObject* object = platform::SceneObject::Create("Throw");
+    object->SetActive(false);
+    auto* main = object->AddComponent<testing::AbilityMain>();
+    main->_blackboard = object->AddComponent<varnel::ConfigurableBlackboard>();
+    main->_useDataSets = true;
+    object->AddComponent<QVThrowGrabbedObjectAbilityManifest>()->_objectThrowAbilityData._throwForce =
+        1000.0f;
+    auto* thrower = object->AddComponent<ThrowMomentHandlerState>();
+    object->SetActive(true);
+    main->InitializeIfNot();
+    main->GetDataSet<varnel::RodiGeneralAbilityDataSet>().SetAbilityUser(grabber);
+    thrower->Initialize(nullptr);
+    thrower->CheckoutEnter(main);
+
+    std::vector<std::pair<bool, bool>> changes;
+    Data(box).onCanBeGrabbedChanged().Add(
+        &token, 1, [&](varnel::IMainBehaviour*, bool old, bool value) { changes.emplace_back(old, value); });
+    varnel::AnimPlayMoment moment;
+    thrower->OnMomentPassed(moment);
+    EXPECT_EQ(nullptr, Hands(grabber).GrabbedObject());
+    EXPECT_EQ(nullptr, Data(box).Grabber()) << "freed through the handling state";
+    EXPECT_FALSE(Body(box).IsKinematic());
+    const Vector3 aim = (Vector3(0, 0.5f, 4) - Vector3(0, 0.5f, 0)).Normalized();
+    Step(1, 0.02f);
+    EXPECT_GT(Body(box).Velocity().z, 0.5f * aim.z);
+
+    Step(104, 0.02f);
+    EXPECT_EQ((std::vector<std::pair<bool, bool>>{{true, true}}), changes)
+        << "the grab cooldown ends while the internal one runs";
+    EXPECT_TRUE(Data(box).CanBeGrabbed());
+    thrower->OnMomentPassed(moment);
+    EXPECT_EQ(1u, changes.size()) << "nothing held, nothing thrown";
+}
+
+TEST_F(GrabAndThrowTest, LeavingTheAssignmentDropsButOnlyTheHandlingStateFreesTheObject) {
+    for (bool handling : {true, false}) {
+        SCOPED_TRACE(handling);
+        assigns.clear();
+        PooledAgent* grabber = Grabber(handling ? "Handler" : "Plain", {0, 0.5f, 0}, handling);
+        PooledAgent* box = Object(handling ? "BoxH" : "BoxP", {1, 0.5f, 0});
+        Detect(grabber, box);
+        assigns.back()->CheckoutExit();
+        EXPECT_EQ(nullptr, Hands(grabber).GrabbedObject());
+        EXPECT_EQ(handling ? nullptr : grabber, Data(box).Grabber());
+    }
+}
+
+TEST_F(GrabAndThrowTest, ForbiddingTheGrabReleasesAndAllowingItAgainTakesNothingUntilANewDetection) {
+    PooledAgent* grabber = Grabber("Grabber", {0, 0.5f, 0}, false);
+    PooledAgent* box = Object("Box", {1, 0.5f, 0});
+    Detect(grabber, box);
+    Hands(grabber).SetCanGrab(false);
+    EXPECT_EQ(nullptr, Data(box).Grabber());
+    EXPECT_EQ(nullptr, Hands(grabber).GrabbedObject());
+    EXPECT_FALSE(grabber->ContainsTag("Grabbing"));
+    EXPECT_FALSE(grabber->ContainsTag("CanGrab"));
+    Hands(grabber).SetCanGrab(true);
+    EXPECT_EQ(nullptr, Hands(grabber).GrabbedObject());
+    PooledAgent* other = Object("Other", {2, 0.5f, 0});
+    Detect(grabber, other);
+    EXPECT_EQ(other, Hands(grabber).GrabbedObject());
+}
+
+TEST_F(GrabAndThrowTest, AnObjectThatMayNotBeHeldIsDroppedAndIgnored) {
+    PooledAgent* grabber = Grabber("Grabber", {0, 0.5f, 0});
+    PooledAgent* box = Object("Box", {1, 0.5f, 0});
+    Detect(grabber, box);
+    Data(box).SetCanBeGrabbed(false);
+    EXPECT_EQ(nullptr, Hands(grabber).GrabbedObject());
+    EXPECT_EQ(nullptr, Data(box).Grabber());
+    PooledAgent* second = Grabber("Second", {-1, 0.5f, 0});
+    Detect(second, box);
+    EXPECT_EQ(nullptr, Hands(second).GrabbedObject());
+}
+
+TEST_F(GrabAndThrowTest, AFreeObjectFallingOutOfTheLevelReturnsToWhereItStarted) {
+    PooledAgent* box = Object("Box", {1, 0.5f, 2});
+    box->GetTransform()->SetPosition({30, -20, 0});
+    auto* detector = box->GetComponent<varnel::CollisionDetector>();
+    struct Case {
+        const char* tag;
+        Vector3 after;
+    };
+    for (const Case& c : {Case{"Ground", {30, -20, 0}}, Case{"Outlevel", {1, 0.5f, 2}}}) {
+        SCOPED_TRACE(c.tag);
+        platform::SceneObject* zone = platform::SceneObject::Create(c.tag);
+        zone->SetTag(c.tag);
+        varnel::CollisionEventArgs args;
+        args.Detectable = zone->AddComponent<varnel::CollisionDetectable>();
+        detector->onCollisionEnter().Raise(args);
+        EXPECT_EQ(c.after, box->GetTransform()->Position());
+    }
+}
+
+}  // namespace
+}  // namespace qv

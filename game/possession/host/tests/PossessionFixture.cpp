@@ -1,0 +1,81 @@
+#include "game/possession/host/tests/PossessionFixture.h"
+
+#include "framework/mains/MainBehaviour.h"
+#include "game/possession/PlayerCharacterManifest.h"
+#include "game/possession/QVAttributes.h"
+#include "game/shell/QVMainGroups.h"
+#include "game/shell/levelflow/QVLevelFlowManifest.h"
+#include "platform/objects/DataAsset.h"
+
+namespace qv::testing {
+
+void SetRange(varnel::RodiNumericAttributeDataSet& attribute, float current, float max, float min) {
+    attribute._current = attribute._base = current;
+    attribute._currentMax = attribute._baseMax = max;
+    attribute._currentMin = attribute._baseMin = min;
+}
+
+namespace {
+
+void Attributes(AgentManifest& m) {
+    SetRange(m._healthData, 100, 100, 0);
+    SetRange(m._power, 3, 10, 0);
+}
+
+}  // namespace
+
+PossessionTest::PossessionTest() {
+    auto* attributes = Made<QVAttributes>("Attributes");
+    attributes->_healthAttribute = SceneKey("Health");
+    attributes->_powerAttribute = SceneKey("Power");
+    player = scene.Agent("Player", {0, 0.5f, 0}, "Player", [this](AgentManifest& m) {
+        platform::SceneObject* object = m.GetSceneObject();
+        Attributes(m);
+        auto* body = object->AddComponent<platform::Rigidbody>();
+        body->SetUseGravity(false);
+        m._movementData._rigidbody = body;
+        m._agentReferenceData.Collider = object->GetComponent<platform::BoxCollider>();
+        blob = platform::SceneObject::Create("Blob", &object->GetTransform())
+                   ->AddComponent<platform::ParticleSystem>();
+        auto* manifest = object->AddComponent<PlayerCharacterManifest>();
+        manifest->_playerCharacterData.BlobParticle = blob;
+    });
+    hostA = scene.Agent("HostA", {2, 0.5f, 0}, "Enemy", Attributes);
+    hostB = scene.Agent("HostB", {4, 0.5f, 0}, "Enemy", Attributes);
+}
+
+platform::Rigidbody& PossessionTest::PlayerBody() {
+    return *player->GetDataSet<varnel::RodiMovementDataSet>().Rigidbody();
+}
+
+varnel::UniqueMainListDataSet& PossessionTest::Group(const std::string& id) {
+    return varnel::MainBehaviour::GetOrCreateMainGroupList(id);
+}
+
+LevelFlowDataSet& PossessionTest::LevelFlow() {
+    if (!flowMain) {
+        auto* groups = Made<QVMainGroups>("Groups");
+        groups->_playerGroup = SceneKey("Players");
+        groups->_levelTargetEnemyGroup = SceneKey("Targets");
+        groups->_levelFlowGroup = SceneKey("LevelFlow");
+        platform::SceneObject* object = platform::SceneObject::Create("LevelFlow");
+        object->SetActive(false);
+        flowMain = object->AddComponent<QVMain>();
+        flowMain->_useDataSets = true;
+        flowMain->_blackboard = object->AddComponent<varnel::ConfigurableBlackboard>();
+        object->AddComponent<QVLevelFlowManifest>();
+        object->SetActive(true);
+        flowMain->InitializeIfNot();
+        Group("LevelFlow").Add(*flowMain);
+        Group("Players").Add(*player);
+    }
+    return flowMain->GetDataSet<LevelFlowDataSet>();
+}
+
+varnel::EventSignalContainer* PossessionTest::Counted(const std::string& name, int& count) {
+    auto* signal = platform::DataAsset::Create<varnel::EventSignalContainer>(name);
+    signal->Register(varnel::EventAction::FromLambda(&token, 1, [&count] { ++count; }));
+    return signal;
+}
+
+}  // namespace qv::testing
