@@ -75,7 +75,7 @@ void ArrowMove::OnTriggerEnter(platform::Collider& other) {
     varnel::IMainBehaviour* main = projectiles::MainOn(&other);
     if (!main || main == Owner()) return;
     targetMain = main;
-    if (varnel::EventSignalContainer* feedback = _feedbackEvent.Get()) feedback->Raise();
+    projectiles::Feedback(_feedbackEvent.Get(), Owner());
     platform::Transform& own = *GetTransform();
     projectiles::RaiseHit(_physicalHitEvent.Get(), Applier(), Owner(), main, own.Position());
     if (platform::Collider* trigger = _collider.Get()) trigger->SetEnabled(false);

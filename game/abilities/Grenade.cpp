@@ -81,7 +81,7 @@ void Grenade::OnTriggerEnter(platform::Collider& other) {
 platform::Routine Grenade::Land() {
     if (platform::SceneObject* indicator = GrenadeIndicator.Get()) indicator->SetActive(true);
     co_await Yielders::Get(ExplodeDelay);
-    if (varnel::EventSignalContainer* feedback = _feedbackEvent.Get()) feedback->Raise();
+    projectiles::Feedback(_feedbackEvent.Get(), Owner());
     if (platform::SceneObject* blast = ColliderObject.Get()) blast->SetActive(true);
     platform::Template* explosion = GrenadeExplosionPrefab.Get();
     if (explosion && GOPool) {

@@ -23,6 +23,12 @@ void RaiseHit(varnel::MainToMainEventSignalContainer* event, varnel::IMainBehavi
     event->Raise(args);
 }
 
+void Feedback(varnel::EventSignalContainer* event, varnel::IMainBehaviour* user) {
+    if (!event || !user) return;
+    const auto& tags = user->Tags();
+    if (tags.contains("Player") || tags.contains("Occupied")) event->Raise();
+}
+
 void SetForward(platform::Transform& transform, platform::Vector3 forward) {
     if (forward.SqrMagnitude() == 0.0f) return;
     transform.SetRotation(platform::Quaternion::LookRotation(forward));

@@ -9,6 +9,7 @@
 #include "framework/variables/GenericKey.h"
 #include "game/abilities/AbilityTypeDataSet.h"
 #include "game/abilities/TargetedRoutineAbilityState.h"
+#include "game/abilities/projectiles/ProjectileHits.h"
 #include "game/possession/CharacterDataSet.h"
 #include "platform/animation/AnimationDeck.h"
 #include "platform/math/Quaternion.h"
@@ -68,9 +69,7 @@ platform::SceneObject* Spawn(varnel::IMainBehaviour* abilityMain, platform::Temp
 }
 
 void Feedback(varnel::EventSignalContainer* event, varnel::IMainBehaviour* user) {
-    if (!event || !user) return;
-    const auto& tags = user->Tags();
-    if (tags.contains("Player") || tags.contains("Occupied")) event->Raise();
+    projectiles::Feedback(event, user);
 }
 
 void Halt(varnel::RodiBaseRoutineAbilityState& state) {

@@ -3,7 +3,6 @@
 #include "framework/animation/ClipdeckPlayData.h"
 #include "framework/events/EventSignalContainer.h"
 #include "framework/fields/VarField.h"
-#include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/IMainBehaviour.h"
 #include "framework/variables/EngineKeys.h"
 #include "platform/audio/AudioSource.h"
@@ -60,18 +59,6 @@ void Halt(varnel::RodiBaseRoutineAbilityState& state);
 void Sound(platform::AudioSource* source, platform::AudioClip* clip, float volume = 1.0f);
 // Returns a spawned object to the pool it came from.
 void ReturnToPool(platform::SceneObject* object);
-
-// Per-frame step: the state's method on, or off, its main's frame update.
-template <auto Method, class State>
-void SubscribeUpdate(State& state, bool on) {
-    varnel::IUpdateBehaviour* updates = state.UpdateBehaviour();
-    if (!updates) return;
-    const varnel::UpdateAction action = varnel::UpdateAction::Bind<Method>(state);
-    if (on)
-        updates->AddOnUpdate(action);
-    else
-        updates->RemoveOnUpdate(action);
-}
 
 }  // namespace AbilitySteps
 }  // namespace qv

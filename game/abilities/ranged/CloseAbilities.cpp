@@ -1,9 +1,9 @@
 #include "game/abilities/ranged/CloseAbilities.h"
 
 #include "framework/foundation/devtools/VDebug.h"
-#include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/MainBehaviour.h"
 #include "game/abilities/Ability.h"
+#include "game/abilities/FrameFollowing.h"
 #include "game/possession/CharacterDataSet.h"
 #include "game/shell/Yielders.h"
 #include "platform/core/InterfaceCast.h"
@@ -40,7 +40,7 @@ void ExplodeAbilityState::BeforeStartAbilityRoutine() {
     _skillData = AbilitySteps::SkillRecord(user);
     _explodeAbilitydata = &Main()->GetDataSet<ExplodeAbilityDataSet>();
     _pivot = AbilitySteps::Pivot(_explosionPivot, user);
-    AbilitySteps::SubscribeUpdate<&ExplodeAbilityState::OnUpdate>(*this, true);
+    detail::FollowFrames<&ExplodeAbilityState::OnUpdate>(*this, true);
 }
 
 void ExplodeAbilityState::OnUpdate() { AbilitySteps::FaceTarget(*this); }
@@ -72,7 +72,7 @@ platform::Routine ExplodeAbilityState::AbilityDefinitionRoutine() {
 
 void ExplodeAbilityState::OnFinishOrCancelAbility() {
     TargetedRoutineAbilityState::OnFinishOrCancelAbility();
-    AbilitySteps::SubscribeUpdate<&ExplodeAbilityState::OnUpdate>(*this, false);
+    detail::FollowFrames<&ExplodeAbilityState::OnUpdate>(*this, false);
 }
 
 void ExplosionManifest::OnInstallManifestData(varnel::IMainBehaviour& main) {

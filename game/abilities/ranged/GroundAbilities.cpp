@@ -1,7 +1,7 @@
 #include "game/abilities/ranged/GroundAbilities.h"
 
-#include "framework/foundation/timing/UpdateBehaviours.h"
 #include "game/abilities/Ability.h"
+#include "game/abilities/FrameFollowing.h"
 #include "game/abilities/Grenade.h"
 #include "game/abilities/projectiles/ProjectileHits.h"
 #include "game/abilities/projectiles/SpikeBehaviour.h"
@@ -33,7 +33,7 @@ void GrenadeAbilityState::GatherGrenade() {
 void GrenadeAbilityState::BeforeStartAbilityRoutine() {
     TargetedRoutineAbilityState::BeforeStartAbilityRoutine();
     GatherGrenade();
-    AbilitySteps::SubscribeUpdate<&GrenadeAbilityState::OnUpdate>(*this, true);
+    detail::FollowFrames<&GrenadeAbilityState::OnUpdate>(*this, true);
 }
 
 void GrenadeAbilityState::OnUpdate() { AbilitySteps::FaceTarget(*this); }
@@ -66,13 +66,13 @@ platform::Routine GrenadeAbilityState::AbilityDefinitionRoutine() {
 
 void GrenadeAbilityState::OnFinishOrCancelAbility() {
     TargetedRoutineAbilityState::OnFinishOrCancelAbility();
-    AbilitySteps::SubscribeUpdate<&GrenadeAbilityState::OnUpdate>(*this, false);
+    detail::FollowFrames<&GrenadeAbilityState::OnUpdate>(*this, false);
 }
 
 void SpawnGrenadeAbilityState::BeforeStartAbilityRoutine() {
     TargetedRoutineAbilityState::BeforeStartAbilityRoutine();
     GatherGrenade();
-    AbilitySteps::SubscribeUpdate<&SpawnGrenadeAbilityState::OnUpdate>(*this, true);
+    detail::FollowFrames<&SpawnGrenadeAbilityState::OnUpdate>(*this, true);
 }
 
 void SpawnGrenadeAbilityState::OnUpdate() {
@@ -94,7 +94,7 @@ platform::Routine SpawnGrenadeAbilityState::AbilityDefinitionRoutine() {
 
 void SpawnGrenadeAbilityState::OnFinishOrCancelAbility() {
     TargetedRoutineAbilityState::OnFinishOrCancelAbility();
-    AbilitySteps::SubscribeUpdate<&SpawnGrenadeAbilityState::OnUpdate>(*this, false);
+    detail::FollowFrames<&SpawnGrenadeAbilityState::OnUpdate>(*this, false);
 }
 
 void SpikeAbilityState::BeforeStartAbilityRoutine() {

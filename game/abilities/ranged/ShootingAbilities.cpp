@@ -2,10 +2,10 @@
 
 #include "framework/character/RodiDisableReceiverDataSet.h"
 #include "framework/foundation/devtools/VDebug.h"
-#include "framework/foundation/timing/UpdateBehaviours.h"
 #include "game/abilities/Ability.h"
 #include "game/abilities/AbilityUsageDataSet.h"
 #include "game/abilities/ArrowMove.h"
+#include "game/abilities/FrameFollowing.h"
 #include "game/abilities/projectiles/ProjectileHits.h"
 #include "game/abilities/projectiles/ProjectileMover.h"
 #include "game/possession/AgentData.h"
@@ -91,7 +91,7 @@ void GunAbilityState::BeforeStartAbilityRoutine() {
     GatherShooter();
     const float cooldown = AbilitySteps::Attribute(CurrentAbilityUser(), _cooldownAttKey.Get(), 1.0f);
     _nextShootTime = platform::Time::Time() + kFirstShotShare * cooldown;
-    AbilitySteps::SubscribeUpdate<&GunAbilityState::OnUpdate>(*this, true);
+    detail::FollowFrames<&GunAbilityState::OnUpdate>(*this, true);
     if (CanDebug()) varnel::VDebug::Log("UpdateRegister " + Main()->Name());
     AbilitySteps::Play(_gunAbilityData->AbilityAnimPlay(), _agentReferenceData, 0, _isSwap);
     HandleAnimPlayPivotOffsets(&_gunAbilityData->AbilityAnimPlay());
@@ -125,7 +125,7 @@ platform::Routine GunAbilityState::AbilityDefinitionRoutine() {
 void GunAbilityState::OnFinishOrCancelAbility() {
     AimedShooterState::OnFinishOrCancelAbility();
     if (CanDebug()) varnel::VDebug::Log("UpdateUnregister " + Main()->Name());
-    AbilitySteps::SubscribeUpdate<&GunAbilityState::OnUpdate>(*this, false);
+    detail::FollowFrames<&GunAbilityState::OnUpdate>(*this, false);
 }
 
 void SniperAbilityState::BeforeStartAbilityRoutine() {
@@ -140,7 +140,7 @@ void SniperAbilityState::BeforeStartAbilityRoutine() {
         source->SetClip(_sniperAbilityData->ChargingClip());
         source->Play();
     }
-    AbilitySteps::SubscribeUpdate<&SniperAbilityState::OnUpdate>(*this, true);
+    detail::FollowFrames<&SniperAbilityState::OnUpdate>(*this, true);
 }
 
 void SniperAbilityState::OnUpdate() {
@@ -156,7 +156,7 @@ void SniperAbilityState::OnUpdate() {
     platform::AudioSource* source = _sniperAbilityData->AudioSource();
     if (source) source->Stop();
     AbilitySteps::Sound(source, _sniperAbilityData->Clip(), kShotVolume);
-    if (varnel::EventSignalContainer* feedback = _feedbackEvent.Get()) feedback->Raise();
+    AbilitySteps::Feedback(_feedbackEvent.Get(), CurrentAbilityUser());
     if (ProjectileMover* mover = Shoot(_sniperAbilityData->bulletPrefab.Get(),
                                        pivot ? pivot->Forward() : platform::Vector3::forward))
         mover->Target = point;
@@ -171,7 +171,7 @@ void SniperAbilityState::OnFinishOrCancelAbility() {
     AimedShooterState::OnFinishOrCancelAbility();
     if (platform::LineRenderer* line = _sniperAbilityData->LineRenderer()) line->SetEnabled(false);
     if (platform::AudioSource* source = _sniperAbilityData->AudioSource()) source->Stop();
-    AbilitySteps::SubscribeUpdate<&SniperAbilityState::OnUpdate>(*this, false);
+    detail::FollowFrames<&SniperAbilityState::OnUpdate>(*this, false);
 }
 
 void ArrowAbilityState::BeforeStartAbilityRoutine() {
@@ -181,7 +181,7 @@ void ArrowAbilityState::BeforeStartAbilityRoutine() {
     _characterData = AbilitySteps::UserData<CharacterDataSet>(user);
     _skillData = AbilitySteps::SkillRecord(user);
     _rightHand = AbilitySteps::Pivot(_userRightHand, user);
-    AbilitySteps::SubscribeUpdate<&ArrowAbilityState::OnUpdate>(*this, true);
+    detail::FollowFrames<&ArrowAbilityState::OnUpdate>(*this, true);
 }
 
 void ArrowAbilityState::OnUpdate() {
@@ -220,7 +220,7 @@ void ArrowAbilityState::OnFinishOrCancelAbility() {
     TargetedRoutineAbilityState::OnFinishOrCancelAbility();
     if (platform::AnimationDeck* deck = _characterData ? _characterData->Clipdeck() : nullptr)
         deck->Layer(1).SetWeight(0.0f);
-    AbilitySteps::SubscribeUpdate<&ArrowAbilityState::OnUpdate>(*this, false);
+    detail::FollowFrames<&ArrowAbilityState::OnUpdate>(*this, false);
 }
 
 void FreezeAbilityState::BeforeStartAbilityRoutine() {
@@ -233,7 +233,7 @@ void FreezeAbilityState::BeforeStartAbilityRoutine() {
     _applierOfFrozen = false;
     _frozenTarget = nullptr;
     _iceBullet = nullptr;
-    AbilitySteps::SubscribeUpdate<&FreezeAbilityState::OnUpdate>(*this, true);
+    detail::FollowFrames<&FreezeAbilityState::OnUpdate>(*this, true);
 }
 
 void FreezeAbilityState::OnUpdate() { AbilitySteps::FaceTarget(*this); }
@@ -291,7 +291,7 @@ void FreezeAbilityState::BreakOwnFreeze() {
 
 void FreezeAbilityState::OnFinishOrCancelAbility() {
     TargetedRoutineAbilityState::OnFinishOrCancelAbility();
-    AbilitySteps::SubscribeUpdate<&FreezeAbilityState::OnUpdate>(*this, false);
+    detail::FollowFrames<&FreezeAbilityState::OnUpdate>(*this, false);
     // A cast cancelled before its ice arrived takes its bullet back and ends its own freeze.
     AbilitySteps::ReturnToPool(_iceBullet.Get());
     _iceBullet = nullptr;

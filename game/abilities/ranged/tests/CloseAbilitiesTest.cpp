@@ -5,6 +5,8 @@
 #include "framework/foundation/devtools/VDebug.h"
 #include "game/abilities/ranged/CloseAbilities.h"
 #include "game/abilities/ranged/tests/RangedScene.h"
+#include "game/possession/QVPlayerDataSet.h"
+#include "game/possession/host/LeavingHostStates.h"
 #include "platform/objects/Objects.h"
 #include "platform/testing/WorldFixture.h"
 
@@ -74,6 +76,31 @@ TEST_F(ExplodeAbilityTest, AnEnemyIsNotSparedByItsExplosionAnOccupiedHostIsAndAs
         explode->CheckoutExit();
         platform::DestroyImmediate(made->GetSceneObject());
     }
+}
+
+// The player's records on its own object.
+class PlayerRecords : public platform::Cloneable<PlayerRecords> {
+  public:
+    QVPlayerDataSet player;
+};
+
+TEST_F(ExplodeAbilityTest, APlayerInsideAnExplodingHostIsLetOutByItsForcedHostKill) {
+    SceneObject* object = SceneObject::Create("Player");
+    QVPlayerDataSet& player = object->AddComponent<PlayerRecords>()->player;
+    auto* main = object->AddComponent<testing::AbilityUser>();
+    main->InitializeIfNot();
+    varnel::MBDataSetManifest::InstallData(*main, player);
+    auto* forced = SceneObject::Create("Forced")->AddComponent<PlayerForcedKillHostAbility>();
+    forced->_killHostRequest = exhale;
+    forced->CheckoutEnter(main);
+    scene.shooter.main->AddTag("Occupied");
+    player.SetHostMain(scene.shooter.main);
+    explode->CheckoutEnter(scene.abilityMain);
+    Step(4, kFrame);
+    EXPECT_EQ(player.HostMain(), scene.shooter.main);
+    Step(2, kFrame);
+    EXPECT_FALSE(player.InsideHost()) << "exhaled 0.1 s after the blast";
+    EXPECT_FALSE(scene.shooter.main->Tags().contains("Occupied"));
 }
 
 // The shooter's rig: two heads one unit to each side of it, their rest points on them.
