@@ -2,6 +2,7 @@
 
 #include "framework/character/RodiGeneralAbilityDataSet.h"
 #include "framework/mains/datasets/MBDataSetManifest.h"
+#include "platform/core/RefMap.h"
 #include "platform/objects/Cloneable.h"
 
 namespace qv {
@@ -14,6 +15,11 @@ class GeneralDataManifest : public platform::Cloneable<Derived, varnel::MBDataSe
     void OnInstallManifestData(varnel::IMainBehaviour& main) override {
         varnel::MBDataSetManifest::InstallData(main, _generalData);
         varnel::MBDataSetManifest::InstallData(main, _data);
+    }
+    // A data set that points into the template follows the copy.
+    void RemapRefs(const platform::RefMap& map) override {
+        varnel::MBDataSetManifest::RemapRefs(map);
+        if constexpr (requires { _data.RemapRefs(map); }) _data.RemapRefs(map);
     }
     varnel::RodiGeneralAbilityDataSet _generalData;
     TData _data;

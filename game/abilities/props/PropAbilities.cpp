@@ -69,8 +69,8 @@ platform::Routine CactusThornAbilityState::AbilityDefinitionRoutine() {
         if (auto* arrow = thorn->GetComponent<ArrowMove>()) {
             arrow->UserTransform = userMove;
             arrow->Damage = skill ? skill->AbilityDamage : 0.0f;
-            arrow->Owner = user;
-            arrow->Applier = Main();
+            arrow->SetOwner(user);
+            arrow->SetApplier(Main());
         }
     }
     co_await platform::Seconds(0.2f);

@@ -80,8 +80,8 @@ TEST_F(PropAbilitiesTest, TenThornsLeaveOneAboveTheCactusEachHalfAUnitAlongItsSe
         EXPECT_NEAR(offset.y, 0.0f, 1e-5f);
         EXPECT_NEAR(offset.Magnitude(), 0.5f, 1e-5f);
         EXPECT_NEAR(Vector3::Distance(offset * 2.0f, placed.Forward()), 0.0f, 1e-4f);
-        EXPECT_EQ(thorn->Owner.Get(), user);
-        EXPECT_EQ(thorn->Applier.Get(), abilityMain);
+        EXPECT_EQ(thorn->Owner(), user);
+        EXPECT_EQ(thorn->Applier(), abilityMain);
         EXPECT_EQ(thorn->target.Get(), nullptr);
         float yaw = placed.EulerAngles().y;
         headings.push_back(static_cast<int>(std::lround(yaw)) % 360);
