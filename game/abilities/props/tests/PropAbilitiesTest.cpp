@@ -63,7 +63,8 @@ class PropAbilitiesTest : public testing::PropsWorld {
 TEST_F(PropAbilitiesTest, TenThornsLeaveOneAboveTheCactusEachHalfAUnitAlongItsSeededHeading) {
     auto* state = Ability<CactusThornAbilityState>();
     state->_thornProjectile = platform::Template::Create("Thorn");
-    state->_thornProjectile->Root()->AddComponent<ArrowMove>();
+    // Resting thorns that stay out of their pool while the test reads them.
+    state->_thornProjectile->Root()->AddComponent<ArrowMove>()->_returnPoolAfter = 10;
     state->_thornProjectile->Root()->AddComponent<varnel::GOPoolMember>();
     platform::Random::InitState(7);
     state->CheckoutEnter(abilityMain);
