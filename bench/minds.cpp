@@ -78,6 +78,9 @@ struct Level {
                 auto* path = Made<qv::QVPathfindingState>("Path");
                 path->_seeker = m.GetSceneObject()->AddComponent<platform::Seeker>();
                 m._agentAIData.PathfindingState = path;
+                // The chase holds its position within the range of the agent's skill.
+                m._skillAbilityData._abilities.resize(1);
+                m._skillAbilityData._abilities[0].AbilityRange = 2.0f;
             });
         auto* patrol = Made<qv::AgentMindPatrollingState>("Patrol");
         for (platform::Vector3 offset :
