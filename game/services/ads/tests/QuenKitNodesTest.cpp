@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/services/ads/QuenKitNodes.h"
+#include "game/services/tests/TriggerNode.h"
 #include "platform/core/Errors.h"
 #include "platform/graph/Graph.h"
 #include "platform/graph/GraphOwner.h"
@@ -16,17 +17,7 @@ namespace {
 
 using Journal = std::shared_ptr<std::vector<std::string>>;
 
-// Starts a fresh flow on "Out".
-class Trigger final : public platform::EventNode {
-  public:
-    void Fire() const { _out->Call(platform::Flow::Fresh()); }
-
-  protected:
-    void RegisterPorts() override { _out = &AddFlowOutput("Out"); }
-
-  private:
-    platform::FlowOutput* _out = nullptr;
-};
+using Trigger = testing::TriggerNode;
 
 // Notes its label when reached; a failing one throws after that.
 class Stage final : public varnel::InOutFlowNode {

@@ -8,6 +8,7 @@
 #include "framework/graph/nodes/InOutFlowNode.h"
 #include "game/services/analytics/MCStartupHooks.h"
 #include "game/services/analytics/tests/AnalyticsFixture.h"
+#include "game/services/tests/TriggerNode.h"
 #include "platform/graph/Graph.h"
 #include "platform/graph/GraphOwner.h"
 #include "platform/objects/DataAsset.h"
@@ -18,16 +19,7 @@ namespace {
 
 using Journal = std::shared_ptr<std::vector<std::string>>;
 
-class Trigger final : public platform::EventNode {
-  public:
-    void Fire() const { _out->Call(platform::Flow::Fresh()); }
-
-  protected:
-    void RegisterPorts() override { _out = &AddFlowOutput("Out"); }
-
-  private:
-    platform::FlowOutput* _out = nullptr;
-};
+using Trigger = testing::TriggerNode;
 
 // Notes its label and how many events were sent by the time the flow reached it.
 class Stage final : public varnel::InOutFlowNode {
