@@ -8,7 +8,7 @@
 #include "framework/states/StateComponents.h"
 #include "game/abilities/AbilityUsageDataSet.h"
 #include "game/possession/minds/EnemyMinds.h"
-#include "game/possession/minds/SpecialMinds.h"
+#include "game/possession/minds/RoleMinds.h"
 #include "game/possession/minds/tests/MindsFixture.h"
 
 namespace qv {

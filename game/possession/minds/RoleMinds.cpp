@@ -1,4 +1,4 @@
-#include "game/possession/minds/SpecialMinds.h"
+#include "game/possession/minds/RoleMinds.h"
 
 #include <string>
 
