@@ -3,6 +3,7 @@
 #include "framework/detection/VActorExtension.h"
 #include "framework/foundation/pools/VPoolExtension.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
+#include "game/abilities/projectiles/ProjectileHits.h"
 #include "game/possession/CharacterDataSet.h"
 #include "platform/animation/AnimationDeck.h"
 #include "platform/animation/AnimationState.h"
@@ -74,11 +75,7 @@ void MeleeAbilityState::OnUpdate() {
 }
 
 void MeleeAbilityState::ApplyFeedbackRule() {
-    varnel::EventSignalContainer* feedback = _feedbackEvent.Get();
-    varnel::IMainBehaviour* user = CurrentAbilityUser();
-    if (!feedback || !user) return;
-    const auto& tags = user->Tags();
-    if (tags.contains("Player") || tags.contains("Occupied")) feedback->Raise();
+    projectiles::Feedback(_feedbackEvent.Get(), CurrentAbilityUser());
 }
 
 void StabAbilityState::BeforeStartAbilityRoutine() {
