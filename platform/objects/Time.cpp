@@ -1,6 +1,7 @@
 #include "platform/objects/Time.h"
 
 #include "platform/core/Errors.h"
+#include "platform/objects/FrameClock.h"
 #include "platform/objects/World.h"
 
 namespace platform::Time {
@@ -18,10 +19,10 @@ R Read(R (World::*getter)() const) {
 }
 }  // namespace
 
-float DeltaTime() { return Read(&World::DeltaTime); }
-float UnscaledDeltaTime() { return Read(&World::UnscaledDeltaTime); }
-float Time() { return Read(&World::Time); }
-float UnscaledTime() { return Read(&World::UnscaledTime); }
+float DeltaTime() { return FrameClock::Current().deltaTime; }
+float UnscaledDeltaTime() { return FrameClock::Current().unscaledDeltaTime; }
+float Time() { return FrameClock::Current().time; }
+float UnscaledTime() { return FrameClock::Current().unscaledTime; }
 float TimeScale() {
     World* world = World::Current();
     return world ? world->TimeScale() : 1.0f;
@@ -34,7 +35,7 @@ float FixedDeltaTime() {
 void SetFixedDeltaTime(float step) { Required().SetFixedDeltaTime(step); }
 float FixedTime() { return Read(&World::FixedTime); }
 float MaximumDeltaTime() { return Read(&World::MaximumDeltaTime); }
-int FrameCount() { return Read(&World::FrameCount); }
+int FrameCount() { return FrameClock::Current().frameCount; }
 float RealtimeSinceStartup() { return Read(&World::RealtimeSinceStartup); }
 bool IsPlaying() { return Read(&World::IsPlaying); }
 bool InFixedStep() { return Read(&World::InFixedStep); }

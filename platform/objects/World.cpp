@@ -8,6 +8,7 @@
 #include "platform/core/Lifetime.h"
 #include "platform/io/Prefs.h"
 #include "platform/objects/Behaviour.h"
+#include "platform/objects/FrameClock.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneManager.h"
 #include "platform/physics/Physics2DWorld.h"
@@ -17,17 +18,29 @@
 namespace platform {
 
 namespace {
-World*& CurrentWorld() {
-    static World* current = nullptr;
-    return current;
+World* currentWorld = nullptr;
+World* CurrentWorld() { return currentWorld; }
+// The clock shows the current world's time: published at each change of the current world and
+// at each change of that world's time.
+void PublishClock(const World* world) {
+    detail::currentClock = world ? FrameClock{world->Time(), world->DeltaTime(), world->UnscaledTime(),
+                                              world->UnscaledDeltaTime(), world->FrameCount()}
+                                 : FrameClock{};
+}
+void PublishClockIfCurrent(const World& world) {
+    if (currentWorld == &world) PublishClock(&world);
+}
+void SetCurrentWorld(World* world) {
+    currentWorld = world;
+    PublishClock(world);
 }
 // Makes a world current for one engine call and gives the previous one back afterwards; when no
 // world was current, the one that ran stays current.
 class CurrentWorldScope {
   public:
-    explicit CurrentWorldScope(World* world) : _previous(CurrentWorld()) { CurrentWorld() = world; }
+    explicit CurrentWorldScope(World* world) : _previous(CurrentWorld()) { SetCurrentWorld(world); }
     ~CurrentWorldScope() {
-        if (_previous) CurrentWorld() = _previous;
+        if (_previous) SetCurrentWorld(_previous);
     }
     CurrentWorldScope(const CurrentWorldScope&) = delete;
     CurrentWorldScope& operator=(const CurrentWorldScope&) = delete;
@@ -40,7 +53,7 @@ constexpr double kStepTolerance = 1e-6;
 }  // namespace
 
 World::World() : _startedAt(std::chrono::steady_clock::now()) {
-    if (!CurrentWorld()) CurrentWorld() = this;
+    if (!CurrentWorld()) SetCurrentWorld(this);
     _routines = std::make_unique<RoutineScheduler>();
     _physics = std::make_unique<PhysicsWorld>();
     _physics2d = std::make_unique<Physics2DWorld>();
@@ -53,12 +66,12 @@ World::~World() {
         _playing = false;
         _scenes->DestroyAll();
     }
-    if (CurrentWorld() == this) CurrentWorld() = nullptr;
+    if (CurrentWorld() == this) SetCurrentWorld(nullptr);
 }
 
 World* World::Current() { return CurrentWorld(); }
 
-void World::MakeCurrent() { CurrentWorld() = this; }
+void World::MakeCurrent() { SetCurrentWorld(this); }
 
 float World::DeltaTime() const { return static_cast<float>(_inFixedStep ? _fixedDeltaTime : _deltaTime); }
 
@@ -73,6 +86,7 @@ void World::SetTimeScale(float scale) {
 void World::SetFixedDeltaTime(float step) {
     if (!(step > 0.0f) || !std::isfinite(step)) throw ArgumentError("The fixed step must be positive");
     _fixedDeltaTime = step;
+    PublishClockIfCurrent(*this);
 }
 
 void World::SetMaximumDeltaTime(float seconds) {
@@ -97,6 +111,7 @@ void World::Step(float deltaTime) {
     _deltaTime = _unscaledDeltaTime * _timeScale;
     _unscaledTime += _unscaledDeltaTime;
     _time += _deltaTime;
+    PublishClockIfCurrent(*this);
     _routines->BeginFrame(RoutineClock{Time(), UnscaledTime(), _frameCount});
 
     _scenes->Advance();
@@ -107,11 +122,13 @@ void World::Step(float deltaTime) {
         _fixedAccumulator -= _fixedDeltaTime;
         _fixedTime += _fixedDeltaTime;
         _inFixedStep = true;
+        PublishClockIfCurrent(*this);
         RunCalls(Behaviour::kFixedPhase);
         _physics->Step(_fixedDeltaTime);
         _physics2d->Step();
         ResumeRoutines(Behaviour::kFixedPhase);
         _inFixedStep = false;
+        PublishClockIfCurrent(*this);
     }
     if (_fixedAccumulator < 0) _fixedAccumulator = 0;
 

@@ -2,7 +2,7 @@
 
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/ui/DefaultPlayerInventory.h"
-#include "platform/objects/Time.h"
+#include "platform/objects/FrameClock.h"
 
 namespace qv {
 
@@ -39,7 +39,7 @@ void FPSTrackingState::OnBBMainExit() {
 void FPSTrackingState::OnUpdate() {
     if (_paused) return;
     ++_frameCount;
-    _totalDeltaTime += platform::Time::DeltaTime();
+    _totalDeltaTime += platform::FrameClock::Current().deltaTime;
     const float window = 1.0f / _rate;
     if (_totalDeltaTime > window) {
         _latestFPS.SetValue(static_cast<float>(_frameCount) / _totalDeltaTime);

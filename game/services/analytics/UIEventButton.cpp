@@ -3,14 +3,14 @@
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Log.h"
-#include "platform/objects/Time.h"
+#include "platform/objects/FrameClock.h"
 #include "platform/ui/UIComponents.h"
 
 namespace qv {
 
 void UIEventButton::OnApplicationPrepare(bool wasPrepared) {
     VizizozApplicationBehaviour::OnApplicationPrepare(wasPrepared);
-    lastEventFiredTime = platform::Time::Time();
+    lastEventFiredTime = platform::FrameClock::Current().time;
     const UIButtonClickEventCVK* key = eventVariable.Key.Get();
     const varnel::BlackboardKey* global = eventVariable.BlackboardKey.Get();
     if (eventVariable.IsGlobal() && key && (!global || !key->GlobalContains(*global))) {
@@ -44,8 +44,13 @@ void UIEventButton::Listen(bool add) {
 }
 
 void UIEventButton::OnClick() {
-    const float now = platform::Time::Time();
-    if (!(now - lastEventFiredTime > eventCooldown)) return;
+    // Most clicks fall inside the cool-down: the test reads the clock inline and stays small enough
+    // to be inlined into the click call.
+    const float now = platform::FrameClock::Current().time;
+    if (now - lastEventFiredTime > eventCooldown) Report(now);
+}
+
+void UIEventButton::Report(float now) {
     lastEventFiredTime = now;
     eventVariable.SetValue(UIButtonClickEvent(buttonName));
     if (varnel::EventSignalContainer* signal = uiButtonEventSignal.Get()) signal->Raise();

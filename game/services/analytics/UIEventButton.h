@@ -19,10 +19,11 @@ namespace qv {
 
 struct UIEventButtonAuthored {
     std::string buttonName = "Button_";
-    // Seconds of game time between two reported clicks.
-    float eventCooldown = 0.0f;
     varnel::VarField<UIButtonClickEventCVK, UIButtonClickEvent> eventVariable;
     platform::Ref<varnel::EventSignalContainer> uiButtonEventSignal;
+    // Seconds of game time between two reported clicks. Last, beside the time of the last reported
+    // click: every click reads both.
+    float eventCooldown = 0.0f;
 };
 
 // Marks a UI button whose clicks are reported to the analytics by name: a click writes the click
@@ -44,6 +45,8 @@ class UIEventButton : public platform::Cloneable<UIEventButton, varnel::VizizozA
 
   private:
     void Listen(bool add);
+    // A click past the cool-down: kept out of the click test.
+    [[gnu::noinline]] void Report(float now);
 
     float lastEventFiredTime = 0.0f;
     bool assigned = false;

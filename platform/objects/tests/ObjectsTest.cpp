@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "platform/core/Errors.h"
 #include "platform/core/InterfaceRef.h"
@@ -352,6 +354,41 @@ TEST_F(ObjectsTest, LongFramesAreCutToTheMaximumDeltaTime) {
     Step(1, 5.0f);
     EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.1f);
     EXPECT_FLOAT_EQ(Time::Time(), 0.1f);
+}
+
+TEST_F(ObjectsTest, TimeReadsFollowTheCurrentWorld) {
+    struct FixedClock : Behaviour {
+        std::vector<float> times;
+        void FixedUpdate() override { times.push_back(Time::Time()); }
+    };
+    Step(3, 0.1f);
+    auto other = std::make_unique<World>();
+    auto* fixed = SceneObject::Create("f")->AddComponent<FixedClock>();
+    other->Step(0.25f);
+    EXPECT_FLOAT_EQ(Time::Time(), 0.3f) << "the stepped world was current only during its step";
+    EXPECT_EQ(Time::FrameCount(), 3);
+
+    other->MakeCurrent();
+    EXPECT_FLOAT_EQ(Time::Time(), 0.25f);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.25f);
+    EXPECT_FLOAT_EQ(Time::UnscaledTime(), 0.25f);
+    EXPECT_EQ(Time::FrameCount(), 1);
+    world->Step(0.05f);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.25f) << "a step of another world gives the current one back";
+
+    other.reset();
+    EXPECT_EQ(Time::Time(), 0.0f);
+    EXPECT_EQ(Time::DeltaTime(), 0.0f);
+    EXPECT_EQ(Time::FrameCount(), 0);
+
+    world->MakeCurrent();
+    EXPECT_FLOAT_EQ(Time::Time(), 0.35f);
+    fixed->times.clear();
+    Step(1, 0.04f);  // 0.01 s carried: two fixed steps, up to 0.38 s
+    ASSERT_EQ(fixed->times.size(), 2u);
+    EXPECT_NEAR(fixed->times[0], 0.36f, 1e-5f) << "the fixed steps read the fixed-step clock";
+    EXPECT_NEAR(fixed->times[1], 0.38f, 1e-5f);
+    EXPECT_FLOAT_EQ(Time::Time(), 0.39f);
 }
 
 // Runs a step on its own object in Update, once.
