@@ -126,8 +126,6 @@ struct PropsScene {
             model->AddComponent<qv::QVAnimPlayPivotOffsetKeeper>();
             victim->character.SetCharacterInstance(model);
             trigger->OnTriggerEnter(*collider);
-            bodies.push_back(body);
-            starts.push_back(at);
         }
     }
     ~PropsScene() {
@@ -137,12 +135,9 @@ struct PropsScene {
     // One frame of the props: the idle machines evaluate, the cleaner pulls.
     void Frame() {
         for (qv::OccupiableStateMachine* machine : machines) machine->Evaluate();
+        // No physics step runs, so the pulls stay pending in the bodies and the enemies keep their
+        // places: every frame measures the same cone and distances.
         cleaner->Update();
-        // The pull would bring them in; the benchmark keeps them where they stand.
-        for (size_t i = 0; i < bodies.size(); ++i) {
-            bodies[i]->SetPosition(starts[i]);
-            bodies[i]->SetVelocity({});
-        }
     }
 
     std::unique_ptr<platform::World> world = std::make_unique<platform::World>();
@@ -150,8 +145,6 @@ struct PropsScene {
     varnel::TriggerDetector* trigger = nullptr;
     qv::QVMain* cleaner = nullptr;
     qv::QVVacuumMechanicState* mechanic = nullptr;
-    std::vector<platform::Rigidbody*> bodies;
-    std::vector<platform::Vector3> starts;
 };
 
 void PropsIdleAndOneVacuumPulling(benchmark::State& state) {

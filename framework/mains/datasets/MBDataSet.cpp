@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "framework/mains/MainBehaviour.h"
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 
@@ -40,14 +41,15 @@ void MBDataSet<>::ArrayInstallToMain(IMainBehaviour& main) {
     ReportNotInstallable();
 }
 
+// Flag properties read and re-apply their tags every frame: the cast is read from the table.
 bool MBDataSet<>::ContainsMainTag(const std::string& tag) const {
-    auto* main = dynamic_cast<MainBehaviour*>(_main);
+    auto* main = platform::InterfaceCast<MainBehaviour>(_main);
     if (!main) throw platform::NullReferenceError("The data set has no owning main");
     return main->ContainsTag(tag);
 }
 
 void MBDataSet<>::ModifyMainTag(const std::string& tag, bool value) {
-    auto* main = dynamic_cast<MainBehaviour*>(_main);
+    auto* main = platform::InterfaceCast<MainBehaviour>(_main);
     if (!main) throw platform::NullReferenceError("The data set has no owning main");
     main->ModifyFlagTag(tag, value);
 }

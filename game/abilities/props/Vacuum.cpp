@@ -1,6 +1,7 @@
 #include "game/abilities/props/Vacuum.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/character/RodiDisableReceiverDataSet.h"
 #include "framework/detection/VDetectionUtil.h"
@@ -24,6 +25,20 @@ namespace {
 platform::Vector3 Flat(platform::Vector3 v) {
     v.y = 0.0f;
     return v;
+}
+
+// Whether the angle between the two is at most `half` degrees, exactly as Vector3::Angle tells it; the
+// arc cosine is taken only for a cosine this close to the edge's, where rounding could decide.
+bool WithinCone(platform::Vector3 forward, platform::Vector3 direction, float half, float cosHalf) {
+    constexpr float kEdge = 1e-4f;
+    if (half < 0.0f) return false;
+    const float denominator = platform::Mathf::Sqrt(forward.SqrMagnitude() * direction.SqrMagnitude());
+    if (denominator >= 1e-15f) {
+        const float cosine = platform::Vector3::Dot(forward, direction) / denominator;
+        if (cosine > cosHalf + kEdge) return true;
+        if (cosine < cosHalf - kEdge) return false;
+    }
+    return platform::Vector3::Angle(forward, direction) <= half;
 }
 }  // namespace
 
@@ -154,8 +169,7 @@ void QVVacuumMechanicState::RemoveIrreversible(varnel::IMainBehaviour* main) {
     list.erase(std::remove(list.begin(), list.end(), main), list.end());
 }
 
-platform::Rigidbody* QVVacuumMechanicState::Hips(varnel::IMainBehaviour& main) {
-    CharacterDataSet* character = _characterDataSet.GetDataSet(main);
+platform::Rigidbody* QVVacuumMechanicState::Hips(CharacterDataSet* character) {
     platform::Animator* animator = character ? character->Animator() : nullptr;
     platform::Transform* hips =
         animator ? animator->GetBoneTransform(platform::HumanBodyBones::Hips) : nullptr;
@@ -173,12 +187,13 @@ void QVVacuumMechanicState::EvaluateConfirmed() {
     if (!moved) return;
     const platform::Vector3 forward = Flat(moved->Forward());
     const platform::Vector3 from = moved->Position();
+    const float half = _vacuum->VacuumAngle() * 0.5f;
+    const float cosHalf = std::cos(half * platform::Mathf::Deg2Rad);
     for (varnel::IMainBehaviour* main : *_detected) {
         const platform::Transform* their = main->MovementTransform();
         if (!their) continue;
         const platform::Vector3 direction = Flat((their->Position() - from).Normalized());
-        const float angle = platform::Vector3::Angle(forward, direction);
-        if (angle <= _vacuum->VacuumAngle() * 0.5f) {
+        if (WithinCone(forward, direction, half, cosHalf)) {
             if (_confirmed->Add(main))
                 if (auto* receiver = main->TryGetDataSet<varnel::RodiDisableReceiverDataSet>())
                     receiver->SetActiveDisablePrefab(_disablePrefab.Get());
@@ -199,14 +214,14 @@ void QVVacuumMechanicState::ApplyVacuum() {
     const float complete = _vacuum->CompleteVacuumDistance();
     const platform::Vector2 range = _vacuum->ReversibleForceRange();
     for (varnel::IMainBehaviour* main : *_confirmed) {
-        platform::Rigidbody* hips = Hips(*main);
+        CharacterDataSet* character = _characterDataSet.GetDataSet(*main);
+        platform::Rigidbody* hips = Hips(character);
         if (!hips) continue;
         const float d = platform::Vector3::Distance(hips->Position(), cleaner);
         if (d > irreversible) {
             const float span = MaxDistance() - irreversible;
             const float p = span > 0.0f ? (d - irreversible) / span : 1.0f;
             const float force = platform::Mathf::Lerp(range.y, range.x, platform::Mathf::Clamp01(p));
-            CharacterDataSet* character = _characterDataSet.GetDataSet(*main);
             if (QVHumanoidCharacter* humanoid = character ? character->HumanoidCharacterInstance() : nullptr)
                 for (const auto& body : humanoid->Rigidbodies())
                     if (platform::Rigidbody* live = body.Get())
@@ -232,7 +247,7 @@ void QVVacuumMechanicState::ApplyVacuum() {
                 live->SetVelocity(velocity);
             }
         }
-        platform::Rigidbody* hips = Hips(*main);
+        platform::Rigidbody* hips = Hips(character);
         if (!hips) continue;
         const float d = platform::Vector3::Distance(hips->Position(), cleaner);
         // Equal distances leave no room to shrink in: the victim shows its smallest size.

@@ -141,7 +141,7 @@ class QVVacuumMechanicState : public platform::Cloneable<QVVacuumMechanicState, 
     void OnTriggerExit(platform::Collider& collider);
     void ClearDisable(varnel::IMainBehaviour& main);
     void RemoveIrreversible(varnel::IMainBehaviour* main);
-    platform::Rigidbody* Hips(varnel::IMainBehaviour& main);
+    static platform::Rigidbody* Hips(CharacterDataSet* character);
     platform::Routine HideNextFrame(platform::Ref<platform::SceneObject> victim);
     platform::Vector3 CleanerPosition() const;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/foundation/pools/IGameObjectPoolKeeper.h"
+#include "framework/mains/RodiMain.h"
 #include "framework/states/MonoStateComponent.h"
 #include "framework/states/StateComponents.h"
 #include "framework/states/StateMachineComponent.h"
@@ -18,6 +19,14 @@ namespace qv::testing {
 // A prop whose pool keeper hands out copies of any template.
 class PooledProp : public platform::Cloneable<PooledProp, QVMain> {
   public:
+    varnel::IGameObjectPoolKeeper* GOPool() override { return pool; }
+    varnel::IGameObjectPoolKeeper* pool = nullptr;
+};
+
+// An ability main whose pool is the scene's keeper, so its thorns and effects come from a pool.
+class PooledAbilityMain : public platform::Cloneable<PooledAbilityMain, varnel::RodiMain> {
+  public:
+    varnel::IScriptableObjectPool* SOPool() override { return nullptr; }
     varnel::IGameObjectPoolKeeper* GOPool() override { return pool; }
     varnel::IGameObjectPoolKeeper* pool = nullptr;
 };
