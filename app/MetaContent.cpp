@@ -6,10 +6,18 @@
 #include <system_error>
 #include <utility>
 
+#include "framework/blackboards/ScriptableVariableBlackboard.h"
+#include "framework/foundation/pools/GeneralScriptableObjectPool.h"
+#include "framework/states/composites/CompositeStates.h"
 #include "framework/ui/DefaultPlayerInventory.h"
 #include "framework/ui/InventoryData.h"
 #include "framework/ui/InventoryKeys.h"
 #include "framework/ui/InventoryVBOs.h"
+#include "framework/ui/store/DisplayerBlackboards.h"
+#include "framework/ui/store/StoreDisplayerHandlers.h"
+#include "framework/ui/store/StoreDisplayerStates.h"
+#include "framework/ui/store/StoreItemDisplayerActor.h"
+#include "framework/ui/store/StorePurchases.h"
 #include "game/meta/AbilityViews.h"
 #include "game/meta/CoinHolderUI.h"
 #include "game/meta/CoinLevelButton.h"
@@ -29,6 +37,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/bridge/NativeBridge.h"
 #include "platform/bridge/SimulatedDevice.h"
+#include "platform/core/Boxed.h"
 #include "platform/io/DataFolder.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/SceneObject.h"
@@ -283,6 +292,100 @@ void BuildCoins(const MetaWiring& w) {
     Global(rewarded->_levelIndex, w.loadedIndex, *w.board, w.mainKey, 0);
 }
 
+// Begins the store's tiles once the main scene is awake, as a store page does when it opens.
+class StoreOpener : public platform::Cloneable<StoreOpener> {
+  public:
+    std::vector<Ref<varnel::StoreItemDisplayerActor>> tiles;
+    void Start() override {
+        for (const Ref<varnel::StoreItemDisplayerActor>& tile : tiles) {
+            if (!tile) continue;
+            tile->InitializeIfNot();
+            tile->Begin();
+        }
+    }
+};
+
+// The start page's item store: one tile that sells a hat for coins.
+void BuildStore(const MetaWiring& w) {
+    MetaKeys& keys = Keys();
+    auto* canvasGroup = Key<varnel::CanvasGroupCVK>("StoreTileCanvasGroup");
+    auto* obtainable = Key<varnel::boolCVK>("StoreTileObtainable");
+    auto* obtained = Key<varnel::boolCVK>("StoreTileObtained");
+    auto* selected = Key<varnel::boolCVK>("StoreTileSelected");
+    auto* activated = Key<varnel::boolCVK>("StoreTileActivated");
+    auto* hovered = Key<varnel::boolCVK>("StoreTileHovered");
+    auto* itemBoard = Key<varnel::IVariableBlackboardCVK>("StoreTileItem");
+    auto* itemKey = Key<varnel::stringCVK>("StoreTileItemKey");
+    auto* cost = Key<varnel::floatCVK>("Cost");
+    auto* hat = DataAsset::Create<varnel::ScriptableVariableBlackboard>("Hat");
+    hat->SetValueOrCreateNewAndSet(*cost, platform::Boxed(100.0f));
+
+    auto* store = SceneObject::Create("Store");
+    auto* object = Child("Hat Tile", *store);
+    object->SetActive(false);
+    auto* board = object->AddComponent<varnel::StoreItemDisplayerBlackboard>();
+    board->_canvasGroupCVK = canvasGroup;
+    board->_canvasGroup = object->AddComponent<platform::CanvasGroup>();
+    board->_isObtainableCVK = obtainable;
+    board->_isObtainedCVK = obtained;
+    board->_isSelectedCVK = selected;
+    board->_isActivatedCVK = activated;
+    board->_itemBlackboardCVK = itemBoard;
+    board->_itemKeyCVK = itemKey;
+    board->_isHoveredCVK = hovered;
+    auto* tile = object->AddComponent<varnel::StoreItemDisplayerActor>();
+    tile->_varnelVariableBlackboard = board;
+    tile->_overridePools = true;
+    tile->_soPool = object->AddComponent<varnel::GeneralScriptableObjectPool>();
+    tile->_isObtainableCVK = obtainable;
+    tile->_isObtainedCVK = obtained;
+    tile->_isActivatedCVK = activated;
+    tile->_isSelectedCVK = selected;
+    tile->_isHoveredCVK = hovered;
+    auto state = [&]<class T>(const char* name) { return Child(name, *object)->AddComponent<T>(); };
+    auto* init = state.operator()<varnel::InitializeStoreDisplayerState>("Initialize");
+    init->_itemBlackboardCVK = itemBoard;
+    init->_costCVK = cost;
+    init->_costText = Child("Price", *object)->AddComponent<platform::Text>();
+    tile->_initializeState.MonoState = init;
+    auto* disabled = state.operator()<varnel::DisabledStoreDisplayerState>("Disabled");
+    disabled->_canvasGroupCVK = canvasGroup;
+    tile->_disabledState.MonoState = disabled;
+    auto* notObtainable = state.operator()<varnel::StoreItemNotObtainableState>("Not Obtainable");
+    tile->_activateState.MonoState = notObtainable;
+    tile->_notObtainableState.MonoState = notObtainable;
+    auto* obtainableLook = state.operator()<varnel::StoreItemObtainableState>("Obtainable");
+    SceneObject* purchase = Child("Hat Purchase", *object);
+    obtainableLook->_purchaseButtonParent = purchase;
+    tile->_obtainableState.MonoState = obtainableLook;
+    tile->_obtainedState.MonoState = state.operator()<varnel::StoreItemObtainedState>("Obtained");
+    tile->_selectedState.MonoState = state.operator()<varnel::StoreItemSelectedState>("Selected");
+    // Beside the looks: the obtainable flag follows the balance, and the button buys.
+    auto* always = state.operator()<varnel::GameObjectMultiState>("Always");
+    auto* keeper = always->GetSceneObject()->AddComponent<varnel::StoreItemObtainableHandlerState>();
+    keeper->_itemBlackboardCVK = itemBoard;
+    keeper->_playerInventoryKey = keys.progress;
+    keeper->_playerInventoryCVK = keys.inventory;
+    keeper->_currencyKey = w.coin;
+    keeper->_costCVK = cost;
+    keeper->_isObtainableCVK = obtainable;
+    auto* seller = always->GetSceneObject()->AddComponent<varnel::StoreItemPurchaseHandlerState>();
+    seller->_itemBlackboardCVK = itemBoard;
+    seller->_playerInventoryKey = keys.progress;
+    seller->_playerInventoryCVK = keys.inventory;
+    seller->_currencyKey = w.coin;
+    seller->_costCVK = cost;
+    seller->_isObtainableCVK = obtainable;
+    seller->_isObtainedCVK = obtained;
+    seller->_itemKeyCVK = itemKey;
+    seller->_purchasingButton = ReportedButtonOn("Buy Hat", *purchase, w);
+    tile->_parallelAlwaysState.MonoState = always;
+    object->SetActive(true);
+    itemKey->Get(*board)->SetValue("item=Hat");
+    itemBoard->Get(*board)->SetValue(platform::InterfaceRef<varnel::IVariableBlackboard>(hat));
+    store->AddComponent<StoreOpener>()->tiles = {tile};
+}
+
 // The analytics of the level plays and of the meta-game's reported buttons.
 void BuildAnalytics(const MetaWiring& w) {
     MetaKeys& keys = Keys();
@@ -303,8 +406,9 @@ const std::vector<TapStep>& BetweenLevelsScript() {
     static const std::vector<TapStep> script{
         // Takes the offered ability card for a video; the card makes way for the win view.
         {1.5f, "Get It"},
-        // A video for coins on the start page.
+        // A video for coins on the start page, then a hat from the store while they last.
         {3.5f, "More Coins"},
+        {4.0f, "Buy Hat"},
         // Stops the win view's arrow and watches a video for the multiplied level coins.
         {4.5f, "Multiply"},
     };
@@ -338,6 +442,7 @@ void BuildMetaServices(const MetaWiring& wiring) {
     wiring.hub->winView = BuildWinView(wiring);
     BuildEndFlow(wiring);
     BuildCoins(wiring);
+    BuildStore(wiring);
     BuildAnalytics(wiring);
     auto* thumb = SceneObject::Create("Thumb")->AddComponent<BetweenLevelsThumb>();
     thumb->win = wiring.levelWin;

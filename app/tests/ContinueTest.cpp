@@ -31,12 +31,13 @@ using platform::testing::TempDataFolder;
 
 const std::string kKatana = "ability=Katana,number=1";
 const std::string kGun = "ability=Gun,number=5";
+const std::string kHat = "item=Hat";
 
 // What the player holds, as the running game has it.
 struct Held {
     int coins = 0;
     Strings deck;
-    int katanas = 0, guns = 0;
+    int katanas = 0, guns = 0, hats = 0;
     bool operator==(const Held&) const = default;
 };
 
@@ -55,6 +56,7 @@ Held Holding() {
     held.deck = progress.GetBoxed(std::string("CurrentDeck")).BoxedValue().Unbox<Strings>();
     held.katanas = varnel::DefaultPlayerInventory::Data().GetItemCount(kKatana);
     held.guns = varnel::DefaultPlayerInventory::Data().GetItemCount(kGun);
+    held.hats = varnel::DefaultPlayerInventory::Data().GetItemCount(kHat);
     return held;
 }
 
@@ -115,18 +117,19 @@ TEST_F(ContinueTest, ASecondRunContinuesWithTheNextLevelTheCoinsTheDeckAndTheInv
         int coins;
     };
     const Expected plays[] = {
-        {"Level 1", 1, "win", 180}, {"Level 2", 1, "lose", 180}, {"Level 2", 2, "win", 390}};
+        {"Level 1", 1, "win", 80}, {"Level 2", 1, "lose", 80}, {"Level 2", 2, "win", 290}};
     ASSERT_EQ(first.plays.size(), std::size(plays));
     for (size_t i = 0; i < first.plays.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(first.plays[i].scene, plays[i].scene);
         EXPECT_EQ(first.plays[i].attempt, plays[i].attempt);
         EXPECT_EQ(first.plays[i].outcome, plays[i].outcome);
-        EXPECT_EQ(first.coins[i], plays[i].coins) << "a video for 180 coins, 30 more a level; no pickups";
+        EXPECT_EQ(first.coins[i], plays[i].coins)
+            << "a video for 180 coins, 30 more a level, less the hat's 100 once; no pickups";
     }
     EXPECT_EQ(first.atStart, Held{}) << "a fresh data folder";
     // After each win: the offered card, the coins and the win view's multiplier, each for a video.
-    const Strings between{"Get It", "More Coins", "Multiply"};
+    const Strings between{"Get It", "More Coins", "Buy Hat", "Multiply"};
     Strings taps = between;
     taps.insert(taps.end(), between.begin(), between.end());
     EXPECT_EQ(first.taps, taps);
@@ -134,10 +137,11 @@ TEST_F(ContinueTest, ASecondRunContinuesWithTheNextLevelTheCoinsTheDeckAndTheInv
                                         "coin_mfzs", "double_mfzs"}));
     EXPECT_EQ(first.designEvents,
               (Strings{"GameFinish:level_1:outcome_COMPLETE:ParsedTime:1", "UIClickEvent:Get It:Level_001",
-                       "UIClickEvent:More Coins:Level_001", "UIClickEvent:Multiply:Level_001",
-                       "GameFinish:level_2:outcome_FAIL:ParsedTime:1",
+                       "UIClickEvent:More Coins:Level_001", "UIClickEvent:Buy Hat:Level_001",
+                       "UIClickEvent:Multiply:Level_001", "GameFinish:level_2:outcome_FAIL:ParsedTime:1",
                        "GameFinish:level_2:outcome_COMPLETE:ParsedTime:1", "UIClickEvent:Get It:Level_002",
-                       "UIClickEvent:More Coins:Level_002", "UIClickEvent:Multiply:Level_002"}));
+                       "UIClickEvent:More Coins:Level_002", "UIClickEvent:Buy Hat:Level_002",
+                       "UIClickEvent:Multiply:Level_002"}));
     EXPECT_EQ(first.written, (Strings{"Progress.save", "prefs.json"}));
     platform::DataFolder::SetPath(folder.data);
     EXPECT_EQ(Saved("CurrentDeck")["value"], (nlohmann::json{kGun}))
@@ -145,19 +149,19 @@ TEST_F(ContinueTest, ASecondRunContinuesWithTheNextLevelTheCoinsTheDeckAndTheInv
     EXPECT_EQ(
         nlohmann::json::parse(
             Saved("PlayerInventory")["value"]["value"]["_serializedJson_itemDictionary"].get<std::string>()),
-        (nlohmann::json{{kGun, 1}, {kKatana, 1}, {"coin", 390}}));
+        (nlohmann::json{{kGun, 1}, {kKatana, 1}, {"coin", 290}, {kHat, 1}}));
     EXPECT_EQ(nlohmann::json::parse(TempDataFolder::Read(folder.data / "prefs.json"))["CurrentLevel"],
               (nlohmann::json{{"int", 2}}))
         << "the common level counter after two won levels";
 
     const Outcome second = Play(kFirstRun);
     EXPECT_EQ(second.errors, Strings{});
-    EXPECT_EQ(second.atStart, (Held{390, {kGun}, 1, 1})) << "read back from the files";
+    EXPECT_EQ(second.atStart, (Held{290, {kGun}, 1, 1, 1})) << "read back from the files";
     ASSERT_GE(second.plays.size(), 2u);
     EXPECT_EQ(second.plays[0].scene, "Level 2") << "the level after the last won one, the list's last";
     EXPECT_EQ(second.plays[1].outcome, "win");
-    EXPECT_EQ(second.coins[1], 660) << "Gun is owned: no offer; a video for 180 + 30 x 2 coins";
-    EXPECT_EQ(second.taps, (Strings{"More Coins", "Multiply"}));
+    EXPECT_EQ(second.coins[1], 560) << "Gun is owned: no offer; a video for 180 + 30 x 2 coins";
+    EXPECT_EQ(second.taps, (Strings{"More Coins", "Buy Hat", "Multiply"})) << "the hat is not sold twice";
 }
 
 // A damaged file: one clear line, the file kept aside, and what it held starts from its defaults
@@ -171,7 +175,7 @@ TEST_F(ContinueTest, ADamagedFileStartsWhatItHeldFromDefaultsWithOneLineAndIsKep
     };
     const Case cases[] = {
         {kProgressFile, "Save file '", "Level 2", Held{}},
-        {"prefs.json", "Preferences file '", "Level 1", Held{390, {kGun}, 1, 1}},
+        {"prefs.json", "Preferences file '", "Level 1", Held{290, {kGun}, 1, 1, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

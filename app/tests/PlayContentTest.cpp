@@ -72,7 +72,7 @@ Lines BothLevels() {
         lines.push_back("QVPlay: hero stops");
         // A won level's offer, coins and win view are tapped through before the next level.
         if (&play.ending == &won)
-            for (const char* tap : {"Get It", "More Coins", "Multiply"})
+            for (const char* tap : {"Get It", "More Coins", "Buy Hat", "Multiply"})
                 lines.push_back(std::string("QVPlay: thumb taps ") + tap);
         lines.push_back("QVPlay: phase finalized");
     }
