@@ -153,7 +153,6 @@ class BetweenLevelsThumb : public platform::Cloneable<BetweenLevelsThumb> {
             SceneObject* target = SceneObject::Find(step.object);
             if (!target) continue;
             Say("thumb taps " + step.object);
-
             platform::UIPointer::Tap(*target, {});
         }
     }
@@ -446,6 +445,7 @@ void BuildMetaServices(const MetaWiring& wiring) {
     BuildAnalytics(wiring);
     auto* thumb = SceneObject::Create("Thumb")->AddComponent<BetweenLevelsThumb>();
     thumb->win = wiring.levelWin;
+    // The coins of each play; the keys are a process-wide static that outlives the events.
     for (const Ref<varnel::EventSignalContainer>& end : {wiring.levelWin, wiring.levelLose})
         end->Register(
             varnel::EventAction::FromLambda(&keys, 1, [] { Keys().coinsAfterPlay.push_back(HeldCoins()); }));
@@ -492,6 +492,8 @@ void BuildLevelMeta(const MetaWiring& wiring, const std::string& scene) {
     relay->_raisedShowOffer = showOffer;
     offerObject->SetActive(true);
 }
+
+varnel::BlackboardKey* ProgressKey() { return Keys().progress; }
 
 int ContinuedLevelIndex() {
     return qv::QRBUIManager::GetRealCommonLevelNum(qv::CoinLevelButton::CurrentLevel()) - 1;

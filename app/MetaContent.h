@@ -50,6 +50,9 @@ void BuildMetaServices(const MetaWiring& wiring);
 // A level's part: the offer of the level's ability, shown at its win while the player lacks it.
 void BuildLevelMeta(const MetaWiring& wiring, const std::string& scene);
 
+// The key of the saved progress, the player-choices blackboard that a level's won and lost states
+// save; set once the main scene is built.
+varnel::BlackboardKey* ProgressKey();
 // The loaded level index that the saved common level counter stands for: where a run begins.
 int ContinuedLevelIndex();
 // Coins held after play `play` (0 for the first): at its end, and after a win once the win view
