@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/LevelFlowContent.h"
+#include "app/MetaContent.h"
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "framework/events/EventDelegationContainer.h"
@@ -20,7 +21,6 @@
 #include "framework/mains/application/VizizozGameModeBehaviourController.h"
 #include "framework/states/StateComponents.h"
 #include "framework/states/StateMachineComponent.h"
-#include "framework/ui/DefaultPlayerInventory.h"
 #include "game/meta/CoinLevelButton.h"
 #include "game/meta/QRBUIManager.h"
 #include "game/services/DebugPanelOptions.h"
@@ -99,6 +99,7 @@ struct Wiring {
     Ref<qv::LevelListConfig> levels;
     PlayOptions options;
     LevelFlowWiring levelFlow;
+    MetaWiring meta;
     // The game mode's flags by name, one key each, made with their variables on first use.
     std::map<std::string, boolCVK*> flags;
     boolCVK* Flag(const std::string& id);
@@ -170,21 +171,12 @@ class Crowd : public platform::Cloneable<Crowd, qv::TamsuMain> {
     }
 };
 
-// The end flow after a won level: the coins, then the next common level, whose next-level flow
-// asks the game mode to finalize.
+// Says how the level ended; the meta-game moves on from there.
 class LevelEndFlow : public platform::Cloneable<LevelEndFlow, VizizozGameModeBehaviour> {
   public:
     void OnGameModeEnd(bool wasEnded) override {
         VizizozGameModeBehaviour::OnGameModeEnd(wasEnded);
         Say(std::string("outcome ") + (qv::GameModeStatusProvider::IsOutcomeWin() ? "win" : "not won"));
-        if (wasEnded || !IsGameModeWin()) return;
-        Wiring& w = TheWiring();
-        varnel::DefaultPlayerInventory::AddItem(w.coin.Get(), qv::QRBUIManager::coinArg);
-        qv::QRBUIManager* hub = qv::QRBUIManager::instance();
-        auto* loader = platform::FindObjectOfType<qv::DebugLevelLoader>();
-        if (!hub || !loader) return;
-        // Setting the level also starts the hub's next-level flow.
-        loader->SetLevel(hub->GetLevel() + 1);
     }
 };
 
@@ -459,7 +451,8 @@ void BuildMain() {
     Bind(unload->_mainSceneName, mainScene, std::string());
     Bind(unload->_currentlyLoadedGameModeLevelScene, levelScene, std::string());
     auto* load = StateOn<Main_LoadGameModeState>(*app, "Load");
-    Bind(load->_loadedLevelIndex, loadedIndex, 0);
+    // A run begins at the level the saved level counter stands for.
+    Bind(load->_loadedLevelIndex, loadedIndex, ContinuedLevelIndex());
     Bind(load->_loadProgress, Key<floatCVK>("LoadProgress"), 0.0f);
     Bind(load->_loadedLevelScene, levelScene, std::string());
     Bind(load->_isLevelLoaded, levelLoaded, false);
@@ -524,9 +517,23 @@ void BuildMain() {
     loader->_levelListConfig = w.levels;
     loader->_preparedMain = w.prepared;
     Bind(loader->_loadedLevelIndex, loadedIndex, 0, true);
-    Bind(loader->_currentLevelIndex, currentIndex, 0, true);
-    Bind(loader->_currentLevelCount, levelCount, 1, true);
+    Bind(loader->_currentLevelIndex, currentIndex, qv::CoinLevelButton::CurrentLevel(), true);
+    Bind(loader->_currentLevelCount, levelCount, qv::CoinLevelButton::CurrentLevel() + 1, true);
+    hub->debugLevelLoader = loader;
     meta->SetActive(true);
+    w.meta = {.mainKey = w.mainKey,
+              .board = w.board,
+              .loadedIndex = loadedIndex,
+              .applicationInjected = injected,
+              .outcome = w.outcome,
+              .winKey = w.winKey,
+              .applicationInjectedEvent = w.applicationInjectedEvent,
+              .levelWin = w.levelWin,
+              .levelLose = w.levelLose,
+              .gameModeEnded = w.ended,
+              .coin = w.coin,
+              .hub = hub};
+    BuildMetaServices(w.meta);
 
     auto* boot = app->AddComponent<Boot>();
     boot->sequence = sequence;
@@ -578,6 +585,7 @@ void BuildLevel(const std::string& name) {
         object->SetActive(true);
     }
     BuildLevelFlow(w.levelFlow, name);
+    BuildLevelMeta(w.meta, name);
     auto* heroObject = SceneObject::Create("Hero");
     heroObject->SetActive(false);
     auto* hero = heroObject->AddComponent<Hero>();

@@ -12,7 +12,9 @@
 #include <system_error>
 #include <vector>
 
+#include "app/MetaContent.h"
 #include "app/PlayContent.h"
+#include "platform/io/DataFolder.h"
 #include "platform/objects/SceneManager.h"
 #include "platform/objects/Time.h"
 #include "platform/objects/World.h"
@@ -55,7 +57,7 @@ std::optional<int> FrameCount(std::string_view text) {
 }
 
 struct Arguments {
-    int frames = 800;
+    int frames = 1320;
     qvplay::PlayOptions options;
 };
 
@@ -99,6 +101,7 @@ int main(int argc, char** argv) {
     world.MakeCurrent();
     PrintingSink sink(world);
     platform::Log::SetSink(&sink);
+    const qvplay::FolderState dataBefore = qvplay::DataFolderState();
     qvplay::InstallContent(arguments.options);
     world.Scenes().LoadScene("Main");
 
@@ -115,11 +118,15 @@ int main(int argc, char** argv) {
     std::printf("simulated time:   %.3f s\n", world.Time());
     std::printf("wall time:        %.3f ms (%.3f us a frame)\n", wall * 1e3,
                 stepped > 0 ? wall * 1e6 / stepped : 0.0);
-    for (const qvplay::LevelResult& play : qvplay::Results())
-        std::printf("%-8s attempt %d: kills %d, outcome %s\n", play.scene.c_str(), play.attempt, play.kills,
-                    play.outcome.c_str());
+    const std::vector<qvplay::LevelResult>& plays = qvplay::Results();
+    for (size_t i = 0; i < plays.size(); ++i)
+        std::printf("%-8s attempt %d: kills %d, coins %d, outcome %s\n", plays[i].scene.c_str(),
+                    plays[i].attempt, plays[i].kills, qvplay::CoinsAfterPlay(i), plays[i].outcome.c_str());
+    // Quitting saves the preferences and the progress.
     world.Quit();
     platform::Log::SetSink(nullptr);
+    for (const std::string& name : qvplay::FilesWrittenSince(dataBefore))
+        std::printf("files written:    %s\n", (platform::DataFolder::Path() / name).c_str());
     if (error) {
         std::fprintf(stderr, "qvplay: bad content: %s\n", error->text.c_str());
         return 1;

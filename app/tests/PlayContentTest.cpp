@@ -70,13 +70,17 @@ Lines BothLevels() {
             lines.push_back(line);
         lines.push_back(std::string("QVPlay: outcome ") + play.outcome);
         lines.push_back("QVPlay: hero stops");
+        // A won level's offer, coins and win view are tapped through before the next level.
+        if (&play.ending == &won)
+            for (const char* tap : {"Get It", "More Coins", "Buy Hat", "Multiply"})
+                lines.push_back(std::string("QVPlay: thumb taps ") + tap);
         lines.push_back("QVPlay: phase finalized");
     }
     return lines;
 }
 
-// The frames that play the three levels through.
-constexpr int kPlayedThrough = 780;
+// The frames that play the three levels through, with the meta-game after each win.
+constexpr int kPlayedThrough = 1315;
 
 TEST_F(PlayContentTest, TheStandardContentPlaysBothLevelsThroughTheGameModeMachineAndTheEndFlow) {
     InstallContent({});
@@ -136,7 +140,7 @@ TEST_P(BadContentTest, StopsTheLoopWithOneClearErrorNamingIt) {
     options.content = GetParam().first;
     InstallContent(options);
     world->Scenes().LoadScene("Main");
-    Step(400);
+    Step(600);
     EXPECT_EQ(log.Errors(), (Lines{GetParam().second}));
     ASSERT_NE(LoopError({PlayLine{0, platform::LogLevel::Error, GetParam().second}}), nullptr);
 }

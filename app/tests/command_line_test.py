@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """qvplay answers --help on stdout and refuses bad arguments with the usage or a reason on stderr."""
+import os
 import subprocess
 import sys
+import tempfile
 import unittest
 
 QVPLAY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/test/app/qvplay"
@@ -10,7 +12,10 @@ BAD_FRAMES = "qvplay: --frames needs a whole number of 0 or more\n"
 
 
 def run(*arguments):
-    done = subprocess.run([QVPLAY, *arguments], capture_output=True, text=True, timeout=120)
+    # A data folder of its own: the runner saves there and the next run continues from it.
+    with tempfile.TemporaryDirectory() as data:
+        done = subprocess.run([QVPLAY, *arguments], capture_output=True, text=True, timeout=120,
+                              env={**os.environ, "QV_DATA_DIR": data})
     return done.returncode, done.stdout, done.stderr
 
 

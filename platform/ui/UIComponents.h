@@ -13,6 +13,7 @@
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/rendering/Renderer.h"
+#include "platform/ui/PointerEvents.h"
 
 namespace platform {
 
@@ -187,9 +188,14 @@ class RawImage final : public Cloneable<RawImage> {
     Ref<Texture2D> texture;
 };
 
-class Button final : public Cloneable<Button> {
+class Button final : public Cloneable<Button>, public IPointerClickHandler {
   public:
     Event<>& onClick() { return _onClick; }
+    // A click of the pointer presses the button while it takes presses.
+    void OnPointerClick(const PointerEventData& eventData) override {
+        (void)eventData;
+        if (interactable) _onClick.Raise();
+    }
 
     // Whether the button takes presses.
     bool interactable = true;

@@ -9,6 +9,7 @@
 #include "platform/objects/Transform.h"
 #include "platform/testing/WorldFixture.h"
 #include "platform/ui/PointerEvents.h"
+#include "platform/ui/UIComponents.h"
 
 namespace platform {
 namespace {
@@ -100,6 +101,23 @@ TEST_F(UIPointerTest, AFailingHandlerIsLoggedAndTheOthersStillRun) {
     UIPointer::SendPointerDown(*button, {});
     EXPECT_EQ(Journal(), (std::vector<std::string>{"a:down 0 0", "b:down 0 0"}));
     EXPECT_EQ(log.Entries().size(), 1u);
+}
+
+TEST_F(UIPointerTest, ATapPressesAButtonOnlyWhileItTakesPressesAndIsActive) {
+    SceneObject* object = SceneObject::Create("button");
+    auto* button = object->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick().Add(this, 1, [&clicks] { ++clicks; });
+    SceneObject* label = SceneObject::Create("label", &object->GetTransform());
+    UIPointer::Tap(*label, {});
+    EXPECT_EQ(clicks, 1) << "a tap on its label reaches the button";
+    button->interactable = false;
+    UIPointer::Tap(*object, {});
+    EXPECT_EQ(clicks, 1);
+    button->interactable = true;
+    object->SetActive(false);
+    UIPointer::Tap(*object, {});
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

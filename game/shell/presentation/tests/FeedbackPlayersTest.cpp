@@ -117,7 +117,6 @@ TEST_F(FeedbackPlayersTest, AButtonSoundsItsPressesAndSkipsUnsetClips) {
     sound->Click = Clip("Click");
     Step();
     platform::UIPointer::Tap(*button->GetSceneObject(), {});
-    button->onClick().Raise();
     EXPECT_EQ(source->OneShotCount(), 2) << "down and click; no up clip";
     EXPECT_EQ(source->LastOneShot(), sound->Click.Get());
     EXPECT_FLOAT_EQ(source->LastOneShotVolume(), 1.0f);

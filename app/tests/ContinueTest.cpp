@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/MetaContent.h"
+#include "app/PlayContent.h"
+#include "framework/blackboards/GlobalBlackboardKeeper.h"
+#include "framework/ui/DefaultPlayerInventory.h"
+#include "game/meta/QRBUIManager.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/bridge/NativeBridge.h"
+#include "platform/bridge/SimulatedDevice.h"
+#include "platform/core/StaticReset.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/SaveFiles.h"
+#include "platform/io/tests/TempDataFolder.h"
+#include "platform/objects/SceneManager.h"
+#include "platform/objects/World.h"
+#include "platform/testing/LogCapture.h"
+
+namespace qvplay {
+namespace {
+
+using Strings = std::vector<std::string>;
+using platform::testing::TempDataFolder;
+
+const std::string kKatana = "ability=Katana,number=1";
+const std::string kGun = "ability=Gun,number=5";
+const std::string kHat = "item=Hat";
+
+// What the player holds, as the running game has it.
+struct Held {
+    int coins = 0;
+    Strings deck;
+    int katanas = 0, guns = 0, hats = 0;
+    bool operator==(const Held&) const = default;
+};
+
+// What one run of the game shows and leaves behind.
+struct Outcome {
+    std::vector<LevelResult> plays;
+    std::vector<int> coins;  // after each play
+    Held atStart;            // once the first level has begun
+    Strings taps, errors, designEvents, adsOpened, written;
+};
+
+Held Holding() {
+    Held held;
+    if (qv::QRBUIManager* hub = qv::QRBUIManager::instance()) held.coins = hub->GetCoin();
+    varnel::IVariableBlackboard& progress = varnel::GlobalBlackboardKeeper::Get(std::string("Progress"));
+    held.deck = progress.GetBoxed(std::string("CurrentDeck")).BoxedValue().Unbox<Strings>();
+    held.katanas = varnel::DefaultPlayerInventory::Data().GetItemCount(kKatana);
+    held.guns = varnel::DefaultPlayerInventory::Data().GetItemCount(kGun);
+    held.hats = varnel::DefaultPlayerInventory::Data().GetItemCount(kHat);
+    return held;
+}
+
+// The game's runs over one data folder, each as a fresh process would play it: clean process
+// state, a new world, the standard content, a number of frames, then quit.
+class ContinueTest : public ::testing::Test {
+  protected:
+    // Enough frames for the first run to win both levels with the meta-game after each win.
+    static constexpr int kFirstRun = 1320;
+
+    Outcome Play(int frames) {
+        platform::StaticReset::ResetAll();
+        platform::DataFolder::SetPath(folder.data);
+        Outcome run;
+        {
+            platform::testing::LogCapture log;
+            auto world = std::make_unique<platform::World>();
+            world->MakeCurrent();
+            world->SetPlaying(true);
+            const FolderState before = DataFolderState();
+            InstallContent({});
+            world->Scenes().LoadScene("Main");
+            for (int frame = 0; frame < frames; ++frame) {
+                world->Step(1.0f / 60.0f);
+                if (frame == kPeek) run.atStart = Holding();
+            }
+            run.plays = Results();
+            for (size_t i = 0; i < run.plays.size(); ++i) run.coins.push_back(CoinsAfterPlay(i));
+            world->Quit();
+            run.written = FilesWrittenSince(before);
+            for (const platform::LogEntry& entry : log.Entries())
+                if (entry.text.rfind("QVPlay: thumb taps ", 0) == 0)
+                    run.taps.push_back(entry.text.substr(19));
+            run.errors = log.Errors();
+            run.designEvents = platform::Analytics::Recorded().DesignEvents();
+            run.adsOpened = platform::NativeBridge::Simulated().NamesOf("openAd");
+            world.reset();
+        }
+        platform::StaticReset::ResetAll();
+        return run;
+    }
+    nlohmann::json Saved(const std::string& key) {
+        return nlohmann::json::parse(platform::SaveFiles::LoadText(key, kProgressFile, "null"));
+    }
+
+    // A frame inside the first level play, after the start.
+    static constexpr int kPeek = 90;
+    TempDataFolder folder;
+};
+
+TEST_F(ContinueTest, ASecondRunContinuesWithTheNextLevelTheCoinsTheDeckAndTheInventoryTheFirstSaved) {
+    const Outcome first = Play(kFirstRun);
+    EXPECT_EQ(first.errors, Strings{});
+    struct Expected {
+        const char* scene;
+        int attempt;
+        const char* outcome;
+        int coins;
+    };
+    const Expected plays[] = {
+        {"Level 1", 1, "win", 80}, {"Level 2", 1, "lose", 80}, {"Level 2", 2, "win", 290}};
+    ASSERT_EQ(first.plays.size(), std::size(plays));
+    for (size_t i = 0; i < first.plays.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(first.plays[i].scene, plays[i].scene);
+        EXPECT_EQ(first.plays[i].attempt, plays[i].attempt);
+        EXPECT_EQ(first.plays[i].outcome, plays[i].outcome);
+        EXPECT_EQ(first.coins[i], plays[i].coins)
+            << "a video for 180 coins, 30 more a level, less the hat's 100 once; no pickups";
+    }
+    EXPECT_EQ(first.atStart, Held{}) << "a fresh data folder";
+    // After each win: the offered card, the coins and the win view's multiplier, each for a video.
+    const Strings between{"Get It", "More Coins", "Buy Hat", "Multiply"};
+    Strings taps = between;
+    taps.insert(taps.end(), between.begin(), between.end());
+    EXPECT_EQ(first.taps, taps);
+    EXPECT_EQ(first.adsOpened, (Strings{"banner", "buff_mfzs", "coin_mfzs", "double_mfzs", "buff_mfzs",
+                                        "coin_mfzs", "double_mfzs"}));
+    EXPECT_EQ(first.designEvents,
+              (Strings{"GameFinish:level_1:outcome_COMPLETE:ParsedTime:1", "UIClickEvent:Get It:Level_001",
+                       "UIClickEvent:More Coins:Level_001", "UIClickEvent:Buy Hat:Level_001",
+                       "UIClickEvent:Multiply:Level_001", "GameFinish:level_2:outcome_FAIL:ParsedTime:1",
+                       "GameFinish:level_2:outcome_COMPLETE:ParsedTime:1", "UIClickEvent:Get It:Level_002",
+                       "UIClickEvent:More Coins:Level_002", "UIClickEvent:Buy Hat:Level_002",
+                       "UIClickEvent:Multiply:Level_002"}));
+    EXPECT_EQ(first.written, (Strings{"Progress.save", "prefs.json"}));
+    platform::DataFolder::SetPath(folder.data);
+    EXPECT_EQ(Saved("CurrentDeck")["value"], (nlohmann::json{kGun}))
+        << "the last unlock takes the first slot";
+    EXPECT_EQ(
+        nlohmann::json::parse(
+            Saved("PlayerInventory")["value"]["value"]["_serializedJson_itemDictionary"].get<std::string>()),
+        (nlohmann::json{{kGun, 1}, {kKatana, 1}, {"coin", 290}, {kHat, 1}}));
+    EXPECT_EQ(nlohmann::json::parse(TempDataFolder::Read(folder.data / "prefs.json"))["CurrentLevel"],
+              (nlohmann::json{{"int", 2}}))
+        << "the common level counter after two won levels";
+
+    const Outcome second = Play(kFirstRun);
+    EXPECT_EQ(second.errors, Strings{});
+    EXPECT_EQ(second.atStart, (Held{290, {kGun}, 1, 1, 1})) << "read back from the files";
+    ASSERT_GE(second.plays.size(), 2u);
+    EXPECT_EQ(second.plays[0].scene, "Level 2") << "the level after the last won one, the list's last";
+    EXPECT_EQ(second.plays[1].outcome, "win");
+    EXPECT_EQ(second.coins[1], 560) << "Gun is owned: no offer; a video for 180 + 30 x 2 coins";
+    EXPECT_EQ(second.taps, (Strings{"More Coins", "Buy Hat", "Multiply"})) << "the hat is not sold twice";
+}
+
+// A damaged file: one clear line, the file kept aside, and what it held starts from its defaults
+// while the other file still counts.
+TEST_F(ContinueTest, ADamagedFileStartsWhatItHeldFromDefaultsWithOneLineAndIsKeptAside) {
+    struct Case {
+        const char* file;
+        const char* line;  // the start of the one error line
+        const char* scene;
+        Held held;
+    };
+    const Case cases[] = {
+        {kProgressFile, "Save file '", "Level 2", Held{}},
+        {"prefs.json", "Preferences file '", "Level 1", Held{290, {kGun}, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.data))
+            std::filesystem::remove(entry);
+        Play(kFirstRun);
+        const std::filesystem::path path = folder.data / c.file;
+        const std::string damaged = "{\"CurrentLevel\": ";
+        TempDataFolder::Write(path, damaged);
+
+        const Outcome next = Play(200);
+        ASSERT_EQ(next.errors.size(), 1u) << ::testing::PrintToString(next.errors);
+        EXPECT_EQ(next.errors[0].rfind(c.line + path.string() + "' could not be read and was kept as '" +
+                                           path.string() + ".corrupt': ",
+                                       0),
+                  0u)
+            << next.errors[0];
+        EXPECT_EQ(TempDataFolder::Read(path.string() + ".corrupt"), damaged);
+        EXPECT_EQ(next.atStart, c.held);
+        ASSERT_FALSE(next.plays.empty());
+        EXPECT_EQ(next.plays[0].scene, c.scene);
+    }
+}
+
+}  // namespace
+}  // namespace qvplay
