@@ -8,14 +8,12 @@
 
 #include "framework/events/InteractionArgs.h"
 #include "framework/foundation/pools/VPoolExtension.h"
-#include "game/abilities/ArrowMove.h"
-#include "game/abilities/projectiles/ProjectileMover.h"
+#include "game/abilities/projectiles/tests/PooledProjectiles.h"
 #include "game/abilities/tests/AbilityScene.h"
 #include "platform/core/StaticReset.h"
 #include "platform/math/Quaternion.h"
 #include "platform/objects/World.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/testing/AllocationCount.h"
 
 namespace {
@@ -44,28 +42,8 @@ struct Volley {
             agent->AddComponent<platform::BoxCollider>();
             agent->AddComponent<qv::testing::AbilityUser>()->InitializeIfNot();
         }
-        bullet = platform::Template::Create("Bullet");
-        platform::SceneObject* root = bullet->Root();
-        root->AddComponent<varnel::GOPoolMember>();
-        root->AddComponent<platform::Rigidbody>()->SetUseGravity(false);
-        root->AddComponent<platform::SphereCollider>()->SetRadius(0.1f);
-        root->AddComponent<qv::ProjectileMover>()->_physicalHitEvent = hitEvent;
-
-        arrow = platform::Template::Create("Arrow");
-        root = arrow->Root();
-        auto* member = root->AddComponent<varnel::GOPoolMember>();
-        auto* body = root->AddComponent<platform::Rigidbody>();
-        body->SetUseGravity(false);
-        body->SetIsKinematic(true);
-        auto* trigger = root->AddComponent<platform::SphereCollider>();
-        trigger->SetIsTrigger(true);
-        trigger->SetRadius(0.1f);
-        auto* move = root->AddComponent<qv::ArrowMove>();
-        move->_goPoolMember = member;
-        move->_physicalHitEvent = hitEvent;
-        move->_collider = trigger;
-        move->MoveSpeed = 15.0f;
-        move->_returnPoolAfter = 0.6f;
+        bullet = qv::testing::BulletTemplate(hitEvent);
+        arrow = qv::testing::ArrowTemplate(hitEvent, 15.0f, 0.6f);
 
         bullets.resize(kBullets, nullptr);
         arrows.resize(kArrows, nullptr);

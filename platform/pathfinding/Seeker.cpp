@@ -8,8 +8,26 @@ void Seeker::CancelCurrentPathRequest() {
     _pending.reset();
 }
 
+namespace {
+// A body holds its followed path and a request at most; more made paths are not kept.
+constexpr size_t kKeptPaths = 4;
+}  // namespace
+
 std::shared_ptr<ABPath> Seeker::StartPath(Vector3 start, Vector3 end) {
-    auto path = std::make_shared<ABPath>(start, end);
+    std::shared_ptr<ABPath> path;
+    for (const std::shared_ptr<ABPath>& made : _made)
+        if (made.use_count() == 1 && !made->IsClaimed()) {
+            path = made;
+            path->Restart(start, end);
+            break;
+        }
+    if (!path) {
+        path = std::make_shared<ABPath>(start, end);
+        if (_made.size() < kKeptPaths) {
+            if (_made.capacity() == 0) _made.reserve(kKeptPaths);
+            _made.push_back(path);
+        }
+    }
     StartPath(path);
     return path;
 }

@@ -41,6 +41,9 @@ class Seeker final : public Cloneable<Seeker>, public SeekerAuthored {
   private:
     std::shared_ptr<Path> _current;
     std::shared_ptr<Path> _pending;
+    // The point-to-point paths it made; one nobody else holds any more is the next request, so a
+    // body that searches again and again allocates nothing once warm.
+    std::vector<std::shared_ptr<ABPath>> _made;
     PathEvent _onPathComplete;
 };
 

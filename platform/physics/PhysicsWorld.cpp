@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 #include "platform/core/InterfaceCast.h"
 #include "platform/core/Lifetime.h"
@@ -1291,16 +1290,30 @@ void PhysicsWorld::DispatchContacts() {
                     });
                     return;
                 }
-                // Built for the first handler only, so sides nobody hears cost nothing.
-                std::optional<Collision> collision;
+                // A handler may step the physics again: each nesting fills a record of its own.
+                if (_collisions.size() <= _collisionDepth) _collisions.emplace_back();
+                Collision& collision = _collisions[_collisionDepth];
+                struct Nesting {
+                    PhysicsWorld& world;
+                    Collision& collision;
+                    ~Nesting() {
+                        --world._collisionDepth;
+                        collision.collider = nullptr;
+                        collision.rigidbody = nullptr;
+                    }
+                } nesting{*this, collision};
+                ++_collisionDepth;
+                // Filled for the first handler only, so sides nobody hears cost nothing.
+                bool filled = false;
                 ForEachHandler(self, body, [&](IContactHandler& handler) {
-                    if (!collision) collision = CollisionFor(pair, self);
+                    if (!filled) FillCollision(pair, self, collision);
+                    filled = true;
                     if (stay) {
-                        handler.OnCollisionStay(*collision);
+                        handler.OnCollisionStay(collision);
                     } else if (enter) {
-                        handler.OnCollisionEnter(*collision);
+                        handler.OnCollisionEnter(collision);
                     } else {
-                        handler.OnCollisionExit(*collision);
+                        handler.OnCollisionExit(collision);
                     }
                 });
             };
@@ -1529,14 +1542,19 @@ void PhysicsWorld::SetSleeping(Rigidbody& body, bool sleeping) {
 }
 
 Collision PhysicsWorld::CollisionFor(const ContactPair& pair, const Collider& self) const {
-    const bool isA = pair.a.Get() == &self;
     Collision collision;
+    FillCollision(pair, self, collision);
+    return collision;
+}
+
+void PhysicsWorld::FillCollision(const ContactPair& pair, const Collider& self, Collision& collision) const {
+    const bool isA = pair.a.Get() == &self;
     collision.collider = isA ? pair.b : pair.a;
     collision.rigidbody = isA ? pair.bodyB : pair.bodyA;
     collision.relativeVelocity = isA ? pair.relativeVelocity : -pair.relativeVelocity;
+    collision.contacts.clear();
     for (const ContactPoint& point : ContactPoints(pair))
         collision.contacts.push_back({point.point, isA ? point.normal : -point.normal, point.separation});
-    return collision;
 }
 
 // ---- queries

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
 #include <vector>
@@ -145,12 +146,17 @@ class PhysicsWorld {
   private:
     // Hands the pairs that began or ended in the last step to the contact handlers.
     void DispatchContacts();
+    void FillCollision(const ContactPair& pair, const Collider& self, Collision& collision) const;
 
     std::unique_ptr<Engine> _engine;
     Vector3 _gravity = kDefaultGravity;
     bool _queriesHitTriggers = true;
     std::vector<ContactPair> _pairs;
     std::vector<ContactPoint> _points;
+    // What the collision calls are handed, one per nesting of dispatches, kept so their contact lists
+    // keep their room from step to step.
+    std::deque<Collision> _collisions;
+    size_t _collisionDepth = 0;
 };
 
 }  // namespace platform

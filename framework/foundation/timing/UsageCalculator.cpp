@@ -1,5 +1,8 @@
 #include "framework/foundation/timing/UsageCalculator.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "platform/objects/Time.h"
 
 namespace varnel {
@@ -10,6 +13,10 @@ void UsageCalculator::EvaluateUsage(float usageValue) {
     float now = platform::Time::Time();
     float span = now - _lastCalculationTime;
     if (!(span > 1.0f)) return;
+    // Samples come more than a second apart, so a window holds about one per second of it: room for
+    // a window at once, so a busy pool samples without allocating.
+    if (_usageBuffer.empty())
+        _usageBuffer.reserve(static_cast<size_t>(std::clamp(AverageCalculateInterval, 0.0f, 64.0f)) + 2);
     _usageBuffer.push_back({usageValue, span});
     _totalIntervalTime += span;
     _lastCalculationTime = now;
