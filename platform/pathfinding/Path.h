@@ -1,8 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Event.h"
@@ -53,11 +53,26 @@ class Path : public std::enable_shared_from_this<Path> {
     std::vector<GraphNode>& Nodes() { return _nodes; }
     const std::vector<GraphNode>& Nodes() const { return _nodes; }
 
-    void Claim(const void* owner) { _claims.insert(owner); }
-    void Release(const void* owner) { _claims.erase(owner); }
-    bool IsClaimedBy(const void* owner) const { return _claims.contains(owner); }
+    void Claim(const void* owner) {
+        if (!IsClaimedBy(owner)) _claims.push_back(owner);
+    }
+    void Release(const void* owner) { std::erase(_claims, owner); }
+    bool IsClaimedBy(const void* owner) const { return std::ranges::find(_claims, owner) != _claims.end(); }
 
     CompleteEvent& onComplete() { return _onComplete; }
+
+  protected:
+    // Back to a request not yet started, its buffers kept: no points, nodes, claims, error or
+    // listeners.
+    void Reset() {
+        _state = PathState::Created;
+        _error = false;
+        _errorLog.clear();
+        _points.clear();
+        _nodes.clear();
+        _claims.clear();
+        _onComplete.Clear();
+    }
 
   private:
     PathState _state = PathState::Created;
@@ -65,7 +80,8 @@ class Path : public std::enable_shared_from_this<Path> {
     std::string _errorLog;
     std::vector<Vector3> _points;
     std::vector<GraphNode> _nodes;
-    std::unordered_set<const void*> _claims;
+    // A path has an owner or two; a short list keeps claiming free of allocations.
+    std::vector<const void*> _claims;
     CompleteEvent _onComplete;
 };
 
@@ -74,6 +90,12 @@ class ABPath : public Path {
   public:
     ABPath(Vector3 start, Vector3 end) : _startPoint(start), _endPoint(end) {}
 
+    // The same object as a fresh request from `start` to `end`.
+    void Restart(Vector3 start, Vector3 end) {
+        Reset();
+        _startPoint = start;
+        _endPoint = end;
+    }
     Vector3 StartPoint() const { return _startPoint; }
     Vector3 EndPoint() const { return _endPoint; }
     // A path whose result is already known: returned, with these points.

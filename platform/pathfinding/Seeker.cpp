@@ -9,8 +9,19 @@ void Seeker::CancelCurrentPathRequest() {
 }
 
 std::shared_ptr<ABPath> Seeker::StartPath(Vector3 start, Vector3 end) {
-    auto path = std::make_shared<ABPath>(start, end);
+    std::shared_ptr<ABPath> path = FreshPath(start, end);
     StartPath(path);
+    return path;
+}
+
+std::shared_ptr<ABPath> Seeker::FreshPath(Vector3 start, Vector3 end) {
+    for (const std::shared_ptr<ABPath>& kept : _kept) {
+        if (kept.use_count() != 1) continue;
+        kept->Restart(start, end);
+        return kept;
+    }
+    auto path = std::make_shared<ABPath>(start, end);
+    if (_kept.size() < kKeptPaths) _kept.push_back(path);
     return path;
 }
 

@@ -17,7 +17,9 @@ struct SeekerAuthored {
 
 // The path requester of one body. A request is calculated and returned at the next physics step,
 // never inside the call that starts it: first the request's own callbacks, then every listener of
-// onPathComplete. Paths go straight from start to end through the via points.
+// onPathComplete. Paths go straight from start to end through the via points. A point-to-point
+// request reuses a path of this seeker that nobody else holds any more, so a body that re-plans
+// steadily allocates nothing.
 class Seeker final : public Cloneable<Seeker>, public SeekerAuthored {
   public:
     using PathEvent = Event<Path&>;
@@ -39,6 +41,12 @@ class Seeker final : public Cloneable<Seeker>, public SeekerAuthored {
     void FixedUpdate() override;
 
   private:
+    static constexpr size_t kKeptPaths = 4;
+
+    std::shared_ptr<ABPath> FreshPath(Vector3 start, Vector3 end);
+
+    // The point-to-point paths this seeker has made, for reuse once only it holds them.
+    std::vector<std::shared_ptr<ABPath>> _kept;
     std::shared_ptr<Path> _current;
     std::shared_ptr<Path> _pending;
     PathEvent _onPathComplete;
