@@ -10,11 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/AgentKit.h"
 #include "game/abilities/AbilityTypeDataSet.h"
 #include "game/possession/movement/MovementStates.h"
-#include "game/possession/perception/AgentPerceptionStates.h"
-#include "game/possession/perception/MindAbilityCasting.h"
-#include "game/possession/perception/TargetSelectionStates.h"
 #include "game/possession/tests/TwoAgentsScene.h"
 #include "platform/core/StaticReset.h"
 #include "platform/objects/World.h"
@@ -44,20 +42,16 @@ struct Crowd {
         std::uniform_real_distribution<float> place(-30.0f, 30.0f);
         for (int i = 0; i < kAgents; ++i) {
             const bool red = i % 2 == 0;
-            qv::testing::PooledAgent* agent =
-                scene->Agent("Agent", {place(random), 0.5f, place(random)}, red ? "Red" : "Blue",
-                             [&](qv::AgentManifest& m) {
-                                 auto& sight = m._lineOfSightDetectionData;
-                                 sight._hostileLayerMask = 1 << qv::testing::kBodyLayer;
-                                 sight._obstacleLayerMask = 1 << qv::testing::kWallLayer;
-                                 sight._hostileTags = {red ? "Blue" : "Red"};
-                                 m._agentTargetingData._targetingBlockTestLayer =
-                                     (1 << qv::testing::kBodyLayer) | (1 << qv::testing::kWallLayer);
-                                 m._targetableData._isTargetable = true;
-                                 auto* body = m.GetSceneObject()->AddComponent<platform::Rigidbody>();
-                                 body->SetUseGravity(false);
-                                 m._movementData._rigidbody = body;
-                             });
+            qv::testing::PooledAgent* agent = scene->Agent(
+                "Agent", {place(random), 0.5f, place(random)}, red ? "Red" : "Blue",
+                [&](qv::AgentManifest& m) {
+                    bench::Sight(m, red ? "Blue" : "Red", 1 << qv::testing::kBodyLayer,
+                                 1 << qv::testing::kWallLayer,
+                                 (1 << qv::testing::kBodyLayer) | (1 << qv::testing::kWallLayer));
+                    auto* body = m.GetSceneObject()->AddComponent<platform::Rigidbody>();
+                    body->SetUseGravity(false);
+                    m._movementData._rigidbody = body;
+                });
             agent->GetDataSet<qv::AbilityUsageDataSet>("BaseBody").SetAbilityMode("Skill");
             qv::Ability& ability =
                 agent->GetDataSet<qv::AbilityTypeDataSet>("Skill").Abilities().emplace_back();
@@ -65,21 +59,11 @@ struct Crowd {
             agent->GetDataSet<varnel::RodiMovementDataSet>().SetDesiredMoveVelocity(
                 {std::cos(i * 0.1f) * 0.5f, 0.0f, std::sin(i * 0.1f) * 0.5f});
 
-            auto* sight = State<qv::AgentLineOfSightDetectionState>();
-            sight->_lookRayPivot.Key = scene->lookPivot;
-            sight->_targetLookPivot = scene->lookPivot;
-            auto* casting = State<qv::AgentMindAbilityCasting>();
-            casting->_allowedColliderTags = {red ? "Blue" : "Red"};
-            casting->Initialize(nullptr);
-            auto* movement = State<qv::QVMovementHandlingState>();
+            bench::EnterSenses(agent, *scene,
+                               bench::Casting<qv::AgentMindAbilityCasting>(red ? "Blue" : "Red"));
+            auto* movement = bench::StateOn<qv::QVMovementHandlingState>("State");
             movement->Initialize(nullptr);
-            for (varnel::MonoStateComponent* state :
-                 {static_cast<varnel::MonoStateComponent*>(sight),
-                  static_cast<varnel::MonoStateComponent*>(
-                      State<qv::AgentCurrentTargetFieldOfViewSelectionState>()),
-                  static_cast<varnel::MonoStateComponent*>(casting),
-                  static_cast<varnel::MonoStateComponent*>(movement)})
-                state->CheckoutEnter(agent);
+            movement->CheckoutEnter(agent);
         }
     }
     // The agents go with the world, before the process state they are registered in.
@@ -87,11 +71,6 @@ struct Crowd {
         scene.reset();
         world.reset();
         platform::StaticReset::ResetAll();
-    }
-
-    template <class T>
-    static T* State() {
-        return platform::SceneObject::Create("State")->AddComponent<T>();
     }
 
     std::unique_ptr<platform::World> world = std::make_unique<platform::World>();

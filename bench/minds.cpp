@@ -9,16 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "bench/AgentKit.h"
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/states/StateComponents.h"
 #include "game/abilities/level/LaserObstacles.h"
 #include "game/abilities/level/SplineMovers.h"
-#include "game/possession/minds/EnemyMinds.h"
 #include "game/possession/tests/TwoAgentsScene.h"
 #include "game/shell/startup/QVMain.h"
 #include "platform/core/StaticReset.h"
 #include "platform/objects/World.h"
-#include "platform/pathfinding/Seeker.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/testing/AllocationCount.h"
 
@@ -28,11 +27,6 @@ constexpr int kEnemies = 200;
 constexpr int kMovers = 20;
 constexpr int kLasers = 10;
 constexpr float kFrame = 1.0f / 60.0f;
-
-template <class T>
-T* Made(const std::string& name) {
-    return platform::SceneObject::Create(name)->AddComponent<T>();
-}
 
 struct Level {
     Level() {
@@ -44,7 +38,7 @@ struct Level {
         for (int i = 0; i < kEnemies; i += 2)
             enemies[static_cast<size_t>(i)]->GetDataSet<qv::AgentTargetingDataSet>().SetCurrentTarget(
                 enemies[static_cast<size_t>(i + 1)]);
-        auto* track = Made<platform::SplineContainer>("Track");
+        auto* track = bench::StateOn<platform::SplineContainer>("Track");
         track->GetSpline().SetKnots({{-40, 0.5f, 40}, {40, 0.5f, 40}, {40, 0.5f, 60}, {-40, 0.5f, 60}});
         for (int i = 0; i < kMovers; ++i) {
             platform::SceneObject* object = platform::SceneObject::Create("Platform");
@@ -72,37 +66,12 @@ struct Level {
                     z = static_cast<float>(i / 20) * 4.0f - 20.0f;
         qv::testing::PooledAgent* agent =
             scene->Agent("Enemy", {x, 1, z}, "Enemy", [&](qv::AgentManifest& m) {
-                auto* body = m.GetSceneObject()->AddComponent<platform::Rigidbody>();
-                body->SetUseGravity(false);
-                m._movementData._rigidbody = body;
-                auto* path = Made<qv::QVPathfindingState>("Path");
-                path->_seeker = m.GetSceneObject()->AddComponent<platform::Seeker>();
-                m._agentAIData.PathfindingState = path;
+                bench::Walker(m);
                 // The chase holds its position within the range of the agent's skill.
                 m._skillAbilityData._abilities.resize(1);
                 m._skillAbilityData._abilities[0].AbilityRange = 2.0f;
             });
-        auto* patrol = Made<qv::AgentMindPatrollingState>("Patrol");
-        for (platform::Vector3 offset :
-             {platform::Vector3(0, 0, 0), platform::Vector3(3, 0, 0), platform::Vector3(3, 0, 3)}) {
-            auto* point = &platform::SceneObject::Create("Point")->GetTransform();
-            point->SetPosition(platform::Vector3(x, 1, z) + offset);
-            patrol->PatrollingPoints.push_back({point, 0.5f});
-        }
-        auto* chase = Made<qv::AgentMindChaseState>("Chase");
-        auto* search = Made<qv::AgentMindSuspiciousState>("Search");
-        auto* mind = Made<qv::AgentStateMachineStandartMind>("Mind");
-        mind->_initialState.MonoState = patrol;
-        mind->_patrollingState.MonoState = patrol;
-        mind->_chasingState.MonoState = chase;
-        mind->_suspiciousState.MonoState = search;
-        for (varnel::InitializedMonoStateComponent* state :
-             {static_cast<varnel::InitializedMonoStateComponent*>(patrol),
-              static_cast<varnel::InitializedMonoStateComponent*>(chase),
-              static_cast<varnel::InitializedMonoStateComponent*>(search)})
-            state->Initialize(nullptr);
-        mind->Initialize(nullptr);
-        mind->CheckoutEnter(agent);
+        bench::StandardMind({x, 1, z}, {{0, 0, 0}, {3, 0, 0}, {3, 0, 3}}, 0.5f)->CheckoutEnter(agent);
         enemies.push_back(agent);
     }
 
@@ -130,7 +99,7 @@ struct Level {
         main->InitializeIfNot();
         main->BeginIfNot();
         qv::testing::TwoAgentsScene::Wall(-30, "Wall", static_cast<float>(i) * 8.0f - 39.0f);
-        Made<qv::LaserObstacleCasting>("Casting")->CheckoutEnter(main);
+        bench::StateOn<qv::LaserObstacleCasting>("Casting")->CheckoutEnter(main);
     }
 
     std::unique_ptr<platform::World> world = std::make_unique<platform::World>();

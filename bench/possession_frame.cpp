@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/AgentKit.h"
 #include "game/abilities/AbilityTypeDataSet.h"
 #include "game/possession/AIAgentDataSet.h"
-#include "game/possession/PlayerCharacterManifest.h"
 #include "game/possession/host/FollowerStates.h"
 #include "game/possession/host/HostSideStates.h"
 #include "game/possession/host/LeavingHostStates.h"
@@ -19,8 +19,6 @@
 #include "game/possession/tests/TwoAgentsScene.h"
 #include "platform/core/StaticReset.h"
 #include "platform/objects/World.h"
-#include "platform/particles/ParticleSystem.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/rendering/Renderer.h"
 #include "platform/testing/AllocationCount.h"
 
@@ -30,33 +28,18 @@ constexpr int kFollowers = 10;
 constexpr int kEnemies = 100;
 constexpr float kFrame = 1.0f / 60.0f;
 
-template <class T>
-T* State(const std::string& name = "State") {
-    return platform::SceneObject::Create(name)->AddComponent<T>();
-}
-
 struct Possession {
     Possession() {
         platform::StaticReset::ResetAll();
         world->MakeCurrent();
         world->SetPlaying(true);
         scene = std::make_unique<qv::testing::TwoAgentsScene>();
-        player = scene->Agent("Player", {0, 0.5f, 0}, "Player", [](qv::AgentManifest& m) {
-            platform::SceneObject* object = m.GetSceneObject();
-            auto* body = object->AddComponent<platform::Rigidbody>();
-            body->SetUseGravity(false);
-            m._movementData._rigidbody = body;
-            auto* blob = platform::SceneObject::Create("Blob", &object->GetTransform())
-                             ->AddComponent<platform::ParticleSystem>();
-            object->AddComponent<qv::PlayerCharacterManifest>()->_playerCharacterData.BlobParticle = blob;
-        });
+        player = bench::Creature(*scene, {0, 0.5f, 0});
         host = scene->Agent("Host", {0, 0.5f, 2}, "Enemy");
         platform::SceneObject* eye = platform::SceneObject::Create("Camera");
         eye->SetTag(platform::Camera::kMainCameraTag);
         eye->AddComponent<platform::Camera>();
         auto& data = player->GetDataSet<qv::QVPlayerDataSet>();
-        data.SetAutoKillHostTimerEnabled(true);
-        data.ExhaleTimer().SetDuration(1e9f);
         for (int i = 0; i < 3; ++i) {
             auto* anchor = platform::SceneObject::Create("Anchor");
             anchor->GetTransform().SetPosition({-2.0f + 2.0f * i, 0, -2});
@@ -69,7 +52,7 @@ struct Possession {
             Branch(enemies.back());
         }
         for (int i = 0; i < kFollowers; ++i) {
-            auto* path = State<qv::QVPathfindingState>("Path");
+            auto* path = bench::StateOn<qv::QVPathfindingState>("Path");
             qv::testing::PooledAgent* follower =
                 scene->Agent("Follower", {-3.0f + i * 0.6f, 0.5f, -3}, "Enemy", [path](qv::AgentManifest& m) {
                     m.GetSceneObject()->AddComponent<qv::MindControllableAIManifest>();
@@ -82,18 +65,13 @@ struct Possession {
             data.MindControlledList().Add(follower);
             Branch(follower);
         }
-        data.SetHostMain(host);
-        host->GetDataSet<qv::AgentConditionData>().SetOccupied(true);
+        bench::RideHost(player, host);
         Branch(host);
-        auto* casting = State<qv::PlayerMindAbilityCasting>();
-        casting->Initialize(nullptr);
         for (varnel::MonoStateComponent* state :
-             {static_cast<varnel::MonoStateComponent*>(State<qv::QVPlayerMindInsideHost>()),
-              static_cast<varnel::MonoStateComponent*>(State<qv::PlayerInsideHostTimerToExhale>()),
-              static_cast<varnel::MonoStateComponent*>(State<qv::OccupiedAutoKillHostMind>()),
-              static_cast<varnel::MonoStateComponent*>(casting),
-              static_cast<varnel::MonoStateComponent*>(State<qv::PlayerHandleMindControlledListAndSize>()),
-              static_cast<varnel::MonoStateComponent*>(State<qv::PlayerMindControlledListPositionSetter>())})
+             {static_cast<varnel::MonoStateComponent*>(
+                  bench::StateOn<qv::PlayerHandleMindControlledListAndSize>("State")),
+              static_cast<varnel::MonoStateComponent*>(
+                  bench::StateOn<qv::PlayerMindControlledListPositionSetter>("State"))})
             state->CheckoutEnter(player);
     }
     ~Possession() {
@@ -103,14 +81,9 @@ struct Possession {
     }
     // The branch of an agent: its own mind, occupied or mind-controlled.
     static void Branch(qv::testing::PooledAgent* agent) {
-        auto* branch = State<qv::AgentOccupiedBranchState>("Branch");
-        auto* own = State<varnel::EmptyState>("Own");
-        branch->_initial.MonoState = own;
-        branch->_notOccupied.MonoState = own;
-        branch->_occupied.MonoState = State<qv::QVAgentMindOccupied>("Occupied");
-        branch->_mindControlled.MonoState = State<qv::AgentMindControlledState>("Follower");
-        branch->Initialize(nullptr);
-        branch->CheckoutEnter(agent);
+        bench::Branch(agent, bench::StateOn<varnel::EmptyState>("Own"),
+                      bench::StateOn<qv::QVAgentMindOccupied>("Occupied"),
+                      bench::StateOn<qv::AgentMindControlledState>("Follower"));
     }
 
     std::unique_ptr<platform::World> world = std::make_unique<platform::World>();
