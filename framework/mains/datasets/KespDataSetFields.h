@@ -67,20 +67,10 @@ class KespDataSetInstaller {
                 MBDataSetRegistry<TDataSet>::AddData(*main, DataSet);
                 break;
             case DataSetInstallType::Dictionary:
-                if (MBDataSetDictionaryRegistry<TDataSet>::ContainsData(*main)) {
-                    MBDataSetDictionaryRegistry<TDataSet>::AddDataElement(*main, key, DataSet);
-                } else {
-                    typename MBDataSetDictionaryRegistry<TDataSet>::Table table;
-                    table.Add(key, &DataSet);
-                    MBDataSetDictionaryRegistry<TDataSet>::AddData(*main, table);
-                }
+                MBDataSetDictionaryRegistry<TDataSet>::AddData(*main, key, DataSet);
                 break;
             case DataSetInstallType::Index:
-                if (MBDataSetArrayRegistry<TDataSet>::ContainsData(*main)) {
-                    MBDataSetArrayRegistry<TDataSet>::AddDataElement(*main, DataSet);
-                } else {
-                    MBDataSetArrayRegistry<TDataSet>::AddData(*main, {&DataSet});
-                }
+                MBDataSetArrayRegistry<TDataSet>::AddData(*main, DataSet);
                 break;
         }
     }

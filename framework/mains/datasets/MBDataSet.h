@@ -62,22 +62,10 @@ class MBDataSet : public MBDataSet<> {
 
     void InstallToMain(IMainBehaviour& main) override { MBDataSetRegistry<TDataSet>::AddData(main, Self()); }
     void DictionaryInstallToMain(IMainBehaviour& main, const std::string& key) override {
-        using Registry = MBDataSetDictionaryRegistry<TDataSet>;
-        if (Registry::ContainsData(main)) {
-            Registry::AddDataElement(main, key, Self());
-        } else {
-            typename Registry::Table table;
-            table.Add(key, &Self());
-            Registry::AddData(main, table);
-        }
+        MBDataSetDictionaryRegistry<TDataSet>::AddData(main, key, Self());
     }
     void ArrayInstallToMain(IMainBehaviour& main) override {
-        using Registry = MBDataSetArrayRegistry<TDataSet>;
-        if (Registry::ContainsData(main)) {
-            Registry::AddDataElement(main, Self());
-        } else {
-            Registry::AddData(main, {&Self()});
-        }
+        MBDataSetArrayRegistry<TDataSet>::AddData(main, Self());
     }
 
   private:

@@ -50,23 +50,11 @@ class MBDataSetManifest : public platform::Behaviour {
     }
     template <class T>
     static void InstallDictionaryDataElement(IMainBehaviour& main, const std::string& key, T& element) {
-        using Registry = MBDataSetDictionaryRegistry<T>;
-        if (Registry::ContainsData(main)) {
-            Registry::AddDataElement(main, key, element);
-        } else {
-            typename Registry::Table table;
-            table.Add(key, &element);
-            Registry::AddData(main, table);
-        }
+        MBDataSetDictionaryRegistry<T>::AddData(main, key, element);
     }
     template <class T>
     static void InstallArrayDataElement(IMainBehaviour& main, T& element) {
-        using Registry = MBDataSetArrayRegistry<T>;
-        if (Registry::ContainsData(main)) {
-            Registry::AddDataElement(main, element);
-        } else {
-            Registry::AddData(main, {&element});
-        }
+        MBDataSetArrayRegistry<T>::AddData(main, element);
     }
     template <class TFrom, class TTo>
     static void BindData(IMainBehaviour& main, TFrom& instance) {

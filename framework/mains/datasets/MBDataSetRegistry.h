@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -22,218 +23,160 @@ Store& RegistryStore() {
     return store;
 }
 
-inline void RemoveInfo(IMainBehaviour& main, const DataSetInfo& info) {
-    auto& infos = main.DataSetInfos();
-    for (auto it = infos.begin(); it != infos.end(); ++it) {
-        if (*it == info) {
-            infos.erase(it);
-            return;
-        }
-    }
+// The identity of a data-set type in the shared store; its members' addresses key the type's
+// removal handlers on a main, one per way of installing.
+struct DataSetType {
+    char direct = 0;
+    char bound = 0;
+    char keyed = 0;
+    char indexed = 0;
+};
+template <class T>
+const DataSetType& DataSetTypeOf() {
+    static constexpr DataSetType type{};
+    return type;
 }
 
-// Key of a registry's removal handler on a main's requestRemoveData: one per registry type.
-template <class Registry>
-platform::DelegateKey RemovalKey() {
-    static const char tag = 0;
-    return platform::DelegateKey(&tag);
+// The installed data sets of every type, keyed by type and main: one set of tables for all
+// types, so a data-set type adds no table code of its own. Entries hold the data set twice: as
+// the registry's type sees it (typed, given back to the typed registries) and as a data set.
+class DataSetStore {
+  public:
+    // Direct data sets; a second install replaces the first.
+    static bool Contains(const DataSetType& type, const IMainBehaviour& main);
+    static void Add(const DataSetType& type, IMainBehaviour& main, void* typed, IMBDataSet& data);
+    static void Bind(const DataSetType& type, IMainBehaviour& main, void* typed, IMBDataSet* data);
+    static void* Get(const DataSetType& type, const IMainBehaviour& main);
+    static void* TryGet(const DataSetType& type, const IMainBehaviour& main);
+    static void SetGlobal(const DataSetType& type, void* typed);
+    static void* Global(const DataSetType& type);
+
+    // Keyed data sets, per main in install order; the first element makes the main's table.
+    static bool ContainsKeyed(const DataSetType& type, const IMainBehaviour& main);
+    static void AddKeyed(const DataSetType& type, IMainBehaviour& main, const std::string& key, void* typed,
+                         IMBDataSet& data);
+    static void* GetKeyed(const DataSetType& type, const IMainBehaviour& main, const std::string& key);
+    static void* TryGetKeyed(const DataSetType& type, const IMainBehaviour& main, const std::string& key);
+    static bool ContainsGlobalKeyed(const DataSetType& type, const std::string& key);
+    static void SetGlobalKeyed(const DataSetType& type, const std::string& key, void* typed);
+    static void CreateGlobalKeyed(const DataSetType& type, const std::string& key, void* typed,
+                                  IMBDataSet& data);
+    static void* GetGlobalKeyed(const DataSetType& type, const std::string& key);
+    static void* TryGetGlobalKeyed(const DataSetType& type, const std::string& key);
+
+    // Indexed data sets, per main in install order; the first element makes the main's array.
+    static bool ContainsIndexed(const DataSetType& type, const IMainBehaviour& main);
+    static void AddIndexed(const DataSetType& type, IMainBehaviour& main, void* typed, IMBDataSet& data);
+    static void* GetIndexed(const DataSetType& type, const IMainBehaviour& main, int index);
+};
+
+template <class T>
+IMBDataSet* AsDataSet(T* data) {
+    if constexpr (std::is_convertible_v<T*, IMBDataSet*>) {
+        return data;
+    } else {
+        return nullptr;
+    }
 }
 
 }  // namespace detail
 
-// The direct data set of type T per main, plus the global ones of T. Data sets are owned by their
+// The direct data set of type T per main, plus the global one of T. Data sets are owned by their
 // manifests (or installers); the registry holds them from install until the main's removal.
 template <class T>
 class MBDataSetRegistry {
   public:
-    static bool ContainsData(const IMainBehaviour& main) { return Store().data.contains(&main); }
+    static bool ContainsData(const IMainBehaviour& main) {
+        return detail::DataSetStore::Contains(Type(), main);
+    }
 
     // Initialises the data set with the main, then stores it (replacing an earlier direct entry).
     static void AddData(IMainBehaviour& main, T& data) {
-        data.InitializeData(&main);
-        Store().data[&main] = &data;
-        main.DataSetInfos().push_back(DataSetInfo{std::nullopt, &data, true});
-        main.requestRemoveData().Add(&Store(), detail::RemovalKey<MBDataSetRegistry>(),
-                                     [](IMainBehaviour& removed) { OnRemove(removed); });
+        detail::DataSetStore::Add(Type(), main, &data, data);
     }
 
     // Makes a data set installed under TOther reachable as the main's T too; no initialisation.
     template <class TOther>
     static void BindTo(IMainBehaviour& main, TOther& data) {
-        if (Store().data.contains(&main))
-            throw platform::DuplicateKeyError("An item with the same key has already been added");
-        Store().data[&main] = dynamic_cast<T*>(&data);
-        main.requestRemoveData().Add(&Store(), BindKey(), [](IMainBehaviour& removed) {
-            removed.requestRemoveData().Remove(&Store(), BindKey());
-            Store().data.erase(&removed);
-        });
+        T* typed = dynamic_cast<T*>(&data);
+        detail::DataSetStore::Bind(Type(), main, typed, detail::AsDataSet(typed));
     }
 
     static T& Get(const IMainBehaviour& main) {
-        auto found = Store().data.find(&main);
-        if (found == Store().data.end() || !found->second)
-            throw platform::KeyNotFoundError("The given key was not present in the dictionary");
-        return *found->second;
+        return *static_cast<T*>(detail::DataSetStore::Get(Type(), main));
     }
     static T* TryGet(const IMainBehaviour& main) {
-        auto found = Store().data.find(&main);
-        return found == Store().data.end() ? nullptr : found->second;
+        return static_cast<T*>(detail::DataSetStore::TryGet(Type(), main));
     }
 
     // The global direct data set; none until set. Setting does not initialise it.
-    static void AddGlobalData(T* data) { Store().singular = data; }
-    static T* GetGlobalData() { return Store().singular; }
+    static void AddGlobalData(T* data) { detail::DataSetStore::SetGlobal(Type(), data); }
+    static T* GetGlobalData() { return static_cast<T*>(detail::DataSetStore::Global(Type())); }
 
   private:
-    struct Data {
-        std::unordered_map<const IMainBehaviour*, T*> data;
-        T* singular = nullptr;
-    };
-    static Data& Store() { return detail::RegistryStore<Data>(); }
-    static platform::DelegateKey BindKey() {
-        static const char tag = 0;
-        return platform::DelegateKey(&tag);
-    }
-
-    // Runs once per subscription; a second notification for a main already gone does nothing.
-    static void OnRemove(IMainBehaviour& main) {
-        main.requestRemoveData().Remove(&Store(), detail::RemovalKey<MBDataSetRegistry>());
-        auto found = Store().data.find(&main);
-        if (found == Store().data.end()) return;
-        T* data = found->second;
-        detail::RemoveInfo(main, DataSetInfo{std::nullopt, data, true});
-        if (data) data->OnRemoveData(&main);
-        Store().data.erase(&main);
-    }
+    static const detail::DataSetType& Type() { return detail::DataSetTypeOf<T>(); }
 };
 
 // The data sets of type T under text keys, per main, in insertion order; and global keyed ones.
 template <class T>
 class MBDataSetDictionaryRegistry {
   public:
-    using Table = platform::OrderedMap<std::string, T*>;
-
-    static bool ContainsData(const IMainBehaviour& main) { return Store().data.contains(&main); }
-
-    static void AddData(IMainBehaviour& main, const Table& table) {
-        if (Store().data.contains(&main))
-            throw platform::DuplicateKeyError("An item with the same key has already been added");
-        for (const auto& [key, data] : table) data->InitializeData(&main);
-        Store().data.emplace(&main, table);
-        for (const auto& [key, data] : table) main.DataSetInfos().push_back(DataSetInfo{key, data, false});
-        main.requestRemoveData().Add(&Store(), detail::RemovalKey<MBDataSetDictionaryRegistry>(),
-                                     [](IMainBehaviour& removed) { OnRemove(removed); });
+    static bool ContainsData(const IMainBehaviour& main) {
+        return detail::DataSetStore::ContainsKeyed(Type(), main);
     }
-    static void AddDataElement(IMainBehaviour& main, const std::string& key, T& data) {
-        Table& table = TableOf(main);
-        if (table.Contains(key))
-            throw platform::DuplicateKeyError("An item with the same key has already been added");
-        data.InitializeData(&main);
-        main.DataSetInfos().push_back(DataSetInfo{key, &data, false});
-        table.Add(key, &data);
+    // Initialises the data set with the main, then adds it under the key; a key the main already
+    // has is refused (DuplicateKeyError).
+    static void AddData(IMainBehaviour& main, const std::string& key, T& data) {
+        detail::DataSetStore::AddKeyed(Type(), main, key, &data, data);
     }
 
-    static T& Get(const IMainBehaviour& main, const std::string& key) { return *TableOf(main).Get(key); }
+    static T& Get(const IMainBehaviour& main, const std::string& key) {
+        return *static_cast<T*>(detail::DataSetStore::GetKeyed(Type(), main, key));
+    }
     static T* TryGet(const IMainBehaviour& main, const std::string& key) {
-        auto found = Store().data.find(&main);
-        if (found == Store().data.end() || !found->second.Contains(key)) return nullptr;
-        return *found->second.Find(key);
+        return static_cast<T*>(detail::DataSetStore::TryGetKeyed(Type(), main, key));
     }
 
-    static bool ContainsGlobalData(const std::string& key) { return Store().global.contains(key); }
-    static void SetGlobalData(const std::string& key, T& data) { Store().global[key] = &data; }
+    static bool ContainsGlobalData(const std::string& key) {
+        return detail::DataSetStore::ContainsGlobalKeyed(Type(), key);
+    }
+    static void SetGlobalData(const std::string& key, T& data) {
+        detail::DataSetStore::SetGlobalKeyed(Type(), key, &data);
+    }
     static T& CreateGlobalData(const std::string& key, T& value) {
-        value.InitializeData(nullptr);
-        if (!Store().global.emplace(key, &value).second)
-            throw platform::DuplicateKeyError("An item with the same key has already been added");
+        detail::DataSetStore::CreateGlobalKeyed(Type(), key, &value, value);
         return value;
     }
     static T& GetGlobalData(const std::string& key) {
-        auto found = Store().global.find(key);
-        if (found == Store().global.end())
-            throw platform::KeyNotFoundError("The given key was not present in the dictionary");
-        return *found->second;
+        return *static_cast<T*>(detail::DataSetStore::GetGlobalKeyed(Type(), key));
     }
     static bool TryGetGlobalData(const std::string& key, T*& value) {
-        auto found = Store().global.find(key);
-        value = found == Store().global.end() ? nullptr : found->second;
+        value = static_cast<T*>(detail::DataSetStore::TryGetGlobalKeyed(Type(), key));
         return value != nullptr;
     }
 
   private:
-    struct Data {
-        std::unordered_map<const IMainBehaviour*, Table> data;
-        std::unordered_map<std::string, T*> global;
-    };
-    static Data& Store() { return detail::RegistryStore<Data>(); }
-    static Table& TableOf(const IMainBehaviour& main) {
-        auto found = Store().data.find(&main);
-        if (found == Store().data.end())
-            throw platform::KeyNotFoundError("The given key was not present in the dictionary");
-        return found->second;
-    }
-    static void OnRemove(IMainBehaviour& main) {
-        main.requestRemoveData().Remove(&Store(), detail::RemovalKey<MBDataSetDictionaryRegistry>());
-        auto found = Store().data.find(&main);
-        if (found == Store().data.end()) return;
-        for (const auto& [key, data] : found->second) {
-            detail::RemoveInfo(main, DataSetInfo{key, data, false});
-            data->OnRemoveData(&main);
-        }
-        Store().data.erase(&main);
-    }
+    static const detail::DataSetType& Type() { return detail::DataSetTypeOf<T>(); }
 };
 
 // The data sets of type T of a main in install order.
 template <class T>
 class MBDataSetArrayRegistry {
   public:
-    static bool ContainsData(const IMainBehaviour& main) { return Store().data.contains(&main); }
-
-    static void AddData(IMainBehaviour& main, const std::vector<T*>& array) {
-        if (Store().data.contains(&main))
-            throw platform::DuplicateKeyError("An item with the same key has already been added");
-        for (T* data : array) data->InitializeData(&main);
-        Store().data.emplace(&main, array);
-        for (size_t i = 0; i < array.size(); ++i)
-            main.DataSetInfos().push_back(DataSetInfo{std::to_string(i), array[i], false});
-        main.requestRemoveData().Add(&Store(), detail::RemovalKey<MBDataSetArrayRegistry>(),
-                                     [](IMainBehaviour& removed) { OnRemove(removed); });
+    static bool ContainsData(const IMainBehaviour& main) {
+        return detail::DataSetStore::ContainsIndexed(Type(), main);
     }
-    static void AddDataElement(IMainBehaviour& main, T& data) {
-        auto found = Store().data.find(&main);
-        if (found == Store().data.end())
-            throw platform::KeyNotFoundError("The given key was not present in the dictionary");
-        data.InitializeData(&main);
-        main.DataSetInfos().push_back(DataSetInfo{std::to_string(found->second.size()), &data, false});
-        found->second.push_back(&data);
+    // Initialises the data set with the main, then appends it.
+    static void AddData(IMainBehaviour& main, T& data) {
+        detail::DataSetStore::AddIndexed(Type(), main, &data, data);
     }
 
     static T& Get(const IMainBehaviour& main, int index) {
-        auto found = Store().data.find(&main);
-        if (found == Store().data.end())
-            throw platform::KeyNotFoundError("The given key was not present in the dictionary");
-        if (index < 0 || static_cast<size_t>(index) >= found->second.size())
-            throw platform::ArgumentOutOfRangeError("Index was outside the bounds of the array");
-        return *found->second[static_cast<size_t>(index)];
+        return *static_cast<T*>(detail::DataSetStore::GetIndexed(Type(), main, index));
     }
 
   private:
-    struct Data {
-        std::unordered_map<const IMainBehaviour*, std::vector<T*>> data;
-    };
-    static Data& Store() { return detail::RegistryStore<Data>(); }
-    static void OnRemove(IMainBehaviour& main) {
-        main.requestRemoveData().Remove(&Store(), detail::RemovalKey<MBDataSetArrayRegistry>());
-        auto found = Store().data.find(&main);
-        if (found == Store().data.end()) return;
-        std::vector<T*> array = found->second;
-        for (size_t i = 0; i < array.size(); ++i) {
-            detail::RemoveInfo(main, DataSetInfo{std::to_string(i), array[i], false});
-            array[i]->OnRemoveData(&main);
-        }
-        Store().data.erase(&main);
-    }
+    static const detail::DataSetType& Type() { return detail::DataSetTypeOf<T>(); }
 };
 
 // The global slots of the registries.

@@ -110,6 +110,43 @@ TEST_F(MainsTest, KeyedAndIndexedDataSetsListTheirInfosAndLeaveTogether) {
     for (Health* data : {&power, &life, &first, &second, &third}) EXPECT_EQ(data->removed, 1);
 }
 
+class Armor : public MBDataSet<Armor> {};
+
+TEST_F(MainsTest, EachDataSetTypeKeepsItsOwnEntriesOnAMainAndGlobally) {
+    TestActor* actor = MakeActor("A");
+    Health health, keyedHealth, indexedHealth;
+    Armor armor, keyedArmor, indexedArmor;
+    health.InstallToMain(*actor);
+    armor.InstallToMain(*actor);
+    keyedHealth.DictionaryInstallToMain(*actor, "Shared");
+    keyedArmor.DictionaryInstallToMain(*actor, "Shared");
+    indexedHealth.ArrayInstallToMain(*actor);
+    indexedArmor.ArrayInstallToMain(*actor);
+    EXPECT_EQ(&actor->GetDataSet<Health>(), &health);
+    EXPECT_EQ(&actor->GetDataSet<Armor>(), &armor);
+    EXPECT_EQ(&actor->GetDataSet<Health>("Shared"), &keyedHealth);
+    EXPECT_EQ(&actor->GetDataSet<Armor>("Shared"), &keyedArmor);
+    EXPECT_EQ(&actor->GetDataSet<Health>(0), &indexedHealth);
+    EXPECT_EQ(&actor->GetDataSet<Armor>(0), &indexedArmor);
+    EXPECT_THROW(actor->GetDataSet<Armor>(1), platform::ArgumentOutOfRangeError);
+
+    // A view under another type is its own entry, refused where that type already has one.
+    MBDataSetRegistry<IMBDataSet>::BindTo(*actor, armor);
+    EXPECT_EQ(&actor->GetDataSet<IMBDataSet>(), &armor);
+    EXPECT_THROW(MBDataSetRegistry<IMBDataSet>::BindTo(*actor, health), platform::DuplicateKeyError);
+    EXPECT_EQ(&actor->GetDataSet<Health>(), &health);
+
+    GlobalDataSets::SetDataSet<Health>(&health);
+    EXPECT_EQ(GlobalDataSets::GetDataSet<Armor>(), nullptr);
+    GlobalDataSets::SetDataSet<Armor>("Shared", armor);
+    EXPECT_EQ(&GlobalDataSets::GetDataSet<Armor>("Shared"), &armor);
+    EXPECT_THROW(GlobalDataSets::GetDataSet<Health>("Shared"), platform::KeyNotFoundError);
+
+    platform::DestroyImmediate(actor->GetSceneObject());
+    for (Health* data : {&health, &keyedHealth, &indexedHealth}) EXPECT_EQ(data->removed, 1);
+    EXPECT_EQ(GlobalDataSets::GetDataSet<Health>(), &health);
+}
+
 // Notes its removal in a shared journal under its name.
 class Journaled : public MBDataSet<Journaled> {
   public:

@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
-#include "framework/character/RodiLivingFSM.h"
-#include "framework/foundation/pools/GeneralScriptableObjectPool.h"
+#include "framework/character/RodiGeneralAbilityDataSet.h"
+#include "framework/character/RodiLivingDataSet.h"
 #include "framework/states/StateComponents.h"
 #include "framework/states/composites/CompositeStates.h"
 #include "game/abilities/MeleeAbilities.h"
 #include "game/abilities/QVPhysicalHitResponse.h"
 #include "game/abilities/possession/InhaleAbilities.h"
-#include "game/abilities/tests/AbilityScene.h"
 #include "game/possession/QVAnimPlayPivotOffsetKeeper.h"
 #include "game/possession/QVAttributes.h"
 #include "game/possession/QVHumanoidCharacter.h"
@@ -18,7 +17,6 @@
 #include "game/possession/host/LeavingHostStates.h"
 #include "game/possession/host/PlayerMindStates.h"
 #include "game/possession/host/tests/PossessionFixture.h"
-#include "game/possession/living/DyingStates.h"
 #include "game/shell/levelflow/LevelTargets.h"
 #include "platform/animation/AnimationDeck.h"
 #include "platform/animation/AnimationTransition.h"
@@ -33,21 +31,13 @@ using testing::Made;
 using testing::PooledAgent;
 using testing::SceneKey;
 
-// An ability main whose effects come from the scene's keeper.
-class ScenarioAbilityMain : public platform::Cloneable<ScenarioAbilityMain, varnel::RodiMain> {
-  public:
-    varnel::IScriptableObjectPool* SOPool() override { return nullptr; }
-    varnel::IGameObjectPoolKeeper* GOPool() override { return pool; }
-    varnel::IGameObjectPoolKeeper* pool = nullptr;
-};
-
 class PossessionScenarioTest : public testing::PossessionTest {
   protected:
     template <class TManifest, class TState>
     TState* Ability(varnel::IMainBehaviour* user, const std::function<void(TManifest&, TState&)>& author) {
         platform::SceneObject* object = platform::SceneObject::Create("Ability");
         object->SetActive(false);
-        auto* main = object->AddComponent<ScenarioAbilityMain>();
+        auto* main = object->AddComponent<testing::KeeperAbilityMain>();
         main->pool = scene.keeper;
         main->_blackboard = object->AddComponent<varnel::ConfigurableBlackboard>();
         main->_useDataSets = true;
@@ -59,27 +49,6 @@ class PossessionScenarioTest : public testing::PossessionTest {
         main->template GetDataSet<varnel::RodiGeneralAbilityDataSet>().SetAbilityUser(user);
         state->CheckoutEnter(main);
         return state;
-    }
-    // The living machine of an agent: its death check, a dying that ends at once, and the dead state
-    // that tells the level of the kill.
-    void Mortal(PooledAgent* agent, varnel::MBEventSignalContainer* killed) {
-        auto& living = agent->GetDataSet<varnel::RodiLivingDataSet>();
-        living._globalDeadEvent = killed;
-        auto* check = Made<AgentDefaultShouldDieCheck>("Check");
-        check->_healthAttributeKey = SceneKey("Health");
-        living.SetDyingCheck(check);
-        auto* machine = Made<varnel::RodiLivingFSM>("Life");
-        machine->_initialState.MonoState = Made<varnel::EmptyState>("Initial");
-        machine->_alive.MonoState = Made<LivingDyingCheckState>("Alive");
-        auto* dying = Made<DyingStyleSelectionState>("Dying");
-        dying->_defaultDyingState = Made<NothingDyingState>("Nothing");
-        machine->_dying.MonoState = dying;
-        auto* dead = Made<AgentDeadState>("Dead");
-        dead->_healthGK = SceneKey("Health");
-        machine->_dead.MonoState = dead;
-        machine->_revive.MonoState = Made<varnel::EmptyState>("Revive");
-        machine->Initialize(Made<varnel::GeneralScriptableObjectPool>("Pools"));
-        machine->CheckoutEnter(agent);
     }
 };
 

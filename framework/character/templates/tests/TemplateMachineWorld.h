@@ -14,6 +14,12 @@
 
 namespace varnel::testing {
 
+// A key asset of kind K with the given ID.
+template <class K>
+K* MakeKey(const std::string& id) {
+    return platform::DataAsset::Create<K>(id, [&](K& key) { key._id = id; });
+}
+
 // Names the states a machine passes through, one per switch.
 class MachineTrace {
   public:

@@ -1,8 +1,13 @@
 #include "game/possession/host/tests/PossessionFixture.h"
 
+#include "framework/character/RodiLivingFSM.h"
+#include "framework/events/NamedEventSignals.h"
+#include "framework/foundation/pools/GeneralScriptableObjectPool.h"
 #include "framework/mains/MainBehaviour.h"
+#include "framework/states/StateComponents.h"
 #include "game/possession/PlayerCharacterManifest.h"
 #include "game/possession/QVAttributes.h"
+#include "game/possession/living/DyingStates.h"
 #include "game/shell/QVMainGroups.h"
 #include "game/shell/levelflow/QVLevelFlowManifest.h"
 #include "platform/objects/DataAsset.h"
@@ -14,6 +19,10 @@ void SetRange(varnel::RodiNumericAttributeDataSet& attribute, float current, flo
     attribute._currentMax = attribute._baseMax = max;
     attribute._currentMin = attribute._baseMin = min;
 }
+
+KeeperAbilityMain::KeeperAbilityMain() = default;
+KeeperAbilityMain::KeeperAbilityMain(const KeeperAbilityMain& o) = default;
+KeeperAbilityMain::~KeeperAbilityMain() = default;
 
 namespace {
 
@@ -76,6 +85,26 @@ varnel::EventSignalContainer* PossessionTest::Counted(const std::string& name, i
     auto* signal = platform::DataAsset::Create<varnel::EventSignalContainer>(name);
     signal->Register(varnel::EventAction::FromLambda(&token, 1, [&count] { ++count; }));
     return signal;
+}
+
+void PossessionTest::Mortal(PooledAgent* agent, varnel::MBEventSignalContainer* killed) {
+    auto& living = agent->GetDataSet<varnel::RodiLivingDataSet>();
+    living._globalDeadEvent = killed;
+    auto* check = Made<AgentDefaultShouldDieCheck>("Check");
+    check->_healthAttributeKey = SceneKey("Health");
+    living.SetDyingCheck(check);
+    auto* machine = Made<varnel::RodiLivingFSM>("Life");
+    machine->_initialState.MonoState = Made<varnel::EmptyState>("Initial");
+    machine->_alive.MonoState = Made<LivingDyingCheckState>("Alive");
+    auto* dying = Made<DyingStyleSelectionState>("Dying");
+    dying->_defaultDyingState = Made<NothingDyingState>("Nothing");
+    machine->_dying.MonoState = dying;
+    auto* dead = Made<AgentDeadState>("Dead");
+    dead->_healthGK = SceneKey("Health");
+    machine->_dead.MonoState = dead;
+    machine->_revive.MonoState = Made<varnel::EmptyState>("Revive");
+    machine->Initialize(Made<varnel::GeneralScriptableObjectPool>("Pools"));
+    machine->CheckoutEnter(agent);
 }
 
 }  // namespace qv::testing
