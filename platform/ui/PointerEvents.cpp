@@ -3,6 +3,7 @@
 #include "platform/core/Lifetime.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
+#include "platform/ui/UIComponents.h"
 
 namespace platform {
 
@@ -19,15 +20,16 @@ THandler* ListeningHandler(Component* component) {
     return handler && !component->IsDestroyed() && Listens(component) ? handler : nullptr;
 }
 
-// Walks the components by index, so a notification allocates nothing.
-template <class THandler, class F>
-SceneObject* Send(SceneObject& target, F&& call) {
+// Walks from the target up through its parents to the first active object with a component that
+// `take` answers for, and calls `call` on each such component of that object. Walks the components
+// by index, so a notification allocates nothing.
+template <class Take, class Call>
+SceneObject* Walk(SceneObject& target, Take&& take, Call&& call) {
     detail::EngineScope scope;
     for (SceneObject* object = &target; object;) {
         if (object->ActiveInHierarchy()) {
             bool any = false;
-            for (size_t i = 0; i < object->ComponentCount() && !any; ++i)
-                any = ListeningHandler<THandler>(object->ComponentAt(i)) != nullptr;
+            for (size_t i = 0; i < object->ComponentCount() && !any; ++i) any = take(object->ComponentAt(i));
             if (any) {
                 Ref<SceneObject> handled(object);
                 // Components added by a handler wait for the next notification; one destroyed or
@@ -35,8 +37,7 @@ SceneObject* Send(SceneObject& target, F&& call) {
                 const size_t count = object->ComponentCount();
                 for (size_t i = 0; i < count && i < object->ComponentCount(); ++i) {
                     Component* component = object->ComponentAt(i);
-                    if (THandler* handler = ListeningHandler<THandler>(component))
-                        detail::InvokeInScope(component, [&] { call(*handler); });
+                    if (take(component)) detail::InvokeInScope(component, [&] { call(component); });
                 }
                 return handled.Get();
             }
@@ -45,6 +46,20 @@ SceneObject* Send(SceneObject& target, F&& call) {
         object = parent ? parent->GetSceneObject() : nullptr;
     }
     return nullptr;
+}
+
+template <class THandler, class F>
+SceneObject* Send(SceneObject& target, F&& call) {
+    return Walk(
+        target, [](Component* component) { return ListeningHandler<THandler>(component) != nullptr; },
+        [&](Component* component) { call(*ListeningHandler<THandler>(component)); });
+}
+
+// A button takes clicks as the toolkit's click handlers do: a click that reaches its object clicks
+// it while it is interactable.
+Button* ListeningButton(Component* component) {
+    auto* button = dynamic_cast<Button*>(component);
+    return button && !component->IsDestroyed() && Listens(component) ? button : nullptr;
 }
 
 }  // namespace
@@ -56,7 +71,17 @@ SceneObject* UIPointer::SendPointerUp(SceneObject& target, const PointerEventDat
     return Send<IPointerUpHandler>(target, [&](IPointerUpHandler& h) { h.OnPointerUp(eventData); });
 }
 SceneObject* UIPointer::SendPointerClick(SceneObject& target, const PointerEventData& eventData) {
-    return Send<IPointerClickHandler>(target, [&](IPointerClickHandler& h) { h.OnPointerClick(eventData); });
+    return Walk(
+        target,
+        [](Component* component) {
+            return ListeningHandler<IPointerClickHandler>(component) || ListeningButton(component);
+        },
+        [&](Component* component) {
+            if (IPointerClickHandler* handler = ListeningHandler<IPointerClickHandler>(component))
+                handler->OnPointerClick(eventData);
+            else if (Button* button = ListeningButton(component); button && button->interactable)
+                button->onClick().Raise();
+        });
 }
 SceneObject* UIPointer::SendBeginDrag(SceneObject& target, const PointerEventData& eventData) {
     return Send<IBeginDragHandler>(target, [&](IBeginDragHandler& h) { h.OnBeginDrag(eventData); });

@@ -9,6 +9,7 @@
 #include "platform/objects/Transform.h"
 #include "platform/testing/WorldFixture.h"
 #include "platform/ui/PointerEvents.h"
+#include "platform/ui/UIComponents.h"
 
 namespace platform {
 namespace {
@@ -100,6 +101,26 @@ TEST_F(UIPointerTest, AFailingHandlerIsLoggedAndTheOthersStillRun) {
     UIPointer::SendPointerDown(*button, {});
     EXPECT_EQ(Journal(), (std::vector<std::string>{"a:down 0 0", "b:down 0 0"}));
     EXPECT_EQ(log.Entries().size(), 1u);
+}
+
+TEST_F(UIPointerTest, ATapClicksAButtonWhileItIsInteractableLikeAClickHandler) {
+    SceneObject* panel = SceneObject::Create("panel");
+    Button* button = panel->AddComponent<Button>();
+    panel->AddComponent<Listener>("a:");
+    SceneObject* label = SceneObject::Create("label", &panel->GetTransform());
+    int clicks = 0;
+    button->onClick().Add(nullptr, 1, [&clicks] { ++clicks; });
+    // The tap on its label goes up to the button's object.
+    UIPointer::Tap(*label, {});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"a:down 0 0", "a:up 0 0", "a:click 0 1"}));
+    button->interactable = false;
+    EXPECT_EQ(UIPointer::SendPointerClick(*label, {}), panel) << "still the object that takes the click";
+    EXPECT_EQ(clicks, 1);
+    button->interactable = true;
+    panel->SetActive(false);
+    EXPECT_EQ(UIPointer::SendPointerClick(*label, {}), nullptr);
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
