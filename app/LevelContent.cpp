@@ -123,9 +123,9 @@ struct LevelParts {
     varnel::GeneralScriptableObjectPool* pool = nullptr;
     varnel::MainToMainEventSignalContainer* hit = nullptr;
     varnel::MBEventSignalContainer* killed = nullptr;
-    platform::Button* skillButton = nullptr;
+    platform::Button *skillButton = nullptr, *switchButton = nullptr;
     varnel::EventSignalContainer* killHostRequest = nullptr;
-    platform::Template *inhale = nullptr, *stab = nullptr;
+    platform::Template *inhale = nullptr, *switchHost = nullptr, *stab = nullptr;
 };
 LevelParts& Parts() {
     static LevelParts parts;
@@ -249,7 +249,9 @@ PooledAgent* Player(Vector3 at) {
         auto* blob =
             SceneObject::Create("Blob", &object->GetTransform())->AddComponent<platform::ParticleSystem>();
         object->AddComponent<qv::PlayerCharacterManifest>()->_playerCharacterData.BlobParticle = blob;
-        m._skillAbilityData._abilities = {Skill(parts.inhale, 3.0f, 0.0f), {}};
+        // Outside a host the creature inhales; inside one it switches to another.
+        m._skillAbilityData._abilities = {Skill(parts.inhale, 3.0f, 0.0f),
+                                          Skill(parts.switchHost, 3.0f, 0.0f)};
         m._abilityUsageData._startingAbilityMode = Key("Skill");
         Senses(m, "Player", {"Enemy"}, 3.0f);
 
@@ -263,6 +265,9 @@ PooledAgent* Player(Vector3 at) {
         SceneObject* inside = Together(*running, "Inside");
         inside->AddComponent<qv::QVPlayerMindInsideHost>()->_spine.Key = keys.spine;
         inside->AddComponent<qv::PlayerForcedKillHostAbility>()->_killHostRequest = parts.killHostRequest;
+        inside->AddComponent<qv::UseDesireAbilityOnButtonClick>()->_triggerButton = parts.switchButton;
+        inside->AddComponent<qv::AgentProximityDetectionState>();
+        inside->AddComponent<qv::AgentCurrentTargetProximitySelectionState>();
         // The host starts with the creature's health, and what the host loses the creature loses.
         inside->AddComponent<qv::PlayerSetOccupyEffectsState>();
         inside->AddComponent<qv::PlayerDamagedWhenHostDamagedHandler>();
@@ -324,6 +329,11 @@ void MakeTemplates(LevelParts& parts) {
     parts.inhale = AbilityTemplate<qv::InhaleAbilityDataManifest, qv::InhaleAbilityState>(
         "Inhale", [](qv::InhaleAbilityDataManifest&, qv::InhaleAbilityState& s) {
             s._middleSpineTargetCVK = Keys().spine;
+        });
+    parts.switchHost = AbilityTemplate<qv::InhaleAbilityDataManifest, qv::SwitchHostAbilityState>(
+        "Switch Host", [&parts](qv::InhaleAbilityDataManifest&, qv::SwitchHostAbilityState& s) {
+            s._middleSpineTargetCVK = Keys().spine;
+            s.KillHostRequestEvent = parts.killHostRequest;
         });
     parts.stab = AbilityTemplate<qv::StabAbilityDataManifest, qv::StabAbilityState>(
         "Stab", [&parts](qv::StabAbilityDataManifest& m, qv::StabAbilityState& s) {
@@ -514,11 +524,10 @@ qv::QVMain* LaserFence(float z, float on, float off, float power) {
     return main;
 }
 
-// The HUD's skill button, which the level's bodies listen to, and its play button, which asks
-// for the start.
-platform::Button* SkillButton() {
-    auto* object = SceneObject::Create("Skill Button");
-    return object->AddComponent<platform::Button>();
+// The HUD's skill and switch buttons, which the level's bodies listen to, and its play button,
+// which asks for the start.
+platform::Button* HudButton(const std::string& name) {
+    return SceneObject::Create(name)->AddComponent<platform::Button>();
 }
 void PlayButton(const LevelWiring& wiring) {
     auto* play = SceneObject::Create("Play Button")->AddComponent<qv::QVRaiseEventOnClickType>();
@@ -535,9 +544,11 @@ std::vector<ThumbStep> Script(const LevelWiring& wiring, const std::string& scen
                                  ThumbStep::Hold({0.4f, 1.0f}, 0.9f), ThumbStep::Tap("Skill Button"),
                                  ThumbStep::Wait(0.6f),
                                  // From inside the host, the stab on the agent beside it.
-                                 ThumbStep::Tap("Skill Button"), ThumbStep::Wait(0.8f)};
+                                 ThumbStep::Tap("Skill Button"), ThumbStep::Wait(0.8f),
+                                 // Into the agent beyond, the first host left dead.
+                                 ThumbStep::Tap("Switch Button"), ThumbStep::Wait(0.8f)};
     if (scene == "Level 2" && attempt == 1) {
-        steps.push_back(ThumbStep::Hold({0.0f, 1.0f}, 0.8f));
+        steps.push_back(ThumbStep::Hold({0.0f, 1.0f}, 0.4f));
         steps.push_back(ThumbStep::Wait(3.0f));
     } else if (scene == "Level 2") {
         steps.push_back(ThumbStep::Wait(3.0f));
@@ -641,7 +652,8 @@ void BuildLevelContent(LevelWiring& wiring, const std::string& scene) {
     parts.hit = DataAsset::Create<varnel::MainToMainEventSignalContainer>(scene + " hit");
     parts.killed = DataAsset::Create<varnel::MBEventSignalContainer>(scene + " agent killed");
     parts.killHostRequest = DataAsset::Create<varnel::EventSignalContainer>(scene + " kill host");
-    parts.skillButton = SkillButton();
+    parts.skillButton = HudButton("Skill Button");
+    parts.switchButton = HudButton("Switch Button");
     PlayButton(wiring);
     MakeTemplates(parts);
     SceneObject::Create("Hit Response")->AddComponent<qv::QVPhysicalHitResponse>()->_physicalHitEvent =
@@ -658,6 +670,7 @@ void BuildLevelContent(LevelWiring& wiring, const std::string& scene) {
     recorder->player = Player({0, 0.5f, 0});
     recorder->agents.push_back(Host("Enemy 1", {1.5f, 0.5f, 4}, parts.stab));
     recorder->agents.push_back(Host("Enemy 2", {3.0f, 0.5f, 5}, parts.stab));
+    recorder->agents.push_back(Host("Enemy 3", {3.5f, 0.5f, 7}, parts.stab));
 
     if (scene == "Level 2") recorder->hazards.push_back(LaserFence(9.0f, 2.0f, 2.0f, 25.0f));
     const int attempt = wiring.board->Get<int>(*wiring.attempts, false)->Value() + 1;

@@ -62,6 +62,7 @@ Lines BothLevels() {
             lines.push_back(line);
         lines.insert(lines.end(), play.begins.begin(), play.begins.end());
         lines.push_back("QVPlay: player takes Enemy 13 as host");
+        lines.push_back("QVPlay: player takes Enemy 35 as host");
         lines.insert(lines.end(), play.ending.begin(), play.ending.end());
         for (const char* line :
              {"QVPlay: phase stopped", "QVPlay: walker stops", "QVPlay: runner stops", "QVPlay: phase ended"})
@@ -74,7 +75,7 @@ Lines BothLevels() {
 }
 
 // The frames that play the three levels through.
-constexpr int kPlayedThrough = 1480;
+constexpr int kPlayedThrough = 1540;
 
 TEST_F(PlayContentTest, TheStandardContentPlaysBothLevelsThroughTheGameModeMachineAndTheEndFlow) {
     InstallContent({});
