@@ -55,7 +55,7 @@ std::optional<int> Count(std::string_view text, int most) {
 }
 
 struct Arguments {
-    int frames = 800;
+    int frames = 1600;
     qvplay::PlayOptions options;
 };
 
