@@ -125,7 +125,7 @@ struct LevelParts {
     varnel::MBEventSignalContainer* killed = nullptr;
     platform::Button *skillButton = nullptr, *switchButton = nullptr;
     varnel::EventSignalContainer* killHostRequest = nullptr;
-    platform::Template *inhale = nullptr, *switchHost = nullptr, *stab = nullptr;
+    platform::Template *inhale = nullptr, *switchHost = nullptr, *throwOccupy = nullptr, *stab = nullptr;
 };
 LevelParts& Parts() {
     static LevelParts parts;
@@ -335,6 +335,10 @@ void MakeTemplates(LevelParts& parts) {
             s._middleSpineTargetCVK = Keys().spine;
             s.KillHostRequestEvent = parts.killHostRequest;
         });
+    parts.throwOccupy = AbilityTemplate<qv::InhaleAbilityDataManifest, qv::ThrowOccupyAbilityState>(
+        "Throw Occupy", [](qv::InhaleAbilityDataManifest&, qv::ThrowOccupyAbilityState& s) {
+            s._middleSpineTargetCVK = Keys().spine;
+        });
     parts.stab = AbilityTemplate<qv::StabAbilityDataManifest, qv::StabAbilityState>(
         "Stab", [&parts](qv::StabAbilityDataManifest& m, qv::StabAbilityState& s) {
             auto* clip = DataAsset::Create<platform::AnimationClip>(
@@ -371,6 +375,10 @@ class LevelRecorder : public platform::Cloneable<LevelRecorder, varnel::VizizozG
         _attempt = wiring->board->Get<int>(*wiring->attempts, false)->Value() + 1;
         player->GetDataSet<qv::QVPlayerDataSet>().onMainHostChanged().Add<&LevelRecorder::OnHostChanged>(
             *this);
+        player->GetDataSet<qv::QVPlayerDataSet>()
+            .MindControlledList()
+            .onAdded()
+            .Add<&LevelRecorder::OnFollower>(*this);
         Watch(*player);
         for (const auto& agent : agents) Watch(*agent);
     }
@@ -385,6 +393,10 @@ class LevelRecorder : public platform::Cloneable<LevelRecorder, varnel::VizizozG
                 .onMainHostChanged()
                 .Remove<&LevelRecorder::OnHostChanged>(*this);
             Usage(*player).onIsBusyUsingAbilityChanged().Remove<&LevelRecorder::OnBusy>(*this);
+            player->GetDataSet<qv::QVPlayerDataSet>()
+                .MindControlledList()
+                .onAdded()
+                .Remove<&LevelRecorder::OnFollower>(*this);
         }
         for (const auto& agent : agents)
             if (agent) Usage(*agent).onIsBusyUsingAbilityChanged().Remove<&LevelRecorder::OnBusy>(*this);
@@ -402,6 +414,9 @@ class LevelRecorder : public platform::Cloneable<LevelRecorder, varnel::VizizozG
         if (!host) return;
         ++_hosts;
         platform::Log::Message("QVPlay: player takes " + host->Name() + " as host");
+    }
+    void OnFollower(qv::QVPlayerDataSet::MainList&, varnel::IMainBehaviour* const& follower) {
+        platform::Log::Message("QVPlay: " + follower->Name() + " follows the player");
     }
     // An ability begun by the player or by the host it rides.
     void OnBusy(varnel::IMainBehaviour* user, bool, bool busy) {
@@ -535,7 +550,7 @@ void PlayButton(const LevelWiring& wiring) {
     play->_event = wiring.requestStart;
 }
 
-// The thumb's script of a play: what a person does with the joystick and the skill button. In
+// The thumb's script of a play: what a person does with the joystick and the HUD's buttons. In
 // Level 2 the first try walks the host into the laser fence and stands there; the second waits for
 // the beams to go off.
 std::vector<ThumbStep> Script(const LevelWiring& wiring, const std::string& scene, int attempt) {
@@ -547,10 +562,14 @@ std::vector<ThumbStep> Script(const LevelWiring& wiring, const std::string& scen
                                  ThumbStep::Tap("Skill Button"), ThumbStep::Wait(0.8f),
                                  // Into the agent beyond, the first host left dead.
                                  ThumbStep::Tap("Switch Button"), ThumbStep::Wait(0.8f)};
-    if (scene == "Level 2" && attempt == 1) {
+    if (scene == "Level 1") {
+        // From the second host, the mind control of the agent beyond it.
+        steps.push_back(ThumbStep::Tap("Skill Button"));
+        steps.push_back(ThumbStep::Wait(0.6f));
+    } else if (attempt == 1) {
         steps.push_back(ThumbStep::Hold({0.0f, 1.0f}, 0.4f));
         steps.push_back(ThumbStep::Wait(3.0f));
-    } else if (scene == "Level 2") {
+    } else {
         steps.push_back(ThumbStep::Wait(3.0f));
     }
     // The host to the end area, then the creature through the door.
@@ -670,7 +689,11 @@ void BuildLevelContent(LevelWiring& wiring, const std::string& scene) {
     recorder->player = Player({0, 0.5f, 0});
     recorder->agents.push_back(Host("Enemy 1", {1.5f, 0.5f, 4}, parts.stab));
     recorder->agents.push_back(Host("Enemy 2", {3.0f, 0.5f, 5}, parts.stab));
-    recorder->agents.push_back(Host("Enemy 3", {3.5f, 0.5f, 7}, parts.stab));
+    // In Level 1 the second host throws itself into the agent beyond it, which then follows the
+    // player.
+    const bool firstLevel = scene == "Level 1";
+    recorder->agents.push_back(Host("Enemy 3", {3.5f, 0.5f, 7}, firstLevel ? parts.throwOccupy : parts.stab));
+    if (firstLevel) recorder->agents.push_back(Host("Enemy 4", {4.5f, 0.5f, 9}, parts.stab));
 
     if (scene == "Level 2") recorder->hazards.push_back(LaserFence(9.0f, 2.0f, 2.0f, 25.0f));
     const int attempt = wiring.board->Get<int>(*wiring.attempts, false)->Value() + 1;

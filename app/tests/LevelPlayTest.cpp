@@ -15,7 +15,7 @@ namespace qvplay {
 namespace {
 
 // The frames that play both levels through, the lost attempt included.
-constexpr int kPlayedThrough = 1540;
+constexpr int kPlayedThrough = 1570;
 
 // Plays the standard content headless for a seed: what each play of a level reports.
 class LevelPlayTest : public platform::testing::WorldFixture {
@@ -43,11 +43,12 @@ TEST_F(LevelPlayTest, BothLevelsArePlayedThroughTheThumbWithHostsAbilitiesAndKil
         int attempt, hosts, abilities, kills;
         const char* outcome;
     };
-    // Level 1: the inhale, the stab and the switch into another host; Level 2: the same, and the
-    // second host, stood in the laser fence, dies with the creature the first time; the second time
-    // the thumb waits for the beams to go off.
+    // Level 1: the inhale, the stab, the switch into another host and its mind control of the
+    // agent beyond; Level 2: the inhale, the stab and the switch, and the second host, stood in
+    // the laser fence, dies with the creature the first time; the second time the thumb waits for
+    // the beams to go off.
     const Expected expected[] = {
-        {"Level 1", 1, 2, 3, 1, "win"}, {"Level 2", 1, 2, 3, 1, "lose"}, {"Level 2", 2, 2, 3, 1, "win"}};
+        {"Level 1", 1, 2, 4, 1, "win"}, {"Level 2", 1, 2, 3, 1, "lose"}, {"Level 2", 2, 2, 3, 1, "win"}};
     ASSERT_EQ(plays.size(), std::size(expected)) << ::testing::PrintToString(Summary(plays));
     for (size_t i = 0; i < plays.size(); ++i) {
         SCOPED_TRACE(SummaryLine(plays[i]));

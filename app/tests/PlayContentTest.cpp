@@ -63,6 +63,7 @@ Lines BothLevels() {
         lines.insert(lines.end(), play.begins.begin(), play.begins.end());
         lines.push_back("QVPlay: player takes Enemy 13 as host");
         lines.push_back("QVPlay: player takes Enemy 35 as host");
+        if (std::string(play.scene) == "Level 1") lines.push_back("QVPlay: Enemy 46 follows the player");
         lines.insert(lines.end(), play.ending.begin(), play.ending.end());
         for (const char* line :
              {"QVPlay: phase stopped", "QVPlay: walker stops", "QVPlay: runner stops", "QVPlay: phase ended"})
@@ -75,7 +76,7 @@ Lines BothLevels() {
 }
 
 // The frames that play the three levels through.
-constexpr int kPlayedThrough = 1540;
+constexpr int kPlayedThrough = 1570;
 
 TEST_F(PlayContentTest, TheStandardContentPlaysBothLevelsThroughTheGameModeMachineAndTheEndFlow) {
     InstallContent({});
