@@ -6,7 +6,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "app/LevelFlowContent.h"
+#include "app/LevelContent.h"
 #include "app/MetaContent.h"
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
@@ -33,6 +33,7 @@
 #include "game/shell/startup/RuntimeInitializer.h"
 #include "game/shell/startup/TamsuMain.h"
 #include "platform/io/Resources.h"
+#include "platform/math/Random.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneManager.h"
 #include "platform/objects/SceneObject.h"
@@ -98,7 +99,7 @@ struct Wiring {
     Ref<varnel::ItemKeyProvider> coin;
     Ref<qv::LevelListConfig> levels;
     PlayOptions options;
-    LevelFlowWiring levelFlow;
+    LevelWiring levelFlow;
     MetaWiring meta;
     // The game mode's flags by name, one key each, made with their variables on first use.
     std::map<std::string, boolCVK*> flags;
@@ -122,23 +123,6 @@ boolCVK* Wiring::Flag(const std::string& id) {
     }
     return key;
 }
-
-// The runner's player: once greeted it asks for the start after a while; the level's flow plays
-// the rest.
-class ScriptedPlayer : public platform::Cloneable<ScriptedPlayer, VizizozGameModeBehaviour> {
-  public:
-    void OnGameModeGreet(bool wasGreet) override {
-        VizizozGameModeBehaviour::OnGameModeGreet(wasGreet);
-        StartRoutine(RequestStart());
-    }
-
-  private:
-    platform::Routine RequestStart() {
-        co_await platform::Seconds(TheWiring().options.startAfter);
-        Say("player requests the start");
-        qv::GameModeRequestProvider::RequestGameModeStart();
-    }
-};
 
 // The level's hero: a game-mode actor that begins at the start and stops at the end.
 class Hero : public platform::Cloneable<Hero, GameModeActor> {
@@ -497,7 +481,7 @@ void BuildMain() {
     controller->_applicationInjected = w.applicationInjectedEvent;
     controller->_applicationPrepared = w.prepared;
     applicationPhases->SetActive(true);
-    LevelFlowWiring& flow = w.levelFlow;
+    LevelWiring& flow = w.levelFlow;
     flow.mainKey = w.mainKey;
     flow.board = w.board;
     flow.levelWin = w.levelWin;
@@ -505,7 +489,11 @@ void BuildMain() {
     flow.gameModeStopped = w.stopped;
     flow.gameModeContinue = w.continued;
     flow.requestFinalize = w.requestFinalize;
-    BuildLevelFlowServices(flow);
+    flow.requestStart = w.requestStart;
+    flow.applicationInjected = injected;
+    flow.applicationInjectedEvent = w.applicationInjectedEvent;
+    flow.startAfter = w.options.startAfter;
+    BuildLevelServices(flow);
     // The meta-game hub and level loader of the end flow.
     auto* meta = SceneObject::Create("Meta");
     meta->SetActive(false);
@@ -556,7 +544,7 @@ void BuildLevel(const std::string& name) {
     hud->_coinKey = w.coin;
     canvas->SetActive(true);
 
-    // The level's game mode: its ender, the scripted player and the hero.
+    // The level's game mode: its ender and the hero.
     auto* level = SceneObject::Create(name + " Game Mode");
     level->SetActive(false);
     auto* ender = level->AddComponent<qv::StandardHypercasualGameModeEnder>();
@@ -573,7 +561,6 @@ void BuildLevel(const std::string& name) {
     ender->_raisedGameModeStopRequest = w.requestStop;
     ender->_raisedGameModeEndRequest = w.requestEnd;
     ender->_raisedGameModeFinalizeRequest = w.requestFinalize;
-    level->AddComponent<ScriptedPlayer>();
     level->AddComponent<qv::TamsuGameFlow>()->_initializedArchetypes = {w.crowdArchetype};
     level->SetActive(true);
     for (const char* member : {"walker", "runner"}) {
@@ -584,7 +571,7 @@ void BuildLevel(const std::string& name) {
         crowd->_running = StateOn<EmptyState>(*object, "Running");
         object->SetActive(true);
     }
-    BuildLevelFlow(w.levelFlow, name);
+    BuildLevelContent(w.levelFlow, name);
     BuildLevelMeta(w.meta, name);
     auto* heroObject = SceneObject::Create("Hero");
     heroObject->SetActive(false);
@@ -599,6 +586,7 @@ void InstallContent(const PlayOptions& options) {
     Wiring& w = TheWiring();
     w = Wiring{};
     w.options = options;
+    platform::Random::InitState(options.seed);
     w.mainKey = DataAsset::Create<BlackboardKey>("Main", [](BlackboardKey& k) { k._blackboardId = "Main"; });
     w.applicationInjected = Key<boolCVK>("IsApplicationInjected");
     w.outcome = Key<GenericKeyCVK>("GameModeOutcome");

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/LevelFlowContent.h"
+#include "app/LevelContent.h"
 #include "platform/core/Log.h"
 
 namespace qvplay {
@@ -14,8 +14,11 @@ enum class ContentKind { Standard, EmptyLevelList, LevelWithoutScene };
 
 struct PlayOptions {
     ContentKind content = ContentKind::Standard;
-    // Seconds after the greet at which the scripted player asks for the start.
+    // Seconds after a level shows at which the thumb taps its play button.
     float startAfter = 0.5f;
+    // Every random draw of the run comes from the engine's one source, seeded with this at the
+    // install.
+    int seed = 0;
 };
 
 // Every engine log line of the run with the frame it was written in.
@@ -27,8 +30,8 @@ struct PlayLine {
 
 // Registers the scenes, assets and start-up steps of the runner, all built in code: the main scene
 // with the application actor, its machines and the game-mode machine and services; the level
-// scenes with their display, ender, hero, level flow and a scripted player who asks for the start
-// and plays the level; the start-up assets.
+// scenes with their display, ender, hero and level content, and the thumb that taps the start and
+// plays the level; the start-up assets.
 void InstallContent(const PlayOptions& options);
 
 // Every play of a level so far, in order.

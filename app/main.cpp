@@ -3,6 +3,7 @@
 // player and the end flow.
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,7 +39,7 @@ class PrintingSink : public platform::ILogSink {
 };
 
 constexpr const char* kUsage =
-    "usage: qvplay [--frames N] [--content standard|empty-list|missing-scene] [--help]\n";
+    "usage: qvplay [--frames N] [--seed N] [--content standard|empty-list|missing-scene] [--help]\n";
 
 // Asked for, the usage is the answer; after a wrong argument it is an error.
 [[noreturn]] void Usage(bool asked) {
@@ -46,18 +47,17 @@ constexpr const char* kUsage =
     std::exit(asked ? 0 : 2);
 }
 
-// A frame count is decimal digits only: no sign, no space, not empty.
-std::optional<int> FrameCount(std::string_view text) {
-    constexpr int kMost = 100000000;
+// A count is decimal digits only: no sign, no space, not empty, at most `most`.
+std::optional<int> Count(std::string_view text, int most) {
     if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value > kMost) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || value > most) return std::nullopt;
     return value;
 }
 
 struct Arguments {
-    int frames = 1320;
+    int frames = 2400;
     qvplay::PlayOptions options;
 };
 
@@ -67,12 +67,19 @@ Arguments Parse(int argc, char** argv) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             Usage(true);
         } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-            const std::optional<int> frames = FrameCount(argv[++i]);
+            const std::optional<int> frames = Count(argv[++i], 100000000);
             if (!frames) {
                 std::fprintf(stderr, "qvplay: --frames needs a whole number of 0 or more\n");
                 std::exit(2);
             }
             arguments.frames = *frames;
+        } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
+            const std::optional<int> seed = Count(argv[++i], INT32_MAX);
+            if (!seed) {
+                std::fprintf(stderr, "qvplay: --seed needs a whole number from 0 to 2147483647\n");
+                std::exit(2);
+            }
+            arguments.options.seed = *seed;
         } else if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) {
             const std::string kind = argv[++i];
             if (kind == "standard") {
@@ -118,10 +125,10 @@ int main(int argc, char** argv) {
     std::printf("simulated time:   %.3f s\n", world.Time());
     std::printf("wall time:        %.3f ms (%.3f us a frame)\n", wall * 1e3,
                 stepped > 0 ? wall * 1e6 / stepped : 0.0);
+    std::printf("seed:             %d\n", arguments.options.seed);
     const std::vector<qvplay::LevelResult>& plays = qvplay::Results();
     for (size_t i = 0; i < plays.size(); ++i)
-        std::printf("%-8s attempt %d: kills %d, coins %d, outcome %s\n", plays[i].scene.c_str(),
-                    plays[i].attempt, plays[i].kills, qvplay::CoinsAfterPlay(i), plays[i].outcome.c_str());
+        std::printf("%s\n", qvplay::SummaryLine(plays[i], qvplay::CoinsAfterPlay(i)).c_str());
     // Quitting saves the preferences and the progress.
     world.Quit();
     platform::Log::SetSink(nullptr);

@@ -45,9 +45,8 @@ Lines BothLevels() {
     // predecessor vacated at unload, so the next level may hear the hero first.
     const Lines crowdFirst{"QVPlay: walker begins", "QVPlay: runner begins", "QVPlay: hero begins"};
     const Lines heroFirst{"QVPlay: hero begins", "QVPlay: walker begins", "QVPlay: runner begins"};
-    const Lines won{"QVPlay: player kills Enemy 35", "QVPlay: player leaves its host at the door",
-                    "Game Mode Win"};
-    const Lines lost{"QVPlay: player dies", "Game Mode Lose"};
+    const Lines won{"Game Mode Win"};
+    const Lines lost{"Game Mode Lose"};
     struct Play {
         const char* scene;
         const Lines& begins;
@@ -58,12 +57,13 @@ Lines BothLevels() {
          {Play{"Level 1", crowdFirst, won, "win"}, Play{"Level 2", heroFirst, lost, "not won"},
           Play{"Level 2", crowdFirst, won, "win"}}) {
         lines.push_back(std::string("QVPlay: level scene ") + play.scene);
-        for (const char* line : {"Game Mode Prepared!", "QVPlay: phase prepare", "QVPlay: phase greet",
-                                 "QVPlay: player requests the start", "QVPlay: phase start"})
+        for (const char* line :
+             {"Game Mode Prepared!", "QVPlay: phase prepare", "QVPlay: phase greet", "QVPlay: phase start"})
             lines.push_back(line);
         lines.insert(lines.end(), play.begins.begin(), play.begins.end());
         lines.push_back("QVPlay: player takes Enemy 13 as host");
-        lines.push_back("QVPlay: player kills Enemy 24");
+        lines.push_back("QVPlay: player takes Enemy 35 as host");
+        if (std::string(play.scene) == "Level 1") lines.push_back("QVPlay: Enemy 46 follows the player");
         lines.insert(lines.end(), play.ending.begin(), play.ending.end());
         for (const char* line :
              {"QVPlay: phase stopped", "QVPlay: walker stops", "QVPlay: runner stops", "QVPlay: phase ended"})
@@ -80,7 +80,7 @@ Lines BothLevels() {
 }
 
 // The frames that play the three levels through, with the meta-game after each win.
-constexpr int kPlayedThrough = 1315;
+constexpr int kPlayedThrough = 2300;
 
 TEST_F(PlayContentTest, TheStandardContentPlaysBothLevelsThroughTheGameModeMachineAndTheEndFlow) {
     InstallContent({});
@@ -96,7 +96,7 @@ TEST_F(PlayContentTest, TheStandardContentPlaysBothLevelsThroughTheGameModeMachi
         const char* outcome;
     };
     const Expected expected[] = {
-        {"Level 1", 1, 2, "win"}, {"Level 2", 1, 1, "lose"}, {"Level 2", 2, 2, "win"}};
+        {"Level 1", 1, 1, "win"}, {"Level 2", 1, 1, "lose"}, {"Level 2", 2, 1, "win"}};
     for (size_t i = 0; i < plays.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(plays[i].scene, expected[i].scene);

@@ -7,8 +7,9 @@ import tempfile
 import unittest
 
 QVPLAY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/test/app/qvplay"
-USAGE = "usage: qvplay [--frames N] [--content standard|empty-list|missing-scene] [--help]\n"
+USAGE = "usage: qvplay [--frames N] [--seed N] [--content standard|empty-list|missing-scene] [--help]\n"
 BAD_FRAMES = "qvplay: --frames needs a whole number of 0 or more\n"
+BAD_SEED = "qvplay: --seed needs a whole number from 0 to 2147483647\n"
 
 
 def run(*arguments):
@@ -33,8 +34,13 @@ class CommandLineTest(unittest.TestCase):
             with self.subTest(text=text):
                 self.assertEqual(run("--frames", text), (2, "", BAD_FRAMES))
 
+    def test_a_seed_that_is_not_plain_digits_in_range_is_refused(self):
+        for text in ("", " 5", "+5", "-1", "5x", "0x10", "2147483648", "99999999999999999999"):
+            with self.subTest(text=text):
+                self.assertEqual(run("--seed", text), (2, "", BAD_SEED))
+
     def test_a_wrong_or_incomplete_argument_prints_the_usage_on_stderr(self):
-        for arguments in (["--frames"], ["--content"], ["--content", "other"], ["--fast"], ["help"]):
+        for arguments in (["--frames"], ["--seed"], ["--content"], ["--content", "other"], ["--fast"], ["help"]):
             with self.subTest(arguments=arguments):
                 self.assertEqual(run(*arguments), (2, "", USAGE))
 
@@ -44,6 +50,18 @@ class CommandLineTest(unittest.TestCase):
                 code, out, _ = run("--frames", text)
                 self.assertEqual(code, 0)
                 self.assertIn(f"frames:           {frames}\n", out)
+
+    def test_a_seed_is_printed_and_the_same_seed_plays_the_same_summary(self):
+        def summary(*arguments):
+            code, out, _ = run("--frames", "60", *arguments)
+            self.assertEqual(code, 0)
+            # The wall time differs from run to run; the rest is the play.
+            return [line for line in out.splitlines() if not line.startswith("wall time:")]
+
+        first = summary("--seed", "2147483647")
+        self.assertIn("seed:             2147483647", first)
+        self.assertEqual(first, summary("--seed", "2147483647"))
+        self.assertIn("seed:             0", summary())
 
 
 if __name__ == "__main__":

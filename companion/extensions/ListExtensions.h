@@ -2,7 +2,6 @@
 
 #include <concepts>
 #include <cstddef>
-#include <random>
 #include <vector>
 
 #include "platform/core/Errors.h"
@@ -192,14 +191,12 @@ T* GetOrInstantiate(std::vector<T*>& list, const platform::SceneObject& template
     return InstantiateAndAdd(list, templateObject, position, quaternion);
 }
 
-// The list's own generator, seeded from the clock when first used; only Shuffle draws from it.
-std::mt19937& Rng();
-
+// Draws from the engine's one random source, so a seeded run shuffles the same way each time.
 template <class T>
 void Shuffle(std::vector<T>& list) {
     size_t n = list.size();
     while (n > 1) {
-        const size_t k = std::uniform_int_distribution<size_t>(0, n - 1)(Rng());
+        const auto k = static_cast<size_t>(platform::Random::Range(0, static_cast<int>(n)));
         --n;
         std::swap(list[k], list[n]);
     }

@@ -79,6 +79,14 @@ TEST_F(ObjectHelpersTest, ListEditsAndReductions) {
     ListExtensions::Shuffle(shuffled);
     std::sort(shuffled.begin(), shuffled.end());
     EXPECT_EQ(shuffled, (std::vector<int>{1, 2, 3, 4, 5}));
+    // The shuffle draws from the engine's random source: one seed, one order.
+    auto order = [](int seed) {
+        std::vector<int> list{1, 2, 3, 4, 5, 6, 7, 8};
+        platform::Random::InitState(seed);
+        ListExtensions::Shuffle(list);
+        return list;
+    };
+    EXPECT_EQ(order(3), order(3));
 }
 
 TEST_F(ObjectHelpersTest, ForEachVisitsAppendedItemsAndSkipsNoneOnRemoval) {

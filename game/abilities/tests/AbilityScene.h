@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -70,9 +71,11 @@ inline varnel::GenericKey* AbilityKey(const std::string& id) {
                                                            [&](varnel::GenericKey& key) { key.SetID(id); });
 }
 
-// A template whose main runs a timed ability and goes back to its pool when it stops.
-inline platform::Template* AbilityTemplate(const std::string& name, float duration, bool autoStop,
-                                           float autoStopDelay = 1.0f) {
+// A template whose main runs one state with its manifest and goes back to its pool when it stops;
+// `build` sets them up before anything else is added.
+template <class TManifest, class TState>
+platform::Template* PooledStateTemplate(const std::string& name,
+                                        const std::function<void(TManifest&, TState&)>& build) {
     platform::Template* made = platform::Template::Create(name);
     platform::SceneObject* root = made->Root();
     auto* member = root->AddComponent<varnel::GOPoolMember>();
@@ -81,13 +84,22 @@ inline platform::Template* AbilityTemplate(const std::string& name, float durati
     main->_useDataSets = true;
     main->_stopActions = varnel::CustomMainStopActions::ReturnPool;
     main->_poolMember = member;
-    root->AddComponent<AbilityMainManifest>();
-    auto* state = root->AddComponent<TimedAbilityState>();
-    state->_duration = duration;
-    state->_autoStop = autoStop;
-    state->_autoStopDelay = autoStopDelay;
+    auto* manifest = root->AddComponent<TManifest>();
+    auto* state = root->AddComponent<TState>();
     main->_running = state;
+    if (build) build(*manifest, *state);
     return made;
+}
+
+// A template whose main runs a timed ability and goes back to its pool when it stops.
+inline platform::Template* AbilityTemplate(const std::string& name, float duration, bool autoStop,
+                                           float autoStopDelay = 1.0f) {
+    return PooledStateTemplate<AbilityMainManifest, TimedAbilityState>(
+        name, [&](AbilityMainManifest&, TimedAbilityState& state) {
+            state._duration = duration;
+            state._autoStop = autoStop;
+            state._autoStopDelay = autoStopDelay;
+        });
 }
 
 // What one user carries: its base body, its skills, its cooldown multiplier and movement.

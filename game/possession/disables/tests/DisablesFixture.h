@@ -45,19 +45,11 @@ class DisablesTest : public platform::testing::WorldFixture {
     template <class TState, class TManifest>
     static platform::Template* Disable(const std::string& name,
                                        const std::function<void(TState&, TManifest&)>& author = {}) {
-        platform::Template* made = platform::Template::Create(name);
-        platform::SceneObject* root = made->Root();
-        root->AddComponent<varnel::RodiCharacterDisableObject>()->_priority = 1;
-        auto* member = root->AddComponent<varnel::GOPoolMember>();
-        auto* main = root->AddComponent<testing::AbilityMain>();
-        main->_blackboard = root->AddComponent<varnel::ConfigurableBlackboard>();
-        main->_useDataSets = true;
-        main->_stopActions = varnel::CustomMainStopActions::ReturnPool;
-        main->_poolMember = member;
-        auto* manifest = root->AddComponent<TManifest>();
-        auto* state = root->AddComponent<TState>();
-        main->_running = state;
-        if (author) author(*state, *manifest);
+        platform::Template* made =
+            testing::PooledStateTemplate<TManifest, TState>(name, [&](TManifest& manifest, TState& state) {
+                if (author) author(state, manifest);
+            });
+        made->Root()->AddComponent<varnel::RodiCharacterDisableObject>()->_priority = 1;
         return made;
     }
 

@@ -1,0 +1,703 @@
+#include "app/LevelContent.h"
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "app/Thumb.h"
+#include "framework/blackboards/ConfigurableBlackboard.h"
+#include "framework/character/RodiLivingFSM.h"
+#include "framework/foundation/pools/GOPoolMember.h"
+#include "framework/foundation/pools/GeneralScriptableObjectPool.h"
+#include "framework/foundation/pools/PMDefaultHandledGameObjectPool.h"
+#include "framework/mains/application/DefaultPoolProvider.h"
+#include "framework/mains/input/Joystick.h"
+#include "framework/states/StateComponents.h"
+#include "framework/states/composites/CompositeStates.h"
+#include "framework/variables/EngineKeys.h"
+#include "game/abilities/AbilityHandlerState.h"
+#include "game/abilities/MeleeAbilities.h"
+#include "game/abilities/QVPhysicalHitResponse.h"
+#include "game/abilities/level/LaserObstacles.h"
+#include "game/abilities/possession/InhaleAbilities.h"
+#include "game/abilities/tests/AbilityScene.h"
+#include "game/possession/AgentData.h"
+#include "game/possession/PlayerCharacterManifest.h"
+#include "game/possession/QVAnimPlayPivotOffsetKeeper.h"
+#include "game/possession/QVAttributes.h"
+#include "game/possession/QVHumanoidCharacter.h"
+#include "game/possession/body/BodyStateMachines.h"
+#include "game/possession/body/BodyStates.h"
+#include "game/possession/host/HostSideStates.h"
+#include "game/possession/host/LeavingHostStates.h"
+#include "game/possession/host/PlayerMindStates.h"
+#include "game/possession/living/DyingStates.h"
+#include "game/possession/living/PlayerDamageStates.h"
+#include "game/possession/movement/MovementStates.h"
+#include "game/possession/perception/AgentPerceptionStates.h"
+#include "game/possession/perception/TargetSelectionStates.h"
+#include "game/possession/tests/TwoAgentsScene.h"
+#include "game/shell/QVMainGroups.h"
+#include "game/shell/hud/ButtonWidgets.h"
+#include "game/shell/levelflow/LevelEnding.h"
+#include "game/shell/levelflow/LevelEndingDetection.h"
+#include "game/shell/levelflow/LevelFlowMachine.h"
+#include "game/shell/levelflow/LevelSetup.h"
+#include "game/shell/levelflow/LevelTargets.h"
+#include "game/shell/levelflow/QVLevelFlowManifest.h"
+#include "game/shell/startup/QVMain.h"
+#include "platform/animation/AnimationDeck.h"
+#include "platform/animation/AnimationTransition.h"
+#include "platform/core/Boxed.h"
+#include "platform/objects/DataAsset.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Template.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/rendering/Renderer.h"
+#include "platform/ui/UIComponents.h"
+
+namespace qvplay {
+
+namespace {
+
+using platform::DataAsset;
+using platform::SceneObject;
+using platform::Vector3;
+using qv::testing::PooledAgent;
+
+// The layer of the player's body and of the host it rides.
+constexpr int kPlayerLayer = 11;
+
+template <class K = varnel::GenericKey>
+K* Key(const std::string& id) {
+    return DataAsset::Create<K>(id, [&](K& k) { k._id = id; });
+}
+
+// The keys and assets every level uses, made once.
+struct LevelKeys {
+    varnel::GenericKey *players, *targets, *normals, *flow, *player, *occupied, *agent, *health, *power,
+        *moveSpeed, *cooldown;
+    varnel::TransformCVK* spine;
+};
+LevelKeys& Keys() {
+    static LevelKeys keys{};
+    return keys;
+}
+
+template <class K, class V, class W>
+void Direct(varnel::VarField<K, platform::Ref<V>>& field, W* value) {
+    field.Key = Key<K>("Direct");
+    field.Options = varnel::VariableFieldOptions::Direct;
+    field._defaultValue = value;
+}
+
+template <class T>
+T* On(SceneObject& parent, const std::string& name) {
+    return SceneObject::Create(name, &parent.GetTransform())->AddComponent<T>();
+}
+
+varnel::TriggerDetector* Trigger(const std::string& name, Vector3 position, Vector3 size) {
+    auto* object = SceneObject::Create(name);
+    object->GetTransform().SetPosition(position);
+    auto* box = object->AddComponent<platform::BoxCollider>();
+    box->SetIsTrigger(true);
+    box->SetSize(size);
+    return object->AddComponent<varnel::TriggerDetector>();
+}
+
+// A pooled ability template whose state finishes on its own.
+template <class TManifest, class TState>
+platform::Template* AbilityTemplate(const std::string& name,
+                                    const std::function<void(TManifest&, TState&)>& author) {
+    return qv::testing::PooledStateTemplate<TManifest, TState>(name, [&](TManifest& manifest, TState& state) {
+        state._autoStop = true;
+        author(manifest, state);
+    });
+}
+
+// What the level's agents share: the scene of agents, the state asset pool, the hit and kill
+// events, the skill button and the ability templates.
+struct LevelParts {
+    std::unique_ptr<qv::testing::TwoAgentsScene> scene;
+    varnel::GeneralScriptableObjectPool* pool = nullptr;
+    varnel::MainToMainEventSignalContainer* hit = nullptr;
+    varnel::MBEventSignalContainer* killed = nullptr;
+    platform::Button *skillButton = nullptr, *switchButton = nullptr;
+    varnel::EventSignalContainer* killHostRequest = nullptr;
+    platform::Template *inhale = nullptr, *switchHost = nullptr, *throwOccupy = nullptr, *stab = nullptr;
+};
+LevelParts& Parts() {
+    static LevelParts parts;
+    return parts;
+}
+
+// The living machine of an agent: its death check at minimum health, a dying that ends at once
+// and the dead state that tells the level of the kill.
+varnel::RodiLivingFSM* Living(SceneObject& running, qv::AgentManifest& manifest, bool creature) {
+    LevelParts& parts = Parts();
+    manifest._livingData._globalDeadEvent = parts.killed;
+    auto* check = On<qv::AgentDefaultShouldDieCheck>(running, "Death Check");
+    check->_healthAttributeKey = Keys().health;
+    manifest._livingData.SetDyingCheck(check);
+    auto* machine = running.AddComponent<varnel::RodiLivingFSM>();
+    machine->_initialState.MonoState = On<varnel::EmptyState>(running, "Initial");
+    machine->_alive.MonoState = On<qv::LivingDyingCheckState>(running, "Alive");
+    auto* dying = On<qv::DyingStyleSelectionState>(running, "Dying");
+    dying->_defaultDyingState = On<qv::NothingDyingState>(running, "Nothing");
+    machine->_dying.MonoState = dying;
+    if (creature) {
+        // The creature's death loses the level.
+        machine->_dead.MonoState = On<qv::BlobDeadState>(running, "Dead");
+    } else {
+        auto* dead = On<qv::AgentDeadState>(running, "Dead");
+        dead->_healthGK = Keys().health;
+        machine->_dead.MonoState = dead;
+    }
+    machine->_revive.MonoState = On<varnel::EmptyState>(running, "Revive");
+    return machine;
+}
+
+// The grounded body: the desired velocity from the move input, applied to the rigid body.
+varnel::MonoStateComponent* Grounded(SceneObject& running) {
+    auto* object = SceneObject::Create("Grounded", &running.GetTransform());
+    auto* multi = object->AddComponent<varnel::GameObjectMultiState>();
+    object->AddComponent<qv::QVMovementHandlingState>();
+    object->AddComponent<qv::AgentInputDesiredVelocityState>()->_moveSpeedAttributeKey = Keys().moveSpeed;
+    return multi;
+}
+
+// The base body machine: grounded, or using the current ability through the handler.
+qv::AgentStateMachineCharacterBody* Body(SceneObject& running) {
+    auto* machine = running.AddComponent<qv::AgentStateMachineCharacterBody>();
+    varnel::MonoStateComponent* grounded = Grounded(running);
+    machine->_initialState.MonoState = grounded;
+    machine->_grounded.MonoState = grounded;
+    machine->_airborne.MonoState = grounded;
+    auto* handler = On<qv::AbilityHandlerState>(running, "Ability");
+    handler->_cooldownAttKey = Keys().cooldown;
+    machine->_ability.MonoState = handler;
+    machine->_disabled.MonoState = On<varnel::EmptyState>(running, "Disabled");
+    return machine;
+}
+
+// The agent's eyes near it: a trigger that feeds its proximity list.
+void Senses(qv::AgentManifest& manifest, const std::string& name, std::vector<std::string> hostile,
+            float radius) {
+    auto* zone = SceneObject::Create(name + " Senses", &manifest.GetSceneObject()->GetTransform());
+    auto* sphere = zone->AddComponent<platform::SphereCollider>();
+    sphere->SetIsTrigger(true);
+    sphere->SetRadius(radius);
+    manifest._proximityDetectionData._triggerDetector = zone->AddComponent<varnel::TriggerDetector>();
+    manifest._proximityDetectionData._hostileTags = std::move(hostile);
+}
+
+// A state object whose states all run together.
+SceneObject* Together(SceneObject& parent, const std::string& name) {
+    auto* object = SceneObject::Create(name, &parent.GetTransform());
+    object->AddComponent<varnel::GameObjectMultiState>();
+    return object;
+}
+
+void Attributes(qv::AgentManifest& m, float health, float speed) {
+    m._healthData.CopyAllFrom({health, health, 0.0f});
+    m._power.CopyAllFrom({3.0f, 10.0f, 0.0f});
+    m._moveSpeed.CopyAllFrom({speed, speed, 0.0f});
+}
+
+qv::Ability Skill(platform::Template* prefab, float range, float damage) {
+    qv::Ability ability;
+    ability.AbilityPrefab = prefab;
+    ability.AbilityRange = range;
+    ability.AbilityDamage = damage;
+    return ability;
+}
+
+// The running states of an agent: grounded from the start, its body, its living and its mind.
+SceneObject* Running(qv::AgentManifest& manifest, bool creature) {
+    SceneObject* object = manifest.GetSceneObject();
+    auto* running = SceneObject::Create(object->Name() + " Running", &object->GetTransform());
+    running->AddComponent<varnel::GameObjectMultiState>();
+    running->AddComponent<qv::AgentGroundDetectionState>();
+    running->AddComponent<qv::TargetableWhenHealthNotMinimumState>()->_healthAttributeKey = Keys().health;
+    Body(*running);
+    Living(*running, manifest, creature);
+    object->GetComponent<PooledAgent>()->_running = running->GetComponent<varnel::GameObjectMultiState>();
+    return running;
+}
+
+void Initialize(SceneObject& running) {
+    running.GetComponent<varnel::GameObjectMultiState>()->Initialize(Parts().pool);
+}
+
+// The player creature: outside it moves under the joystick and its skill button inhales the host
+// its senses picked; inside it rides the host, which the level's requests may kill.
+PooledAgent* Player(Vector3 at) {
+    LevelParts& parts = Parts();
+    LevelKeys& keys = Keys();
+    return parts.scene->Agent("Player", at, "Player", [&](qv::AgentManifest& m) {
+        SceneObject* object = m.GetSceneObject();
+        auto* main = object->GetComponent<PooledAgent>();
+        main->_tagList = {keys.player};
+        main->_groupTags = {keys.players};
+        object->SetLayer(kPlayerLayer);
+        Attributes(m, 100.0f, 300.0f);
+        auto* body = object->AddComponent<platform::Rigidbody>();
+        body->SetUseGravity(false);
+        m._movementData._rigidbody = body;
+        m._agentReferenceData.Collider = object->GetComponent<platform::BoxCollider>();
+        auto* blob =
+            SceneObject::Create("Blob", &object->GetTransform())->AddComponent<platform::ParticleSystem>();
+        object->AddComponent<qv::PlayerCharacterManifest>()->_playerCharacterData.BlobParticle = blob;
+        // Outside a host the creature inhales; inside one it switches to another.
+        m._skillAbilityData._abilities = {Skill(parts.inhale, 3.0f, 0.0f),
+                                          Skill(parts.switchHost, 3.0f, 0.0f)};
+        m._abilityUsageData._startingAbilityMode = Key("Skill");
+        Senses(m, "Player", {"Enemy"}, 3.0f);
+
+        SceneObject* running = Running(m, true);
+        auto* mind = running->AddComponent<qv::PlayerCharacterMind>();
+        SceneObject* outside = Together(*running, "Outside");
+        outside->AddComponent<qv::PlayerMindOutsideHost>();
+        outside->AddComponent<qv::UseDesireAbilityOnButtonClick>()->_triggerButton = parts.skillButton;
+        outside->AddComponent<qv::AgentProximityDetectionState>();
+        outside->AddComponent<qv::AgentCurrentTargetProximitySelectionState>();
+        SceneObject* inside = Together(*running, "Inside");
+        inside->AddComponent<qv::QVPlayerMindInsideHost>()->_spine.Key = keys.spine;
+        inside->AddComponent<qv::PlayerForcedKillHostAbility>()->_killHostRequest = parts.killHostRequest;
+        inside->AddComponent<qv::UseDesireAbilityOnButtonClick>()->_triggerButton = parts.switchButton;
+        inside->AddComponent<qv::AgentProximityDetectionState>();
+        inside->AddComponent<qv::AgentCurrentTargetProximitySelectionState>();
+        // The host starts with the creature's health, and what the host loses the creature loses.
+        inside->AddComponent<qv::PlayerSetOccupyEffectsState>();
+        inside->AddComponent<qv::PlayerDamagedWhenHostDamagedHandler>();
+        mind->_initialState.MonoState = outside->GetComponent<varnel::GameObjectMultiState>();
+        mind->_outside.MonoState = outside->GetComponent<varnel::GameObjectMultiState>();
+        mind->_insideHost.MonoState = inside->GetComponent<varnel::GameObjectMultiState>();
+        Initialize(*running);
+    });
+}
+
+// An agent the player may take: its own mind while free; occupied, the joystick steers it, the
+// skill button uses its ability on the enemy its senses picked.
+PooledAgent* Host(const std::string& name, Vector3 at, platform::Template* skill) {
+    LevelParts& parts = Parts();
+    LevelKeys& keys = Keys();
+    PooledAgent* agent = parts.scene->Agent(name, at, "Enemy", [&](qv::AgentManifest& m) {
+        SceneObject* object = m.GetSceneObject();
+        auto* main = object->GetComponent<PooledAgent>();
+        main->_archetypeID = keys.agent;
+        main->_groupTags = {keys.targets, keys.normals};
+        Attributes(m, 100.0f, 250.0f);
+        auto* body = object->AddComponent<platform::Rigidbody>();
+        body->SetUseGravity(false);
+        m._movementData._rigidbody = body;
+        m._agentReferenceData.Collider = object->GetComponent<platform::BoxCollider>();
+        object->AddComponent<qv::MindControllableAIManifest>();
+        m._skillAbilityData._abilities = {Skill(skill, 1.5f, 40.0f)};
+        m._abilityUsageData._startingAbilityMode = Key("Skill");
+        Senses(m, name, {"Enemy"}, 4.0f);
+        // The model the melee abilities play their strikes on.
+        SceneObject* model = SceneObject::Create(name + " Model", &object->GetTransform());
+        auto* deck = model->AddComponent<platform::AnimationDeck>();
+        model->AddComponent<qv::QVHumanoidCharacter>()->_clipdeckComponent = deck;
+        model->AddComponent<qv::QVAnimPlayPivotOffsetKeeper>();
+        m._agentReferenceData.SetCharacterInstance(model);
+
+        SceneObject* running = Running(m, false);
+        auto* branch = running->AddComponent<qv::AgentOccupiedBranchState>();
+        auto* own = On<varnel::EmptyState>(*running, "Own");
+        SceneObject* occupied = Together(*running, "Occupied");
+        occupied->AddComponent<qv::QVAgentMindOccupied>();
+        occupied->AddComponent<qv::UseDesireAbilityOnButtonClick>()->_triggerButton = parts.skillButton;
+        occupied->AddComponent<qv::AgentProximityDetectionState>();
+        occupied->AddComponent<qv::AgentCurrentTargetProximitySelectionState>();
+        branch->_initial.MonoState = own;
+        branch->_notOccupied.MonoState = own;
+        branch->_mindControlled.MonoState = own;
+        branch->_occupied.MonoState = occupied->GetComponent<varnel::GameObjectMultiState>();
+        Initialize(*running);
+    });
+    // A host's middle spine is its own position.
+    agent->GetComponent<varnel::ConfigurableBlackboard>()->SetValueOrCreateNewAndSet(
+        *keys.spine, platform::Boxed(platform::Ref<platform::Transform>(agent->GetTransform())));
+    agent->ModifyFlagTag("Living", true);
+    return agent;
+}
+
+void MakeTemplates(LevelParts& parts) {
+    parts.inhale = AbilityTemplate<qv::InhaleAbilityDataManifest, qv::InhaleAbilityState>(
+        "Inhale", [](qv::InhaleAbilityDataManifest&, qv::InhaleAbilityState& s) {
+            s._middleSpineTargetCVK = Keys().spine;
+        });
+    parts.switchHost = AbilityTemplate<qv::InhaleAbilityDataManifest, qv::SwitchHostAbilityState>(
+        "Switch Host", [&parts](qv::InhaleAbilityDataManifest&, qv::SwitchHostAbilityState& s) {
+            s._middleSpineTargetCVK = Keys().spine;
+            s.KillHostRequestEvent = parts.killHostRequest;
+        });
+    parts.throwOccupy = AbilityTemplate<qv::InhaleAbilityDataManifest, qv::ThrowOccupyAbilityState>(
+        "Throw Occupy", [](qv::InhaleAbilityDataManifest&, qv::ThrowOccupyAbilityState& s) {
+            s._middleSpineTargetCVK = Keys().spine;
+        });
+    parts.stab = AbilityTemplate<qv::StabAbilityDataManifest, qv::StabAbilityState>(
+        "Stab", [&parts](qv::StabAbilityDataManifest& m, qv::StabAbilityState& s) {
+            auto* clip = DataAsset::Create<platform::AnimationClip>(
+                "Stab", [](platform::AnimationClip& c) { c.SetLength(1.0f); });
+            m._data._abilityAnimPlay._clipdeckTransition = DataAsset::Create<platform::ClipTransition>(
+                "Stab Strike", [&](platform::ClipTransition& t) { t._clip = clip; });
+            s._physicalHitEvent = parts.hit;
+        });
+}
+
+// Begins the level's flow and hazards with the game mode and records the play: hosts taken,
+// abilities used, kills and the outcome.
+class LevelRecorder : public platform::Cloneable<LevelRecorder, varnel::VizizozGameModeBehaviour> {
+  public:
+    LevelWiring* wiring = nullptr;
+    std::string scene;
+    platform::Ref<qv::QVMain> flow;
+    platform::Ref<PooledAgent> player;
+    std::vector<platform::Ref<PooledAgent>> agents;
+    // Begun with the game mode.
+    std::vector<platform::Ref<qv::QVMain>> hazards;
+    platform::Ref<qv::QVLevelFlowEndedLose> lose;
+
+    void OnGameModeStart(bool wasRunning) override {
+        VizizozGameModeBehaviour::OnGameModeStart(wasRunning);
+        flow->BeginIfNot();
+        for (const auto& hazard : hazards)
+            if (hazard) hazard->BeginIfNot();
+        qv::LevelFlowDataSet& data = Data();
+        _win = data.WinEvent();
+        _lose = data.LoseEvent();
+        _win->Register<&LevelRecorder::OnWin>(*this);
+        _lose->Register<&LevelRecorder::OnLose>(*this);
+        _attempt = wiring->board->Get<int>(*wiring->attempts, false)->Value() + 1;
+        player->GetDataSet<qv::QVPlayerDataSet>().onMainHostChanged().Add<&LevelRecorder::OnHostChanged>(
+            *this);
+        player->GetDataSet<qv::QVPlayerDataSet>()
+            .MindControlledList()
+            .onAdded()
+            .Add<&LevelRecorder::OnFollower>(*this);
+        Watch(*player);
+        for (const auto& agent : agents) Watch(*agent);
+    }
+
+  protected:
+    // The level's mains may be gone already; the events are assets that outlive them.
+    void OnValidDestroy() override {
+        if (_win) _win->Unregister<&LevelRecorder::OnWin>(*this);
+        if (_lose) _lose->Unregister<&LevelRecorder::OnLose>(*this);
+        if (player) {
+            player->GetDataSet<qv::QVPlayerDataSet>()
+                .onMainHostChanged()
+                .Remove<&LevelRecorder::OnHostChanged>(*this);
+            Usage(*player).onIsBusyUsingAbilityChanged().Remove<&LevelRecorder::OnBusy>(*this);
+            player->GetDataSet<qv::QVPlayerDataSet>()
+                .MindControlledList()
+                .onAdded()
+                .Remove<&LevelRecorder::OnFollower>(*this);
+        }
+        for (const auto& agent : agents)
+            if (agent) Usage(*agent).onIsBusyUsingAbilityChanged().Remove<&LevelRecorder::OnBusy>(*this);
+    }
+
+  private:
+    static qv::AbilityUsageDataSet& Usage(PooledAgent& agent) {
+        return qv::QVAttributes::GetBaseBodyAbilityUsage(agent);
+    }
+    void Watch(PooledAgent& agent) {
+        Usage(agent).onIsBusyUsingAbilityChanged().Add<&LevelRecorder::OnBusy>(*this);
+    }
+    qv::LevelFlowDataSet& Data() { return flow->GetDataSet<qv::LevelFlowDataSet>(); }
+    void OnHostChanged(varnel::IMainBehaviour*, varnel::IMainBehaviour*, varnel::IMainBehaviour* host) {
+        if (!host) return;
+        ++_hosts;
+        platform::Log::Message("QVPlay: player takes " + host->Name() + " as host");
+    }
+    void OnFollower(qv::QVPlayerDataSet::MainList&, varnel::IMainBehaviour* const& follower) {
+        platform::Log::Message("QVPlay: " + follower->Name() + " follows the player");
+    }
+    // An ability begun by the player or by the host it rides.
+    void OnBusy(varnel::IMainBehaviour* user, bool, bool busy) {
+        if (!busy || !user) return;
+        const bool own = user == player.Get();
+        const bool ridden = player->GetDataSet<qv::QVPlayerDataSet>().HostMain() == user;
+        if (!own && !ridden) return;
+        ++_abilities;
+    }
+    void Record(const char* outcome) {
+        wiring->results.push_back(
+            {scene, _attempt, _hosts, _abilities, Data().KilledLevelTargetCount(), outcome});
+    }
+    void OnWin() { Record("win"); }
+    void OnLose() {
+        Record("lose");
+        lose->CheckoutEnter(flow.Get());
+    }
+
+    int _attempt = 0;
+    int _hosts = 0;
+    int _abilities = 0;
+    platform::Ref<varnel::EventSignalContainer> _win, _lose;
+};
+
+// The level's flow on its level-flow main: its setup, its targets, its end area and door.
+qv::QVMain* Flow(LevelWiring& wiring, const std::string& scene, qv::QVLevelFlowEndedLose*& lose) {
+    LevelKeys& keys = Keys();
+    auto* setupObject = SceneObject::Create("Level Setup");
+    auto* setup = setupObject->AddComponent<qv::LevelSetup>();
+    setup->announcerTxt = SceneObject::Create("Announcer")->AddComponent<platform::Text>();
+    setup->levelStartAnnounce = scene;
+    setup->killedAllEnemiesAnnounce = {"LEVEL CLEARED!"};
+
+    auto* flowObject = SceneObject::Create("Level Flow");
+    flowObject->SetActive(false);
+    auto* flow = flowObject->AddComponent<qv::QVMain>();
+    flow->_useDataSets = true;
+    flow->_groupTags = {keys.flow};
+    flow->_blackboard = flowObject->AddComponent<varnel::ConfigurableBlackboard>();
+    auto* manifest = flowObject->AddComponent<qv::QVLevelFlowManifest>();
+    qv::LevelFlowDataSet& data = manifest->_levelFlowData;
+    data._levelSetup = setup;
+    data._playerTag = keys.player;
+    data._occupiedTag = keys.occupied;
+    data._agentArchetype = keys.agent;
+    for (auto* event : {&data._killHostEvent, &data._openLevelEndDoorEvent, &data._closeLevelEndDoorEvent,
+                        &data._allEnemiesKilledEvent})
+        *event = DataAsset::Create<varnel::EventSignalContainer>(scene + " event");
+    data._forceKillHostEvent = Parts().killHostRequest;
+    data._agentKilledEvent = Parts().killed;
+    data._winEvent = wiring.levelWin;
+    data._loseEvent = wiring.levelLose;
+    auto* end = SceneObject::Create("End Point");
+    end->GetTransform().SetPosition({0, 0.5f, 20});
+    Direct(data._levelEndPoint, &end->GetTransform());
+    Direct(data._endAreaTrigger, Trigger("End Area", {0, 0.5f, 12}, {8, 2, 1}));
+    Direct(data._doorEndTrigger, Trigger("Exit Door", {0, 0.5f, 15}, {8, 2, 1}));
+
+    auto* machine = On<qv::QVLevelFlowPlayingStateMachine>(*flowObject, "Machine");
+    machine->_playingBegin.MonoState = On<qv::QVLevelFlowPrepare>(*flowObject, "PlayingBegin");
+    auto* playing = On<varnel::GameObjectMultiState>(*flowObject, "Playing");
+    machine->_playing.MonoState = playing;
+    playing->GetSceneObject()->AddComponent<qv::QVLevelFlowPlaying>();
+    playing->GetSceneObject()->AddComponent<qv::QVLevelFlowKillOrOccupyModeState>();
+    playing->GetSceneObject()->AddComponent<qv::QVLevelFlowLevelEndingDetectionState>();
+    machine->_ending.MonoState = On<qv::QVLevelFlowEnding>(*flowObject, "Ending");
+    auto* ended = On<varnel::GameObjectMultiState>(*flowObject, "Ended");
+    machine->_ended.MonoState = ended;
+    ended->GetSceneObject()->AddComponent<qv::QVLevelFlowEnded>();
+    auto* win = ended->GetSceneObject()->AddComponent<qv::QVLevelFlowEndedWin>();
+    lose = On<qv::QVLevelFlowEndedLose>(*flowObject, "Lost");
+    for (qv::LevelOutcomeAuthored* outcome :
+         {static_cast<qv::LevelOutcomeAuthored*>(win), static_cast<qv::LevelOutcomeAuthored*>(lose)}) {
+        outcome->_levelAttemptCount.Key = wiring.attempts;
+        outcome->_levelAttemptCount.Options = varnel::VariableFieldOptions::Global;
+        outcome->_levelAttemptCount.BlackboardKey = wiring.mainKey;
+    }
+    flow->_running = machine;
+    machine->Initialize(nullptr);
+    flowObject->SetActive(true);
+    flow->InitializeIfNot();
+    return flow;
+}
+
+// A laser fence across the way at `z`: its beams run along +x to the wall beyond, on for `on`
+// seconds and off for `off`, each hit taking `power` health.
+qv::QVMain* LaserFence(float z, float on, float off, float power) {
+    auto* wall = SceneObject::Create("Laser Wall");
+    wall->SetLayer(qv::testing::kWallLayer);
+    wall->GetTransform().SetPosition({6, 1, z});
+    wall->AddComponent<platform::BoxCollider>()->SetSize({0.5f, 3, 3});
+    auto* beams = SceneObject::Create("Laser Beams");
+    for (float height : {0.4f, 0.8f}) {
+        auto* beam = SceneObject::Create("Beam", &beams->GetTransform());
+        beam->GetTransform().SetPosition({-6, height, z});
+        beam->GetTransform().SetRotation(platform::Quaternion::LookRotation({1, 0, 0}));
+        beam->AddComponent<platform::LineRenderer>()->SetWidthMultiplier(0.1f);
+    }
+    auto* object = SceneObject::Create("Laser Fence");
+    object->SetActive(false);
+    auto* main = object->AddComponent<qv::QVMain>();
+    main->_useDataSets = true;
+    main->_blackboard = object->AddComponent<varnel::ConfigurableBlackboard>();
+    auto* manifest = object->AddComponent<qv::LaserObstacleManifest>();
+    qv::LaserObstacleDataSet& data = manifest->_laserObstacleDataSet;
+    data._blockLayerMask = platform::LayerMask((1 << qv::testing::kBodyLayer) |
+                                               (1 << qv::testing::kWallLayer) | (1 << kPlayerLayer));
+    data._laserIntervalTime = on;
+    data._laserDisableIntervalTime = off;
+    data._laserDamageCooldown = 0.25f;
+    data.LaserDissolveSpeed = 10;
+    data._laserPointsGO = beams;
+    manifest->_power.CopyAllFrom({power, power, 0.0f});
+    auto* casting = object->AddComponent<qv::LaserObstacleCasting>();
+    casting->_physicalHitEvent = Parts().hit;
+    main->_running = casting;
+    object->SetActive(true);
+    main->InitializeIfNot();
+    return main;
+}
+
+// The HUD's skill and switch buttons, which the level's bodies listen to, and its play button,
+// which asks for the start.
+platform::Button* HudButton(const std::string& name) {
+    return SceneObject::Create(name)->AddComponent<platform::Button>();
+}
+void PlayButton(const LevelWiring& wiring) {
+    auto* play = SceneObject::Create("Play Button")->AddComponent<qv::QVRaiseEventOnClickType>();
+    play->clickType = qv::ClickType::OnClick;
+    play->_event = wiring.requestStart;
+}
+
+// The thumb's script of a play: what a person does with the joystick and the HUD's buttons. In
+// Level 2 the first try walks the host into the laser fence and stands there; the second waits for
+// the beams to go off.
+std::vector<ThumbStep> Script(const LevelWiring& wiring, const std::string& scene, int attempt) {
+    std::vector<ThumbStep> steps{ThumbStep::Wait(wiring.startAfter), ThumbStep::Tap("Play Button"),
+                                 // Towards the first agent, until it is near enough to inhale.
+                                 ThumbStep::Hold({0.4f, 1.0f}, 0.9f), ThumbStep::Tap("Skill Button"),
+                                 ThumbStep::Wait(0.6f),
+                                 // From inside the host, the stab on the agent beside it.
+                                 ThumbStep::Tap("Skill Button"), ThumbStep::Wait(0.8f),
+                                 // Into the agent beyond, the first host left dead.
+                                 ThumbStep::Tap("Switch Button"), ThumbStep::Wait(0.8f)};
+    if (scene == "Level 1") {
+        // From the second host, the mind control of the agent beyond it.
+        steps.push_back(ThumbStep::Tap("Skill Button"));
+        steps.push_back(ThumbStep::Wait(0.6f));
+    } else if (attempt == 1) {
+        steps.push_back(ThumbStep::Hold({0.0f, 1.0f}, 0.4f));
+        steps.push_back(ThumbStep::Wait(3.0f));
+    } else {
+        steps.push_back(ThumbStep::Wait(3.0f));
+    }
+    // The host to the end area, then the creature through the door.
+    steps.push_back(ThumbStep::Hold({0.0f, 1.0f}, 1.6f));
+    steps.push_back(ThumbStep::Hold({0.0f, 1.0f}, 1.0f));
+    return steps;
+}
+
+// The application's pools, which mains without pools of their own take their state assets and
+// pooled objects from once the application is injected.
+void Pools(LevelWiring& wiring) {
+    auto* object = SceneObject::Create("Pools");
+    object->SetActive(false);
+    auto* states = object->AddComponent<varnel::GeneralScriptableObjectPool>();
+    auto* objects = object->AddComponent<varnel::PMDefaultHandledGameObjectPool>();
+    objects->DefaultFactory = std::make_shared<varnel::DefaultGameObjectPoolFactory>();
+    auto* provider = object->AddComponent<varnel::DefaultPoolProvider>();
+    auto global = [&wiring](auto& field, auto* key) {
+        field.Key = key;
+        field.Options = varnel::VariableFieldOptions::Global;
+        field.BlackboardKey = wiring.mainKey;
+    };
+    auto* statesKey = Key<varnel::IScriptableObjectPoolCVK>("ScriptableObjectPool");
+    auto* objectsKey = Key<varnel::IGameObjectPoolKeeperCVK>("GameObjectPool");
+    wiring.board->AddAndCreate(*statesKey, platform::InterfaceRef<varnel::IScriptableObjectPool>(states));
+    wiring.board->AddAndCreate(*objectsKey, platform::InterfaceRef<varnel::IGameObjectPoolKeeper>(objects));
+    global(provider->_soPool, statesKey);
+    global(provider->_goPool, objectsKey);
+    global(provider->_isApplicationInjected, wiring.applicationInjected);
+    provider->_applicationInjected = wiring.applicationInjectedEvent;
+    object->SetActive(true);
+}
+
+}  // namespace
+
+std::string SummaryLine(const LevelResult& play, int coins) {
+    char line[192];
+    std::snprintf(line, sizeof line, "%-8s attempt %d: hosts %d, abilities %d, kills %d, coins %d, outcome %s",
+                  play.scene.c_str(), play.attempt, play.hostsTaken, play.abilitiesUsed, play.kills, coins,
+                  play.outcome.c_str());
+    return line;
+}
+
+void BuildLevelServices(LevelWiring& wiring) {
+    LevelKeys& keys = Keys();
+    keys = {Key("Players"),
+            Key("LevelTargets"),
+            Key("NormalEnemies"),
+            Key("LevelFlow"),
+            Key("Player"),
+            Key("Occupied"),
+            Key("Agent"),
+            Key("Health"),
+            Key("Power"),
+            Key("MoveSpeed"),
+            Key("CooldownMultiplier"),
+            Key<varnel::TransformCVK>("MiddleSpine")};
+    platform::LayerMask::SetLayerName(qv::testing::kBodyLayer, "Agent");
+    platform::LayerMask::SetLayerName(qv::testing::kWallLayer, "Wall");
+    platform::LayerMask::SetLayerName(qv::testing::kGroundLayer, "Ground");
+    platform::LayerMask::SetLayerName(kPlayerLayer, "Player");
+    auto* groups = SceneObject::Create("Main Groups")->AddComponent<qv::QVMainGroups>();
+    groups->_playerGroup = keys.players;
+    groups->_levelTargetEnemyGroup = keys.targets;
+    groups->_normalEnemyGroup = keys.normals;
+    groups->_levelFlowGroup = keys.flow;
+    auto* attributes = SceneObject::Create("Attributes")->AddComponent<qv::QVAttributes>();
+    attributes->_healthAttribute = keys.health;
+    attributes->_powerAttribute = keys.power;
+    attributes->_moveSpeedAttribute = keys.moveSpeed;
+    attributes->_cooldownAttribute = keys.cooldown;
+    attributes->_turnSpeedAttribute = Key("TurnSpeed");
+    attributes->_projectileSpeedAttribute = Key("ProjectileSpeedMultiplier");
+    attributes->_aimingSpeedAttribute = Key("AimingSpeedMultiplier");
+    wiring.attempts = Key<varnel::intCVK>("LevelAttemptCount");
+    wiring.board->AddAndCreate(*wiring.attempts, 0);
+
+    auto* object = SceneObject::Create("Restart Countdown");
+    object->SetActive(false);
+    auto* timer = object->AddComponent<qv::LevelRestartTimer>();
+    timer->_gameModeStopped = wiring.gameModeStopped;
+    timer->_gameModeContinue = wiring.gameModeContinue;
+    timer->_restartLevel = wiring.requestFinalize;
+    object->SetActive(true);
+
+    SceneObject::Create("Joystick")->AddComponent<varnel::Joystick>();
+    // The view the joystick's directions are taken in: up the screen is forward.
+    auto* camera = SceneObject::Create("Main Camera");
+    camera->SetTag(platform::Camera::kMainCameraTag);
+    camera->AddComponent<platform::Camera>();
+    Pools(wiring);
+}
+
+void BuildLevelContent(LevelWiring& wiring, const std::string& scene) {
+    LevelParts& parts = Parts();
+    parts = LevelParts{};
+    parts.scene = std::make_unique<qv::testing::TwoAgentsScene>();
+    parts.pool = SceneObject::Create("State Pool")->AddComponent<varnel::GeneralScriptableObjectPool>();
+    parts.hit = DataAsset::Create<varnel::MainToMainEventSignalContainer>(scene + " hit");
+    parts.killed = DataAsset::Create<varnel::MBEventSignalContainer>(scene + " agent killed");
+    parts.killHostRequest = DataAsset::Create<varnel::EventSignalContainer>(scene + " kill host");
+    parts.skillButton = HudButton("Skill Button");
+    parts.switchButton = HudButton("Switch Button");
+    PlayButton(wiring);
+    MakeTemplates(parts);
+    SceneObject::Create("Hit Response")->AddComponent<qv::QVPhysicalHitResponse>()->_physicalHitEvent =
+        parts.hit;
+
+    qv::QVLevelFlowEndedLose* lose = nullptr;
+    qv::QVMain* flow = Flow(wiring, scene, lose);
+
+    auto* recorder = SceneObject::Create("Level Recorder")->AddComponent<LevelRecorder>();
+    recorder->wiring = &wiring;
+    recorder->scene = scene;
+    recorder->flow = flow;
+    recorder->lose = lose;
+    recorder->player = Player({0, 0.5f, 0});
+    recorder->agents.push_back(Host("Enemy 1", {1.5f, 0.5f, 4}, parts.stab));
+    recorder->agents.push_back(Host("Enemy 2", {3.0f, 0.5f, 5}, parts.stab));
+    // In Level 1 the second host throws itself into the agent beyond it, which then follows the
+    // player.
+    const bool firstLevel = scene == "Level 1";
+    recorder->agents.push_back(Host("Enemy 3", {3.5f, 0.5f, 7}, firstLevel ? parts.throwOccupy : parts.stab));
+    if (firstLevel) recorder->agents.push_back(Host("Enemy 4", {4.5f, 0.5f, 9}, parts.stab));
+
+    if (scene == "Level 2") recorder->hazards.push_back(LaserFence(9.0f, 2.0f, 2.0f, 25.0f));
+    const int attempt = wiring.board->Get<int>(*wiring.attempts, false)->Value() + 1;
+    SceneObject::Create("Thumb")->AddComponent<Thumb>()->steps = Script(wiring, scene, attempt);
+}
+
+}  // namespace qvplay

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/LevelContent.h"
+#include "app/PlayContent.h"
+#include "platform/core/StaticReset.h"
+#include "platform/objects/SceneManager.h"
+#include "platform/testing/WorldFixture.h"
+
+namespace qvplay {
+namespace {
+
+// The frames that play both levels through, the lost attempt included.
+constexpr int kPlayedThrough = 1570;
+
+// Plays the standard content headless for a seed: what each play of a level reports.
+class LevelPlayTest : public platform::testing::WorldFixture {
+  protected:
+    std::vector<LevelResult> Play(int seed) {
+        PlayOptions options;
+        options.seed = seed;
+        InstallContent(options);
+        world->Scenes().LoadScene("Main");
+        Step(kPlayedThrough);
+        return Results();
+    }
+    static std::vector<std::string> Summary(const std::vector<LevelResult>& plays) {
+        std::vector<std::string> lines;
+        for (const LevelResult& play : plays) lines.push_back(SummaryLine(play));
+        return lines;
+    }
+};
+
+TEST_F(LevelPlayTest, BothLevelsArePlayedThroughTheThumbWithHostsAbilitiesAndKills) {
+    const std::vector<LevelResult> plays = Play(7);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    struct Expected {
+        const char* scene;
+        int attempt, hosts, abilities, kills;
+        const char* outcome;
+    };
+    // Level 1: the inhale, the stab, the switch into another host and its mind control of the
+    // agent beyond; Level 2: the inhale, the stab and the switch, and the second host, stood in
+    // the laser fence, dies with the creature the first time; the second time the thumb waits for
+    // the beams to go off.
+    const Expected expected[] = {
+        {"Level 1", 1, 2, 4, 1, "win"}, {"Level 2", 1, 2, 3, 1, "lose"}, {"Level 2", 2, 2, 3, 1, "win"}};
+    ASSERT_EQ(plays.size(), std::size(expected)) << ::testing::PrintToString(Summary(plays));
+    for (size_t i = 0; i < plays.size(); ++i) {
+        SCOPED_TRACE(SummaryLine(plays[i]));
+        EXPECT_EQ(plays[i].scene, expected[i].scene);
+        EXPECT_EQ(plays[i].attempt, expected[i].attempt);
+        EXPECT_EQ(plays[i].hostsTaken, expected[i].hosts);
+        EXPECT_EQ(plays[i].abilitiesUsed, expected[i].abilities);
+        EXPECT_EQ(plays[i].kills, expected[i].kills);
+        EXPECT_EQ(plays[i].outcome, expected[i].outcome);
+    }
+}
+
+TEST_F(LevelPlayTest, TwoRunsWithOneSeedGiveTheSameSummary) {
+    const std::vector<std::string> first = Summary(Play(11));
+    ASSERT_FALSE(first.empty());
+    // A second run as a fresh process starts it: the engine's statics back to their defaults.
+    world->Quit();
+    world.reset();
+    platform::StaticReset::ResetAll();
+    world = std::make_unique<platform::World>();
+    world->MakeCurrent();
+    world->SetPlaying(true);
+    EXPECT_EQ(Summary(Play(11)), first);
+}
+
+}  // namespace
+}  // namespace qvplay
