@@ -39,7 +39,8 @@ class QuietSink : public platform::ILogSink {
     void Write(const platform::LogEntry&) override {}
 };
 
-// A child main that claims the slots its template names.
+// A child main that claims the slots its template names and, as a pooled ability does, stops at
+// its cancel and goes back to its pool.
 class SlotChild : public platform::Cloneable<SlotChild, varnel::testing::TickingActor> {
   public:
     SlotChild() = default;
@@ -52,10 +53,15 @@ class SlotChild : public platform::Cloneable<SlotChild, varnel::testing::Ticking
         TickingActor::PreparePrefabData();
         InstallOccupier();
     }
+    void Stop() override {
+        TickingActor::Stop();
+        if (varnel::GOPoolMember* member = PoolMember()) member->ReturnPool();
+    }
 
   protected:
     void InitializeAction() override {
         TickingActor::InitializeAction();
+        used._stopOnFinish = true;
         varnel::MBDataSetRegistry<varnel::KespMainUsedMainDataSet>::AddData(*this, used);
         varnel::MBDataSetRegistry<varnel::KespRelationDataSet>::AddData(*this, relations);
         _poolMember = GetSceneObject()->GetComponent<varnel::GOPoolMember>();

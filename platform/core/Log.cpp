@@ -1,7 +1,9 @@
 #include "platform/core/Log.h"
 
 #include <cstdio>
+#include <deque>
 
+#include "platform/core/LogPieces.h"
 #include "platform/core/StaticReset.h"
 
 namespace platform {
@@ -34,7 +36,7 @@ ILogSink*& CurrentSink() {
 
 }  // namespace
 
-std::string ContextText(const Object* context);
+void AppendContextText(const Object& context, std::string& out);
 
 const char* ToString(LogLevel level) {
     switch (level) {
@@ -58,9 +60,51 @@ void Log::Exception(const std::exception& error, const Object* context) {
 }
 
 void Log::Write(LogLevel level, std::string_view text, const Object* context) {
-    LogEntry entry{level, std::string(text), context, context ? ContextText(context) : std::string()};
+    // One entry refilled line after line, so a line allocates nothing once its texts have grown; a
+    // sink that logs while it writes gets an entry of its own.
+    // Never freed: static objects may log as they go.
+    static LogEntry& kept = *new LogEntry();
+    static bool writing = false;
+    LogEntry fresh;
+    LogEntry& entry = writing ? fresh : kept;
+    struct Writing {
+        bool& flag;
+        bool was;
+        ~Writing() { flag = was; }
+    } scope{writing, writing};
+    writing = true;
+    entry.level = level;
+    entry.text.assign(text);
+    entry.context = context;
+    entry.contextText.clear();
+    if (context) AppendContextText(*context, entry.contextText);
     Sink()->Write(entry);
 }
+
+namespace {
+// The joining buffers of the lines being written at once.
+struct JoinBuffers {
+    std::deque<std::string> texts;
+    size_t inUse = 0;
+};
+JoinBuffers& Joins() {
+    static auto* joins = new JoinBuffers();
+    return *joins;
+}
+std::string& TakeJoinBuffer() {
+    JoinBuffers& joins = Joins();
+    std::string& text =
+        joins.inUse < joins.texts.size() ? joins.texts[joins.inUse] : joins.texts.emplace_back();
+    ++joins.inUse;
+    text.clear();
+    return text;
+}
+}  // namespace
+
+namespace detail {
+LogJoinBuffer::LogJoinBuffer() : _text(TakeJoinBuffer()) {}
+LogJoinBuffer::~LogJoinBuffer() { --Joins().inUse; }
+}  // namespace detail
 
 ILogSink* Log::SetSink(ILogSink* sink) {
     ILogSink* previous = CurrentSink();

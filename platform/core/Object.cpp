@@ -2,8 +2,11 @@
 
 #include <cstdlib>
 #include <memory>
+#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+
+#include "platform/core/LayeredRegistry.h"
 
 namespace platform {
 
@@ -21,6 +24,15 @@ std::unordered_map<const Object*, std::string>& ApartNames() {
 const std::string& NoName() {
     static const std::string none;
     return none;
+}
+// Short type names by run-time type, each worked out once: the log names its context's type on
+// every line.
+const std::string& KnownShortTypeName(const std::type_info& info) {
+    static auto& names = *new LayeredRegistry<std::type_index, std::string>();
+    if (const std::string* known = names.Find(std::type_index(info))) return *known;
+    std::string& made = names.Layer(std::type_index(info));
+    made = ShortTypeName(info);
+    return made;
 }
 }  // namespace
 
@@ -81,6 +93,9 @@ detail::RefControl* Object::RefControlBlock() const {
     return _control;
 }
 
-std::string ContextText(const Object* context) { return context ? context->ToString() : std::string(); }
+// The context's text form, as ToString gives it, appended to a buffer the log reuses.
+void AppendContextText(const Object& context, std::string& out) {
+    out.append(context.Name()).append(" (").append(KnownShortTypeName(typeid(context))).append(")");
+}
 
 }  // namespace platform

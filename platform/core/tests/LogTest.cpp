@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/core/Log.h"
+#include "platform/core/LogPieces.h"
 #include "platform/core/Object.h"
 #include "platform/core/StaticReset.h"
 #include "platform/testing/LogCapture.h"
@@ -21,6 +26,39 @@ TEST(Log, CaptureRecordsLevelsTextAndContext) {
     EXPECT_EQ(capture.Warnings(), std::vector<std::string>{"late"});
     EXPECT_EQ(capture.Errors(), (std::vector<std::string>{"jammed", "boom"}));
     EXPECT_EQ(capture.Entries()[1].contextText, "Door (Object)");
+}
+
+// Keeps every text and, at the first line, writes a line of its own from inside its Write.
+class EchoingSink : public ILogSink {
+  public:
+    void Write(const LogEntry& entry) override {
+        if (texts.empty()) {
+            texts.emplace_back();
+            WriteLogPieces(LogLevel::Message, nullptr, "inner ", "line");
+            texts.front() = entry.text + " | " + entry.contextText;
+            return;
+        }
+        texts.push_back(entry.text);
+    }
+    std::vector<std::string> texts;
+};
+
+TEST(Log, PiecesJoinIntoOneLineAndALineWrittenWhileWritingDisturbsNoOther) {
+    {
+        testing::LogCapture capture;
+        Object context("Door");
+        const std::string who = "a name longer than a short text";
+        WriteLogPieces(LogLevel::Warning, &context, "opened by ", who, std::string_view(", twice"));
+        ASSERT_EQ(capture.Entries().size(), 1u);
+        EXPECT_EQ(capture.Warnings(), std::vector<std::string>{"opened by " + who + ", twice"});
+        EXPECT_EQ(capture.Entries()[0].contextText, "Door (Object)");
+    }
+    EchoingSink sink;
+    ILogSink* previous = Log::SetSink(&sink);
+    Object context("Gate");
+    WriteLogPieces(LogLevel::Message, &context, "outer ", "line");
+    Log::SetSink(previous);
+    EXPECT_EQ(sink.texts, (std::vector<std::string>{"outer line | Gate (Object)", "inner line"}));
 }
 
 TEST(Log, CaptureRestoresPreviousSinkWhenNested) {

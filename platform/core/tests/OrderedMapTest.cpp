@@ -39,6 +39,31 @@ TEST(OrderedMap, KeepsInsertionOrderThroughRemoveAndReAdd) {
               (std::vector<std::string>{"c", "b", "d", "a", "e"}));
 }
 
+TEST(OrderedMap, KeysThatComeAndGoAreFoundWhereTheyStand) {
+    using Entries = std::vector<std::pair<std::string, int>>;
+    OrderedMap<std::string, int> map{{"a", 1}, {"b", 2}, {"c", 3}};
+    EXPECT_TRUE(map.Remove("b"));
+    EXPECT_TRUE(map.Remove("a"));
+    EXPECT_FALSE(map.TryAdd("c", 9)) << "a present key takes no kept entry";
+    map.Add("a key longer than a short text", 4);
+    map.Add("d", 5);
+    map.Add("e", 6);
+    EXPECT_EQ(EntriesOf(map), (Entries{{"c", 3}, {"a key longer than a short text", 4}, {"d", 5}, {"e", 6}}));
+    for (size_t i = 0; i < map.Count(); ++i)
+        EXPECT_EQ(map.IndexOf(map.At(i).first), static_cast<ptrdiff_t>(i));
+    EXPECT_FALSE(map.ContainsKey("a"));
+    EXPECT_FALSE(map.ContainsKey("b"));
+
+    // A copy is a table of its own.
+    OrderedMap<std::string, int> copy = map;
+    EXPECT_TRUE(copy.Remove("d"));
+    copy.Add("f", 7);
+    EXPECT_EQ(EntriesOf(copy),
+              (Entries{{"c", 3}, {"a key longer than a short text", 4}, {"e", 6}, {"f", 7}}));
+    EXPECT_EQ(map.Get("d"), 5);
+    EXPECT_FALSE(map.ContainsKey("f"));
+}
+
 TEST(OrderedMap, DictionaryOperations) {
     OrderedMap<std::string, int> map{{"x", 1}};
     EXPECT_THROW(map.Add("x", 2), platform::DuplicateKeyError);
