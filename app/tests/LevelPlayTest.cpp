@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/LevelContent.h"
+#include "app/MetaContent.h"
 #include "app/PlayContent.h"
 #include "platform/core/StaticReset.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/tests/TempDataFolder.h"
 #include "platform/objects/SceneManager.h"
 #include "platform/testing/WorldFixture.h"
 
@@ -15,12 +19,16 @@ namespace qvplay {
 namespace {
 
 // The frames that play both levels through, the lost attempt included.
-constexpr int kPlayedThrough = 1570;
+constexpr int kPlayedThrough = 2110;
 
 // Plays the standard content headless for a seed: what each play of a level reports.
 class LevelPlayTest : public platform::testing::WorldFixture {
   protected:
     std::vector<LevelResult> Play(int seed) {
+        // Every run from a fresh data folder: a save of an earlier run would continue it.
+        for (const auto& entry : std::filesystem::directory_iterator(folder.data))
+            std::filesystem::remove(entry);
+        platform::DataFolder::SetPath(folder.data);
         PlayOptions options;
         options.seed = seed;
         InstallContent(options);
@@ -30,9 +38,11 @@ class LevelPlayTest : public platform::testing::WorldFixture {
     }
     static std::vector<std::string> Summary(const std::vector<LevelResult>& plays) {
         std::vector<std::string> lines;
-        for (const LevelResult& play : plays) lines.push_back(SummaryLine(play));
+        for (size_t i = 0; i < plays.size(); ++i) lines.push_back(SummaryLine(plays[i], CoinsAfterPlay(i)));
         return lines;
     }
+
+    platform::testing::TempDataFolder folder;
 };
 
 TEST_F(LevelPlayTest, BothLevelsArePlayedThroughTheThumbWithHostsAbilitiesAndKills) {
@@ -51,7 +61,7 @@ TEST_F(LevelPlayTest, BothLevelsArePlayedThroughTheThumbWithHostsAbilitiesAndKil
         {"Level 1", 1, 2, 4, 1, "win"}, {"Level 2", 1, 2, 3, 1, "lose"}, {"Level 2", 2, 2, 3, 1, "win"}};
     ASSERT_EQ(plays.size(), std::size(expected)) << ::testing::PrintToString(Summary(plays));
     for (size_t i = 0; i < plays.size(); ++i) {
-        SCOPED_TRACE(SummaryLine(plays[i]));
+        SCOPED_TRACE(SummaryLine(plays[i], 0));
         EXPECT_EQ(plays[i].scene, expected[i].scene);
         EXPECT_EQ(plays[i].attempt, expected[i].attempt);
         EXPECT_EQ(plays[i].hostsTaken, expected[i].hosts);

@@ -9,6 +9,7 @@
 
 #include "app/PlayContent.h"
 #include "platform/io/Prefs.h"
+#include "platform/io/tests/TempDataFolder.h"
 #include "platform/objects/SceneManager.h"
 #include "platform/testing/WorldFixture.h"
 
@@ -19,6 +20,8 @@ using Lines = std::vector<std::string>;
 
 class PlayContentTest : public platform::testing::WorldFixture {
   protected:
+    // The run saves at quit: never into the user's folder, never read back from an earlier run.
+    platform::testing::TempDataFolder folder;
     // The runner's own lines and the application machine's fixed lines, with their frames.
     Lines Flow() const {
         Lines lines;
@@ -80,7 +83,7 @@ Lines BothLevels() {
 }
 
 // The frames that play the three levels through, with the meta-game after each win.
-constexpr int kPlayedThrough = 2300;
+constexpr int kPlayedThrough = 2110;
 
 TEST_F(PlayContentTest, TheStandardContentPlaysBothLevelsThroughTheGameModeMachineAndTheEndFlow) {
     InstallContent({});
@@ -140,7 +143,7 @@ TEST_P(BadContentTest, StopsTheLoopWithOneClearErrorNamingIt) {
     options.content = GetParam().first;
     InstallContent(options);
     world->Scenes().LoadScene("Main");
-    Step(600);
+    Step(800);
     EXPECT_EQ(log.Errors(), (Lines{GetParam().second}));
     ASSERT_NE(LoopError({PlayLine{0, platform::LogLevel::Error, GetParam().second}}), nullptr);
 }

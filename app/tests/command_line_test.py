@@ -55,8 +55,9 @@ class CommandLineTest(unittest.TestCase):
         def summary(*arguments):
             code, out, _ = run("--frames", "60", *arguments)
             self.assertEqual(code, 0)
-            # The wall time differs from run to run; the rest is the play.
-            return [line for line in out.splitlines() if not line.startswith("wall time:")]
+            # The wall time and the temporary data folder differ from run to run; the rest is the play.
+            return [os.path.basename(line) if line.startswith("files written:") else line
+                    for line in out.splitlines() if not line.startswith("wall time:")]
 
         first = summary("--seed", "2147483647")
         self.assertIn("seed:             2147483647", first)
