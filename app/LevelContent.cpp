@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/ContentAssets.h"
 #include "app/Thumb.h"
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/character/RodiLivingFSM.h"
@@ -68,11 +69,6 @@ using qv::testing::PooledAgent;
 
 // The layer of the player's body and of the host it rides.
 constexpr int kPlayerLayer = 11;
-
-template <class K = varnel::GenericKey>
-K* Key(const std::string& id) {
-    return DataAsset::Create<K>(id, [&](K& k) { k._id = id; });
-}
 
 // The keys and assets every level uses, made once.
 struct LevelKeys {
@@ -607,7 +603,8 @@ void Pools(LevelWiring& wiring) {
 
 std::string SummaryLine(const LevelResult& play, int coins) {
     char line[192];
-    std::snprintf(line, sizeof line, "%-8s attempt %d: hosts %d, abilities %d, kills %d, coins %d, outcome %s",
+    std::snprintf(line, sizeof line,
+                  "%-8s attempt %d: hosts %d, abilities %d, kills %d, coins %d, outcome %s",
                   play.scene.c_str(), play.attempt, play.hostsTaken, play.abilitiesUsed, play.kills, coins,
                   play.outcome.c_str());
     return line;

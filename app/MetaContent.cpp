@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "app/ContentAssets.h"
 #include "framework/blackboards/ScriptableVariableBlackboard.h"
 #include "framework/foundation/pools/GeneralScriptableObjectPool.h"
 #include "framework/states/composites/CompositeStates.h"
@@ -53,17 +54,6 @@ using platform::DataAsset;
 using platform::Ref;
 using platform::SceneObject;
 using varnel::VariableFieldOptions;
-
-void Say(const std::string& text) { platform::Log::Message("QVPlay: " + text); }
-
-template <class K>
-K* Key(const std::string& id) {
-    return DataAsset::Create<K>(id, [&](K& k) { k._id = id; });
-}
-
-Ref<varnel::EventSignalContainer> Signal(const std::string& name) {
-    return DataAsset::Create<varnel::EventSignalContainer>(name);
-}
 
 varnel::ItemKeyProvider* Item(const std::string& key) {
     auto* item = DataAsset::Create<varnel::ItemKeyProvider>(key);

@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "app/ContentAssets.h"
 #include "app/LevelContent.h"
 #include "app/MetaContent.h"
 #include "framework/blackboards/ConfigurableBlackboard.h"
@@ -46,8 +47,6 @@ using namespace varnel;
 using platform::DataAsset;
 using platform::Ref;
 using platform::SceneObject;
-
-void Say(const std::string& text) { platform::Log::Message("QVPlay: " + text); }
 
 // The application actor: it offers its frame update to the machines it runs.
 class ApplicationActor : public platform::Cloneable<ApplicationActor, Actor>, public IUpdateBehaviour {
@@ -110,11 +109,6 @@ Wiring& TheWiring() {
     return wiring;
 }
 
-template <class K>
-K* Key(const std::string& id) {
-    return DataAsset::Create<K>(id, [&](K& k) { k._id = id; });
-}
-
 boolCVK* Wiring::Flag(const std::string& id) {
     boolCVK*& key = flags[id];
     if (!key) {
@@ -175,10 +169,6 @@ class Boot : public platform::Cloneable<Boot> {
         sequence->CheckoutEnter(actor.Get());
     }
 };
-
-Ref<EventSignalContainer> Signal(const std::string& name) {
-    return DataAsset::Create<EventSignalContainer>(name);
-}
 
 template <class TField, class TValue>
 void Bind(TField& field, typename std::remove_reference_t<decltype(*field.Key.Get())>* key,
