@@ -149,7 +149,8 @@ struct Crowd {
 
 void CharactersClaimAndReleaseTwoSlots(benchmark::State& state) {
     Crowd crowd;
-    for (int i = 0; i < 10; ++i) crowd.Frame();
+    // Warm: twenty seconds, so the pools' usage window has filled once.
+    for (int i = 0; i < 1200; ++i) crowd.Frame();
     const size_t before = platform::testing::AllocationCount();
     for (auto _ : state) crowd.Frame();
     const size_t allocations = platform::testing::AllocationCount() - before;
