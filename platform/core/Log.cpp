@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <deque>
 
-#include "platform/core/LogPieces.h"
+#include "platform/core/JoinedLogLine.h"
 #include "platform/core/StaticReset.h"
 
 namespace platform {

@@ -7,8 +7,8 @@
 #include "framework/mains/IActor.h"
 #include "platform/core/Errors.h"
 #include "platform/core/InterfaceCast.h"
+#include "platform/core/JoinedLogLine.h"
 #include "platform/core/Log.h"
-#include "platform/core/LogPieces.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Time.h"
 
@@ -194,8 +194,8 @@ void RodiOccupiableSlotDataSet::BeginOccupation(RodiSlotOccupierDataSet& occupie
         if (isOverride) {
             const std::string previousID = previous.Occupier->PrefabID();
             previousRemoved = DropSlotOfOccupier(previousID, slotID);
-            platform::WriteLogPieces(platform::LogLevel::Message, nullptr, "Override-claiming slot ", slotID,
-                                     ", previous = ", previousID, ", new = ", occupierID);
+            platform::WriteJoinedLogLine(platform::LogLevel::Message, nullptr, "Override-claiming slot ",
+                                         slotID, ", previous = ", previousID, ", new = ", occupierID);
             _onOverrideClaimSlot.Raise(Main(), intent, previous, current);
         } else {
             _onClaimSlot.Raise(Main(), intent, current);
@@ -218,13 +218,13 @@ void RodiOccupiableSlotDataSet::BeginOccupation(MainBehaviour& main) {
 void RodiOccupiableSlotDataSet::ReleaseSlot(const GenericKey& slotKey) {
     const std::string slotID = slotKey.ID();
     const OccupationInfo info = GetOccupation(slotKey);
-    platform::WriteLogPieces(platform::LogLevel::Message, nullptr, "Releasing slot ", slotID);
+    platform::WriteJoinedLogLine(platform::LogLevel::Message, nullptr, "Releasing slot ", slotID);
     const std::string holderID = info.Occupier ? info.Occupier->PrefabID() : std::string();
     const bool removed = DropSlotOfOccupier(holderID, slotID);
     _slotIDToOccupiableDictionary[slotID].Occupier = nullptr;
     if (removed)
-        platform::WriteLogPieces(platform::LogLevel::Message, nullptr, "Removed occupier completely ",
-                                 holderID);
+        platform::WriteJoinedLogLine(platform::LogLevel::Message, nullptr, "Removed occupier completely ",
+                                     holderID);
     _onReleaseSlot.Raise(Main(), info);
     _onSlotOccupationChanged.Raise(Main(), info, OccupationInfo{});
     if (removed) _onOccupierRemoved.Raise(Main(), info.Occupier);

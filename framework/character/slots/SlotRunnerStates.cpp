@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/JoinedLogLine.h"
 #include "platform/core/Log.h"
-#include "platform/core/LogPieces.h"
 #include "platform/objects/SceneObject.h"
 
 namespace varnel {
@@ -86,8 +86,8 @@ void RodiDMRSlotOccupyAndReleaseState::OnStartConfirmed(const DMREventArgs& args
     _stoppedBeforeClaim.clear();
     for (RodiSlotOccupierDataSet* holder : _displaced) {
         const std::string holderID = holder->PrefabID();
-        platform::WriteLogPieces(platform::LogLevel::Message, this, "Cancelling for override-claims ",
-                                 holderID);
+        platform::WriteJoinedLogLine(platform::LogLevel::Message, this, "Cancelling for override-claims ",
+                                     holderID);
         _runner->RequestCancelMain(kCancelForOverride, holderID);
     }
     _claiming = false;
@@ -97,9 +97,9 @@ void RodiDMRSlotOccupyAndReleaseState::OnStartConfirmed(const DMREventArgs& args
 }
 
 void RodiDMRSlotOccupyAndReleaseState::OnCancelledOrFinished(const DMREventArgs& args) {
-    platform::WriteLogPieces(platform::LogLevel::Message, this,
-                             "DMR SlotOccupyAndRelease: Main CancelOrFinish ", args.MainID,
-                             " id = ", args.EventID);
+    platform::WriteJoinedLogLine(platform::LogLevel::Message, this,
+                                 "DMR SlotOccupyAndRelease: Main CancelOrFinish ", args.MainID,
+                                 " id = ", args.EventID);
     if (!_slots) return;
     if (args.EventID != kCancelForOverride) {
         _slots->ReleaseOccupation(args.MainID);

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/JoinedLogLine.h"
 #include "platform/core/Log.h"
-#include "platform/core/LogPieces.h"
 #include "platform/core/Object.h"
 #include "platform/core/StaticReset.h"
 #include "platform/testing/LogCapture.h"
@@ -34,7 +34,7 @@ class EchoingSink : public ILogSink {
     void Write(const LogEntry& entry) override {
         if (texts.empty()) {
             texts.emplace_back();
-            WriteLogPieces(LogLevel::Message, nullptr, "inner ", "line");
+            WriteJoinedLogLine(LogLevel::Message, nullptr, "inner ", "line");
             texts.front() = entry.text + " | " + entry.contextText;
             return;
         }
@@ -43,12 +43,12 @@ class EchoingSink : public ILogSink {
     std::vector<std::string> texts;
 };
 
-TEST(Log, PiecesJoinIntoOneLineAndALineWrittenWhileWritingDisturbsNoOther) {
+TEST(Log, TextsJoinIntoOneLineAndALineWrittenWhileWritingDisturbsNoOther) {
     {
         testing::LogCapture capture;
         Object context("Door");
         const std::string who = "a name longer than a short text";
-        WriteLogPieces(LogLevel::Warning, &context, "opened by ", who, std::string_view(", twice"));
+        WriteJoinedLogLine(LogLevel::Warning, &context, "opened by ", who, std::string_view(", twice"));
         ASSERT_EQ(capture.Entries().size(), 1u);
         EXPECT_EQ(capture.Warnings(), std::vector<std::string>{"opened by " + who + ", twice"});
         EXPECT_EQ(capture.Entries()[0].contextText, "Door (Object)");
@@ -56,7 +56,7 @@ TEST(Log, PiecesJoinIntoOneLineAndALineWrittenWhileWritingDisturbsNoOther) {
     EchoingSink sink;
     ILogSink* previous = Log::SetSink(&sink);
     Object context("Gate");
-    WriteLogPieces(LogLevel::Message, &context, "outer ", "line");
+    WriteJoinedLogLine(LogLevel::Message, &context, "outer ", "line");
     Log::SetSink(previous);
     EXPECT_EQ(sink.texts, (std::vector<std::string>{"outer line | Gate (Object)", "inner line"}));
 }

@@ -23,12 +23,12 @@ class LogJoinBuffer {
 };
 }  // namespace detail
 
-// One engine log line joined from text pieces in a buffer the log keeps, so a line written every
+// One engine log line joined from texts in a buffer the log keeps, so a line written every
 // frame allocates nothing once warm.
-template <class... Pieces>
-void WriteLogPieces(LogLevel level, const Object* context, const Pieces&... pieces) {
+template <class... Texts>
+void WriteJoinedLogLine(LogLevel level, const Object* context, const Texts&... texts) {
     detail::LogJoinBuffer buffer;
-    (buffer.Text().append(std::string_view(pieces)), ...);
+    (buffer.Text().append(std::string_view(texts)), ...);
     Log::Write(level, buffer.Text(), context);
 }
 
