@@ -638,10 +638,10 @@ void InstallContent(const PlayOptions& options) {
 
 const std::vector<LevelResult>& Results() { return TheWiring().levelFlow.results; }
 
-const PlayLine* LoopError(const std::vector<PlayLine>& lines) {
-    for (const PlayLine& line : lines)
-        if (line.level >= platform::LogLevel::Error && line.text.rfind("Varnel Main : ", 0) == 0)
-            return &line;
+const PlayLine* LoopError(const std::vector<PlayLine>& lines, size_t from) {
+    for (size_t i = from; i < lines.size(); ++i)
+        if (lines[i].level >= platform::LogLevel::Error && lines[i].text.rfind("Varnel Main : ", 0) == 0)
+            return &lines[i];
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ void InstallContent(const PlayOptions& options);
 // Every play of a level so far, in order.
 const std::vector<LevelResult>& Results();
 
-// The first line of the application machine's bad-content errors, if any was written.
-const PlayLine* LoopError(const std::vector<PlayLine>& lines);
+// The first line of the application machine's bad-content errors at or after `from`, if any was written.
+const PlayLine* LoopError(const std::vector<PlayLine>& lines, size_t from = 0);
 
 }  // namespace qvplay

@@ -114,12 +114,20 @@ int main(int argc, char** argv) {
 
     auto started = std::chrono::steady_clock::now();
     int stepped = 0;
-    const qvplay::PlayLine* error = nullptr;
-    while (stepped < arguments.frames && !(error = qvplay::LoopError(sink.lines))) {
+    // Each frame looks only at the lines it wrote. The error's text is kept by value: the lines
+    // written at quit may move the list.
+    std::optional<std::string> error;
+    size_t checked = 0;
+    auto lookForError = [&] {
+        if (const qvplay::PlayLine* line = qvplay::LoopError(sink.lines, checked)) error = line->text;
+        checked = sink.lines.size();
+        return error.has_value();
+    };
+    while (stepped < arguments.frames && !lookForError()) {
         world.Step(kFrameTime);
         ++stepped;
     }
-    if (!error) error = qvplay::LoopError(sink.lines);
+    lookForError();
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("frames:           %d\n", world.FrameCount());
     std::printf("simulated time:   %.3f s\n", world.Time());
@@ -135,7 +143,7 @@ int main(int argc, char** argv) {
     for (const std::string& name : qvplay::FilesWrittenSince(dataBefore))
         std::printf("files written:    %s\n", (platform::DataFolder::Path() / name).c_str());
     if (error) {
-        std::fprintf(stderr, "qvplay: bad content: %s\n", error->text.c_str());
+        std::fprintf(stderr, "qvplay: bad content: %s\n", error->c_str());
         return 1;
     }
     return 0;
