@@ -1,0 +1,114 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ContentAssets.h"
+#include "framework/fields/VarField.h"
+#include "framework/variables/EngineKeys.h"
+#include "game/abilities/Ability.h"
+#include "game/abilities/tests/AbilityScene.h"
+#include "game/possession/AgentManifest.h"
+#include "game/possession/tests/TwoAgentsScene.h"
+#include "platform/math/Vector3.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Template.h"
+
+namespace platform {
+class Button;
+}
+namespace varnel {
+class GeneralScriptableObjectPool;
+class MainToMainEventSignalContainer;
+class MBEventSignalContainer;
+class EventSignalContainer;
+class MonoStateComponent;
+class RodiLivingFSM;
+class TriggerDetector;
+}  // namespace varnel
+
+// The makers the levels' agents, props and hazards are built with.
+namespace qvplay::level {
+
+using platform::SceneObject;
+using platform::Vector3;
+using qv::testing::PooledAgent;
+
+// The layer of the player's body and of the host it rides.
+constexpr int kPlayerLayer = 11;
+
+// The keys and assets every level uses, made once.
+struct LevelKeys {
+    varnel::GenericKey *players, *targets, *normals, *flow, *player, *occupied, *agent, *health, *power,
+        *moveSpeed, *cooldown;
+    varnel::TransformCVK* spine;
+};
+LevelKeys& Keys();
+// Makes the keys anew and names the layers; the main scene does so once.
+LevelKeys& MakeKeys();
+
+// What the level's agents share: the scene of agents, the state asset pool, the hit and kill
+// events, the skill button and the ability templates.
+struct LevelParts {
+    std::unique_ptr<qv::testing::TwoAgentsScene> scene;
+    varnel::GeneralScriptableObjectPool* pool = nullptr;
+    varnel::MainToMainEventSignalContainer* hit = nullptr;
+    varnel::MBEventSignalContainer* killed = nullptr;
+    platform::Button *skillButton = nullptr, *switchButton = nullptr;
+    varnel::EventSignalContainer* killHostRequest = nullptr;
+    platform::Template *inhale = nullptr, *switchHost = nullptr, *throwOccupy = nullptr, *stab = nullptr;
+};
+LevelParts& Parts();
+// Makes a level's parts anew: its agents' scene and pool, its events, the HUD's skill and switch
+// buttons, the player's and hosts' ability templates and the hit response.
+LevelParts& MakeParts(const std::string& scene);
+
+template <class K, class V, class W>
+void Direct(varnel::VarField<K, platform::Ref<V>>& field, W* value) {
+    field.Key = Key<K>("Direct");
+    field.Options = varnel::VariableFieldOptions::Direct;
+    field._defaultValue = value;
+}
+
+// A component of that kind alone on a new child of `parent`.
+template <class T>
+T* On(SceneObject& parent, const std::string& name) {
+    return SceneObject::Create(name, &parent.GetTransform())->AddComponent<T>();
+}
+
+// A box trigger of that size at `position`, with the detector that reports what enters it.
+varnel::TriggerDetector* Trigger(const std::string& name, Vector3 position, Vector3 size);
+
+// A pooled ability template whose state finishes on its own.
+template <class TManifest, class TState>
+platform::Template* AbilityTemplate(const std::string& name,
+                                    const std::function<void(TManifest&, TState&)>& author) {
+    return qv::testing::PooledStateTemplate<TManifest, TState>(name, [&](TManifest& manifest, TState& state) {
+        state._autoStop = true;
+        author(manifest, state);
+    });
+}
+
+// The agent's eyes near it: a trigger that feeds its proximity list with the mains of those tags.
+void Senses(qv::AgentManifest& manifest, const std::string& name, std::vector<std::string> hostile,
+            float radius);
+// A state object whose states all run together.
+SceneObject* Together(SceneObject& parent, const std::string& name);
+void Attributes(qv::AgentManifest& manifest, float health, float speed);
+qv::Ability Skill(platform::Template* prefab, float range, float damage);
+
+// The player creature: outside it moves under the joystick and its skill button inhales the host
+// its senses picked; inside it rides the host, which the level's requests may kill.
+PooledAgent* Player(Vector3 at);
+
+// What a host does while nobody rides it: the state its occupied branch runs then, made on its
+// running object from its manifest. None stands still.
+using OwnMind = std::function<varnel::MonoStateComponent*(SceneObject& running, qv::AgentManifest&)>;
+
+// An agent the player may take: its own mind while free; occupied, the joystick steers it, the
+// skill button uses its ability on the enemy its senses picked.
+PooledAgent* Host(const std::string& name, Vector3 at, platform::Template* skill, const OwnMind& mind = {});
+
+}  // namespace qvplay::level
