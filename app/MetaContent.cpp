@@ -125,6 +125,7 @@ int HeldCoins() {
 class BetweenLevelsThumb : public platform::Cloneable<BetweenLevelsThumb> {
   public:
     Ref<varnel::EventSignalContainer> win;
+    Ref<Thumb> thumb;
     void Start() override {
         if (win) win->Register<&BetweenLevelsThumb::OnWin>(*this);
     }
@@ -133,18 +134,8 @@ class BetweenLevelsThumb : public platform::Cloneable<BetweenLevelsThumb> {
     }
 
   private:
-    void OnWin() { StartRoutine(Play()); }
-    static platform::Routine Play() {
-        float elapsed = 0.0f;
-        for (const TapStep& step : BetweenLevelsScript()) {
-            // Real time: the win view and the full-screen videos hold the game's clock at 0.
-            co_await platform::RealSeconds(step.at - elapsed);
-            elapsed = step.at;
-            SceneObject* target = SceneObject::Find(step.object);
-            if (!target) continue;
-            Say("thumb taps " + step.object);
-            platform::UIPointer::Tap(*target, {});
-        }
+    void OnWin() {
+        if (thumb) thumb->PlayScript(BetweenLevelsScript());
     }
 };
 
@@ -391,16 +382,16 @@ void BuildAnalytics(const MetaWiring& w) {
 
 }  // namespace
 
-const std::vector<TapStep>& BetweenLevelsScript() {
-    static const std::vector<TapStep> script{
+const std::vector<ThumbStep>& BetweenLevelsScript() {
+    // Real time: the win view and the full-screen videos hold the game's clock at 0.
+    static const std::vector<ThumbStep> script{
         // Takes the offered ability card for a video; the card makes way for the win view.
-        {1.5f, "Get It"},
+        ThumbStep::RealWait(1.5f), ThumbStep::TapIfShown("Get It"),
         // A video for coins on the start page, then a hat from the store while they last.
-        {3.5f, "More Coins"},
-        {4.0f, "Buy Hat"},
+        ThumbStep::RealWait(2.0f), ThumbStep::TapIfShown("More Coins"), ThumbStep::RealWait(0.5f),
+        ThumbStep::TapIfShown("Buy Hat"),
         // Stops the win view's arrow and watches a video for the multiplied level coins.
-        {4.5f, "Multiply"},
-    };
+        ThumbStep::RealWait(0.5f), ThumbStep::TapIfShown("Multiply")};
     return script;
 }
 
@@ -433,8 +424,10 @@ void BuildMetaServices(const MetaWiring& wiring) {
     BuildCoins(wiring);
     BuildStore(wiring);
     BuildAnalytics(wiring);
-    auto* thumb = SceneObject::Create("Thumb")->AddComponent<BetweenLevelsThumb>();
+    SceneObject* thumbObject = SceneObject::Create("Thumb");
+    auto* thumb = thumbObject->AddComponent<BetweenLevelsThumb>();
     thumb->win = wiring.levelWin;
+    thumb->thumb = thumbObject->AddComponent<Thumb>();
     // The coins of each play; the keys are a process-wide static that outlives the events.
     for (const Ref<varnel::EventSignalContainer>& end : {wiring.levelWin, wiring.levelLose})
         end->Register(

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Thumb.h"
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/events/EventSignalContainer.h"
 #include "framework/ui/ItemKeyProvider.h"
@@ -33,13 +34,8 @@ struct MetaWiring {
 // folder when it is made and saved there at quit and pause.
 constexpr const char* kProgressFile = "Progress.save";
 
-// One step of the player's thumb between levels: `at` seconds of real time after the level is
-// won, a tap on the UI object of that name. A step whose object is not on screen is skipped.
-struct TapStep {
-    float at;
-    std::string object;
-};
-const std::vector<TapStep>& BetweenLevelsScript();
+// The player's thumb between levels, from the level's win: taps on what is on screen, in real time.
+const std::vector<ThumbStep>& BetweenLevelsScript();
 
 // The main scene's part, built after the hub and the level loader: the saved progress with the
 // player inventory and the deck; the ad facade over the simulated device; the level-end flow with

@@ -1,5 +1,6 @@
 #include "app/Thumb.h"
 
+#include "app/ContentAssets.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Time.h"
 
@@ -16,21 +17,36 @@ platform::SceneObject* Shown(const std::string& name) {
     return object && object->ActiveInHierarchy() ? object : nullptr;
 }
 
+// A touch where the thumb rests.
+platform::PointerEventData Touch() {
+    platform::PointerEventData touch;
+    touch.pointerId = 0;
+    touch.position = kRest;
+    return touch;
+}
+
 }  // namespace
 
-platform::Routine Thumb::Play() {
-    for (const ThumbStep& step : steps) {
+platform::Routine Thumb::Play(std::vector<ThumbStep> script) {
+    for (const ThumbStep& step : script) {
         switch (step.kind) {
             case ThumbStep::Kind::Wait:
                 co_await platform::Seconds(step.seconds);
                 break;
+            case ThumbStep::Kind::RealWait:
+                co_await platform::RealSeconds(step.seconds);
+                break;
+            case ThumbStep::Kind::TapIfShown: {
+                platform::SceneObject* target = Shown(step.target);
+                if (!target) break;
+                Say("thumb taps " + step.target);
+                platform::UIPointer::Tap(*target, Touch());
+                break;
+            }
             case ThumbStep::Kind::Tap: {
                 platform::SceneObject* target = nullptr;
                 while (!(target = Shown(step.target))) co_await platform::NextFrame();
-                platform::PointerEventData tap;
-                tap.pointerId = 0;
-                tap.position = kRest;
-                platform::UIPointer::Tap(*target, tap);
+                platform::UIPointer::Tap(*target, Touch());
                 co_await platform::NextFrame();
                 break;
             }
