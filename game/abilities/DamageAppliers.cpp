@@ -88,6 +88,13 @@ void StopMain(varnel::IMainBehaviour* main) {
 
 }  // namespace
 
+void QVDoDamageOnCollisionState::RemapRefs(const platform::RefMap& map) {
+    Cloneable::RemapRefs(map);
+    map.RemapInPlace(_explosionPosition);
+    map.RemapInPlace(_detector);
+    map.RemapInPlace(_forcePivot);
+}
+
 void QVDoDamageOnCollisionState::OnBBMainEnter() {
     MonoStateComponent::OnBBMainEnter();
     _physicalHitInfoData = Main()->TryGetDataSet<PhysicalHitInfoDataSet>();
@@ -126,6 +133,13 @@ void QVDoDamageOnCollisionState::OnTriggerEnter(platform::Collider& collider) {
     varnel::IMainBehaviour* source = sourceMain ? sourceMain : Main();
     RaiseHit(_physicalHitEvent.Get(), applier, source, candidate, GetTransform()->Position());
     _damageApplied = true;
+}
+
+void QVDoDamageOnTrigger::RemapRefs(const platform::RefMap& map) {
+    Cloneable::RemapRefs(map);
+    map.RemapInPlace(_explosionPosition);
+    map.RemapInPlace(_detector);
+    map.RemapInPlace(_forcePivot);
 }
 
 void QVDoDamageOnTrigger::OnBBMainEnter() {
@@ -213,6 +227,11 @@ void ApplyDirectDamage(const DirectDamageAuthored& applier, float damage, varnel
     attribute.SetCurrent(attribute.Current() - damage);
 }
 
+void TriggerDamagerApplyState::RemapRefs(const platform::RefMap& map) {
+    Cloneable::RemapRefs(map);
+    map.RemapInPlace(_triggerDetector);
+}
+
 void TriggerDamagerApplyState::OnBBMainEnter() {
     MonoStateComponent::OnBBMainEnter();
     if (auto* detector = _triggerDetector.Get())
@@ -227,6 +246,11 @@ void TriggerDamagerApplyState::OnBBMainExit() {
 
 void TriggerDamagerApplyState::OnTriggerEnter(platform::Collider& collider) {
     ApplyDirectDamage(*this, _damage, FinalOwner(collider));
+}
+
+void CollisionDamagerApplyState::RemapRefs(const platform::RefMap& map) {
+    Cloneable::RemapRefs(map);
+    map.RemapInPlace(_collisionDetector);
 }
 
 void CollisionDamagerApplyState::OnBBMainEnter() {

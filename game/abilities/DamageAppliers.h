@@ -63,6 +63,8 @@ class QVDoDamageOnCollisionState
 
     // Never cleared: with _onlyDamageOnce the component hits once in its lifetime.
     bool DamageApplied() const { return _damageApplied; }
+    // A spawned copy listens to its own detector and places by its own transforms.
+    void RemapRefs(const platform::RefMap& map) override;
 
   protected:
     void OnBBMainEnter() override;
@@ -103,6 +105,7 @@ class QVDoDamageOnTrigger : public platform::Cloneable<QVDoDamageOnTrigger, varn
     QVDoDamageOnTrigger(const QVDoDamageOnTrigger& o) : Cloneable(o), QVDoDamageOnTriggerAuthored(o) {}
 
     bool CanDoDamage() const { return _canDoDamage; }
+    void RemapRefs(const platform::RefMap& map) override;
 
   protected:
     void OnBBMainEnter() override;
@@ -174,6 +177,7 @@ class TriggerDamagerApplyState
     TriggerDamagerApplyState() = default;
     TriggerDamagerApplyState(const TriggerDamagerApplyState& o)
         : Cloneable(o), TriggerDamagerApplyStateAuthored(o) {}
+    void RemapRefs(const platform::RefMap& map) override;
 
   protected:
     void OnBBMainEnter() override;
@@ -197,6 +201,7 @@ class CollisionDamagerApplyState
     CollisionDamagerApplyState() = default;
     CollisionDamagerApplyState(const CollisionDamagerApplyState& o)
         : Cloneable(o), CollisionDamagerApplyStateAuthored(o) {}
+    void RemapRefs(const platform::RefMap& map) override;
 
   protected:
     void OnBBMainEnter() override;

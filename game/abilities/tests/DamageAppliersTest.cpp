@@ -13,8 +13,10 @@
 #include "game/abilities/DamageAppliers.h"
 #include "game/possession/AIAgentDataSet.h"
 #include "game/possession/tests/TwoAgentsScene.h"
+#include "platform/math/Quaternion.h"
 #include "platform/math/Random.h"
 #include "platform/objects/Objects.h"
+#include "platform/objects/Template.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/testing/WorldFixture.h"
 
@@ -251,6 +253,54 @@ TEST_F(DamageAppliersTest, ACopyCarriesTheAuthoredDelayButNotTheUsesState) {
     EXPECT_FLOAT_EQ(0.5f, copy->_nextDamageDelay);
     EXPECT_EQ(hitEvent, copy->_physicalHitEvent.Get());
     EXPECT_FALSE(copy->CanDoDamage()) << "a fresh copy waits for its entry";
+}
+
+TEST_F(DamageAppliersTest, ACopyOfATemplateHearsItsOwnDetectorsAndPushesFromItsOwnPivot) {
+    platform::Template* made = platform::Template::Create("Can");
+    platform::SceneObject* root = made->Root();
+    auto* triggers = root->AddComponent<varnel::TriggerDetector>();
+    auto* collisions = root->AddComponent<varnel::CollisionDetector>();
+    platform::Transform* pivot =
+        &platform::SceneObject::Create("Pivot", &root->GetTransform())->GetTransform();
+    pivot->SetLocalPosition({0, 0, -1});
+    auto* blade = root->AddComponent<QVDoDamageOnCollisionState>();
+    blade->_detector = triggers;
+    blade->_physicalHitEvent = hitEvent;
+    blade->_targetedTransformCVK = pushed;
+    blade->_forcePower = 3;
+    blade->_forcePivot = pivot;
+    blade->_explosionPosition = pivot;
+    auto* spikes = root->AddComponent<QVDoDamageOnTrigger>();
+    spikes->_detector = triggers;
+    spikes->_forcePivot = pivot;
+    spikes->_explosionPosition = pivot;
+    root->AddComponent<TriggerDamagerApplyState>()->_triggerDetector = triggers;
+    root->AddComponent<CollisionDamagerApplyState>()->_collisionDetector = collisions;
+
+    platform::SceneObject* copy = platform::Instantiate(made, {10, 0.5f, 0}, platform::Quaternion::identity);
+    auto* ownTriggers = copy->GetComponent<varnel::TriggerDetector>();
+    platform::Transform* ownPivot = copy->GetTransform().Find("Pivot");
+    ASSERT_NE(ownPivot, nullptr);
+    auto* copyBlade = copy->GetComponent<QVDoDamageOnCollisionState>();
+    auto* copySpikes = copy->GetComponent<QVDoDamageOnTrigger>();
+    EXPECT_EQ(copySpikes->_detector.Get(), ownTriggers);
+    EXPECT_EQ(copySpikes->_forcePivot.Get(), ownPivot);
+    EXPECT_EQ(copySpikes->_explosionPosition.Get(), ownPivot);
+    EXPECT_EQ(copyBlade->_explosionPosition.Get(), ownPivot);
+    EXPECT_EQ(copy->GetComponent<TriggerDamagerApplyState>()->_triggerDetector.Get(), ownTriggers);
+    EXPECT_EQ(copy->GetComponent<CollisionDamagerApplyState>()->_collisionDetector.Get(),
+              copy->GetComponent<varnel::CollisionDetector>());
+
+    PooledAgent* target = Target("Target", {10, 0.5f, 1});
+    Body(target).SetEnabled(false);
+    target->AddTag("Living");
+    copyBlade->CheckoutEnter(owner);
+    triggers->onTriggerEnter().Raise(Body(target));
+    EXPECT_TRUE(hits.empty()) << "the template's detector is not the copy's";
+    ownTriggers->onTriggerEnter().Raise(Body(target));
+    ASSERT_EQ(1u, hits.size());
+    Step(1, 0.02f);
+    EXPECT_EQ(platform::Vector3(0, 3, 6), Velocity(target)) << "pushed from the copy's pivot, 2 behind it";
 }
 
 TEST_F(DamageAppliersTest, ACollisionCostsAnApplicableMainHittingAtTheThresholdSpeedOrFaster) {
