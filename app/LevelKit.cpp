@@ -1,5 +1,6 @@
 #include "app/LevelKit.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -257,7 +258,7 @@ void Initialize(SceneObject& running) {
 PooledAgent* Player(Vector3 at) {
     LevelParts& parts = Parts();
     LevelKeys& keys = Keys();
-    return parts.scene->Agent("Player", at, "Player", [&](qv::AgentManifest& m) {
+    PooledAgent* player = parts.scene->Agent("Player", at, "Player", [&](qv::AgentManifest& m) {
         SceneObject* object = m.GetSceneObject();
         auto* main = object->GetComponent<PooledAgent>();
         main->_tagList = {keys.player};
@@ -298,11 +299,14 @@ PooledAgent* Player(Vector3 at) {
         mind->_insideHost.MonoState = inside->GetComponent<varnel::GameObjectMultiState>();
         Initialize(*running);
     });
+    // A live agent, as the hosts are: blasts hit it.
+    player->ModifyFlagTag("Living", true);
+    return player;
 }
 
 // An agent the player may take: its own mind while free; occupied, the joystick steers it, the
 // skill button uses its ability on the enemy its senses picked.
-PooledAgent* Host(const std::string& name, Vector3 at, platform::Template* skill, const OwnMind& mind) {
+PooledAgent* Host(const std::string& name, Vector3 at, const qv::Ability& skill, const OwnMind& mind) {
     LevelParts& parts = Parts();
     LevelKeys& keys = Keys();
     PooledAgent* agent = parts.scene->Agent(name, at, "Enemy", [&](qv::AgentManifest& m) {
@@ -316,9 +320,10 @@ PooledAgent* Host(const std::string& name, Vector3 at, platform::Template* skill
         m._movementData._rigidbody = body;
         m._agentReferenceData.Collider = object->GetComponent<platform::BoxCollider>();
         object->AddComponent<qv::MindControllableAIManifest>();
-        m._skillAbilityData._abilities = {Skill(skill, 1.5f, 40.0f)};
+        m._skillAbilityData._abilities = {skill};
         m._abilityUsageData._startingAbilityMode = Key("Skill");
-        Senses(m, name, {"Enemy"}, 4.0f);
+        Senses(m, name, {"Enemy"}, std::max(4.0f, skill.AbilityRange));
+        m._agentShootingData.bulletPivot = &object->GetTransform();
         // The model the melee abilities play their strikes on.
         SceneObject* model = SceneObject::Create(name + " Model", &object->GetTransform());
         auto* deck = model->AddComponent<platform::AnimationDeck>();
@@ -345,7 +350,13 @@ PooledAgent* Host(const std::string& name, Vector3 at, platform::Template* skill
     agent->GetComponent<varnel::ConfigurableBlackboard>()->SetValueOrCreateNewAndSet(
         *keys.spine, platform::Boxed(platform::Ref<platform::Transform>(agent->GetTransform())));
     agent->ModifyFlagTag("Living", true);
+    // What a security camera's alarm turns on the player.
+    agent->ModifyFlagTag("NormalEnemy", true);
     return agent;
+}
+
+PooledAgent* Host(const std::string& name, Vector3 at, platform::Template* skill, const OwnMind& mind) {
+    return Host(name, at, Skill(skill, 1.5f, 40.0f), mind);
 }
 
 }  // namespace qvplay::level

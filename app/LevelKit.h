@@ -108,7 +108,10 @@ PooledAgent* Player(Vector3 at);
 using OwnMind = std::function<varnel::MonoStateComponent*(SceneObject& running, qv::AgentManifest&)>;
 
 // An agent the player may take: its own mind while free; occupied, the joystick steers it, the
-// skill button uses its ability on the enemy its senses picked.
+// skill button uses its ability on the enemy its senses picked. It senses enemies as far as its
+// ability reaches, 4 units at least; its bullets leave from its own position.
+PooledAgent* Host(const std::string& name, Vector3 at, const qv::Ability& skill, const OwnMind& mind = {});
+// A host whose ability is a melee one of that template: range 1.5, damage 40.
 PooledAgent* Host(const std::string& name, Vector3 at, platform::Template* skill, const OwnMind& mind = {});
 
 }  // namespace qvplay::level

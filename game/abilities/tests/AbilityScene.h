@@ -71,15 +71,15 @@ inline varnel::GenericKey* AbilityKey(const std::string& id) {
                                                            [&](varnel::GenericKey& key) { key.SetID(id); });
 }
 
-// A template whose main runs one state with its manifest and goes back to its pool when it stops;
-// `build` sets them up before anything else is added.
-template <class TManifest, class TState>
+// A template whose main (an `AbilityMain` unless told otherwise) runs one state with its manifest
+// and goes back to its pool when it stops; `build` sets them up before anything else is added.
+template <class TManifest, class TState, class TMain = AbilityMain>
 platform::Template* PooledStateTemplate(const std::string& name,
                                         const std::function<void(TManifest&, TState&)>& build) {
     platform::Template* made = platform::Template::Create(name);
     platform::SceneObject* root = made->Root();
     auto* member = root->AddComponent<varnel::GOPoolMember>();
-    auto* main = root->AddComponent<AbilityMain>();
+    auto* main = root->AddComponent<TMain>();
     main->_blackboard = root->AddComponent<varnel::ConfigurableBlackboard>();
     main->_useDataSets = true;
     main->_stopActions = varnel::CustomMainStopActions::ReturnPool;
