@@ -53,7 +53,8 @@ void ProjectileMover::FixedUpdate() {
     platform::Rigidbody* body = _rigidbody.Get();
     if (!body) return;
     if (platform::Transform* target = Target.Get()) {
-        const platform::Vector3 from = body->Position();
+        // Where the bullet stands now: a bullet just placed from its pool has not yet moved its body.
+        const platform::Vector3 from = GetTransform()->Position();
         const float t = platform::Mathf::Clamp01(speed * platform::Time::FixedDeltaTime());
         body->MovePosition(from + (target->Position() - from) * t);
     } else if (speed != 0.0f) {

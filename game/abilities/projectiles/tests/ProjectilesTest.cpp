@@ -8,6 +8,7 @@
 #include "game/abilities/ArrowMove.h"
 #include "game/abilities/projectiles/ProjectileMover.h"
 #include "game/abilities/projectiles/WaterBall.h"
+#include "game/abilities/projectiles/tests/PooledProjectiles.h"
 #include "game/abilities/tests/AbilityScene.h"
 #include "platform/core/Boxed.h"
 #include "platform/objects/Objects.h"
@@ -135,6 +136,30 @@ TEST_F(ProjectilesTest, AHomingBulletCoversThirtyPercentOfTheRestPerStepUntilIts
     const Vector3 velocity = bullet->GetSceneObject()->GetComponent<platform::Rigidbody>()->Velocity();
     EXPECT_NEAR(velocity.z, 15.0f * 3.0f, 1e-3f) << "straight on along its forward, multiplied";
     EXPECT_NEAR(velocity.x, 0.0f, 1e-3f);
+}
+
+TEST_F(ProjectilesTest, AHomingBulletTakenOutAgainHomesFromWhereItWasPlacedNotWhereItLastHit) {
+    testing::AbilityUser* mark = Main("Mark", {10, 0, 0}, "Enemy");
+    SceneObject* bullet = testing::BulletTemplate(hitEvent)->Root();
+    ProjectileMover* first = nullptr;
+    // Fired twice from the origin: the second time it is the same pooled bullet, back from the mark.
+    for (int shot = 0; shot < 2; ++shot) {
+        SCOPED_TRACE(shot);
+        SceneObject* fired =
+            varnel::VPoolExtension::Retrieve(*keeper, bullet, {0, 0, 0}, platform::Quaternion::identity);
+        auto* mover = fired->GetComponent<ProjectileMover>();
+        if (shot == 1) {
+            ASSERT_EQ(mover, first);
+        }
+        first = mover;
+        mover->Target = mark->GetTransform();
+        Step(1, kFrame);
+        EXPECT_NEAR(fired->GetTransform().Position().x, 3.0f, 0.01f)
+            << "30 % of the way from where it was placed";
+        Step(20, kFrame);
+        EXPECT_EQ(hits.size(), static_cast<size_t>(shot + 1));
+        EXPECT_FALSE(fired->ActiveSelf()) << "back in the pool, by the mark";
+    }
 }
 
 TEST_F(ProjectilesTest, ABulletGoesBackToItsPoolThreeSecondsAfterItWasTakenOut) {
