@@ -1,0 +1,108 @@
+#include "app/LevelAbilities.h"
+
+#include "app/ContentAssets.h"
+#include "app/LevelKit.h"
+#include "framework/character/RodiGeneralAbilityDataSet.h"
+#include "game/abilities/Grenade.h"
+#include "game/abilities/projectiles/tests/PooledProjectiles.h"
+#include "game/abilities/ranged/AbilityDataSets.h"
+#include "game/abilities/ranged/GroundAbilities.h"
+#include "game/abilities/ranged/ShootingAbilities.h"
+#include "game/abilities/tests/AbilityScene.h"
+#include "game/possession/tests/TwoAgentsScene.h"
+#include "platform/math/LayerMask.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/objects/Template.h"
+#include "platform/objects/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace qvplay::level {
+
+namespace {
+
+// An ability main that takes what it fires from its user's pool, where the user took it from.
+class SpawningAbilityMain : public platform::Cloneable<SpawningAbilityMain, qv::testing::AbilityMain> {
+  public:
+    varnel::IGameObjectPoolKeeper* GOPool() override {
+        auto* general = TryGetDataSet<varnel::RodiGeneralAbilityDataSet>();
+        varnel::IMainBehaviour* user = general ? general->AbilityUser() : nullptr;
+        return user ? user->GOPool() : nullptr;
+    }
+};
+
+// A pooled ability template whose state finishes on its own and whose main can spawn.
+template <class TManifest, class TState>
+platform::Template* SpawningTemplate(const std::string& name,
+                                     const std::function<void(TManifest&, TState&)>& author) {
+    return qv::testing::PooledStateTemplate<TManifest, TState, SpawningAbilityMain>(
+        name, [&](TManifest& manifest, TState& state) {
+            state._autoStop = true;
+            author(manifest, state);
+        });
+}
+
+// The thrown grenade: a body that falls under its own gravity once thrown (under the world's when
+// dropped for want of a target), a shell armed after the throw that it comes to lie on the ground
+// with, a sensor that tells it has landed, and the blast trigger, inactive until the blast. Its
+// throw ends at its target's middle, inside the target's body: its shell and sensor pass through
+// bodies, so it comes to lie at the target's feet rather than on its head.
+platform::Template* ThrownGrenade() {
+    platform::PhysicsWorld& physics = platform::World::Current()->Physics();
+    for (int body : {qv::testing::kBodyLayer, kPlayerLayer})
+        physics.IgnoreLayerCollision(kGrenadeLayer, body);
+    platform::Template* made = platform::Template::Create("Grenade");
+    SceneObject* root = made->Root();
+    root->SetLayer(kGrenadeLayer);
+    auto* body = root->AddComponent<platform::Rigidbody>();
+    auto* shell = root->AddComponent<platform::SphereCollider>();
+    shell->SetRadius(0.2f);
+    shell->SetEnabled(false);
+    auto* sensor = root->AddComponent<platform::BoxCollider>();
+    sensor->SetIsTrigger(true);
+    sensor->SetSize({0.5f, 0.5f, 0.5f});
+    auto* grenade = root->AddComponent<qv::Grenade>();
+    grenade->rb = body;
+    grenade->layerMask = platform::LayerMask(1 << qv::testing::kGroundLayer);
+    grenade->ExplodeDelay = kGrenadeDelay;
+    grenade->Height = 3.0f;
+    grenade->_physicalHitEvent = Parts().hit;
+    SceneObject* blast = SceneObject::Create("Blast", &root->GetTransform());
+    blast->SetActive(false);
+    auto* reach = blast->AddComponent<platform::SphereCollider>();
+    reach->SetIsTrigger(true);
+    reach->SetRadius(kGrenadeBlastRadius);
+    blast->AddComponent<qv::GrenadeDamage>()->_grenade = grenade;
+    grenade->ColliderObject = blast;
+    return made;
+}
+
+}  // namespace
+
+qv::Ability Shooting() {
+    platform::Template* bullet = qv::testing::BulletTemplate(Parts().hit);
+    platform::Template* sniper = SpawningTemplate<qv::SniperAbilityDataManifest, qv::SniperAbilityState>(
+        "Shooting", [&](qv::SniperAbilityDataManifest& m, qv::SniperAbilityState& s) {
+            m._data.shootDelay = kShootingDelay;
+            m._data.bulletPrefab = bullet;
+            // The host turns toward its target as it shoots; the bullets home in on the target itself.
+            s._aimingSpeedAttKey = Key("AimingSpeedMultiplier");
+            s._projectileSpeedAttKey = Key("ProjectileSpeedMultiplier");
+            s._targetedTransform.Key = Keys().spine;
+        });
+    return Skill(sniper, kShootingRange, kShootingDamage);
+}
+
+qv::Ability Grenade() {
+    platform::Template* grenade = ThrownGrenade();
+    platform::Template* thrower = AbilityTemplate<qv::GrenadeAbilityDataManifest, qv::GrenadeAbilityState>(
+        "Grenade", [&](qv::GrenadeAbilityDataManifest& m, qv::GrenadeAbilityState& s) {
+            m._data.SetGrenadePrefab(grenade);
+            // Thrown from the host's middle.
+            s._grenadePivot.Key = Keys().spine;
+        });
+    return Skill(thrower, kGrenadeRange, kGrenadeDamage);
+}
+
+}  // namespace qvplay::level
