@@ -99,6 +99,7 @@ qv::Ability Grenade() {
     platform::Template* thrower = AbilityTemplate<qv::GrenadeAbilityDataManifest, qv::GrenadeAbilityState>(
         "Grenade", [&](qv::GrenadeAbilityDataManifest& m, qv::GrenadeAbilityState& s) {
             m._data.SetGrenadePrefab(grenade);
+            m._data._abilityAnimPlay._clipdeckTransition = Motion("Throw", 0.5f);
             // Thrown from the host's middle.
             s._grenadePivot.Key = Keys().spine;
         });

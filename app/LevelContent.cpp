@@ -5,7 +5,10 @@
 #include <memory>
 
 #include "app/ContentAssets.h"
+#include "app/LevelAbilities.h"
 #include "app/LevelKit.h"
+#include "app/LevelMinds.h"
+#include "app/LevelProps.h"
 #include "app/Thumb.h"
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/character/RodiLivingFSM.h"
@@ -21,6 +24,7 @@
 #include "game/abilities/MeleeAbilities.h"
 #include "game/abilities/QVPhysicalHitResponse.h"
 #include "game/abilities/level/LaserObstacles.h"
+#include "game/abilities/level/SecurityCamera.h"
 #include "game/abilities/possession/InhaleAbilities.h"
 #include "game/abilities/tests/AbilityScene.h"
 #include "game/possession/AgentData.h"
@@ -35,6 +39,8 @@
 #include "game/possession/host/PlayerMindStates.h"
 #include "game/possession/living/DyingStates.h"
 #include "game/possession/living/PlayerDamageStates.h"
+#include "game/possession/minds/EnemyMinds.h"
+#include "game/possession/minds/RoleMinds.h"
 #include "game/possession/movement/MovementStates.h"
 #include "game/possession/perception/AgentPerceptionStates.h"
 #include "game/possession/perception/TargetSelectionStates.h"
@@ -66,6 +72,12 @@ namespace {
 using namespace level;
 using platform::DataAsset;
 
+// The state of that kind under a main, active or not.
+template <class T>
+varnel::MonoStateComponent* StateOf(platform::Component& main) {
+    return main.GetSceneObject()->GetComponentInChildren<T>(true);
+}
+
 // Begins the level's flow and hazards with the game mode and records the play: hosts taken,
 // abilities used, kills and the outcome.
 class LevelRecorder : public platform::Cloneable<LevelRecorder, varnel::VizizozGameModeBehaviour> {
@@ -78,6 +90,18 @@ class LevelRecorder : public platform::Cloneable<LevelRecorder, varnel::VizizozG
     // Begun with the game mode.
     std::vector<platform::Ref<qv::QVMain>> hazards;
     platform::Ref<qv::QVLevelFlowEndedLose> lose;
+
+    // Reports what the level's minds and hazards begin to do, as their states begin.
+    void Report(varnel::MonoStateComponent* state, std::string line) {
+        _reported.push_back({state, "QVPlay: " + std::move(line), false});
+    }
+    void Update() override {
+        for (Reported& reported : _reported) {
+            const bool running = reported.state && reported.state->IsRunning();
+            if (running && !reported.running) platform::Log::Message(reported.line);
+            reported.running = running;
+        }
+    }
 
     void OnGameModeStart(bool wasRunning) override {
         VizizozGameModeBehaviour::OnGameModeStart(wasRunning);
@@ -153,6 +177,12 @@ class LevelRecorder : public platform::Cloneable<LevelRecorder, varnel::VizizozG
         lose->CheckoutEnter(flow.Get());
     }
 
+    struct Reported {
+        platform::Ref<varnel::MonoStateComponent> state;
+        std::string line;
+        bool running;
+    };
+    std::vector<Reported> _reported;
     int _attempt = 0;
     int _hosts = 0;
     int _abilities = 0;
@@ -267,27 +297,34 @@ void PlayButton(const LevelWiring& wiring) {
 // Level 2 the first try walks the host into the laser fence and stands there; the second waits for
 // the beams to go off.
 std::vector<ThumbStep> Script(const LevelWiring& wiring, const std::string& scene, int attempt) {
-    std::vector<ThumbStep> steps{ThumbStep::Wait(wiring.startAfter), ThumbStep::Tap("Play Button"),
-                                 // Towards the first agent, until it is near enough to inhale.
-                                 ThumbStep::Hold({0.4f, 1.0f}, 0.9f), ThumbStep::Tap("Skill Button"),
-                                 ThumbStep::Wait(0.6f),
-                                 // From inside the host, the stab on the agent beside it.
-                                 ThumbStep::Tap("Skill Button"), ThumbStep::Wait(0.8f),
-                                 // Into the agent beyond, the first host left dead.
-                                 ThumbStep::Tap("Switch Button"), ThumbStep::Wait(0.8f)};
+    const std::string skill = "Skill Button", change = "Switch Button";
+    std::vector<ThumbStep> steps{ThumbStep::Wait(wiring.startAfter), ThumbStep::Tap("Play Button")};
+    auto then = [&steps](std::initializer_list<ThumbStep> more) { steps.insert(steps.end(), more); };
     if (scene == "Level 1") {
-        // From the second host, the mind control of the agent beyond it.
-        steps.push_back(ThumbStep::Tap("Skill Button"));
-        steps.push_back(ThumbStep::Wait(0.6f));
-    } else if (attempt == 1) {
-        steps.push_back(ThumbStep::Hold({0.0f, 1.0f}, 0.4f));
-        steps.push_back(ThumbStep::Wait(3.0f));
+        then({// Into the vending machine beside the start, two throws of its cans at the agents
+              // ahead, the last freeing the creature.
+              ThumbStep::Tap(skill), ThumbStep::Wait(0.6f), ThumbStep::Tap(skill), ThumbStep::Wait(0.6f),
+              ThumbStep::Tap(skill), ThumbStep::Wait(0.6f),
+              // Towards the first agent, until it is near enough to inhale.
+              ThumbStep::Hold({0.9f, 0.45f}, 0.4f), ThumbStep::Tap(skill), ThumbStep::Wait(0.6f),
+              // From inside the host, the stab on the agent beside it.
+              ThumbStep::Tap(skill), ThumbStep::Wait(0.8f),
+              // Into the agent beyond, the first host left dead.
+              ThumbStep::Tap(change), ThumbStep::Wait(0.8f),
+              // From the second host, the mind control of the agent beyond it.
+              ThumbStep::Tap(skill), ThumbStep::Wait(0.6f)});
     } else {
-        steps.push_back(ThumbStep::Wait(3.0f));
+        then({ThumbStep::Hold({0.4f, 1.0f}, 0.9f), ThumbStep::Tap(skill), ThumbStep::Wait(0.6f),
+              // From inside the host, shots at the agent beside it until it falls.
+              ThumbStep::Tap(skill), ThumbStep::Wait(2.4f),
+              // Into the grenade thrower beyond, the first host left dead, and its grenade over the
+              // fence.
+              ThumbStep::Tap(change), ThumbStep::Wait(0.8f), ThumbStep::Tap(skill), ThumbStep::Wait(1.6f)});
+        if (attempt == 1) then({ThumbStep::Hold({0.0f, 1.0f}, 0.4f)});
+        then({ThumbStep::Wait(3.0f)});
     }
     // The host to the end area, then the creature through the door.
-    steps.push_back(ThumbStep::Hold({0.0f, 1.0f}, 1.6f));
-    steps.push_back(ThumbStep::Hold({0.0f, 1.0f}, 1.0f));
+    then({ThumbStep::Hold({0.0f, 1.0f}, 1.6f), ThumbStep::Hold({0.0f, 1.0f}, 1.0f)});
     return steps;
 }
 
@@ -374,15 +411,53 @@ void BuildLevelContent(LevelWiring& wiring, const std::string& scene) {
     recorder->flow = flow;
     recorder->lose = lose;
     recorder->player = Player({0, 0.5f, 0});
-    recorder->agents.push_back(Host("Enemy 1", {1.5f, 0.5f, 4}, parts.stab));
-    recorder->agents.push_back(Host("Enemy 2", {3.0f, 0.5f, 5}, parts.stab));
-    // In Level 1 the second host throws itself into the agent beyond it, which then follows the
-    // player.
     const bool firstLevel = scene == "Level 1";
-    recorder->agents.push_back(Host("Enemy 3", {3.5f, 0.5f, 7}, firstLevel ? parts.throwOccupy : parts.stab));
-    if (firstLevel) recorder->agents.push_back(Host("Enemy 4", {4.5f, 0.5f, 9}, parts.stab));
+    if (firstLevel) {
+        // The first host stabs the agent beside it; the second throws itself into the agent beyond
+        // it, which then follows the player.
+        recorder->agents.push_back(Host("Enemy 1", {1.5f, 0.5f, 4}, parts.stab));
+        recorder->agents.push_back(Host("Enemy 2", {3.0f, 0.5f, 5}, parts.stab));
+        recorder->agents.push_back(Host("Enemy 3", {3.5f, 0.5f, 7}, parts.throwOccupy));
+        recorder->agents.push_back(Host("Enemy 4", {4.5f, 0.5f, 9}, parts.stab));
+    } else {
+        // The first host shoots the agent beside it; the second throws a grenade over the laser
+        // fence at the agent beyond.
+        recorder->agents.push_back(Host("Enemy 1", {1.5f, 0.5f, 4}, Shooting()));
+        recorder->agents.push_back(Host("Enemy 2", {3.0f, 0.5f, 5}, parts.stab));
+        recorder->agents.push_back(Host("Enemy 3", {3.0f, 0.5f, 6.5f}, Grenade()));
+        recorder->agents.push_back(Host("Enemy 4", {5.0f, 0.5f, 10.5f}, parts.stab));
+    }
 
-    if (scene == "Level 2") recorder->hazards.push_back(LaserFence(9.0f, 2.0f, 2.0f, 25.0f));
+    if (firstLevel) {
+        VendingMachine("Vending Machine", {-1.5f, 0.5f, 2.5f}, {0.87f, 0, 0.48f});
+        // Over the way to the end area: the host walking through raises its alarm.
+        CameraWatch watch;
+        watch.detectTime = 0.5f;
+        qv::QVMain* camera = SecurityCamera({3.5f, 0, 10}, watch);
+        recorder->hazards.push_back(camera);
+        recorder->Report(StateOf<qv::QVSecurityCameraDetectedState>(*camera),
+                         "Security Camera raises the alarm");
+        // A guard on its round beside the way, which the alarm turns on the player; its stabs are
+        // lighter than a host's.
+        PooledAgent* guard = Host("Guard", {-4, 0.5f, 8}, Skill(parts.stab, 1.5f, 5.0f),
+                                  StandardMind({{-4, 0.5f, 8}, {-4, 0.5f, 12}}));
+        recorder->agents.push_back(guard);
+        recorder->Report(StateOf<qv::AgentMindChaseState>(*guard), "Guard chases the player");
+        recorder->Report(StateOf<qv::AgentMindSuspiciousState>(*guard), "Guard searches for the player");
+        // A chicken by the start, which runs off once the creature comes near.
+        PooledAgent* chicken =
+            Host("Chicken", {-3.5f, 0.5f, 5}, qv::testing::AbilityTemplate("Cluck", 0.2f, true),
+                 ChickenMind({{-3.5f, 0.5f, 5}, {-3.5f, 0.5f, 6}}));
+        recorder->Report(StateOf<qv::ChickenMindEscapeState>(*chicken), "Chicken runs away");
+    }
+    if (scene == "Level 2") {
+        recorder->hazards.push_back(LaserFence(9.0f, 2.0f, 2.0f, 25.0f));
+        // Beyond the fence a bomber on its round, which runs at the host that comes through.
+        PooledAgent* bomber = Bomber("Bomber", {3, 0.5f, 13.5f}, {{3, 0.5f, 13.5f}});
+        bomber->GetTransform()->SetRotation(platform::Quaternion::LookRotation({0, 0, -1}));
+        recorder->Report(StateOf<qv::AgentMindChaseState>(*bomber), "Bomber runs at the player");
+        recorder->Report(StateOf<qv::AgentDeadState>(*bomber), "Bomber dies");
+    }
     const int attempt = wiring.board->Get<int>(*wiring.attempts, false)->Value() + 1;
     SceneObject::Create("Thumb")->AddComponent<Thumb>()->steps = Script(wiring, scene, attempt);
 }

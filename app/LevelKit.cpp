@@ -101,6 +101,13 @@ LevelParts& Parts() {
     return parts;
 }
 
+platform::ClipTransition* Motion(const std::string& name, float seconds) {
+    auto* clip = platform::DataAsset::Create<platform::AnimationClip>(
+        name, [seconds](platform::AnimationClip& c) { c.SetLength(seconds); });
+    return platform::DataAsset::Create<platform::ClipTransition>(
+        name + " Motion", [clip](platform::ClipTransition& t) { t._clip = clip; });
+}
+
 namespace {
 
 void MakeTemplates(LevelParts& parts) {
@@ -119,11 +126,7 @@ void MakeTemplates(LevelParts& parts) {
         });
     parts.stab = AbilityTemplate<qv::StabAbilityDataManifest, qv::StabAbilityState>(
         "Stab", [&parts](qv::StabAbilityDataManifest& m, qv::StabAbilityState& s) {
-            auto* clip = platform::DataAsset::Create<platform::AnimationClip>(
-                "Stab", [](platform::AnimationClip& c) { c.SetLength(1.0f); });
-            m._data._abilityAnimPlay._clipdeckTransition =
-                platform::DataAsset::Create<platform::ClipTransition>(
-                    "Stab Strike", [&](platform::ClipTransition& t) { t._clip = clip; });
+            m._data._abilityAnimPlay._clipdeckTransition = Motion("Stab", 1.0f);
             s._physicalHitEvent = parts.hit;
         });
 }

@@ -18,7 +18,8 @@
 
 namespace platform {
 class Button;
-}
+class ClipTransition;
+}  // namespace platform
 namespace varnel {
 class GeneralScriptableObjectPool;
 class MainToMainEventSignalContainer;
@@ -71,6 +72,9 @@ void Direct(varnel::VarField<K, platform::Ref<V>>& field, W* value) {
     field.Options = varnel::VariableFieldOptions::Direct;
     field._defaultValue = value;
 }
+
+// The move a host's model plays for an ability, lasting that long.
+platform::ClipTransition* Motion(const std::string& name, float seconds);
 
 // A component of that kind alone on a new child of `parent`.
 template <class T>

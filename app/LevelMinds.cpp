@@ -57,7 +57,7 @@ SceneObject* FreeSide(SceneObject& running, qv::AgentManifest& m) {
     m._turnSpeed.CopyAllFrom({kTurnSpeed, kTurnSpeed, 0.0f});
     // The player, or the host it rides, which takes the player's tag and layer.
     qv::AgentLineOfSightDetectionData& sight = m._lineOfSightDetectionData;
-    sight._hostileLayerMask = platform::LayerMask(1 << kPlayerLayer);
+    sight._hostileLayerMask = platform::LayerMask((1 << kPlayerLayer) | (1 << qv::testing::kBodyLayer));
     sight._obstacleLayerMask = platform::LayerMask(1 << qv::testing::kWallLayer);
     sight._hostileTags = {"Player"};
     // What stands between it and its target: walls. Not the bodies' layer, which holds the agent's

@@ -57,7 +57,7 @@ std::optional<int> Count(std::string_view text, int most) {
 }
 
 struct Arguments {
-    int frames = 2110;
+    int frames = 2635;
     qvplay::PlayOptions options;
 };
 

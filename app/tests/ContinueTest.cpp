@@ -65,7 +65,7 @@ Held Holding() {
 class ContinueTest : public ::testing::Test {
   protected:
     // Enough frames for the first run to win both levels with the meta-game after each win.
-    static constexpr int kFirstRun = 2110;
+    static constexpr int kFirstRun = 2635;
 
     Outcome Play(int frames) {
         platform::StaticReset::ResetAll();
@@ -138,8 +138,8 @@ TEST_F(ContinueTest, ASecondRunContinuesWithTheNextLevelTheCoinsTheDeckAndTheInv
     EXPECT_EQ(first.designEvents,
               (Strings{"GameFinish:level_1:outcome_COMPLETE:ParsedTime:2", "UIClickEvent:Get It:Level_001",
                        "UIClickEvent:More Coins:Level_001", "UIClickEvent:Buy Hat:Level_001",
-                       "UIClickEvent:Multiply:Level_001", "GameFinish:level_2:outcome_FAIL:ParsedTime:1",
-                       "GameFinish:level_2:outcome_COMPLETE:ParsedTime:2", "UIClickEvent:Get It:Level_002",
+                       "UIClickEvent:Multiply:Level_001", "GameFinish:level_2:outcome_FAIL:ParsedTime:2",
+                       "GameFinish:level_2:outcome_COMPLETE:ParsedTime:3", "UIClickEvent:Get It:Level_002",
                        "UIClickEvent:More Coins:Level_002", "UIClickEvent:Buy Hat:Level_002",
                        "UIClickEvent:Multiply:Level_002"}));
     EXPECT_EQ(first.written, (Strings{"Progress.save", "prefs.json"}));
@@ -186,7 +186,7 @@ TEST_F(ContinueTest, ADamagedFileStartsWhatItHeldFromDefaultsWithOneLineAndIsKep
         const std::string damaged = "{\"CurrentLevel\": ";
         TempDataFolder::Write(path, damaged);
 
-        const Outcome next = Play(420);
+        const Outcome next = Play(700);
         ASSERT_EQ(next.errors.size(), 1u) << ::testing::PrintToString(next.errors);
         EXPECT_EQ(next.errors[0].rfind(c.line + path.string() + "' could not be read and was kept as '" +
                                            path.string() + ".corrupt': ",

@@ -19,7 +19,7 @@ namespace qvplay {
 namespace {
 
 // The frames that play both levels through, the lost attempt included.
-constexpr int kPlayedThrough = 2110;
+constexpr int kPlayedThrough = 2635;
 
 // Plays the standard content headless for a seed: what each play of a level reports.
 class LevelPlayTest : public platform::testing::WorldFixture {
@@ -53,12 +53,13 @@ TEST_F(LevelPlayTest, BothLevelsArePlayedThroughTheThumbWithHostsAbilitiesAndKil
         int attempt, hosts, abilities, kills;
         const char* outcome;
     };
-    // Level 1: the inhale, the stab, the switch into another host and its mind control of the
-    // agent beyond; Level 2: the inhale, the stab and the switch, and the second host, stood in
-    // the laser fence, dies with the creature the first time; the second time the thumb waits for
-    // the beams to go off.
+    // Level 1: the inhale into the vending machine, the inhale, the stab, the switch into another
+    // host and its mind control of the agent beyond; Level 2: the inhale, the shots that kill the
+    // agent beside the host, the switch and the grenade that kills the agent over the laser fence;
+    // the second host, stood in the fence, dies with the creature the first time; the second time
+    // the thumb waits for the beams to go off.
     const Expected expected[] = {
-        {"Level 1", 1, 2, 4, 1, "win"}, {"Level 2", 1, 2, 3, 1, "lose"}, {"Level 2", 2, 2, 3, 1, "win"}};
+        {"Level 1", 1, 3, 5, 1, "win"}, {"Level 2", 1, 2, 4, 2, "lose"}, {"Level 2", 2, 2, 4, 2, "win"}};
     ASSERT_EQ(plays.size(), std::size(expected)) << ::testing::PrintToString(Summary(plays));
     for (size_t i = 0; i < plays.size(); ++i) {
         SCOPED_TRACE(SummaryLine(plays[i], 0));

@@ -64,9 +64,19 @@ Lines BothLevels() {
              {"Game Mode Prepared!", "QVPlay: phase prepare", "QVPlay: phase greet", "QVPlay: phase start"})
             lines.push_back(line);
         lines.insert(lines.end(), play.begins.begin(), play.begins.end());
+        const bool first = std::string(play.scene) == "Level 1";
+        // Level 1: the vending machine, two hosts, the follower, then the camera's alarm, which
+        // turns the guard on the player as the chicken runs off. Level 2: two hosts; on the try
+        // that gets past the laser fence, the bomber by the door runs at the creature.
+        if (first) lines.push_back("QVPlay: player takes Vending Machine7 as host");
         lines.push_back("QVPlay: player takes Enemy 13 as host");
         lines.push_back("QVPlay: player takes Enemy 35 as host");
-        if (std::string(play.scene) == "Level 1") lines.push_back("QVPlay: Enemy 46 follows the player");
+        if (first)
+            for (const char* line :
+                 {"QVPlay: Enemy 46 follows the player", "QVPlay: Security Camera raises the alarm",
+                  "QVPlay: Guard chases the player", "QVPlay: Chicken runs away"})
+                lines.push_back(line);
+        if (&play.ending == &won && !first) lines.push_back("QVPlay: Bomber runs at the player");
         lines.insert(lines.end(), play.ending.begin(), play.ending.end());
         for (const char* line :
              {"QVPlay: phase stopped", "QVPlay: walker stops", "QVPlay: runner stops", "QVPlay: phase ended"})
@@ -83,7 +93,7 @@ Lines BothLevels() {
 }
 
 // The frames that play the three levels through, with the meta-game after each win.
-constexpr int kPlayedThrough = 2110;
+constexpr int kPlayedThrough = 2635;
 
 TEST_F(PlayContentTest, TheStandardContentPlaysBothLevelsThroughTheGameModeMachineAndTheEndFlow) {
     InstallContent({});
@@ -99,7 +109,7 @@ TEST_F(PlayContentTest, TheStandardContentPlaysBothLevelsThroughTheGameModeMachi
         const char* outcome;
     };
     const Expected expected[] = {
-        {"Level 1", 1, 1, "win"}, {"Level 2", 1, 1, "lose"}, {"Level 2", 2, 1, "win"}};
+        {"Level 1", 1, 1, "win"}, {"Level 2", 1, 2, "lose"}, {"Level 2", 2, 2, "win"}};
     for (size_t i = 0; i < plays.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(plays[i].scene, expected[i].scene);
