@@ -45,7 +45,6 @@
 #include "game/possession/perception/AgentPerceptionStates.h"
 #include "game/possession/perception/TargetSelectionStates.h"
 #include "game/possession/tests/TwoAgentsScene.h"
-#include "game/shell/QVMainGroups.h"
 #include "game/shell/hud/ButtonWidgets.h"
 #include "game/shell/levelflow/LevelEnding.h"
 #include "game/shell/levelflow/LevelEndingDetection.h"
@@ -365,20 +364,7 @@ std::string SummaryLine(const LevelResult& play, int coins) {
 }
 
 void BuildLevelServices(LevelWiring& wiring) {
-    LevelKeys& keys = MakeKeys();
-    auto* groups = SceneObject::Create("Main Groups")->AddComponent<qv::QVMainGroups>();
-    groups->_playerGroup = keys.players;
-    groups->_levelTargetEnemyGroup = keys.targets;
-    groups->_normalEnemyGroup = keys.normals;
-    groups->_levelFlowGroup = keys.flow;
-    auto* attributes = SceneObject::Create("Attributes")->AddComponent<qv::QVAttributes>();
-    attributes->_healthAttribute = keys.health;
-    attributes->_powerAttribute = keys.power;
-    attributes->_moveSpeedAttribute = keys.moveSpeed;
-    attributes->_cooldownAttribute = keys.cooldown;
-    attributes->_turnSpeedAttribute = Key("TurnSpeed");
-    attributes->_projectileSpeedAttribute = Key("ProjectileSpeedMultiplier");
-    attributes->_aimingSpeedAttribute = Key("AimingSpeedMultiplier");
+    GroupsAndAttributes(MakeKeys());
     wiring.attempts = Key<varnel::intCVK>("LevelAttemptCount");
     wiring.board->AddAndCreate(*wiring.attempts, 0);
 

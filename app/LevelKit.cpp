@@ -96,6 +96,22 @@ LevelKeys& MakeKeys() {
     return keys;
 }
 
+void GroupsAndAttributes(const LevelKeys& keys) {
+    auto* groups = SceneObject::Create("Main Groups")->AddComponent<qv::QVMainGroups>();
+    groups->_playerGroup = keys.players;
+    groups->_levelTargetEnemyGroup = keys.targets;
+    groups->_normalEnemyGroup = keys.normals;
+    groups->_levelFlowGroup = keys.flow;
+    auto* attributes = SceneObject::Create("Attributes")->AddComponent<qv::QVAttributes>();
+    attributes->_healthAttribute = keys.health;
+    attributes->_powerAttribute = keys.power;
+    attributes->_moveSpeedAttribute = keys.moveSpeed;
+    attributes->_cooldownAttribute = keys.cooldown;
+    attributes->_turnSpeedAttribute = Key("TurnSpeed");
+    attributes->_projectileSpeedAttribute = Key("ProjectileSpeedMultiplier");
+    attributes->_aimingSpeedAttribute = Key("AimingSpeedMultiplier");
+}
+
 LevelParts& Parts() {
     static LevelParts parts;
     return parts;

@@ -50,6 +50,9 @@ LevelKeys& Keys();
 // Makes the keys anew and names the layers; the main scene does so once.
 LevelKeys& MakeKeys();
 
+// The main scene's groups of mains and its attribute keys, by the level keys.
+void GroupsAndAttributes(const LevelKeys& keys);
+
 // What the level's agents share: the scene of agents, the state asset pool, the hit and kill
 // events, the skill button and the ability templates.
 struct LevelParts {

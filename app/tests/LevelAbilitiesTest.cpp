@@ -49,12 +49,7 @@ class LevelAbilitiesTest : public platform::testing::WorldFixture,
                            public ::testing::WithParamInterface<Case> {
   protected:
     LevelAbilitiesTest() {
-        LevelKeys& keys = MakeKeys();
-        auto* attributes = SceneObject::Create("Attributes")->AddComponent<qv::QVAttributes>();
-        attributes->_healthAttribute = keys.health;
-        attributes->_powerAttribute = keys.power;
-        attributes->_moveSpeedAttribute = keys.moveSpeed;
-        attributes->_cooldownAttribute = keys.cooldown;
+        GroupsAndAttributes(MakeKeys());
         MakeParts("Test");
         // The level's hit response listens from the game mode's start on.
         SceneObject::Find("Hit Response")->GetComponent<qv::QVPhysicalHitResponse>()->OnGameModeStart(false);

@@ -14,10 +14,8 @@
 #include "game/abilities/QVPhysicalHitResponse.h"
 #include "game/abilities/tests/AbilityScene.h"
 #include "game/possession/AgentPerceptionData.h"
-#include "game/possession/QVAttributes.h"
 #include "game/possession/minds/EnemyMinds.h"
 #include "game/possession/minds/RoleMinds.h"
-#include "game/shell/QVMainGroups.h"
 #include "game/shell/levelflow/QVLevelFlowManifest.h"
 #include "game/shell/startup/QVMain.h"
 #include "platform/objects/Objects.h"
@@ -41,18 +39,7 @@ constexpr float kPlayerHealth = 1000.0f;
 class LevelMindsTest : public platform::testing::WorldFixture {
   protected:
     LevelMindsTest() {
-        level::LevelKeys& keys = level::MakeKeys();
-        auto* groups = SceneObject::Create("Main Groups")->AddComponent<qv::QVMainGroups>();
-        groups->_playerGroup = keys.players;
-        groups->_levelTargetEnemyGroup = keys.targets;
-        groups->_normalEnemyGroup = keys.normals;
-        groups->_levelFlowGroup = keys.flow;
-        auto* attributes = SceneObject::Create("Attributes")->AddComponent<qv::QVAttributes>();
-        attributes->_healthAttribute = keys.health;
-        attributes->_powerAttribute = keys.power;
-        attributes->_moveSpeedAttribute = keys.moveSpeed;
-        attributes->_cooldownAttribute = keys.cooldown;
-        attributes->_turnSpeedAttribute = Key("TurnSpeed");
+        level::GroupsAndAttributes(level::MakeKeys());
         level::MakeParts("Test");
         for (auto* response : platform::FindObjectsOfType<qv::QVPhysicalHitResponse>())
             response->OnGameModeStart(false);

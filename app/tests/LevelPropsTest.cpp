@@ -12,7 +12,6 @@
 #include "game/possession/AgentPerceptionData.h"
 #include "game/possession/QVAttributes.h"
 #include "game/possession/QVPlayerDataSet.h"
-#include "game/shell/QVMainGroups.h"
 #include "game/shell/startup/QVMain.h"
 #include "platform/objects/Objects.h"
 #include "platform/testing/WorldFixture.h"
@@ -28,17 +27,8 @@ using namespace level;
 class LevelPropsTest : public platform::testing::WorldFixture {
   protected:
     LevelPropsTest() {
-        LevelKeys& keys = MakeKeys();
+        GroupsAndAttributes(MakeKeys());
         MakeParts("Test");
-        auto* groups = SceneObject::Create("Main Groups")->AddComponent<qv::QVMainGroups>();
-        groups->_playerGroup = keys.players;
-        groups->_levelTargetEnemyGroup = keys.targets;
-        groups->_normalEnemyGroup = keys.normals;
-        auto* attributes = SceneObject::Create("Attributes")->AddComponent<qv::QVAttributes>();
-        attributes->_healthAttribute = keys.health;
-        attributes->_powerAttribute = keys.power;
-        attributes->_moveSpeedAttribute = keys.moveSpeed;
-        attributes->_cooldownAttribute = keys.cooldown;
         player = Player({0, 0.5f, 0});
     }
     // A host whose alerts are counted by name.
