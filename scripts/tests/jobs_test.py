@@ -50,6 +50,8 @@ class JobsTest(unittest.TestCase):
         self.assertEqual(jobs(15, 23 * GB, "--link", QV_LINK_MEMORY_MB="8192"), (0, "2", ""))
         self.assertEqual(jobs(15, 23 * GB, "--link", QV_JOB_MEMORY_MB="8192"), (0, "7", ""),
                          "the compile setting leaves links alone")
+        self.assertEqual(jobs(15, 23 * GB, "--link", QV_JOBS="12"), (0, "7", ""), "a job count caps links only")
+        self.assertEqual(jobs(15, 23 * GB, "--link", QV_JOBS="3"), (0, "3", ""))
         code, out, _ = jobs(4, 8 * GB, "--link", QV_LINK_MEMORY_MB="0")
         self.assertEqual((code, out), (2, ""))
 
