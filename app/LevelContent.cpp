@@ -12,6 +12,7 @@
 #include "app/Thumb.h"
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/character/RodiLivingFSM.h"
+#include "framework/character/RodiMovementDataSet.h"
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/foundation/pools/GeneralScriptableObjectPool.h"
 #include "framework/foundation/pools/PMDefaultHandledGameObjectPool.h"
@@ -439,8 +440,11 @@ void BuildLevelContent(LevelWiring& wiring, const std::string& scene) {
     if (scene == "Level 2") {
         recorder->hazards.push_back(LaserFence(9.0f, 2.0f, 2.0f, 25.0f));
         // Beyond the fence a bomber on its round, which runs at the host that comes through.
-        PooledAgent* bomber = Bomber("Bomber", {3, 0.5f, 13.5f}, {{3, 0.5f, 13.5f}});
-        bomber->GetTransform()->SetRotation(platform::Quaternion::LookRotation({0, 0, -1}));
+        PooledAgent* bomber = Bomber("Bomber", {3, 0.5f, 12.5f}, {{3, 0.5f, 12.5f}});
+        // It faces the way the hosts come from; begun facing +z, its body would turn back to that.
+        const platform::Quaternion facing = platform::Quaternion::LookRotation({0, 0, -1});
+        bomber->GetTransform()->SetRotation(facing);
+        bomber->GetDataSet<varnel::RodiMovementDataSet>().SetDesiredLookRotation(facing);
         recorder->Report(StateOf<qv::AgentMindChaseState>(*bomber), "Bomber runs at the player");
         recorder->Report(StateOf<qv::AgentDeadState>(*bomber), "Bomber dies");
     }

@@ -57,9 +57,9 @@ TEST_F(LevelPlayTest, BothLevelsArePlayedThroughTheThumbWithHostsAbilitiesAndKil
     // host and its mind control of the agent beyond; Level 2: the inhale, the shots that kill the
     // agent beside the host, the switch and the grenade that kills the agent over the laser fence;
     // the second host, stood in the fence, dies with the creature the first time; the second time
-    // the thumb waits for the beams to go off.
+    // the thumb waits for the beams to go off, and the bomber by the exit blows itself up at the host.
     const Expected expected[] = {
-        {"Level 1", 1, 3, 5, 1, "win"}, {"Level 2", 1, 2, 4, 2, "lose"}, {"Level 2", 2, 2, 4, 2, "win"}};
+        {"Level 1", 1, 3, 5, 1, "win"}, {"Level 2", 1, 2, 4, 2, "lose"}, {"Level 2", 2, 2, 4, 3, "win"}};
     ASSERT_EQ(plays.size(), std::size(expected)) << ::testing::PrintToString(Summary(plays));
     for (size_t i = 0; i < plays.size(); ++i) {
         SCOPED_TRACE(SummaryLine(plays[i], 0));

@@ -66,9 +66,13 @@ Lines BothLevels() {
         lines.insert(lines.end(), play.begins.begin(), play.begins.end());
         const bool first = std::string(play.scene) == "Level 1";
         // Level 1: the vending machine, two hosts, the follower, then the camera's alarm, which
-        // turns the guard on the player as the chicken runs off. Level 2: two hosts; on the try
-        // that gets past the laser fence, the bomber by the door runs at the creature.
-        if (first) lines.push_back("QVPlay: player takes Vending Machine7 as host");
+        // turns the guard on the player as the chicken runs off. Level 2: the bomber by the exit
+        // sees the creature coming in and runs at it, then at the hosts it rides; on the try that
+        // gets past the laser fence it blows itself up at the second host.
+        if (first)
+            lines.push_back("QVPlay: player takes Vending Machine7 as host");
+        else
+            lines.push_back("QVPlay: Bomber runs at the player");
         lines.push_back("QVPlay: player takes Enemy 13 as host");
         lines.push_back("QVPlay: player takes Enemy 35 as host");
         if (first)
@@ -76,7 +80,7 @@ Lines BothLevels() {
                  {"QVPlay: Enemy 46 follows the player", "QVPlay: Security Camera raises the alarm",
                   "QVPlay: Guard chases the player", "QVPlay: Chicken runs away"})
                 lines.push_back(line);
-        if (&play.ending == &won && !first) lines.push_back("QVPlay: Bomber runs at the player");
+        if (&play.ending == &won && !first) lines.push_back("QVPlay: Bomber dies");
         lines.insert(lines.end(), play.ending.begin(), play.ending.end());
         for (const char* line :
              {"QVPlay: phase stopped", "QVPlay: walker stops", "QVPlay: runner stops", "QVPlay: phase ended"})
@@ -109,7 +113,7 @@ TEST_F(PlayContentTest, TheStandardContentPlaysBothLevelsThroughTheGameModeMachi
         const char* outcome;
     };
     const Expected expected[] = {
-        {"Level 1", 1, 1, "win"}, {"Level 2", 1, 2, "lose"}, {"Level 2", 2, 2, "win"}};
+        {"Level 1", 1, 1, "win"}, {"Level 2", 1, 2, "lose"}, {"Level 2", 2, 3, "win"}};
     for (size_t i = 0; i < plays.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(plays[i].scene, expected[i].scene);
