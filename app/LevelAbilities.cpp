@@ -2,7 +2,6 @@
 
 #include "app/ContentAssets.h"
 #include "app/LevelKit.h"
-#include "framework/character/RodiGeneralAbilityDataSet.h"
 #include "game/abilities/Grenade.h"
 #include "game/abilities/projectiles/tests/PooledProjectiles.h"
 #include "game/abilities/ranged/AbilityDataSets.h"
@@ -21,27 +20,6 @@
 namespace qvplay::level {
 
 namespace {
-
-// An ability main that takes what it fires from its user's pool, where the user took it from.
-class SpawningAbilityMain : public platform::Cloneable<SpawningAbilityMain, qv::testing::AbilityMain> {
-  public:
-    varnel::IGameObjectPoolKeeper* GOPool() override {
-        auto* general = TryGetDataSet<varnel::RodiGeneralAbilityDataSet>();
-        varnel::IMainBehaviour* user = general ? general->AbilityUser() : nullptr;
-        return user ? user->GOPool() : nullptr;
-    }
-};
-
-// A pooled ability template whose state finishes on its own and whose main can spawn.
-template <class TManifest, class TState>
-platform::Template* SpawningTemplate(const std::string& name,
-                                     const std::function<void(TManifest&, TState&)>& author) {
-    return qv::testing::PooledStateTemplate<TManifest, TState, SpawningAbilityMain>(
-        name, [&](TManifest& manifest, TState& state) {
-            state._autoStop = true;
-            author(manifest, state);
-        });
-}
 
 // The thrown grenade: a body that falls under its own gravity once thrown (under the world's when
 // dropped for want of a target), a shell armed after the throw that it comes to lie on the ground
@@ -82,15 +60,16 @@ platform::Template* ThrownGrenade() {
 
 qv::Ability Shooting() {
     platform::Template* bullet = qv::testing::BulletTemplate(Parts().hit);
-    platform::Template* sniper = SpawningTemplate<qv::SniperAbilityDataManifest, qv::SniperAbilityState>(
-        "Shooting", [&](qv::SniperAbilityDataManifest& m, qv::SniperAbilityState& s) {
-            m._data.shootDelay = kShootingDelay;
-            m._data.bulletPrefab = bullet;
-            // The host turns toward its target as it shoots; the bullets home in on the target itself.
-            s._aimingSpeedAttKey = Key("AimingSpeedMultiplier");
-            s._projectileSpeedAttKey = Key("ProjectileSpeedMultiplier");
-            s._targetedTransform.Key = Keys().spine;
-        });
+    platform::Template* sniper =
+        AbilityTemplate<qv::SniperAbilityDataManifest, qv::SniperAbilityState, SpawningAbilityMain>(
+            "Shooting", [&](qv::SniperAbilityDataManifest& m, qv::SniperAbilityState& s) {
+                m._data.shootDelay = kShootingDelay;
+                m._data.bulletPrefab = bullet;
+                // The host turns toward its target as it shoots; the bullets home in on the target itself.
+                s._aimingSpeedAttKey = Key("AimingSpeedMultiplier");
+                s._projectileSpeedAttKey = Key("ProjectileSpeedMultiplier");
+                s._targetedTransform.Key = Keys().spine;
+            });
     return Skill(sniper, kShootingRange, kShootingDamage);
 }
 

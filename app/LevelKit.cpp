@@ -6,21 +6,17 @@
 #include <memory>
 
 #include "app/ContentAssets.h"
-#include "app/Thumb.h"
 #include "framework/blackboards/ConfigurableBlackboard.h"
+#include "framework/character/RodiGeneralAbilityDataSet.h"
 #include "framework/character/RodiLivingFSM.h"
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/foundation/pools/GeneralScriptableObjectPool.h"
-#include "framework/foundation/pools/PMDefaultHandledGameObjectPool.h"
-#include "framework/mains/application/DefaultPoolProvider.h"
-#include "framework/mains/input/Joystick.h"
 #include "framework/states/StateComponents.h"
 #include "framework/states/composites/CompositeStates.h"
 #include "framework/variables/EngineKeys.h"
 #include "game/abilities/AbilityHandlerState.h"
 #include "game/abilities/MeleeAbilities.h"
 #include "game/abilities/QVPhysicalHitResponse.h"
-#include "game/abilities/level/LaserObstacles.h"
 #include "game/abilities/possession/InhaleAbilities.h"
 #include "game/abilities/tests/AbilityScene.h"
 #include "game/possession/AgentData.h"
@@ -40,14 +36,6 @@
 #include "game/possession/perception/TargetSelectionStates.h"
 #include "game/possession/tests/TwoAgentsScene.h"
 #include "game/shell/QVMainGroups.h"
-#include "game/shell/hud/ButtonWidgets.h"
-#include "game/shell/levelflow/LevelEnding.h"
-#include "game/shell/levelflow/LevelEndingDetection.h"
-#include "game/shell/levelflow/LevelFlowMachine.h"
-#include "game/shell/levelflow/LevelSetup.h"
-#include "game/shell/levelflow/LevelTargets.h"
-#include "game/shell/levelflow/QVLevelFlowManifest.h"
-#include "game/shell/startup/QVMain.h"
 #include "platform/animation/AnimationDeck.h"
 #include "platform/animation/AnimationTransition.h"
 #include "platform/core/Boxed.h"
@@ -56,10 +44,15 @@
 #include "platform/objects/Template.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/rendering/Renderer.h"
 #include "platform/ui/UIComponents.h"
 
 namespace qvplay::level {
+
+varnel::IGameObjectPoolKeeper* SpawningAbilityMain::GOPool() {
+    auto* general = TryGetDataSet<varnel::RodiGeneralAbilityDataSet>();
+    varnel::IMainBehaviour* user = general ? general->AbilityUser() : nullptr;
+    return user ? user->GOPool() : nullptr;
+}
 
 LevelKeys& Keys() {
     static LevelKeys keys{};

@@ -88,14 +88,22 @@ T* On(SceneObject& parent, const std::string& name) {
 // A box trigger of that size at `position`, with the detector that reports what enters it.
 varnel::TriggerDetector* Trigger(const std::string& name, Vector3 position, Vector3 size);
 
-// A pooled ability template whose state finishes on its own.
-template <class TManifest, class TState>
+// An ability main that takes what its ability spawns (bullets, blasts) from its user's pool.
+class SpawningAbilityMain : public platform::Cloneable<SpawningAbilityMain, qv::testing::AbilityMain> {
+  public:
+    varnel::IGameObjectPoolKeeper* GOPool() override;
+};
+
+// A pooled ability template whose state finishes on its own; `SpawningAbilityMain` as its main
+// for an ability that spawns.
+template <class TManifest, class TState, class TMain = qv::testing::AbilityMain>
 platform::Template* AbilityTemplate(const std::string& name,
                                     const std::function<void(TManifest&, TState&)>& author) {
-    return qv::testing::PooledStateTemplate<TManifest, TState>(name, [&](TManifest& manifest, TState& state) {
-        state._autoStop = true;
-        author(manifest, state);
-    });
+    return qv::testing::PooledStateTemplate<TManifest, TState, TMain>(
+        name, [&](TManifest& manifest, TState& state) {
+            state._autoStop = true;
+            author(manifest, state);
+        });
 }
 
 // The agent's eyes near it: a trigger that feeds its proximity list with the mains of those tags.

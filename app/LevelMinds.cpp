@@ -3,16 +3,13 @@
 #include <utility>
 
 #include "app/ContentAssets.h"
-#include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/character/RodiNumericAttributeDataSet.h"
 #include "framework/detection/contacts/TriggerDetectors.h"
-#include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/states/composites/CompositeStates.h"
 #include "game/abilities/DamageAppliers.h"
 #include "game/abilities/level/SmallLevelObjects.h"
 #include "game/abilities/ranged/AbilityDataSets.h"
 #include "game/abilities/ranged/CloseAbilities.h"
-#include "game/abilities/ranged/tests/RangedScene.h"
 #include "game/abilities/tests/AbilityScene.h"
 #include "game/possession/AIAgentDataSet.h"
 #include "game/possession/minds/EnemyMinds.h"
@@ -21,10 +18,7 @@
 #include "game/possession/perception/AgentPerceptionStates.h"
 #include "game/possession/perception/MindAbilityCasting.h"
 #include "game/possession/perception/TargetSelectionStates.h"
-#include "platform/core/RefMap.h"
 #include "platform/math/LayerMask.h"
-#include "platform/objects/Cloneable.h"
-#include "platform/objects/Component.h"
 #include "platform/pathfinding/Seeker.h"
 #include "platform/physics/Collider.h"
 
@@ -74,16 +68,21 @@ SceneObject* FreeSide(SceneObject& running, qv::AgentManifest& m) {
     return own;
 }
 
-// The patrol over `points`, each waited at for `wait` seconds. It stands under the mind's object,
-// apart from the chase, which measures from its own object.
-qv::AgentMindPatrollingState* Patrol(SceneObject& own, const std::vector<Vector3>& points, float wait) {
+// The mind of that kind on the free side, beginning with the patrol over `points`, each waited at
+// for `wait` seconds. The patrol stands under the mind's object, apart from the chase, which
+// measures from its own object.
+template <class TMind>
+TMind* PatrollingMind(SceneObject& own, const std::vector<Vector3>& points, float wait) {
+    auto* mind = own.AddComponent<TMind>();
     auto* patrol = On<qv::AgentMindPatrollingState>(own, "Patrol");
     for (const Vector3& at : points) {
         SceneObject* point = SceneObject::Create("Patrol Point");
         point->GetTransform().SetPosition(at);
         patrol->PatrollingPoints.push_back({&point->GetTransform(), wait});
     }
-    return patrol;
+    mind->_initialState.MonoState = patrol;
+    mind->_patrollingState.MonoState = patrol;
+    return mind;
 }
 
 varnel::MonoStateComponent* Runner(SceneObject& own) {
@@ -99,10 +98,7 @@ OwnMind StandardMind(std::vector<Vector3> patrol, float wait, float rest) {
         for (qv::Ability& ability : m._skillAbilityData._abilities)
             if (ability.AbilityCooldown <= 0.0f) ability.AbilityCooldown = rest;
         SceneObject* own = FreeSide(running, m);
-        auto* mind = own->AddComponent<qv::AgentStateMachineStandartMind>();
-        qv::AgentMindPatrollingState* patrolling = Patrol(*own, patrol, wait);
-        mind->_initialState.MonoState = patrolling;
-        mind->_patrollingState.MonoState = patrolling;
+        auto* mind = PatrollingMind<qv::AgentStateMachineStandartMind>(*own, patrol, wait);
         mind->_chasingState.MonoState = On<qv::AgentMindChaseState>(*own, "Chase");
         mind->_suspiciousState.MonoState = On<qv::AgentMindSuspiciousState>(*own, "Search");
         // Its skill on the player within the skill's range, on a clear line to it.
@@ -114,10 +110,7 @@ OwnMind StandardMind(std::vector<Vector3> patrol, float wait, float rest) {
 OwnMind ChickenMind(std::vector<Vector3> patrol, float wait, float fleeDistance) {
     return [patrol = std::move(patrol), wait, fleeDistance](SceneObject& running, qv::AgentManifest& m) {
         SceneObject* own = FreeSide(running, m);
-        auto* mind = own->AddComponent<qv::AgentStateMachineChickenMind>();
-        qv::AgentMindPatrollingState* patrolling = Patrol(*own, patrol, wait);
-        mind->_initialState.MonoState = patrolling;
-        mind->_patrollingState.MonoState = patrolling;
+        auto* mind = PatrollingMind<qv::AgentStateMachineChickenMind>(*own, patrol, wait);
         auto* escape = On<qv::ChickenMindEscapeState>(*own, "Escape");
         escape->_turnSpeedAttributeKey = Key("TurnSpeed");
         escape->_escapeTriggerDistance = fleeDistance;
@@ -141,32 +134,19 @@ platform::Template* Explosive(float radius) {
                 damage._autoStopDelay = kBlastTime;
             });
 
-    // The ability's main places the blast from the agents' pool.
-    platform::Template* made = platform::Template::Create("Explode");
-    SceneObject* root = made->Root();
-    auto* member = root->AddComponent<varnel::GOPoolMember>();
-    auto* main = root->AddComponent<qv::testing::PooledAbilityMain>();
-    main->pool = parts.scene->keeper;
-    main->_blackboard = root->AddComponent<varnel::ConfigurableBlackboard>();
-    main->_useDataSets = true;
-    main->_stopActions = varnel::CustomMainStopActions::ReturnPool;
-    main->_poolMember = member;
-    root->AddComponent<qv::ExplodeAbilityManifest>()->_data.SetExplosionMainPrefab(blast);
-    auto* state = root->AddComponent<qv::ExplodeAbilityState>();
-    state->_autoStop = true;
-    state->_explosionPivot.Key = Keys().spine;
-    state->_forceExhaleEvent = parts.killHostRequest;
-    main->_running = state;
-    return made;
+    // The blast comes from the bomber's pool.
+    return AbilityTemplate<qv::ExplodeAbilityManifest, qv::ExplodeAbilityState, SpawningAbilityMain>(
+        "Explode", [&](qv::ExplodeAbilityManifest& manifest, qv::ExplodeAbilityState& state) {
+            manifest._data.SetExplosionMainPrefab(blast);
+            state._explosionPivot.Key = Keys().spine;
+            state._forceExhaleEvent = parts.killHostRequest;
+        });
 }
 
 OwnMind BomberMind(std::vector<Vector3> patrol, float wait, float triggerDistance) {
     return [patrol = std::move(patrol), wait, triggerDistance](SceneObject& running, qv::AgentManifest& m) {
         SceneObject* own = FreeSide(running, m);
-        auto* mind = own->AddComponent<qv::AgentStateMachineSuicideBomberMind>();
-        qv::AgentMindPatrollingState* patrolling = Patrol(*own, patrol, wait);
-        mind->_initialState.MonoState = patrolling;
-        mind->_patrollingState.MonoState = patrolling;
+        auto* mind = PatrollingMind<qv::AgentStateMachineSuicideBomberMind>(*own, patrol, wait);
         SceneObject* chasing = Together(*own, "Chase");
         chasing->AddComponent<qv::AgentMindChaseState>();
         chasing->AddComponent<qv::QVSuicideBomberExplosionTriggerCheck>()->_triggerDistance = triggerDistance;
