@@ -83,7 +83,7 @@ struct MetaKeys {
     // Coins held after each level play of the run: at its end, and once the win view closes.
     std::vector<int> coinsAfterPlay;
 };
-MetaKeys& Keys() {
+MetaKeys& TheMetaKeys() {
     static MetaKeys keys;
     return keys;
 }
@@ -111,8 +111,8 @@ platform::Button* ReportedButtonOn(const std::string& name, SceneObject& parent,
     platform::Button* button = ButtonOn(name, parent);
     auto* report = button->GetSceneObject()->AddComponent<qv::UIEventButton>();
     report->buttonName = name;
-    Global(report->eventVariable, Keys().click, *w.board, w.mainKey, qv::UIButtonClickEvent());
-    report->uiButtonEventSignal = Keys().clicked;
+    Global(report->eventVariable, TheMetaKeys().click, *w.board, w.mainKey, qv::UIButtonClickEvent());
+    report->uiButtonEventSignal = TheMetaKeys().clicked;
     return button;
 }
 
@@ -140,7 +140,7 @@ class BetweenLevelsThumb : public platform::Cloneable<BetweenLevelsThumb> {
 };
 
 void BuildProgress(const MetaWiring& w) {
-    MetaKeys& keys = Keys();
+    MetaKeys& keys = TheMetaKeys();
     auto* object = SceneObject::Create("Progress");
     object->SetActive(false);
     auto* defaults = Child("Progress Defaults", *object);
@@ -199,7 +199,7 @@ qv::WinView* BuildWinView(const MetaWiring& w) {
 }
 
 void BuildEndFlow(const MetaWiring& w) {
-    MetaKeys& keys = Keys();
+    MetaKeys& keys = TheMetaKeys();
     varnel::ConfigurableBlackboard& main = *w.board;
     auto* progress = keys.progress;
     varnel::ConfigurableBlackboard* progressBoard = keys.progressBoard;
@@ -287,7 +287,7 @@ class StoreOpener : public platform::Cloneable<StoreOpener> {
 
 // The start page's item store: one tile that sells a hat for coins.
 void BuildStore(const MetaWiring& w) {
-    MetaKeys& keys = Keys();
+    MetaKeys& keys = TheMetaKeys();
     auto* canvasGroup = Key<varnel::CanvasGroupCVK>("StoreTileCanvasGroup");
     auto* obtainable = Key<varnel::boolCVK>("StoreTileObtainable");
     auto* obtained = Key<varnel::boolCVK>("StoreTileObtained");
@@ -368,7 +368,7 @@ void BuildStore(const MetaWiring& w) {
 
 // The analytics of the level plays and of the meta-game's reported buttons.
 void BuildAnalytics(const MetaWiring& w) {
-    MetaKeys& keys = Keys();
+    MetaKeys& keys = TheMetaKeys();
     auto* object = SceneObject::Create("Analytics");
     auto* playTime = object->AddComponent<qv::PlayTimeEventSender>();
     playTime->_winEvent = w.levelWin;
@@ -396,7 +396,7 @@ const std::vector<ThumbStep>& BetweenLevelsScript() {
 }
 
 void BuildMetaServices(const MetaWiring& wiring) {
-    MetaKeys& keys = Keys();
+    MetaKeys& keys = TheMetaKeys();
     keys = MetaKeys{};
     keys.progress = DataAsset::Create<varnel::BlackboardKey>(
         "Progress", [](varnel::BlackboardKey& k) { k._blackboardId = "Progress"; });
@@ -430,19 +430,19 @@ void BuildMetaServices(const MetaWiring& wiring) {
     thumb->thumb = thumbObject->AddComponent<Thumb>();
     // The coins of each play; the keys are a process-wide static that outlives the events.
     for (const Ref<varnel::EventSignalContainer>& end : {wiring.levelWin, wiring.levelLose})
-        end->Register(
-            varnel::EventAction::FromLambda(&keys, 1, [] { Keys().coinsAfterPlay.push_back(HeldCoins()); }));
+        end->Register(varnel::EventAction::FromLambda(
+            &keys, 1, [] { TheMetaKeys().coinsAfterPlay.push_back(HeldCoins()); }));
     // The win view closes the meta-game after a won level.
     qv::WinView::OnHide().Remove(&keys, 2);
     qv::WinView::OnHide().Add(&keys, 2, [] {
-        if (!Keys().coinsAfterPlay.empty()) Keys().coinsAfterPlay.back() = HeldCoins();
+        if (!TheMetaKeys().coinsAfterPlay.empty()) TheMetaKeys().coinsAfterPlay.back() = HeldCoins();
     });
 }
 
 void BuildLevelMeta(const MetaWiring& wiring, const std::string& scene) {
     auto ability = LevelAbilities().find(scene);
     if (ability == LevelAbilities().end()) return;
-    MetaKeys& keys = Keys();
+    MetaKeys& keys = TheMetaKeys();
     varnel::ConfigurableBlackboard& main = *wiring.board;
     varnel::ItemKeyProvider* key = Item(ability->second);
 
@@ -476,14 +476,14 @@ void BuildLevelMeta(const MetaWiring& wiring, const std::string& scene) {
     offerObject->SetActive(true);
 }
 
-varnel::BlackboardKey* ProgressKey() { return Keys().progress; }
+varnel::BlackboardKey* ProgressKey() { return TheMetaKeys().progress; }
 
 int ContinuedLevelIndex() {
     return qv::QRBUIManager::GetRealCommonLevelNum(qv::CoinLevelButton::CurrentLevel()) - 1;
 }
 
 int CoinsAfterPlay(size_t play) {
-    const std::vector<int>& coins = Keys().coinsAfterPlay;
+    const std::vector<int>& coins = TheMetaKeys().coinsAfterPlay;
     return play < coins.size() ? coins[play] : HeldCoins();
 }
 

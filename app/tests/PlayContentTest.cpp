@@ -97,12 +97,12 @@ Lines BothLevels() {
 }
 
 // The frames that play the three levels through, with the meta-game after each win.
-constexpr int kPlayedThrough = 2635;
+constexpr int kContentPlayedThrough = 2635;
 
 TEST_F(PlayContentTest, TheStandardContentPlaysBothLevelsThroughTheGameModeMachineAndTheEndFlow) {
     InstallContent({});
     world->Scenes().LoadScene("Main");
-    Step(kPlayedThrough);
+    Step(kContentPlayedThrough);
     EXPECT_EQ(Flow(), BothLevels());
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
     const std::vector<LevelResult>& plays = Results();
@@ -135,7 +135,7 @@ TEST_F(PlayContentTest, ADamagedPreferencesFileIsReportedAndKeptAsideAndThePlayG
 
     InstallContent({});
     world->Scenes().LoadScene("Main");
-    Step(kPlayedThrough);
+    Step(kContentPlayedThrough);
     const std::string damage =
         "parse error at line 1, column 20: syntax error while parsing object key - "
         "unexpected end of input; expected string literal";

@@ -13,7 +13,7 @@ namespace tavik {
 
 namespace {
 
-constexpr float kDuplicateDistance = 0.1f;
+constexpr float kSameSphereDistance = 0.1f;
 
 // `count` points `step` degrees apart from `start` on the unit circle in x and y, turned `turn`
 // degrees about the vertical axis and scaled by the radius; an angle met twice counts once.
@@ -52,7 +52,7 @@ std::vector<platform::Vector3> SphereObjectPlacer::LocalPositions() {
              PlaceSpherical(h, n, d * static_cast<float>(k) + Offset, Radius, Offset)) {
             bool duplicate = false;
             for (size_t i = 0; i < earlier && !duplicate; ++i) {
-                duplicate = platform::Vector3::Distance(candidate, result[i]) < kDuplicateDistance;
+                duplicate = platform::Vector3::Distance(candidate, result[i]) < kSameSphereDistance;
             }
             if (!duplicate) result.push_back(candidate);
         }

@@ -82,7 +82,7 @@ void RaiseHit(varnel::MainToMainEventSignalContainer* event, varnel::IMainBehavi
     event->Raise(args);
 }
 
-void StopMain(varnel::IMainBehaviour* main) {
+void StopDamagedMain(varnel::IMainBehaviour* main) {
     if (auto* stoppable = platform::InterfaceCast<varnel::MainBehaviour>(main)) stoppable->StopIfNot();
 }
 
@@ -113,7 +113,7 @@ void QVDoDamageOnCollisionState::OnBBMainExit() {
 
 platform::Routine QVDoDamageOnCollisionState::StopLater() {
     co_await platform::Seconds(_autoStopDelay);
-    StopMain(Main());
+    StopDamagedMain(Main());
 }
 
 void QVDoDamageOnCollisionState::OnTriggerEnter(platform::Collider& collider) {

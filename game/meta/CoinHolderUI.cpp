@@ -23,7 +23,7 @@ namespace qv {
 namespace {
 constexpr float kCornerSoundVolume = 0.9f;
 
-platform::Ref<CoinHolderUI>& Instance() {
+platform::Ref<CoinHolderUI>& TheCoinHolderUI() {
     static platform::Ref<CoinHolderUI> instance;
     static platform::StaticReset::Registration reset([] { instance = nullptr; });
     return instance;
@@ -45,7 +45,7 @@ platform::Transform* CoinHolderUI::PlayerMoveTransform() {
     return movement ? movement->MoveTransform() : nullptr;
 }
 
-CoinHolderUI* CoinHolderUI::instance() { return Instance().Get(); }
+CoinHolderUI* CoinHolderUI::instance() { return TheCoinHolderUI().Get(); }
 
 int& CoinHolderUI::coinNewGotNum() {
     static int count = 0;
@@ -55,7 +55,7 @@ int& CoinHolderUI::coinNewGotNum() {
 
 void CoinHolderUI::OnGameModeStart(bool wasRunning) {
     VizizozGameModeBehaviour::OnGameModeStart(wasRunning);
-    if (!Instance()) Instance() = this;
+    if (!TheCoinHolderUI()) TheCoinHolderUI() = this;
     _camera = platform::Camera::Main();
     _cameraTransform = _camera ? _camera->GetTransform() : nullptr;
     rt = GetComponent<platform::RectTransform>();

@@ -6,7 +6,7 @@
 namespace qv {
 
 namespace {
-platform::Ref<GameTip>& Instance() {
+platform::Ref<GameTip>& TheGameTip() {
     static platform::Ref<GameTip> instance;
     static platform::StaticReset::Registration reset([] { instance = nullptr; });
     return instance;
@@ -14,9 +14,9 @@ platform::Ref<GameTip>& Instance() {
 constexpr float kFadeSeconds = 3.0f;
 }  // namespace
 
-GameTip* GameTip::instance() { return Instance().Get(); }
+GameTip* GameTip::instance() { return TheGameTip().Get(); }
 
-void GameTip::Awake() { Instance() = this; }
+void GameTip::Awake() { TheGameTip() = this; }
 
 void GameTip::Start() {
     if (infoText) infoText->color.a = 0.0f;

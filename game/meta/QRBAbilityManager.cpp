@@ -10,7 +10,7 @@
 namespace qv {
 
 namespace {
-platform::Ref<QRBAbilityManager>& Instance() {
+platform::Ref<QRBAbilityManager>& TheQRBAbilityManager() {
     static platform::Ref<QRBAbilityManager> instance;
     static platform::StaticReset::Registration reset([] { instance = nullptr; });
     return instance;
@@ -29,7 +29,7 @@ int32_t Scaled(double field, float factor, int32_t power) {
 }
 }  // namespace
 
-QRBAbilityManager* QRBAbilityManager::instance() { return Instance().Get(); }
+QRBAbilityManager* QRBAbilityManager::instance() { return TheQRBAbilityManager().Get(); }
 
 platform::Event<>& QRBAbilityManager::onUpgrade() {
     static platform::Event<> event;
@@ -37,7 +37,7 @@ platform::Event<>& QRBAbilityManager::onUpgrade() {
     return event;
 }
 
-void QRBAbilityManager::Awake() { Instance() = this; }
+void QRBAbilityManager::Awake() { TheQRBAbilityManager() = this; }
 
 int32_t QRBAbilityManager::GetAbilityIndex(const varnel::ItemKeyProvider* itemKey) const {
     auto found = _itemToAbilityDictionary.find(itemKey);

@@ -29,7 +29,7 @@ platform::Routine After(float delay, bool realtime, std::function<void()> action
     if (!action) throw platform::NullReferenceError("A delayed call has no action");
     action();
 }
-platform::Ref<QRBUIManager>& Instance() {
+platform::Ref<QRBUIManager>& TheQRBUIManager() {
     static platform::Ref<QRBUIManager> instance;
     static platform::StaticReset::Registration reset([] { instance = nullptr; });
     return instance;
@@ -54,9 +54,9 @@ void BehaviourExt::InvokeNextFrame(platform::Behaviour& component, std::function
     component.StartRoutine(AfterFrame(std::move(action)));
 }
 
-QRBUIManager* QRBUIManager::instance() { return Instance().Get(); }
+QRBUIManager* QRBUIManager::instance() { return TheQRBUIManager().Get(); }
 
-void QRBUIManager::Awake() { Instance() = this; }
+void QRBUIManager::Awake() { TheQRBUIManager() = this; }
 
 void QRBUIManager::ShowWinView() { winView->Show(); }
 void QRBUIManager::ScaleShowWinView() { winView->ScaleShow(); }

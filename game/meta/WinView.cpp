@@ -23,7 +23,7 @@ bool& Showing() {
     static platform::StaticReset::Registration reset([] { showing = false; });
     return showing;
 }
-platform::Event<>& Fresh(platform::Event<>& event) {
+platform::Event<>& FreshViewEvent(platform::Event<>& event) {
     static platform::StaticReset::Registration reset([] {
         WinView::OnShow() = {};
         WinView::OnHide() = {};
@@ -33,17 +33,17 @@ platform::Event<>& Fresh(platform::Event<>& event) {
 void Raise(platform::Event<>& event) {
     if (event.Count() > 0) event.Raise();
 }
-bool OppoChannel() { return PZAdsManager::IsOppoChannel() || PZAdsManager::IsOpposdChannel(); }
+bool OnOppoChannel() { return PZAdsManager::IsOppoChannel() || PZAdsManager::IsOpposdChannel(); }
 }  // namespace
 
 platform::Event<>& WinView::OnShow() {
     static platform::Event<> event;
-    return Fresh(event);
+    return FreshViewEvent(event);
 }
 
 platform::Event<>& WinView::OnHide() {
     static platform::Event<> event;
-    return Fresh(event);
+    return FreshViewEvent(event);
 }
 
 bool WinView::IsShowing() { return Showing(); }
@@ -94,7 +94,7 @@ void WinView::ShowBonus() {
 }
 
 void WinView::AskLevelWinInterstitial() {
-    if (!OppoChannel()) return;
+    if (!OnOppoChannel()) return;
     PZAdsManager::showInterstitial(PZAdsManager::level_win, [](bool) { platform::Time::SetTimeScale(0.0f); });
 }
 
@@ -135,7 +135,7 @@ void WinView::OnRVButtonClick() {
 
 void WinView::OnCancelButtonClick() {
     Hide();
-    if (!OppoChannel()) PZAdsManager::showInterstitial(PZAdsManager::level_win);
+    if (!OnOppoChannel()) PZAdsManager::showInterstitial(PZAdsManager::level_win);
 }
 
 }  // namespace qv

@@ -20,7 +20,7 @@
 namespace qv {
 
 namespace {
-platform::Ref<Abilities>& Instance() {
+platform::Ref<Abilities>& TheAbilities() {
     static platform::Ref<Abilities> instance;
     static platform::StaticReset::Registration reset([] { instance = nullptr; });
     return instance;
@@ -31,7 +31,7 @@ void SetActive(const platform::Ref<platform::SceneObject>& object, bool active) 
 }
 }  // namespace
 
-Abilities* Abilities::instance() { return Instance().Get(); }
+Abilities* Abilities::instance() { return TheAbilities().Get(); }
 
 void Abilities::RemapRefs(const platform::RefMap& map) {
     Cloneable::RemapRefs(map);
@@ -50,7 +50,7 @@ void Abilities::RemapRefs(const platform::RefMap& map) {
 void Abilities::OnStart() {
     Cloneable::OnStart();
     // The hub is the hub even in a scene whose level flow is missing (that failure is logged).
-    if (!Instance()) Instance() = this;
+    if (!TheAbilities()) TheAbilities() = this;
     varnel::IMainBehaviour& flow = FirstOf(QVMainGroups::LevelFlow(), "level-flow");
     _levelFlowMain = &flow;
     _levelFlowData = &flow.GetDataSet<LevelFlowDataSet>();

@@ -8,16 +8,16 @@
 namespace qv {
 
 namespace {
-platform::Ref<ObjectPool>& Instance() {
+platform::Ref<ObjectPool>& TheObjectPool() {
     static platform::Ref<ObjectPool> instance;
     static platform::StaticReset::Registration reset([] { instance = nullptr; });
     return instance;
 }
 }  // namespace
 
-ObjectPool* ObjectPool::instance() { return Instance().Get(); }
+ObjectPool* ObjectPool::instance() { return TheObjectPool().Get(); }
 
-void ObjectPool::Awake() { Instance() = this; }
+void ObjectPool::Awake() { TheObjectPool() = this; }
 
 platform::SceneObject* ObjectPool::GetObject(const platform::SceneObject* gameObject,
                                              platform::Vector3 position) {

@@ -10,7 +10,7 @@
 namespace qv {
 
 namespace {
-platform::Ref<SuperAbility>& Instance() {
+platform::Ref<SuperAbility>& TheSuperAbility() {
     static platform::Ref<SuperAbility> instance;
     static platform::StaticReset::Registration reset([] { instance = nullptr; });
     return instance;
@@ -23,10 +23,10 @@ platform::Quaternion FlatLook(const platform::Transform& from, const platform::T
 }
 }  // namespace
 
-SuperAbility* SuperAbility::instance() { return Instance().Get(); }
+SuperAbility* SuperAbility::instance() { return TheSuperAbility().Get(); }
 
 void SuperAbility::Awake() {
-    if (!Instance()) Instance() = this;
+    if (!TheSuperAbility()) TheSuperAbility() = this;
 }
 
 void SuperAbilityButton::Penetrate() {

@@ -26,7 +26,7 @@
 namespace qv {
 
 namespace {
-platform::Ref<PZAdsManager>& Instance() {
+platform::Ref<PZAdsManager>& ThePZAdsManager() {
     static platform::Ref<PZAdsManager> instance;
     static platform::StaticReset::Registration reset([] { instance = nullptr; });
     return instance;
@@ -132,14 +132,14 @@ PZAdsManager::Statics& PZAdsManager::statics() {
     return state;
 }
 
-PZAdsManager* PZAdsManager::instance() { return Instance().Get(); }
+PZAdsManager* PZAdsManager::instance() { return ThePZAdsManager().Get(); }
 
 void PZAdsManager::Awake() {
     if (PZAdsManager* existing = instance(); existing && existing != this) {
         platform::Destroy(GetSceneObject());
         return;
     }
-    Instance() = this;
+    ThePZAdsManager() = this;
     platform::DontDestroyOnLoad(GetSceneObject());
     varnel::RewardedVideoProxy::SetFacade(this);
 }

@@ -17,7 +17,7 @@ namespace {
 
 using Value = std::variant<int, float, std::string>;
 
-constexpr std::string_view What = "Preferences file";
+constexpr std::string_view kPrefsWhat = "Preferences file";
 
 // In the file each key holds a one-member object naming its type: {"int": 3}, {"float": 0.5},
 // {"string": "on"}. Floats that JSON numbers cannot hold are written as "NaN", "Infinity", "-Infinity".
@@ -64,14 +64,14 @@ Store& Loaded() {
     if (store.loaded) return store;
     store.loaded = true;
     store.path = DataFolder::Path() / std::filesystem::path(Prefs::FileName);
-    auto read = JsonFile::ReadObject(store.path, What);
+    auto read = JsonFile::ReadObject(store.path, kPrefsWhat);
     store.unwritable = read.WhyNotWritable();
     // A bad entry costs only itself; the file stays as it is until the next save.
     for (const auto& [key, entry] : read.value.items()) {
         if (auto value = FromJson(entry)) {
             store.values.emplace(key, std::move(*value));
         } else {
-            Log::Error(std::string(What) + " '" + store.path.string() + "': the value of '" + key +
+            Log::Error(std::string(kPrefsWhat) + " '" + store.path.string() + "': the value of '" + key +
                        "' is not an int, float or string entry and is skipped");
         }
     }
@@ -128,12 +128,13 @@ void Prefs::DeleteAll() {
 bool Prefs::Save() {
     Store& store = Loaded();
     if (!store.unwritable.empty()) {
-        Log::Error(std::string(What) + " '" + store.path.string() + "' is not written: " + store.unwritable);
+        Log::Error(std::string(kPrefsWhat) + " '" + store.path.string() +
+                   "' is not written: " + store.unwritable);
         return false;
     }
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : store.values) document[key] = ToJson(value);
-    bool saved = JsonFile::WriteAtomically(store.path, document, What);
+    bool saved = JsonFile::WriteAtomically(store.path, document, kPrefsWhat);
     if (saved) store.changed = false;
     return saved;
 }

@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view What = "Save file";
+constexpr std::string_view kSaveWhat = "Save file";
 
 std::string Quoted(const fs::path& path) {
     std::string quoted(1, '\'');
@@ -25,11 +25,11 @@ std::string Quoted(const fs::path& path) {
 // Writes a changed document, unless the file on disk is damaged and still unread.
 bool Write(const fs::path& path, const JsonFile::ReadResult& read, const nlohmann::json& document) {
     if (!read.Writable()) {
-        Log::Error(std::string(What) + " " + Quoted(path) +
+        Log::Error(std::string(kSaveWhat) + " " + Quoted(path) +
                    " is not written: " + std::string(read.WhyNotWritable()));
         return false;
     }
-    return JsonFile::WriteAtomically(path, document, What);
+    return JsonFile::WriteAtomically(path, document, kSaveWhat);
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ bool SaveFiles::KeyExists(std::string_view key, std::string_view file) {
 bool SaveFiles::SaveJson(std::string_view key, nlohmann::json value, std::string_view file) {
     auto path = PathOf(file);
     if (!path) return false;
-    auto read = JsonFile::ReadObject(*path, What);
+    auto read = JsonFile::ReadObject(*path, kSaveWhat);
     read.value[std::string(key)] = std::move(value);
     return Write(*path, read, read.value);
 }
@@ -70,7 +70,7 @@ bool SaveFiles::SaveTexts(const std::vector<std::pair<std::string, std::string>>
     auto path = PathOf(file);
     if (!path) return false;
     if (entries.empty()) return true;
-    auto read = JsonFile::ReadObject(*path, What);
+    auto read = JsonFile::ReadObject(*path, kSaveWhat);
     for (const auto& [key, text] : entries) read.value[key] = text;
     return Write(*path, read, read.value);
 }
@@ -78,7 +78,7 @@ bool SaveFiles::SaveTexts(const std::vector<std::pair<std::string, std::string>>
 nlohmann::json SaveFiles::LoadAll(std::string_view file) {
     auto path = PathOf(file);
     if (!path) return nlohmann::json::object();
-    return JsonFile::ReadObject(*path, What).value;
+    return JsonFile::ReadObject(*path, kSaveWhat).value;
 }
 
 // Key before file, as every operation of the facility takes them.
@@ -86,7 +86,7 @@ nlohmann::json SaveFiles::LoadAll(std::string_view file) {
 std::optional<nlohmann::json> SaveFiles::LoadJson(std::string_view key, std::string_view file) {
     auto path = PathOf(file);
     if (!path) return std::nullopt;
-    auto read = JsonFile::ReadObject(*path, What);
+    auto read = JsonFile::ReadObject(*path, kSaveWhat);
     auto it = read.value.find(key);
     if (it == read.value.end()) return std::nullopt;
     return std::move(*it);
@@ -97,7 +97,7 @@ std::optional<nlohmann::json> SaveFiles::LoadJson(std::string_view key, std::str
 bool SaveFiles::DeleteKey(std::string_view key, std::string_view file) {
     auto path = PathOf(file);
     if (!path) return false;
-    auto read = JsonFile::ReadObject(*path, What);
+    auto read = JsonFile::ReadObject(*path, kSaveWhat);
     auto it = read.value.find(key);
     if (it == read.value.end()) return false;
     read.value.erase(it);
@@ -110,7 +110,8 @@ bool SaveFiles::DeleteFile(std::string_view file) {
     std::error_code error;
     bool removed = fs::remove(*path, error);
     if (error)
-        Log::Error(std::string(What) + " " + Quoted(*path) + " could not be deleted: " + error.message());
+        Log::Error(std::string(kSaveWhat) + " " + Quoted(*path) +
+                   " could not be deleted: " + error.message());
     return removed;
 }
 
@@ -118,7 +119,7 @@ std::vector<std::string> SaveFiles::GetKeys(std::string_view file) {
     std::vector<std::string> keys;
     auto path = PathOf(file);
     if (!path) return keys;
-    auto read = JsonFile::ReadObject(*path, What);
+    auto read = JsonFile::ReadObject(*path, kSaveWhat);
     keys.reserve(read.value.size());
     for (const auto& [key, value] : read.value.items()) keys.push_back(key);
     return keys;
@@ -127,12 +128,12 @@ std::vector<std::string> SaveFiles::GetKeys(std::string_view file) {
 bool SaveFiles::Clear(std::string_view file) {
     auto path = PathOf(file);
     if (!path) return false;
-    auto read = JsonFile::ReadObject(*path, What);
+    auto read = JsonFile::ReadObject(*path, kSaveWhat);
     return Write(*path, read, nlohmann::json::object());
 }
 
 std::string SaveFiles::MismatchText(std::string_view key, std::string_view file, const std::string& type) {
-    return std::string(What) + " '" + std::string(file) + "': the value under '" + std::string(key) +
+    return std::string(kSaveWhat) + " '" + std::string(file) + "': the value under '" + std::string(key) +
            "' is not a " + type;
 }
 

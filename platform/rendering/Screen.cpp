@@ -14,38 +14,38 @@ class HeadlessCapturer final : public IScreenCapturer {
     }
 };
 
-struct State {
+struct ScreenState {
     int width = 1080;
     int height = 1920;
     int targetFrameRate = -1;
     int vSyncCount = 1;
     IScreenCapturer* capturer = nullptr;
 };
-State& TheState() {
-    static State state;
-    static StaticReset::Registration reset([] { state = State(); });
+ScreenState& TheScreen() {
+    static ScreenState state;
+    static StaticReset::Registration reset([] { state = ScreenState(); });
     return state;
 }
 
 }  // namespace
 
-int Screen::Width() { return TheState().width; }
-int Screen::Height() { return TheState().height; }
+int Screen::Width() { return TheScreen().width; }
+int Screen::Height() { return TheScreen().height; }
 void Screen::SetSize(int width, int height) {
-    TheState().width = width;
-    TheState().height = height;
+    TheScreen().width = width;
+    TheScreen().height = height;
 }
 
-int Screen::TargetFrameRate() { return TheState().targetFrameRate; }
-void Screen::SetTargetFrameRate(int framesPerSecond) { TheState().targetFrameRate = framesPerSecond; }
-int Screen::VSyncCount() { return TheState().vSyncCount; }
-void Screen::SetVSyncCount(int count) { TheState().vSyncCount = count; }
+int Screen::TargetFrameRate() { return TheScreen().targetFrameRate; }
+void Screen::SetTargetFrameRate(int framesPerSecond) { TheScreen().targetFrameRate = framesPerSecond; }
+int Screen::VSyncCount() { return TheScreen().vSyncCount; }
+void Screen::SetVSyncCount(int count) { TheScreen().vSyncCount = count; }
 
 IScreenCapturer& Screen::Capturer() {
     static HeadlessCapturer headless;
-    IScreenCapturer* capturer = TheState().capturer;
+    IScreenCapturer* capturer = TheScreen().capturer;
     return capturer ? *capturer : headless;
 }
-void Screen::SetCapturer(IScreenCapturer* capturer) { TheState().capturer = capturer; }
+void Screen::SetCapturer(IScreenCapturer* capturer) { TheScreen().capturer = capturer; }
 
 }  // namespace platform

@@ -14,15 +14,15 @@ namespace {
 
 using platform::AnimationState;
 
-struct Hearer : platform::LifetimeToken {
+struct ClipHearer : platform::LifetimeToken {
     void OnEnd(ClipdeckPlayData& data) { ends.push_back(data.PrimeState()); }
     void OnNamed(const std::string& name) { named.push_back(name); }
     void OnStart(AnimationEventWindow& window) {
         heard.push_back("start " + window.AnimationEventKey()->ID());
     }
     void OnStop(AnimationEventWindow& window) { heard.push_back("end " + window.AnimationEventKey()->ID()); }
-    EventWindowCallback Start() { return EventWindowCallback::Bind<&Hearer::OnStart>(*this); }
-    EventWindowCallback Stop() { return EventWindowCallback::Bind<&Hearer::OnStop>(*this); }
+    EventWindowCallback Start() { return EventWindowCallback::Bind<&ClipHearer::OnStart>(*this); }
+    EventWindowCallback Stop() { return EventWindowCallback::Bind<&ClipHearer::OnStop>(*this); }
     std::vector<AnimationState*> ends;
     std::vector<std::string> named;
     std::vector<std::string> heard;
@@ -64,9 +64,9 @@ TEST_F(ClipdeckPlayDataTest, SwapPlaysUseTheSwapBasedStateMadeOnTheFirstOne) {
 }
 
 TEST_F(ClipdeckPlayDataTest, AReplayBeforeTheEndRaisesOneEndForTheSecondPlaysState) {
-    Hearer hearer;
+    ClipHearer hearer;
     auto data = PlayData(Transition("Attack"));
-    data->onEnd().Add<&Hearer::OnEnd>(hearer);
+    data->onEnd().Add<&ClipHearer::OnEnd>(hearer);
     data->PlayOnClipdeck(*deck);
     Frames(5);
     auto* other = Transition("Other");
@@ -109,11 +109,11 @@ TEST_F(ClipdeckPlayDataTest, ParameterWritesReachTheMatchingMixerOrAreReportedEa
 }
 
 TEST_F(ClipdeckPlayDataTest, NamedEventsReachListenersUntilCleared) {
-    Hearer hearer;
+    ClipHearer hearer;
     auto* transition = Transition("Attack");
     transition->_events.Add("Hit", 0.25f);
     auto data = PlayData(transition);
-    data->onClipdeckEvent().Add<&Hearer::OnNamed>(hearer);
+    data->onClipdeckEvent().Add<&ClipHearer::OnNamed>(hearer);
     data->PlayOnClipdeck(*deck);
     data->RegisterEvents();
     data->SetSpeedMultiplier(0.5f, false);
@@ -247,7 +247,7 @@ TEST_F(ClipdeckPlayDataTest, InstancesTrackTheirOwnCopiesOfTheAuthoredWindows) {
     EXPECT_EQ(first->GetEventWindow(other), nullptr);
     EXPECT_EQ(first->GetEventWindow(nullptr), nullptr);
 
-    Hearer hearer;
+    ClipHearer hearer;
     first->RegisterToAllEventWindows(other, hearer.Start(), hearer.Stop());  // nothing to hold it
     first->RegisterToAllEventWindows(swing, hearer.Start(), hearer.Stop());
     first->PlayOnClipdeck(*deck);
@@ -266,7 +266,7 @@ TEST_F(ClipdeckPlayDataTest, AReplayOrAStopEndsAnOpenWindowAndRewindsIt) {
     ClipdeckPlayDataSetup* setup = Setup(Transition("Attack"));
     setup->PlayData()._eventSetups = {Window(swing, 0.1f, 0.5f)};
     for (bool replay : {true, false}) {
-        Hearer hearer;
+        ClipHearer hearer;
         auto* rig = platform::SceneObject::Create("Rig")->AddComponent<platform::AnimationDeck>();
         std::unique_ptr<ClipdeckPlayData> data = setup->CreatePlayDataInstance();
         data->RegisterToAllEventWindows(swing, hearer.Start(), hearer.Stop());
@@ -290,7 +290,7 @@ TEST_F(ClipdeckPlayDataTest, AWindowUpToTheEndClosesWithThePlay) {
     GenericKey* swing = Key("Swing");
     ClipdeckPlayDataSetup* setup = Setup(Transition("Attack"));
     setup->PlayData()._eventSetups = {Window(swing, 0.5f, 1.0f)};
-    Hearer hearer;
+    ClipHearer hearer;
     std::unique_ptr<ClipdeckPlayData> data = setup->CreatePlayDataInstance();
     data->RegisterToAllEventWindows(swing, hearer.Start(), hearer.Stop());
     data->PlayOnClipdeck(*deck);

@@ -25,7 +25,7 @@ using platform::Boxed;
 using platform::TypeOf;
 
 template <class T>
-CustomVariableKey<T>* Key(const std::string& id) {
+CustomVariableKey<T>* CustomKey(const std::string& id) {
     return platform::DataAsset::Create<CustomVariableKey<T>>(id,
                                                              [&](CustomVariableKey<T>& k) { k._id = id; });
 }
@@ -69,7 +69,7 @@ class CustomVariableBlackboardTest : public platform::testing::WorldFixture {
         return board.GetBoxed(key).BoxedValue().Unbox<int>();
     }
 
-    CustomVariableKey<int>* health = Key<int>("Health");
+    CustomVariableKey<int>* health = CustomKey<int>("Health");
     ConfigurableBlackboard* board = Make("Board");
 };
 
@@ -124,11 +124,11 @@ TEST_F(CustomVariableBlackboardTest, AMissingKeyIsReportedWithTheBlackboardAndIt
 TEST_F(CustomVariableBlackboardTest, CreateAddChoosesTheClassAndAssignsBlackboardAndKey) {
     enum class Mood { Calm, Angry };
     using SceneObjects = std::shared_ptr<std::vector<platform::Ref<platform::SceneObject>>>;
-    auto* speed = Key<float>("Speed");
-    auto* label = Key<std::string>("Label");
-    auto* target = Key<platform::Ref<platform::SceneObject>>("Target");
-    auto* mood = Key<Mood>("Mood");
-    auto* crowd = Key<SceneObjects>("Crowd");
+    auto* speed = CustomKey<float>("Speed");
+    auto* label = CustomKey<std::string>("Label");
+    auto* target = CustomKey<platform::Ref<platform::SceneObject>>("Target");
+    auto* mood = CustomKey<Mood>("Mood");
+    auto* crowd = CustomKey<SceneObjects>("Crowd");
     for (const IVariableKeyProvider<>* key :
          std::vector<const IVariableKeyProvider<>*>{speed, label, target, mood, crowd}) {
         board->CreateAdd(*key);
@@ -153,8 +153,8 @@ TEST_F(CustomVariableBlackboardTest, ListKeysHeldAsThemselvesAndSharedEachGetThe
     // Both keys register classes for the one value type a list and its shared pointer name; each
     // key's variable holds what the key holds.
     using Shared = std::shared_ptr<std::vector<int>>;
-    auto* plain = Key<std::vector<int>>("Plain");
-    auto* shared = Key<Shared>("Shared");
+    auto* plain = CustomKey<std::vector<int>>("Plain");
+    auto* shared = CustomKey<Shared>("Shared");
     board->CreateAdd(*plain);
     board->CreateAdd(*shared);
     EXPECT_NE(board->Get<std::vector<int>>(*plain), nullptr);
@@ -165,7 +165,7 @@ TEST_F(CustomVariableBlackboardTest, ListKeysHeldAsThemselvesAndSharedEachGetThe
 TEST_F(CustomVariableBlackboardTest, AddingAPresentKeyOrIDChangesNothing) {
     board->CreateAdd(*health);
     IVariable<>* first = &board->GetBoxed(*health);
-    auto* twin = Key<int>("Health");
+    auto* twin = CustomKey<int>("Health");
     board->CreateAdd(*twin);
     board->CreateAdd(*health);
     board->CreateAdd("Health", TypeOf<float>(), Boxed(2.0f));
@@ -249,7 +249,7 @@ TEST_F(CustomVariableBlackboardTest, SetOrCreateWritesWithoutEvents) {
     EXPECT_EQ(events, 0);
 
     // Another key asset with the same ID writes into the variable indexed under that ID.
-    auto* twin = Key<int>("Health");
+    auto* twin = CustomKey<int>("Health");
     board->SetValueOrCreateNewAndSet(*twin, Boxed(13));
     EXPECT_EQ(variable->Value(), 13);
     EXPECT_FALSE(board->HasKey(*twin, false));
@@ -260,7 +260,7 @@ TEST_F(CustomVariableBlackboardTest, SetOrCreateWritesWithoutEvents) {
 }
 
 TEST_F(CustomVariableBlackboardTest, SetOrCreateCopiesIntoAHeldVariableAndAdoptsAMissingOne) {
-    auto* armour = Key<int>("Armour");
+    auto* armour = CustomKey<int>("Armour");
     board->CreateAdd(*health);
     auto given = health->CreateVariable(7);
     board->SetValueOrCreateNewAndSet(*health, std::shared_ptr<IVariable<>>(given));
@@ -275,14 +275,14 @@ TEST_F(CustomVariableBlackboardTest, SetOrCreateCopiesIntoAHeldVariableAndAdopts
 
 TEST_F(CustomVariableBlackboardTest, ReplaceByVariableID) {
     board->CreateAdd(*health);
-    auto* twin = Key<int>("Health");
+    auto* twin = CustomKey<int>("Health");
     auto replacement = twin->CreateVariable(42);
     board->ReplaceOrCreateAdd(*twin, replacement);
     EXPECT_EQ(board->Get<int>(*health), replacement.get());
     EXPECT_FALSE(board->HasKey(*twin, false));
     EXPECT_EQ(board->Variables().size(), 1u);
 
-    auto* armour = Key<int>("Armour");
+    auto* armour = CustomKey<int>("Armour");
     auto added = armour->CreateVariable(1);
     board->ReplaceOrCreateAdd(*armour, added);
     EXPECT_EQ(board->Get<int>("Armour"), added.get());
@@ -292,7 +292,7 @@ TEST_F(CustomVariableBlackboardTest, InsertAndAddAndCreateRefuseAnIDHeldByAnothe
     board->AddAndCreate(*health, 3);
     EXPECT_EQ(board->Get<int>(*health)->Value(), 3);
     EXPECT_THROW(board->AddAndCreate(*health, 4), platform::DuplicateKeyError);
-    auto* twin = Key<int>("Health");
+    auto* twin = CustomKey<int>("Health");
     EXPECT_THROW(board->InsertVariable(*twin, twin->CreateVariable(5)), platform::DuplicateKeyError);
     EXPECT_THROW(board->AddAndCreate(*twin, 5), platform::DuplicateKeyError);
     auto replacement = health->CreateVariable(6);
@@ -302,8 +302,8 @@ TEST_F(CustomVariableBlackboardTest, InsertAndAddAndCreateRefuseAnIDHeldByAnothe
 }
 
 TEST_F(CustomVariableBlackboardTest, CollectionsAreNewOnEveryCall) {
-    auto* a = Key<int>("A");
-    auto* b = Key<int>("B");
+    auto* a = CustomKey<int>("A");
+    auto* b = CustomKey<int>("B");
     board->CreateAdd(*b);
     board->CreateAdd(*a);
     auto byId = board->StringKeyDictionary();
@@ -338,7 +338,7 @@ TEST_F(CustomVariableBlackboardTest, TheInitialDictionaryIsBuiltOnFirstUseAndIts
 }
 
 TEST_F(CustomVariableBlackboardTest, AKeyWithoutAnIDLeavesTheBlackboardUnbuilt) {
-    auto* nameless = Key<int>("");
+    auto* nameless = CustomKey<int>("");
     auto* seeded = Make<SeededBoard>("Seeded");
     seeded->seed = [&] {
         KeyDictionary dictionary;
@@ -352,7 +352,7 @@ TEST_F(CustomVariableBlackboardTest, AKeyWithoutAnIDLeavesTheBlackboardUnbuilt) 
     EXPECT_EQ(log.Errors(), std::vector<std::string>(2, "ID should not be null " + nameless->ToString()));
     EXPECT_EQ(log.Entries()[0].contextText, nameless->ToString());
 
-    auto* twin = Key<int>("Health");
+    auto* twin = CustomKey<int>("Health");
     seeded->seed = [&] {
         KeyDictionary dictionary;
         dictionary.Add(DictionaryKey::Store(*health), health->CreateVariable(1));
@@ -391,7 +391,7 @@ TEST_F(CustomVariableBlackboardTest, AKeyAddedAtRunTimeIsReportedOnceThenFound) 
 }
 
 TEST_F(CustomVariableBlackboardTest, OverridesCopyHeldKeysAndAdoptMissingOnesThenOverridersWin) {
-    auto* armour = Key<int>("Armour");
+    auto* armour = CustomKey<int>("Armour");
     auto* first = Make("First");
     auto* second = Make("Second");
     first->SetValueOrCreateNewAndSet(*health, Boxed(10));
@@ -432,9 +432,9 @@ TEST_F(CustomVariableBlackboardTest, OverridesCopyHeldKeysAndAdoptMissingOnesThe
 }
 
 TEST_F(CustomVariableBlackboardTest, OverrideBlackboardPushesKeysInKeyOrder) {
-    auto* a = Key<int>("A");
-    auto* b = Key<int>("B");
-    auto* c = Key<int>("C");
+    auto* a = CustomKey<int>("A");
+    auto* b = CustomKey<int>("B");
+    auto* c = CustomKey<int>("C");
     for (auto* key : {b, c, a}) board->SetValueOrCreateNewAndSet(*key, Boxed(1));
     auto* other = Make("Other");
     board->OverrideBlackboard(*other);

@@ -26,7 +26,7 @@ using platform::SceneObject;
 using platform::TypeOf;
 
 template <class TKey>
-TKey* MakeKey(const std::string& id) {
+TKey* MakeBoardKey(const std::string& id) {
     return platform::DataAsset::Create<TKey>(id, [&](TKey& key) { key._id = id; });
 }
 
@@ -47,8 +47,8 @@ class IntVBO : public platform::Cloneable<IntVBO, VariableBlackboardOverrider> {
 
 class VariableBlackboardTest : public platform::testing::WorldFixture {
   protected:
-    CustomVariableKey<int>* health = MakeKey<CustomVariableKey<int>>("Health");
-    TransformCVK* aim = MakeKey<TransformCVK>("Aim");
+    CustomVariableKey<int>* health = MakeBoardKey<CustomVariableKey<int>>("Health");
+    TransformCVK* aim = MakeBoardKey<TransformCVK>("Aim");
 };
 
 TEST_F(VariableBlackboardTest, VariablesTravelThroughTheStoredFormOfTheSceneData) {
@@ -112,7 +112,7 @@ TEST_F(VariableBlackboardTest, OverridesAreCopiedInOrderAndShownWhenDebugging) {
 
 TEST_F(VariableBlackboardTest, EntriesWithoutAVariableAreNeverWrittenAndMissesAreReported) {
     auto* board = SceneObject::Create("Entity")->AddComponent<VariableBlackboard>();
-    auto* name = MakeKey<CustomVariableKey<std::string>>("Name");
+    auto* name = MakeBoardKey<CustomVariableKey<std::string>>("Name");
     board->ReplaceOrCreateAdd(*name, std::make_shared<GraphVariableOf<std::string>>("Name"));
     board->SetValueOrCreateNewAndSet(*name, Boxed(std::string("Bob")));
     EXPECT_EQ(board->Get(*name), nullptr);

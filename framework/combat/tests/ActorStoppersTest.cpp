@@ -26,7 +26,7 @@ class ActorStoppersTest : public testing::DetectionFixture {
         Step();
     }
 
-    testing::TickingActor* actor = MakeActor<testing::TickingActor>("Runner");
+    testing::LateTickingActor* actor = MakeActor<testing::LateTickingActor>("Runner");
 };
 
 TEST_F(ActorStoppersTest, TheDistanceStopperActsOnlyOnceTheDistanceIsStrictlyOverTheLimit) {

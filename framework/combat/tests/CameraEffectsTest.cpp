@@ -33,7 +33,7 @@ class CameraEffectsTest : public testing::DetectionFixture {
         return kinds;
     }
 
-    testing::TickingActor* actor = MakeActor<testing::TickingActor>("Hero");
+    testing::LateTickingActor* actor = MakeActor<testing::LateTickingActor>("Hero");
     platform::VirtualCamera* camera;
     CamrigVirtualCameraCVK* cameraKey;
 };

@@ -32,7 +32,7 @@ class MaterialEffectsTest : public testing::DetectionFixture {
     }
     void Set(floatCVK* key, float value) { key->Get(actor->VariableBlackboard())->SetValue(value); }
 
-    testing::TickingActor* actor = MakeActor<testing::TickingActor>("Hero");
+    testing::LateTickingActor* actor = MakeActor<testing::LateTickingActor>("Hero");
     floatCVK* current = Bind<floatCVK>(actor->VariableBlackboard(), "Charge", 0.0f);
     floatCVK* max = Bind<floatCVK>(actor->VariableBlackboard(), "MaxCharge", 100.0f);
     floatCVK* min = Bind<floatCVK>(actor->VariableBlackboard(), "MinCharge", 0.0f);

@@ -93,7 +93,7 @@ class TrailBarTest : public testing::DetectionFixture {
     float Alpha() { return bar->_mainAlphaGroup->alpha; }
     void Seconds(float seconds) { Step(static_cast<int>(seconds * 100.0f + 0.5f), 0.01f); }
 
-    testing::TickingActor* actor = MakeActor<testing::TickingActor>("Hero");
+    testing::LateTickingActor* actor = MakeActor<testing::LateTickingActor>("Hero");
     floatCVK* current = Bind<floatCVK>(actor->VariableBlackboard(), "Health", 100.0f);
     floatCVK* max = Bind<floatCVK>(actor->VariableBlackboard(), "MaxHealth", 100.0f);
     FloatPercentageSliderDamageableDisplayState* bar;

@@ -18,7 +18,7 @@ namespace {
 using platform::Vector3;
 
 // An actor that clones from its own pool keeper.
-class PooledActor : public platform::Cloneable<PooledActor, testing::StillActor> {
+class RelationActor : public platform::Cloneable<RelationActor, testing::StillActor> {
   public:
     IGameObjectPoolKeeper* GOPool() override { return pool; }
     IGameObjectPoolKeeper* pool = nullptr;
@@ -109,7 +109,7 @@ class SetupRelationsStateTest : public RelationStatesTest {
         return state;
     }
 
-    PooledActor* owner = Related<PooledActor>("Owner", {5, 0, 0});
+    RelationActor* owner = Related<RelationActor>("Owner", {5, 0, 0});
     PMDefaultHandledGameObjectPool* keeper =
         platform::SceneObject::Create("Pools")->AddComponent<PMDefaultHandledGameObjectPool>();
     platform::Template* companion = platform::Template::Create("Companion");

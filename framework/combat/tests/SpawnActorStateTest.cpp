@@ -21,7 +21,7 @@ using platform::SceneObject;
 using Actors = std::vector<platform::Ref<Actor>>;
 
 // An actor that spawns from its own pool keeper and offers its per-frame update to its states.
-class PoolingActor : public platform::Cloneable<PoolingActor, testing::TickingActor> {
+class PoolingActor : public platform::Cloneable<PoolingActor, testing::LateTickingActor> {
   public:
     IGameObjectPoolKeeper* GOPool() override { return keeper.Get(); }
     platform::Ref<PMDefaultHandledGameObjectPool> keeper;

@@ -11,7 +11,7 @@ namespace varnel {
 namespace {
 
 using platform::Vector3;
-using testing::TickingActor;
+using testing::LateTickingActor;
 
 // A hunter at the origin facing +z, with the targeter outputs in its blackboard, stepped through its
 // own updates.
@@ -35,7 +35,7 @@ class TargeterStatesTest : public testing::DetectionFixture {
     Actor* Target() { return target->Get(Board())->Value().Get(); }
     bool HasTarget() { return hasTarget->Get(Board())->Value(); }
 
-    TickingActor* hunter = MakeActor<TickingActor>("Hunter");
+    LateTickingActor* hunter = MakeActor<LateTickingActor>("Hunter");
     Vector3CVK* direction;
     ActorCVK* target;
     boolCVK* hasTarget;

@@ -16,8 +16,8 @@
 namespace varnel {
 namespace {
 
+using testing::LateTickingActor;
 using testing::StillActor;
-using testing::TickingActor;
 
 // A running actor with a float pool, stepped through its own updates at 10 frames a second.
 class ValueStatesTest : public testing::DetectionFixture {
@@ -32,7 +32,7 @@ class ValueStatesTest : public testing::DetectionFixture {
         return container;
     }
 
-    TickingActor* actor = MakeActor<TickingActor>("Drainer");
+    LateTickingActor* actor = MakeActor<LateTickingActor>("Drainer");
     floatCVK* pool;
 };
 

@@ -16,7 +16,7 @@ using platform::Vector3;
 namespace {
 
 template <class TField>
-auto ValueOf(TField& field) -> decltype(field.Value()) {
+auto SightValueOf(TField& field) -> decltype(field.Value()) {
     return field.Variable() ? field.Value() : decltype(field.Value()){};
 }
 
@@ -50,7 +50,7 @@ void FieldOfViewMainDetectionState::OnActorEnter() {
     _fieldOfViewDetectedOutput.Get(board);
     _lookDirectionTransform.Get(board);
     PrepareTimer(_waitTimer, _fieldOfViewTestWaitInterval);
-    _listened = ValueOf(_usedDetectedList);
+    _listened = SightValueOf(_usedDetectedList);
     if (_listened) _listened->onRemove().Add<&FieldOfViewMainDetectionState::OnDetectionLost>(*this);
     if (IUpdateBehaviour* update = UpdateBehaviour())
         update->AddOnUpdate(UpdateAction::Bind<&FieldOfViewMainDetectionState::OnUpdate>(*this));
@@ -69,9 +69,9 @@ void FieldOfViewMainDetectionState::OnUpdate() {
 }
 
 void FieldOfViewMainDetectionState::UpdateFieldOfView() {
-    const auto input = ValueOf(_usedDetectedList);
-    const auto records = ValueOf(_fieldOfViewDataDictionary);
-    const platform::Transform* eye = ValueOf(_lookDirectionTransform).Get();
+    const auto input = SightValueOf(_usedDetectedList);
+    const auto records = SightValueOf(_fieldOfViewDataDictionary);
+    const platform::Transform* eye = SightValueOf(_lookDirectionTransform).Get();
     if (!input || !eye) return;
     const Vector3 origin = eye->Position();
     Vector3 fwd = eye->Forward();
@@ -106,15 +106,15 @@ void FieldOfViewMainDetectionState::UpdateFieldOfView() {
 }
 
 void FieldOfViewMainDetectionState::HandleAddition(IMainBehaviour* main, const FieldOfViewData& data) {
-    if (const auto records = ValueOf(_fieldOfViewDataDictionary)) (*records)[MainRef(main)] = data;
-    if (const auto output = ValueOf(_fieldOfViewDetectedOutput)) output->Add(MainRef(main));
+    if (const auto records = SightValueOf(_fieldOfViewDataDictionary)) (*records)[MainRef(main)] = data;
+    if (const auto output = SightValueOf(_fieldOfViewDetectedOutput)) output->Add(MainRef(main));
     WatchStop(main, true);
 }
 
 void FieldOfViewMainDetectionState::HandleRemoval(IMainBehaviour* main) {
     if (!main) return;
-    if (const auto records = ValueOf(_fieldOfViewDataDictionary)) records->erase(MainRef(main));
-    if (const auto output = ValueOf(_fieldOfViewDetectedOutput)) output->Remove(MainRef(main));
+    if (const auto records = SightValueOf(_fieldOfViewDataDictionary)) records->erase(MainRef(main));
+    if (const auto output = SightValueOf(_fieldOfViewDetectedOutput)) output->Remove(MainRef(main));
     WatchStop(main, false);
 }
 
@@ -130,12 +130,12 @@ void FieldOfViewMainDetectionState::WatchStop(IMainBehaviour* main, bool watch) 
 
 void FieldOfViewMainDetectionState::OnDetectionLost(MainSignalingList& list, const MainRef& removed) {
     (void)list;
-    const auto records = ValueOf(_fieldOfViewDataDictionary);
+    const auto records = SightValueOf(_fieldOfViewDataDictionary);
     if (records && records->contains(removed)) HandleRemoval(removed.Get());
 }
 
 void FieldOfViewMainDetectionState::OnMainStop(IMainBehaviour& stopped) {
-    const auto records = ValueOf(_fieldOfViewDataDictionary);
+    const auto records = SightValueOf(_fieldOfViewDataDictionary);
     if (records && records->contains(MainRef(&stopped))) HandleRemoval(&stopped);
 }
 
@@ -148,7 +148,7 @@ void ViewBlockedMainDetectionState::OnActorEnter() {
     _usedDetectionList.Get(board);
     _sightTransform.Get(board);
     PrepareTimer(_waitTimer, _viewBlockTestInterval);
-    _listened = ValueOf(_usedDetectionList);
+    _listened = SightValueOf(_usedDetectionList);
     if (_listened)
         _listened->onRemove().Add<&ViewBlockedMainDetectionState::OnRemovedFromFieldOfViewDetection>(*this);
     if (IUpdateBehaviour* update = UpdateBehaviour())
@@ -172,15 +172,15 @@ void ViewBlockedMainDetectionState::OnUpdate() {
 void ViewBlockedMainDetectionState::OnRemovedFromFieldOfViewDetection(MainSignalingList& list,
                                                                       const MainRef& removed) {
     (void)list;
-    const auto output = ValueOf(_viewBlockDetectedOutput);
+    const auto output = SightValueOf(_viewBlockDetectedOutput);
     if (output && output->Contains(removed)) output->Remove(removed);
 }
 
 void ViewBlockedMainDetectionState::UpdateViewBlockedDetection() {
     _raycastInfos.clear();
-    const auto input = ValueOf(_usedDetectionList);
-    const auto output = ValueOf(_viewBlockDetectedOutput);
-    const platform::Transform* eye = ValueOf(_sightTransform).Get();
+    const auto input = SightValueOf(_usedDetectionList);
+    const auto output = SightValueOf(_viewBlockDetectedOutput);
+    const platform::Transform* eye = SightValueOf(_sightTransform).Get();
     if (!input || !eye) return;
     auto setSeen = [&](const MainRef& main, bool seen) {
         if (!output) return;

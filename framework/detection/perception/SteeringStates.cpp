@@ -31,7 +31,7 @@ bool WithinReach(const std::vector<float>& reaches, int index, float distance, b
 
 namespace {
 template <class TField>
-auto ValueOf(TField& field) -> decltype(field.Value()) {
+auto SteeringValueOf(TField& field) -> decltype(field.Value()) {
     return field.Variable() ? field.Value() : decltype(field.Value()){};
 }
 void PlaceLookTarget(platform::Transform* target, const platform::Transform& carrier, float heightOffset) {
@@ -56,10 +56,10 @@ void AIMoveToTargetPointState::ResolveFields(IVariableBlackboard* board) {
 }
 
 void AIMoveToTargetPointState::OnUpdate() {
-    const platform::Transform* carrier = ValueOf(_usedCharacterFollower).Get();
+    const platform::Transform* carrier = SteeringValueOf(_usedCharacterFollower).Get();
     if (!carrier) return;
     const Vector3 position = carrier->Position();
-    const Vector3 target = ValueOf(_targetPoint);
+    const Vector3 target = SteeringValueOf(_targetPoint);
     if (_lookDirectionIsTargetPointDirection) {
         Vector3 d = Vector3(target.x, 0, target.z) - Vector3(position.x, 0, position.z);
         d = d.Normalized();
@@ -69,11 +69,11 @@ void AIMoveToTargetPointState::OnUpdate() {
         _worldMoveDirection.SetValue(d);
         _lookPosition.SetValue(position + d * 4.0f + Vector3::up * 1.4f);
     } else {
-        Vector3 v = ValueOf(_lookDirection);
+        Vector3 v = SteeringValueOf(_lookDirection);
         if (v == Vector3::zero) v = carrier->Forward();
         _facingDirection.SetValue(Quaternion::LookRotation(v, Vector3::up));
     }
-    if (_hasIK) PlaceLookTarget(ValueOf(_setLookIKTarget).Get(), *carrier, _heightOffset);
+    if (_hasIK) PlaceLookTarget(SteeringValueOf(_setLookIKTarget).Get(), *carrier, _heightOffset);
     if (!_shouldKeepRange) {
         _movePosition.SetValue(target);
         return;
@@ -95,11 +95,11 @@ void AIAttackToTargetPointState::ResolveFields(IVariableBlackboard* board) {
 }
 
 void AIAttackToTargetPointState::OnUpdate() {
-    const platform::Transform* body = ValueOf(_moveTransform).Get();
+    const platform::Transform* body = SteeringValueOf(_moveTransform).Get();
     if (!body) return;
-    const float distance = Vector3::Distance(ValueOf(_attackedPosition), body->Position());
-    _isDesireUseAbility.SetValue(detail::WithinReach(_abilityUsageDistances, ValueOf(_currentAbilityIndex),
-                                                     distance, _reportedIndex, this));
+    const float distance = Vector3::Distance(SteeringValueOf(_attackedPosition), body->Position());
+    _isDesireUseAbility.SetValue(detail::WithinReach(
+        _abilityUsageDistances, SteeringValueOf(_currentAbilityIndex), distance, _reportedIndex, this));
 }
 
 // ---- AICharacterInputState
@@ -121,25 +121,25 @@ void AICharacterInputState::ResolveFields(IVariableBlackboard* board) {
 }
 
 void AICharacterInputState::OnUpdate() {
-    if (ValueOf(_isPlayerDying) || ValueOf(_isPlayerDead)) {
+    if (SteeringValueOf(_isPlayerDying) || SteeringValueOf(_isPlayerDead)) {
         _isDesireUseAbility.SetValue(false);
         return;
     }
-    const varnel::Actor* player = ValueOf(_playerActor).Get();
-    const platform::Transform* carrier = ValueOf(_usedCharacterFollower).Get();
+    const varnel::Actor* player = SteeringValueOf(_playerActor).Get();
+    const platform::Transform* carrier = SteeringValueOf(_usedCharacterFollower).Get();
     const platform::Transform* playerBody = player ? player->MovementTransform() : nullptr;
     if (!playerBody || !carrier) return;
     const Vector3 p = playerBody->Position();
     Vector3 d = (p - carrier->Position()).Normalized();
     d.y = 0.0f;
     if (_facingDirection.Variable()) _facingDirection.SetValue(Quaternion::LookRotation(d, Vector3::up));
-    PlaceLookTarget(ValueOf(_setLookIKTarget).Get(), *carrier, _heightOffset);
+    PlaceLookTarget(SteeringValueOf(_setLookIKTarget).Get(), *carrier, _heightOffset);
     _movePosition.SetValue(p);
     const platform::Transform* own = Main() ? Main()->MovementTransform() : nullptr;
     if (!own) return;
-    _isDesireUseAbility.SetValue(detail::WithinReach(_abilityUsageDistances, ValueOf(_currentAbilityIndex),
-                                                     Vector3::Distance(p, own->Position()), _reportedIndex,
-                                                     this));
+    _isDesireUseAbility.SetValue(
+        detail::WithinReach(_abilityUsageDistances, SteeringValueOf(_currentAbilityIndex),
+                            Vector3::Distance(p, own->Position()), _reportedIndex, this));
 }
 
 }  // namespace varnel

@@ -23,9 +23,9 @@ namespace varnel::testing {
 using Journal = std::vector<std::string>;
 
 // An actor whose per-frame and after-frame updates are offered to its states.
-class TickingActor : public platform::Cloneable<TickingActor, StillActor>,
-                     public IUpdateBehaviour,
-                     public ILateUpdateBehaviour {
+class LateTickingActor : public platform::Cloneable<LateTickingActor, StillActor>,
+                         public IUpdateBehaviour,
+                         public ILateUpdateBehaviour {
   public:
     void AddOnUpdate(const UpdateAction& callback) override { _onUpdate.Add(callback); }
     void RemoveOnUpdate(const UpdateAction& callback) override { _onUpdate.Remove(callback); }

@@ -23,7 +23,7 @@ using MainList = SignalingListIMainBehaviourCVK::TList::element_type;
 class MainDetectionStatesTest : public testing::DetectionFixture {
   protected:
     MainDetectionStatesTest() {
-        self = MakeActor<testing::TickingActor>("Self");
+        self = MakeActor<testing::LateTickingActor>("Self");
         self->Begin();
         state = self->GetSceneObject()->AddComponent<TriggerMainDetectionState>();
         detectors = std::make_shared<std::vector<platform::Ref<BaseTriggerDetector>>>();
@@ -76,7 +76,7 @@ class MainDetectionStatesTest : public testing::DetectionFixture {
         return detected->Contains(platform::InterfaceRef<IMainBehaviour>(main));
     }
 
-    testing::TickingActor* self;
+    testing::LateTickingActor* self;
     TriggerMainDetectionState* state;
     std::shared_ptr<std::vector<platform::Ref<BaseTriggerDetector>>> detectors;
     std::shared_ptr<MainList> detected;

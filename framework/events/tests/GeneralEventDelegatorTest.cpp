@@ -14,7 +14,7 @@ namespace {
 using Journal = std::vector<std::string>;
 
 // An owner that embeds two delegators naming the same asset.
-struct Owner {
+struct DelegatorOwner {
     GeneralEventDelegator first;
     GeneralEventDelegator second;
     Journal journal;
@@ -33,7 +33,7 @@ class GeneralEventDelegatorTest : public ::testing::Test {
 
     platform::testing::LogCapture log;
     EventDelegationContainer* asset = platform::DataAsset::Create<EventDelegationContainer>("OnPrepare");
-    Owner owner;
+    DelegatorOwner owner;
 };
 
 TEST_F(GeneralEventDelegatorTest, ADelegatorWithoutListenersStillHoldsTheRunUp) {

@@ -17,7 +17,7 @@ namespace {
 
 struct Main : testing::MainStub<IMainBehaviour, MainTypes::Custom> {};
 
-struct Hearer : platform::LifetimeToken {
+struct FieldHearer : platform::LifetimeToken {
     void Heard(IMainBehaviour* main) { heard.push_back(main); }
     void HeardNothing() { heard.push_back(nullptr); }
     bool Accept(int) { return true; }
@@ -59,8 +59,8 @@ class KeyedEventFieldTest : public ::testing::Test {
     Main self, user, relative, userRelative, stranger;
     KespRelationDataSet selfRelations, userRelations, relativeRelations, userRelativeRelations;
     KespMainUsedMainDataSet used;
-    Hearer hearer;
-    MainField::Action heard = MainField::Action::Bind<&Hearer::Heard>(hearer);
+    FieldHearer hearer;
+    MainField::Action heard = MainField::Action::Bind<&FieldHearer::Heard>(hearer);
 };
 
 TEST_F(KeyedEventFieldTest, EachAddressReachesItsTable) {
@@ -189,14 +189,14 @@ TEST_F(KeyedEventFieldTest, RemoveActsOnGlobalFieldsOnly) {
 TEST_F(KeyedEventFieldTest, FieldsOfOtherSignaturesNeverMeet) {
     RodiEventField<> plain;
     plain._eventKey = key;
-    plain.Register(&self, RodiEventField<>::Action::Bind<&Hearer::HeardNothing>(hearer));
+    plain.Register(&self, RodiEventField<>::Action::Bind<&FieldHearer::HeardNothing>(hearer));
     EXPECT_THROW(Field(RodiEventAddressType::Self).Raise(&self, nullptr), platform::KeyNotFoundError);
     RodiReturnEventField<int, bool> request;
     request._eventKey = key;
     EXPECT_THROW((void)request.Raise(&self, 1), platform::KeyNotFoundError);
     request._addressType = RodiEventAddressType::Global;
     EXPECT_FALSE(request.Raise(nullptr, 1));
-    request.Register(nullptr, RodiReturnEventField<int, bool>::Action::Bind<&Hearer::Accept>(hearer));
+    request.Register(nullptr, RodiReturnEventField<int, bool>::Action::Bind<&FieldHearer::Accept>(hearer));
     EXPECT_TRUE(request.Raise(nullptr, 1));
     plain.Raise(&self);
     EXPECT_EQ(hearer.heard, (std::vector<IMainBehaviour*>{nullptr}));

@@ -13,13 +13,14 @@
 namespace varnel {
 namespace {
 
-struct Main : testing::MainStub<IMainBehaviour, MainTypes::Custom> {};
+struct RegistryMain : testing::MainStub<IMainBehaviour, MainTypes::Custom> {};
 
 using Registry = RodiEventRegistry<>;
 using Action = Registry::Action;
 
-struct Hearer : platform::LifetimeToken {
-    Hearer(std::vector<std::string>& journal, std::string name) : journal(journal), name(std::move(name)) {}
+struct RegistryHearer : platform::LifetimeToken {
+    RegistryHearer(std::vector<std::string>& journal, std::string name)
+        : journal(journal), name(std::move(name)) {}
     void Heard() { journal.push_back(name); }
     void HeardNumber(int value) { journal.push_back(name + std::to_string(value)); }
     void HeardPair(int a, const std::string& b) { journal.push_back(name + std::to_string(a) + b); }
@@ -32,8 +33,8 @@ struct Hearer : platform::LifetimeToken {
 class KeyedEventRegistryTest : public ::testing::Test {
   protected:
     std::vector<std::string> journal;
-    Hearer a{journal, "A"}, b{journal, "B"}, c{journal, "C"};
-    Main m1, m2;
+    RegistryHearer a{journal, "A"}, b{journal, "B"}, c{journal, "C"};
+    RegistryMain m1, m2;
 };
 
 TEST_F(KeyedEventRegistryTest, AnEmptyRegistryIsTolerantExceptForTheStrictRaiseOnAMain) {
@@ -52,23 +53,24 @@ TEST_F(KeyedEventRegistryTest, AnEmptyRegistryIsTolerantExceptForTheStrictRaiseO
 }
 
 TEST_F(KeyedEventRegistryTest, HandlersRunInRegistrationOrderAndUnregisterTakesTheLastEqualOne) {
-    for (Hearer* h : {&a, &b, &c, &a}) Registry::Register(&m1, "K", Action::Bind<&Hearer::Heard>(*h));
+    for (RegistryHearer* h : {&a, &b, &c, &a})
+        Registry::Register(&m1, "K", Action::Bind<&RegistryHearer::Heard>(*h));
     Registry::Raise(&m1, "K");
     EXPECT_EQ(journal, (std::vector<std::string>{"A", "B", "C", "A"}));
     journal.clear();
-    Registry::Unregister(&m1, "K", Action::Bind<&Hearer::Heard>(a));  // a freshly made handler
-    Registry::Unregister(&m1, "Other", Action::Bind<&Hearer::Heard>(a));
-    Registry::Unregister(&m2, "K", Action::Bind<&Hearer::Heard>(a));
+    Registry::Unregister(&m1, "K", Action::Bind<&RegistryHearer::Heard>(a));  // a freshly made handler
+    Registry::Unregister(&m1, "Other", Action::Bind<&RegistryHearer::Heard>(a));
+    Registry::Unregister(&m2, "K", Action::Bind<&RegistryHearer::Heard>(a));
     Registry::Raise(&m1, "K");
     EXPECT_EQ(journal, (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_FALSE(Registry::ContainsEvent(&m2, "K"));  // unregistering created nothing
 }
 
 TEST_F(KeyedEventRegistryTest, TheEntryStaysAfterItsLastHandlerLeaves) {
-    Registry::Register(&m1, "K", Action::Bind<&Hearer::Heard>(a));
-    Registry::Register("K", Action::Bind<&Hearer::Heard>(a));
-    Registry::Unregister(&m1, "K", Action::Bind<&Hearer::Heard>(a));
-    Registry::Unregister("K", Action::Bind<&Hearer::Heard>(a));
+    Registry::Register(&m1, "K", Action::Bind<&RegistryHearer::Heard>(a));
+    Registry::Register("K", Action::Bind<&RegistryHearer::Heard>(a));
+    Registry::Unregister(&m1, "K", Action::Bind<&RegistryHearer::Heard>(a));
+    Registry::Unregister("K", Action::Bind<&RegistryHearer::Heard>(a));
     EXPECT_TRUE(Registry::ContainsEvent(&m1, "K"));
     EXPECT_TRUE(Registry::ContainsEvent("K"));
     Registry::Raise(&m1, "K");
@@ -77,9 +79,9 @@ TEST_F(KeyedEventRegistryTest, TheEntryStaysAfterItsLastHandlerLeaves) {
 }
 
 TEST_F(KeyedEventRegistryTest, GlobalAndPerMainTablesAreIndependent) {
-    Registry::Register("K", Action::Bind<&Hearer::Heard>(a));
-    Registry::Register(&m1, "K", Action::Bind<&Hearer::Heard>(b));
-    Registry::Register(&m2, "K", Action::Bind<&Hearer::Heard>(c));
+    Registry::Register("K", Action::Bind<&RegistryHearer::Heard>(a));
+    Registry::Register(&m1, "K", Action::Bind<&RegistryHearer::Heard>(b));
+    Registry::Register(&m2, "K", Action::Bind<&RegistryHearer::Heard>(c));
     Registry::Raise("K");
     Registry::Raise(&m1, "K");
     Registry::Raise(&m2, "K");
@@ -88,21 +90,22 @@ TEST_F(KeyedEventRegistryTest, GlobalAndPerMainTablesAreIndependent) {
     journal.clear();
     Registry::Remove("K");  // the mains' entries stay
     Registry::Raise("K");
-    Registry::Unregister("K", Action::Bind<&Hearer::Heard>(a));
+    Registry::Unregister("K", Action::Bind<&RegistryHearer::Heard>(a));
     Registry::Raise(&m1, "K");
     EXPECT_EQ(journal, (std::vector<std::string>{"B"}));
     EXPECT_FALSE(Registry::ContainsEvent("K"));
 }
 
 TEST_F(KeyedEventRegistryTest, IdsAreComparedExactly) {
-    Registry::Register("Hit", Action::Bind<&Hearer::Heard>(a));
+    Registry::Register("Hit", Action::Bind<&RegistryHearer::Heard>(a));
     Registry::Raise("hit");
     Registry::Raise("Hit ");
     EXPECT_TRUE(journal.empty());
 }
 
 TEST_F(KeyedEventRegistryTest, EachSignatureHasItsOwnTables) {
-    RodiEventRegistry<int>::Register("K", RodiEventRegistry<int>::Action::Bind<&Hearer::HeardNumber>(a));
+    RodiEventRegistry<int>::Register("K",
+                                     RodiEventRegistry<int>::Action::Bind<&RegistryHearer::HeardNumber>(a));
     Registry::Raise("K");
     RodiEventRegistry<float>::Raise("K", 1.0f);
     EXPECT_EQ((RodiReturnEventRegistry<int, int>::Raise("K", 1)), 0);
@@ -113,20 +116,20 @@ TEST_F(KeyedEventRegistryTest, EachSignatureHasItsOwnTables) {
 
 TEST_F(KeyedEventRegistryTest, TheTwoArgumentFormPassesBothArguments) {
     using Pair = RodiEventRegistry<int, std::string>;
-    Pair::Register(&m1, "K", Pair::Action::Bind<&Hearer::HeardPair>(a));
+    Pair::Register(&m1, "K", Pair::Action::Bind<&RegistryHearer::HeardPair>(a));
     Pair::Raise(&m1, "K", 3, "x");
     Pair::TryRaise(&m2, "K", 4, "y");
     EXPECT_EQ(journal, (std::vector<std::string>{"A3x"}));
 }
 
 TEST_F(KeyedEventRegistryTest, AMainsRemovalRequestDropsItsTablesInEverySignatureOnce) {
-    Registry::Register(&m1, "K", Action::Bind<&Hearer::Heard>(a));
-    Registry::Register(&m1, "L", Action::Bind<&Hearer::Heard>(a));
+    Registry::Register(&m1, "K", Action::Bind<&RegistryHearer::Heard>(a));
+    Registry::Register(&m1, "L", Action::Bind<&RegistryHearer::Heard>(a));
     EXPECT_EQ(m1.removeData.Count(), 1);  // one subscription per signature
     RodiEventRegistry<int>::Install(&m1, "K");
     EXPECT_EQ(m1.removeData.Count(), 2);
-    Registry::Register("K", Action::Bind<&Hearer::Heard>(b));
-    Registry::Register(&m2, "K", Action::Bind<&Hearer::Heard>(c));
+    Registry::Register("K", Action::Bind<&RegistryHearer::Heard>(b));
+    Registry::Register(&m2, "K", Action::Bind<&RegistryHearer::Heard>(c));
 
     m1.removeData.Raise(m1);
     EXPECT_EQ(m1.removeData.Count(), 0);
@@ -135,24 +138,24 @@ TEST_F(KeyedEventRegistryTest, AMainsRemovalRequestDropsItsTablesInEverySignatur
     EXPECT_FALSE(RodiEventRegistry<int>::ContainsEvent(&m1, "K"));
     EXPECT_THROW(Registry::Raise(&m1, "K"), platform::KeyNotFoundError);
     Registry::TryRaise(&m1, "K");
-    Registry::Unregister(&m1, "K", Action::Bind<&Hearer::Heard>(a));
+    Registry::Unregister(&m1, "K", Action::Bind<&RegistryHearer::Heard>(a));
     Registry::Raise("K");
     Registry::Raise(&m2, "K");
     EXPECT_EQ(journal, (std::vector<std::string>{"B", "C"}));
 
     // A later registration starts a new table with a new subscription.
-    Registry::Register(&m1, "K", Action::Bind<&Hearer::Heard>(a));
+    Registry::Register(&m1, "K", Action::Bind<&RegistryHearer::Heard>(a));
     EXPECT_EQ(m1.removeData.Count(), 1);
 }
 
 TEST_F(KeyedEventRegistryTest, ARunningRaiseCallsTheListItRead) {
     Registry::Register("K", Action::FromLambda(&a, "remover", [&] {
                            journal.push_back("first");
-                           Registry::Unregister("K", Action::Bind<&Hearer::Heard>(b));
-                           Registry::Register("K", Action::Bind<&Hearer::Heard>(c));
+                           Registry::Unregister("K", Action::Bind<&RegistryHearer::Heard>(b));
+                           Registry::Register("K", Action::Bind<&RegistryHearer::Heard>(c));
                            m1.removeData.Raise(m1);
                        }));
-    Registry::Register("K", Action::Bind<&Hearer::Heard>(b));
+    Registry::Register("K", Action::Bind<&RegistryHearer::Heard>(b));
     Registry::Raise("K");
     EXPECT_EQ(journal, (std::vector<std::string>{"first", "B"}));
     journal.clear();
@@ -165,7 +168,7 @@ TEST_F(KeyedEventRegistryTest, AFailingHandlerEndsThatRaiseOnly) {
     Registry::Register(&m1, "K", Action::FromLambda(&a, "thrower", [&] {
         if (fail) throw std::runtime_error("boom");
     }));
-    Registry::Register(&m1, "K", Action::Bind<&Hearer::Heard>(b));
+    Registry::Register(&m1, "K", Action::Bind<&RegistryHearer::Heard>(b));
     EXPECT_THROW(Registry::Raise(&m1, "K"), std::runtime_error);
     EXPECT_TRUE(journal.empty());
     fail = false;
@@ -175,10 +178,10 @@ TEST_F(KeyedEventRegistryTest, AFailingHandlerEndsThatRaiseOnly) {
 
 TEST_F(KeyedEventRegistryTest, AHandlerWhoseOwnerIsGoneIsSkipped) {
     {
-        Hearer gone(journal, "gone");
-        Registry::Register("K", Action::Bind<&Hearer::Heard>(gone));
+        RegistryHearer gone(journal, "gone");
+        Registry::Register("K", Action::Bind<&RegistryHearer::Heard>(gone));
     }
-    Registry::Register("K", Action::Bind<&Hearer::Heard>(a));
+    Registry::Register("K", Action::Bind<&RegistryHearer::Heard>(a));
     Registry::Raise("K");
     EXPECT_EQ(journal, (std::vector<std::string>{"A"}));
 }
@@ -186,8 +189,10 @@ TEST_F(KeyedEventRegistryTest, AHandlerWhoseOwnerIsGoneIsSkipped) {
 TEST_F(KeyedEventRegistryTest, ANullMainIsAnArgumentError) {
     IMainBehaviour* none = nullptr;
     EXPECT_THROW(Registry::Install(none, "K"), platform::ArgumentError);
-    EXPECT_THROW(Registry::Register(none, "K", Action::Bind<&Hearer::Heard>(a)), platform::ArgumentError);
-    EXPECT_THROW(Registry::Unregister(none, "K", Action::Bind<&Hearer::Heard>(a)), platform::ArgumentError);
+    EXPECT_THROW(Registry::Register(none, "K", Action::Bind<&RegistryHearer::Heard>(a)),
+                 platform::ArgumentError);
+    EXPECT_THROW(Registry::Unregister(none, "K", Action::Bind<&RegistryHearer::Heard>(a)),
+                 platform::ArgumentError);
     EXPECT_THROW(Registry::TryRaise(none, "K"), platform::ArgumentError);
     EXPECT_THROW((void)Registry::ContainsEvent(none, "K"), platform::ArgumentError);
 }
@@ -219,12 +224,12 @@ TEST_F(KeyedEventRegistryTest, ARequestAnswersTheLastHandlersValueOrTheDefault) 
 
     a.answer = 1;
     b.answer = 2;
-    Requests::Register(&m1, "K", Requests::Action::Bind<&Hearer::Answer>(a));
-    Requests::Register(&m1, "K", Requests::Action::Bind<&Hearer::Answer>(b));
+    Requests::Register(&m1, "K", Requests::Action::Bind<&RegistryHearer::Answer>(a));
+    Requests::Register(&m1, "K", Requests::Action::Bind<&RegistryHearer::Answer>(b));
     EXPECT_EQ(Requests::Raise(&m1, "K"), 2);
-    Requests::Unregister(&m1, "K", Requests::Action::Bind<&Hearer::Answer>(b));
+    Requests::Unregister(&m1, "K", Requests::Action::Bind<&RegistryHearer::Answer>(b));
     EXPECT_EQ(Requests::Raise(&m1, "K"), 1);
-    Requests::Unregister(&m1, "K", Requests::Action::Bind<&Hearer::Answer>(a));
+    Requests::Unregister(&m1, "K", Requests::Action::Bind<&RegistryHearer::Answer>(a));
     EXPECT_EQ(Requests::Raise(&m1, "K"), 0);  // an empty entry answers the default
     m1.removeData.Raise(m1);
     EXPECT_THROW(Requests::Raise(&m1, "K"), platform::KeyNotFoundError);

@@ -15,8 +15,8 @@
 namespace varnel {
 namespace {
 
-struct Hearer : platform::LifetimeToken {
-    explicit Hearer(std::vector<std::string>& journal) : journal(journal) {}
+struct KeeperHearer : platform::LifetimeToken {
+    explicit KeeperHearer(std::vector<std::string>& journal) : journal(journal) {}
     void Heard() { journal.push_back("local"); }
     void HeardGlobal() { journal.push_back("global"); }
     void HeardNumber(int value) { journal.push_back("int" + std::to_string(value)); }
@@ -36,16 +36,16 @@ class LocalEventKeeperTest : public platform::testing::WorldFixture {
     }
 
     std::vector<std::string> journal;
-    Hearer hearer{journal};
+    KeeperHearer hearer{journal};
     LocalEventKeeper* keeper = AddKeeper("Hero");
     EventSignalContainer* asset = platform::DataAsset::Create<EventSignalContainer>("OnHit");
     StringEventSignalContainer* textAsset = platform::DataAsset::Create<StringEventSignalContainer>("OnSaid");
-    EventAction local = EventAction::Bind<&Hearer::Heard>(hearer);
-    TextAction text = TextAction::Bind<&Hearer::HeardText>(hearer);
+    EventAction local = EventAction::Bind<&KeeperHearer::Heard>(hearer);
+    TextAction text = TextAction::Bind<&KeeperHearer::HeardText>(hearer);
 };
 
 TEST_F(LocalEventKeeperTest, RaiseAllRaisesGloballyOnlyWhenTheKeeperHasAnEntry) {
-    asset->Register(EventAction::Bind<&Hearer::HeardGlobal>(hearer));
+    asset->Register(EventAction::Bind<&KeeperHearer::HeardGlobal>(hearer));
     keeper->Raise(asset);
     keeper->RaiseAll(asset);
     EXPECT_TRUE(journal.empty());
@@ -57,7 +57,7 @@ TEST_F(LocalEventKeeperTest, RaiseAllRaisesGloballyOnlyWhenTheKeeperHasAnEntry) 
     keeper->Raise(asset);  // local only
     EXPECT_EQ(journal, (std::vector<std::string>{"local"}));
     journal.clear();
-    keeper->Unregister(asset, EventAction::Bind<&Hearer::Heard>(hearer));
+    keeper->Unregister(asset, EventAction::Bind<&KeeperHearer::Heard>(hearer));
     keeper->Raise(asset);
     keeper->RaiseAll(asset);  // the empty entry remains
     EXPECT_EQ(journal, (std::vector<std::string>{"global"}));
@@ -95,7 +95,8 @@ TEST_F(LocalEventKeeperTest, TheTypedRaiseAllAlwaysRaisesTheAssetAfterTheLocalCa
 
 TEST_F(LocalEventKeeperTest, EachArgumentTypeHasItsOwnTable) {
     keeper->Register(asset, local);
-    keeper->RegisterEasyArg<int>(asset, platform::Delegate<void(int)>::Bind<&Hearer::HeardNumber>(hearer));
+    keeper->RegisterEasyArg<int>(asset,
+                                 platform::Delegate<void(int)>::Bind<&KeeperHearer::HeardNumber>(hearer));
     keeper->Raise(asset);
     keeper->RaiseEasyArg<int>(asset, 3);
     keeper->RaiseEasyArg<float>(asset, 3.0f);
@@ -107,7 +108,7 @@ TEST_F(LocalEventKeeperTest, StringIdsAreComparedExactlyAndRegistrationsCount) {
     keeper->RegisterString<std::string>("Said", text);
     keeper->RaiseString<std::string>("said", "lower");
     keeper->RaiseString<std::string>("Said", "twice");
-    keeper->UnregisterString<std::string>("Said", TextAction::Bind<&Hearer::HeardText>(hearer));
+    keeper->UnregisterString<std::string>("Said", TextAction::Bind<&KeeperHearer::HeardText>(hearer));
     keeper->RaiseString<std::string>("Said", "once");
     EXPECT_EQ(journal, (std::vector<std::string>{"twice", "twice", "once"}));
 }
@@ -145,7 +146,7 @@ TEST_F(LocalEventKeeperTest, ARaiseCallsTheListAsItStoodAndACallbacksFailureEnds
     EXPECT_EQ(journal, (std::vector<std::string>{"adder"}));
     keeper->Register(asset,
                      EventAction::FromLambda(&hearer, "thrower", [] { throw std::runtime_error("x"); }));
-    asset->Register(EventAction::Bind<&Hearer::HeardGlobal>(hearer));
+    asset->Register(EventAction::Bind<&KeeperHearer::HeardGlobal>(hearer));
     journal.clear();
     EXPECT_THROW(keeper->RaiseAll(asset), std::runtime_error);
     EXPECT_EQ(journal, (std::vector<std::string>{"adder", "local"}));  // no global raise
@@ -160,7 +161,7 @@ TEST_F(LocalEventKeeperTest, TheSceneObjectKeeperKeepsItsOwnTypedEvents) {
                                            [&](platform::SceneObject*) { journal.push_back("global"); }));
     objects->RaiseAll(hit, target);
     EXPECT_TRUE(journal.empty());
-    objects->Register(hit, ObjectAction::Bind<&Hearer::HeardObject>(hearer));
+    objects->Register(hit, ObjectAction::Bind<&KeeperHearer::HeardObject>(hearer));
     objects->Raise(hit, target);
     objects->RaiseAll(hit, target);
     EXPECT_EQ(journal, (std::vector<std::string>{"Crate", "Crate", "global"}));

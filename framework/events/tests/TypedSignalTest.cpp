@@ -16,7 +16,7 @@ namespace {
 class HitSignal : public EventSignalOf<int, std::string> {};
 class HitSignalContainer : public EventSignalContainerOf<int, std::string, HitSignal> {};
 
-struct Hearer : platform::LifetimeToken {
+struct SignalHearer : platform::LifetimeToken {
     void Hit(int amount, std::string by) { heard.push_back(std::to_string(amount) + by); }
     void Ad(AdEventArgs args) { heard.push_back(args.AdUnitID); }
     void Request(AdRequestArgs args) {
@@ -29,31 +29,31 @@ struct Hearer : platform::LifetimeToken {
 
 TEST(TypedSignalTest, TheTwoArgumentFormsPassBothArgumentsAndClearLikeTheOneArgumentForms) {
     auto* hits = platform::DataAsset::Create<HitSignalContainer>("OnHit");
-    Hearer hearer;
-    hits->Register<&Hearer::Hit>(hearer);
-    hits->Register<&Hearer::Hit>(hearer);
-    hits->Unregister<&Hearer::Hit>(hearer);
+    SignalHearer hearer;
+    hits->Register<&SignalHearer::Hit>(hearer);
+    hits->Register<&SignalHearer::Hit>(hearer);
+    hits->Unregister<&SignalHearer::Hit>(hearer);
     hits->Raise(3, "spike");
     EXPECT_EQ(hearer.heard, (std::vector<std::string>{"3spike"}));
 
     auto first = std::make_shared<HitSignal>();
     hits->SetEventSignal(first);
-    hits->Register<&Hearer::Hit>(hearer);
+    hits->Register<&SignalHearer::Hit>(hearer);
     auto replacement = std::make_shared<HitSignal>();
     hits->SetEventSignal(replacement);
     EXPECT_EQ(first->CallbackCount(), 0);  // the old signal is cleared
-    replacement->Register(HitSignal::Action::Bind<&Hearer::Hit>(hearer));
+    replacement->Register(HitSignal::Action::Bind<&SignalHearer::Hit>(hearer));
     hits->ClearAllListeners();
     hits->Raise(4, "saw");
     EXPECT_EQ(hearer.heard.size(), 1u);
 }
 
 TEST(TypedSignalTest, BothAdAssetsCarryAdEvents) {
-    Hearer hearer;
+    SignalHearer hearer;
     auto* events = platform::DataAsset::Create<AdEventSignalContainer>("AdEvents");
     auto* commands = platform::DataAsset::Create<AdCommandSignalContainer>("AdCommands");
-    events->Register<&Hearer::Ad>(hearer);
-    commands->Register<&Hearer::Ad>(hearer);
+    events->Register<&SignalHearer::Ad>(hearer);
+    commands->Register<&SignalHearer::Ad>(hearer);
     AdEventArgs args;
     args.AdUnitID = "banner";
     commands->Raise(args);
@@ -61,10 +61,10 @@ TEST(TypedSignalTest, BothAdAssetsCarryAdEvents) {
 }
 
 TEST(TypedSignalTest, ARecordIsCopiedPerCallbackButWhatItRefersToIsShared) {
-    Hearer first, second;
+    SignalHearer first, second;
     auto* requests = platform::DataAsset::Create<AdRequestSignalContainer>("AdRequests");
-    requests->Register<&Hearer::Request>(first);
-    requests->Register<&Hearer::Request>(second);
+    requests->Register<&SignalHearer::Request>(first);
+    requests->Register<&SignalHearer::Request>(second);
     AdRequestArgs request;  // every field empty is a valid request
     request.Placement = "shop";
     request.ParameterDictionary = std::make_shared<std::map<std::string, std::string>>();

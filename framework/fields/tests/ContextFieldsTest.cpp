@@ -12,7 +12,7 @@
 namespace varnel {
 namespace {
 
-class Effect : public platform::Cloneable<Effect, EffectState> {};
+class ContextEffect : public platform::Cloneable<ContextEffect, EffectState> {};
 
 using EffectField = EffectRelationVariableField<intCVK, int>;
 using AssetField = AssetRelationVariableField<intCVK, int>;
@@ -41,7 +41,7 @@ class ContextFieldsTest : public testing::RouteFixture {
         return field;
     }
 
-    Effect* effect = platform::DataAsset::Create<Effect>("Hit");
+    ContextEffect* effect = platform::DataAsset::Create<ContextEffect>("Hit");
 };
 
 TEST_F(ContextFieldsTest, EffectFieldReachesTheMainItNamesDirectlyOrAlongAStack) {
@@ -108,7 +108,7 @@ TEST_F(ContextFieldsTest, EffectFieldWithoutAVariableUsesItsDefault) {
 TEST_F(ContextFieldsTest, EffectFieldFailsOnAMissingMainAndKeepsItsBinding) {
     EffectField field = MakeEffectField(Main::Source);
     IVariable<int>* earlier = field.Get(*effect);
-    Effect* unset = platform::DataAsset::Create<Effect>("Unset");
+    ContextEffect* unset = platform::DataAsset::Create<ContextEffect>("Unset");
     EXPECT_THROW(field.Get(*unset), platform::NullReferenceError);
     unset->SetSource(&stubMain);
     EXPECT_THROW(field.Get(*unset), platform::NullReferenceError);
@@ -172,7 +172,7 @@ TEST_F(ContextFieldsTest, EffectStateKeepsTheActorsOfItsLastActorMains) {
     EXPECT_EQ(effect->Main(), actors[2]);
     // A clone starts with none of them.
     auto clone = effect->Clone();
-    auto* copy = dynamic_cast<Effect*>(clone.get());
+    auto* copy = dynamic_cast<ContextEffect*>(clone.get());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->Source(), nullptr);
     EXPECT_EQ(copy->TargetActor(), nullptr);

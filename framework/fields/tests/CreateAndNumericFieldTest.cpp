@@ -21,7 +21,7 @@ using testing::FieldBlackboard;
 using CreateOptions = VariableCreateOptions;
 
 template <class K>
-K* Key(const std::string& id) {
+K* NumericKey(const std::string& id) {
     return platform::DataAsset::Create<K>(id, [&](K& k) { k._id = id; });
 }
 
@@ -36,7 +36,7 @@ class CreateFieldTest : public platform::testing::WorldFixture {
     }
     IVariable<int>* Held() { return dynamic_cast<IVariable<int>*>(board.Held(*health)); }
 
-    intCVK* health = Key<intCVK>("Health");
+    intCVK* health = NumericKey<intCVK>("Health");
     FieldBlackboard board;
 };
 
@@ -101,7 +101,7 @@ TEST_F(CreateFieldTest, IgnorableSetterChangesOnlyItsBit) {
 TEST_F(CreateFieldTest, ReferenceInitialValueIsSharedByEveryInstall) {
     using ListKey = CustomVariableKey<std::shared_ptr<std::vector<int>>>;
     VariableCreateField<ListKey, std::shared_ptr<std::vector<int>>> field;
-    field.Key = Key<ListKey>("List");
+    field.Key = NumericKey<ListKey>("List");
     field.InitialValue = std::make_shared<std::vector<int>>();
     FieldBlackboard second;
     auto a = field.InstallVariableTo(board, false, nullptr);
@@ -112,7 +112,7 @@ TEST_F(CreateFieldTest, ReferenceInitialValueIsSharedByEveryInstall) {
 
 TEST_F(CreateFieldTest, ConverterFormInstallsTheConvertedValueAndOverridesByValue) {
     VariableCreateField<stringCVK, std::string, const GenericKey*, GenericKeyToStringConverter> field;
-    auto* label = Key<stringCVK>("Label");
+    auto* label = NumericKey<stringCVK>("Label");
     field.Key = label;
     auto* tag = platform::DataAsset::Create<GenericKey>("Enemy", [](GenericKey& k) { k._id = "EnemyTag"; });
     field.InitialValue = tag;
@@ -133,7 +133,7 @@ TEST_F(CreateFieldTest, ConverterFormInstallsTheConvertedValueAndOverridesByValu
 
 TEST_F(CreateFieldTest, ConcreteFormAppliesItsValueUnlessRuntimeAndNeverDelegates) {
     VariableCreateField<floatCVK, float, int> field;
-    field.Key = Key<floatCVK>("Speed");
+    field.Key = NumericKey<floatCVK>("Speed");
     field.InitialValue = 3;
     field.CreateOptions = CreateOptions::Global | CreateOptions::AllMustBeDelegated;
     auto made = field.CreateVariable();
@@ -154,8 +154,8 @@ class NumericFieldTest : public platform::testing::WorldFixture {
         return field;
     }
 
-    intCVK* count = Key<intCVK>("Count");
-    boolCVK* flag = Key<boolCVK>("Flag");
+    intCVK* count = NumericKey<intCVK>("Count");
+    boolCVK* flag = NumericKey<boolCVK>("Flag");
     FieldBlackboard board;
 };
 

@@ -21,14 +21,14 @@ using platform::Ref;
 using platform::SceneObject;
 
 template <class K>
-K* Key(const std::string& id) {
+K* OverriderKey(const std::string& id) {
     return platform::DataAsset::Create<K>(id, [&](K& k) { k._id = id; });
 }
 
 class CreateFieldOverridersTest : public platform::testing::WorldFixture {
   protected:
     ConfigurableBlackboard* board = SceneObject::Create("Board")->AddComponent<ConfigurableBlackboard>();
-    IListGameObjectCVK* objectsKey = Key<IListGameObjectCVK>("Objects");
+    IListGameObjectCVK* objectsKey = OverriderKey<IListGameObjectCVK>("Objects");
 };
 
 TEST_F(CreateFieldOverridersTest, AnIndexableListFieldInstallsItsOwnListUnlessRuntime) {
@@ -53,8 +53,8 @@ TEST_F(CreateFieldOverridersTest, AnIndexableListFieldInstallsItsOwnListUnlessRu
 }
 
 TEST_F(CreateFieldOverridersTest, CreateFieldOverridersInstallByTheFieldsRules) {
-    auto* turnKey = Key<QuaternionCVK>("Turn");
-    auto* tiltKey = Key<QuaternionCVK>("Tilt");
+    auto* turnKey = OverriderKey<QuaternionCVK>("Turn");
+    auto* tiltKey = OverriderKey<QuaternionCVK>("Tilt");
     auto* turns = board->GetSceneObject()->AddComponent<QuaternionVBOList>();
     turns->_variables.resize(2);
     turns->_variables[0].Key = turnKey;
@@ -66,7 +66,7 @@ TEST_F(CreateFieldOverridersTest, CreateFieldOverridersInstallByTheFieldsRules) 
     EXPECT_TRUE(board->Get(*tiltKey)->Value() == platform::Quaternion::Euler(10, 0, 0));
 
     // A present key is kept unless the field may override it.
-    auto* countsKey = Key<ListintCVK>("Counts");
+    auto* countsKey = OverriderKey<ListintCVK>("Counts");
     auto* counts = board->GetSceneObject()->AddComponent<ListIntVBO>();
     counts->_intList.Key = countsKey;
     counts->_intList.InitialValue = {1, 2};

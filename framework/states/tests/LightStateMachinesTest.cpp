@@ -11,13 +11,13 @@
 namespace varnel {
 namespace {
 
-using Journal = std::vector<std::string>;
+using LightJournal = std::vector<std::string>;
 constexpr int kStay = 0;
 
 // Answers what `next` holds and writes its hooks into a shared journal.
-class Probe : public LightState<int, Journal*> {
+class Probe : public LightState<int, LightJournal*> {
   public:
-    Probe(int id, Journal* journal) : LightState(id, journal) {}
+    Probe(int id, LightJournal* journal) : LightState(id, journal) {}
     int next = kStay;
     void OnMachineStart() override { Note("start"); }
     void OnMachineStop() override { Note("stop"); }
@@ -30,7 +30,7 @@ class Probe : public LightState<int, Journal*> {
     void Note(const char* hook) { owner->push_back(std::string(hook) + " " + std::to_string(uniqueID)); }
 };
 
-class Switch : public LightAnyStateSwitch<int, Journal*> {
+class Switch : public LightAnyStateSwitch<int, LightJournal*> {
   public:
     using LightAnyStateSwitch::LightAnyStateSwitch;
     int answer = kStay;
@@ -47,7 +47,7 @@ class LightStateMachinesTest : public platform::testing::WorldFixture {
           any(std::make_shared<Switch>(&journal)),
           machine(kStay, one, {any}, {two, three}) {}
 
-    Journal journal;
+    LightJournal journal;
     std::shared_ptr<Probe> one, two, three;
     std::shared_ptr<Switch> any;
     LightStateMachine<int> machine;
@@ -56,8 +56,8 @@ class LightStateMachinesTest : public platform::testing::WorldFixture {
 TEST_F(LightStateMachinesTest, AnUnstartedMachineStartsAndEvaluatesInTheSameUpdate) {
     one->next = 2;
     machine.Update();
-    EXPECT_EQ(journal, (Journal{"start 1", "start 2", "start 3", "start switch", "enter 1", "update 1",
-                                "exit 1", "enter 2"}));
+    EXPECT_EQ(journal, (LightJournal{"start 1", "start 2", "start 3", "start switch", "enter 1", "update 1",
+                                     "exit 1", "enter 2"}));
     EXPECT_TRUE(machine.IsRunning());
 }
 
@@ -93,7 +93,7 @@ TEST_F(LightStateMachinesTest, AnUnknownIdIsLoggedAndChangesNothing) {
 }
 
 // A named state that writes its hooks into the machine owner's journal.
-class Named : public State<Journal*> {
+class Named : public State<LightJournal*> {
   public:
     using State::State;
     void OnInitializeStateMachine() override { Note("init"); }
@@ -106,13 +106,13 @@ class Named : public State<Journal*> {
 };
 
 TEST_F(LightStateMachinesTest, APlainMachineRunsOnlyStartedAndInitialisedAndTakesTheFirstTrueTransition) {
-    Journal notes;
-    StateMachine<Journal*> plain(&notes);
+    LightJournal notes;
+    StateMachine<LightJournal*> plain(&notes);
     Named& idle = plain.CreateState<Named>("idle");
     Named& walk = plain.CreateState<Named>("walk");
     Named& run = plain.CreateState<Named>("run");
     bool toWalk = true;
-    plain.AddTransition({&idle, &walk, [&](StateMachine<Journal*>&) { return toWalk; }});
+    plain.AddTransition({&idle, &walk, [&](StateMachine<LightJournal*>&) { return toWalk; }});
     plain.AddTransition({&idle, &run});
     plain.AddTransition({&walk, &run});
     plain.Update();
@@ -122,10 +122,10 @@ TEST_F(LightStateMachinesTest, APlainMachineRunsOnlyStartedAndInitialisedAndTake
     plain.Initialize();
     plain.Start(idle);
     plain.Update();
-    EXPECT_EQ(notes, (Journal{"init idle", "init walk", "init run", "enter idle", "update idle", "exit idle",
-                              "enter walk"}))
+    EXPECT_EQ(notes, (LightJournal{"init idle", "init walk", "init run", "enter idle", "update idle",
+                                   "exit idle", "enter walk"}))
         << "one switch per update";
-    StateMachine<Journal*> other(&notes);
+    StateMachine<LightJournal*> other(&notes);
     Named& stranger = other.CreateState<Named>("stranger");
     notes.clear();
     plain.EnterState(stranger);

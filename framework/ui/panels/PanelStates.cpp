@@ -12,13 +12,13 @@ namespace varnel {
 namespace {
 
 template <class TKey>
-auto* Resolve(const platform::Ref<TKey>& key, IVariableBlackboard* board) {
+auto* ResolveKey(const platform::Ref<TKey>& key, IVariableBlackboard* board) {
     return key && board ? key->Get(*board) : nullptr;
 }
 
 template <class TKey>
 auto* GroupIn(const platform::Ref<TKey>& key, IVariableBlackboard* board) {
-    auto* variable = Resolve(key, board);
+    auto* variable = ResolveKey(key, board);
     return variable ? variable->Value().Get() : nullptr;
 }
 
@@ -123,7 +123,7 @@ void ActivationCanvasGroupState::SetBlocks(bool blocks) {
 }
 
 void ActivationCanvasGroupState::OnActorEnter() {
-    _canvasGroup = Resolve(_canvasGroupCVK, VariableBlackboard());
+    _canvasGroup = ResolveKey(_canvasGroupCVK, VariableBlackboard());
     SetBlocks(true);
 }
 

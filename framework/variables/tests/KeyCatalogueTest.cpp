@@ -12,21 +12,21 @@ namespace varnel {
 namespace {
 
 template <class K>
-K* Key(const char* id) {
+K* CatalogueKey(const char* id) {
     return platform::DataAsset::Create<K>(id, [id](K& key) { key._id = id; });
 }
 
 TEST(ParsingKeyTest, ScalarTexts) {
-    auto* b = Key<boolCVK>("b");
+    auto* b = CatalogueKey<boolCVK>("b");
     EXPECT_TRUE(b->GetBoxedValueByString("  TrUe ").Unbox<bool>());
     EXPECT_FALSE(b->GetBoxedValueByString("FALSE").Unbox<bool>());
-    auto* i = Key<intCVK>("i");
+    auto* i = CatalogueKey<intCVK>("i");
     EXPECT_EQ(i->GetBoxedValueByString("-12").Unbox<int>(), -12);
     EXPECT_EQ(i->GetBoxedValueByString(" +7 ").Unbox<int>(), 7);
-    auto* f = Key<floatCVK>("f");
+    auto* f = CatalogueKey<floatCVK>("f");
     EXPECT_FLOAT_EQ(f->GetBoxedValueByString("1.5").Unbox<float>(), 1.5f);
     EXPECT_FLOAT_EQ(f->GetBoxedValueByString("-2e3").Unbox<float>(), -2000.0f);
-    auto* s = Key<stringCVK>("s");
+    auto* s = CatalogueKey<stringCVK>("s");
     EXPECT_EQ(s->GetBoxedValueByString(" as is ").Unbox<std::string>(), " as is ");
 }
 
@@ -35,11 +35,11 @@ TEST(ParsingKeyTest, RefusedTextsFailTheCaller) {
         const CustomVariableKey<>* key;
         const char* text;
     };
-    auto* b = Key<boolCVK>("b");
-    auto* i = Key<intCVK>("i");
-    auto* f = Key<floatCVK>("f");
-    auto* li = Key<ListintCVK>("li");
-    auto* lf = Key<ListfloatCVK>("lf");
+    auto* b = CatalogueKey<boolCVK>("b");
+    auto* i = CatalogueKey<intCVK>("i");
+    auto* f = CatalogueKey<floatCVK>("f");
+    auto* li = CatalogueKey<ListintCVK>("li");
+    auto* lf = CatalogueKey<ListfloatCVK>("lf");
     const Case cases[] = {{b, "1"},   {b, ""},      {i, "1.5"}, {i, ""},      {i, "99999999999"},
                           {f, "x"},   {f, "nan"},   {f, ""},    {li, "1;2;"}, {li, ";1"},
                           {li, ""},   {lf, "1;;2"}, {f, "1,5"}, {i, "12abc"}, {f, "inf"},
@@ -50,11 +50,11 @@ TEST(ParsingKeyTest, RefusedTextsFailTheCaller) {
 }
 
 TEST(ParsingKeyTest, ListTextsKeepEveryPart) {
-    EXPECT_EQ(Key<ListintCVK>("li")->GetBoxedValueByString("1;2;3").Unbox<std::vector<int>>(),
+    EXPECT_EQ(CatalogueKey<ListintCVK>("li")->GetBoxedValueByString("1;2;3").Unbox<std::vector<int>>(),
               (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(Key<ListfloatCVK>("lf")->GetBoxedValueByString("0.5;2").Unbox<std::vector<float>>(),
+    EXPECT_EQ(CatalogueKey<ListfloatCVK>("lf")->GetBoxedValueByString("0.5;2").Unbox<std::vector<float>>(),
               (std::vector<float>{0.5f, 2.0f}));
-    auto* ls = Key<ListstringCVK>("ls");
+    auto* ls = CatalogueKey<ListstringCVK>("ls");
     EXPECT_EQ(ls->GetBoxedValueByString("a;;b").Unbox<std::vector<std::string>>(),
               (std::vector<std::string>{"a", "", "b"}));
     EXPECT_EQ(ls->GetBoxedValueByString("").Unbox<std::vector<std::string>>(), std::vector<std::string>{""});
@@ -63,17 +63,17 @@ TEST(ParsingKeyTest, ListTextsKeepEveryPart) {
 }
 
 TEST(ParsingKeyTest, OtherKeysParseNothing) {
-    EXPECT_TRUE(Key<Vector3CVK>("v")->GetBoxedValueByString("1").IsMissing());
+    EXPECT_TRUE(CatalogueKey<Vector3CVK>("v")->GetBoxedValueByString("1").IsMissing());
 }
 
 class KeyCatalogueTest : public platform::testing::WorldFixture {};
 
 TEST_F(KeyCatalogueTest, KeysCreateAndFindTheirVariables) {
     auto& board = *platform::SceneObject::Create("Board")->AddComponent<ConfigurableBlackboard>();
-    auto* floatKey = Key<floatCVK>("speed");
-    auto* transformKey = Key<TransformCVK>("hand");
-    auto* recordKey = Key<CollisionEventArgsCVK>("hit");
-    auto* listKey = Key<ListstringCVK>("names");
+    auto* floatKey = CatalogueKey<floatCVK>("speed");
+    auto* transformKey = CatalogueKey<TransformCVK>("hand");
+    auto* recordKey = CatalogueKey<CollisionEventArgsCVK>("hit");
+    auto* listKey = CatalogueKey<ListstringCVK>("names");
 
     auto* object = platform::SceneObject::Create("Hand");
     board.InsertVariable(*floatKey, floatKey->CreateVariable(2.5f));
@@ -95,13 +95,13 @@ TEST_F(KeyCatalogueTest, KeysCreateAndFindTheirVariables) {
     platform::DestroyImmediate(object);
     EXPECT_EQ(transformKey->Get(board)->Value().Get(), nullptr);
 
-    auto* missing = Key<Vector3CVK>("missing");
+    auto* missing = CatalogueKey<Vector3CVK>("missing");
     IVariable<platform::Vector3>* none = nullptr;
     EXPECT_FALSE(missing->TryGet(board, none));
 }
 
 TEST_F(KeyCatalogueTest, RecordVariablesChangeOnlyWhenAMemberDiffers) {
-    auto* key = Key<EnterExitDetectedActorInfoCVK>("entered");
+    auto* key = CatalogueKey<EnterExitDetectedActorInfoCVK>("entered");
     auto variable = key->CreateVariable(EnterExitDetectedActorInfo{});
     int changes = 0;
     variable->onVariableChanged().Add(this, 1, [&changes](IVariable<>&) { ++changes; });

@@ -7,11 +7,11 @@ namespace varnel::keycheck {
 namespace {
 
 // The asset and signaling list keys.
-using Catalogue = platform::TypeList<ListMaterialCVK, ListSpriteCVK, IListGameObjectCVK,
-                                     SignalingListGameObjectCVK, SignalingListGenericKeyCVK>;
+using AssetListCatalogue = platform::TypeList<ListMaterialCVK, ListSpriteCVK, IListGameObjectCVK,
+                                              SignalingListGameObjectCVK, SignalingListGenericKeyCVK>;
 
 TEST_F(KeyVariableClassTest, AssetAndSignalingListKeysMakeTheVariableClassOfTheirValueType) {
-    CheckAll(Catalogue{});
+    CheckAll(AssetListCatalogue{});
 }
 
 }  // namespace

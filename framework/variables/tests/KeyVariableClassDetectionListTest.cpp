@@ -8,12 +8,14 @@ namespace varnel::keycheck {
 namespace {
 
 // The detection list and collision keys.
-using Catalogue =
+using DetectionListCatalogue =
     platform::TypeList<CollisionEventArgsCVK, TriggerDetectorListCVK, ListBaseTriggerDetectorCVK,
                        ListColliderHandlerCVK, ListCollisionDetectorCVK, ListEnterExitDetectedActorInfoCVK,
                        ListHitDetectionStateCVK>;
 
-TEST_F(KeyVariableClassTest, DetectionListKeysMakeTheVariableClassOfTheirValueType) { CheckAll(Catalogue{}); }
+TEST_F(KeyVariableClassTest, DetectionListKeysMakeTheVariableClassOfTheirValueType) {
+    CheckAll(DetectionListCatalogue{});
+}
 
 }  // namespace
 }  // namespace varnel::keycheck

@@ -7,11 +7,13 @@ namespace varnel::keycheck {
 namespace {
 
 // The detection keys.
-using Catalogue = platform::TypeList<EnterExitDetectedActorInfoCVK, DetectedActorDictionaryCVK,
-                                     ActorDetectorCVK, BaseTriggerDetectorCVK, ColliderHandlerCVK,
-                                     CollisionDetectorCVK, EnterExitDetectorStateCVK>;
+using DetectionCatalogue = platform::TypeList<EnterExitDetectedActorInfoCVK, DetectedActorDictionaryCVK,
+                                              ActorDetectorCVK, BaseTriggerDetectorCVK, ColliderHandlerCVK,
+                                              CollisionDetectorCVK, EnterExitDetectorStateCVK>;
 
-TEST_F(KeyVariableClassTest, DetectionKeysMakeTheVariableClassOfTheirValueType) { CheckAll(Catalogue{}); }
+TEST_F(KeyVariableClassTest, DetectionKeysMakeTheVariableClassOfTheirValueType) {
+    CheckAll(DetectionCatalogue{});
+}
 
 }  // namespace
 }  // namespace varnel::keycheck

@@ -8,11 +8,11 @@ namespace varnel::keycheck {
 namespace {
 
 // The scalar and foundation keys.
-using Catalogue =
+using FoundationCatalogue =
     platform::TypeList<boolCVK, intCVK, floatCVK, stringCVK, AnimationEventWindowCVK, EngineEventCVK>;
 
 TEST_F(KeyVariableClassTest, ScalarAndFoundationKeysMakeTheVariableClassOfTheirValueType) {
-    CheckAll(Catalogue{});
+    CheckAll(FoundationCatalogue{});
 }
 
 }  // namespace

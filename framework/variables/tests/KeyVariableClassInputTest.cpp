@@ -8,12 +8,12 @@ namespace varnel::keycheck {
 namespace {
 
 // The input keys and the main list keys.
-using Catalogue =
+using InputCatalogue =
     platform::TypeList<MobileJoystickCVK, SwipeInputCVK, ActionKeyListenerCVK, ListActorCVK,
                        ListHashSetIActorStateCVK, SignalingListIActorCVK, SignalingListIMainBehaviourCVK>;
 
 TEST_F(KeyVariableClassTest, InputAndMainListKeysMakeTheVariableClassOfTheirValueType) {
-    CheckAll(Catalogue{});
+    CheckAll(InputCatalogue{});
 }
 
 }  // namespace

@@ -7,11 +7,11 @@ namespace varnel::keycheck {
 namespace {
 
 // The joint and key-asset keys.
-using Catalogue = platform::TypeList<JointCVK, FixedJointCVK, HingeJointCVK, ConfigurableJointCVK,
-                                     FixedJoint2DCVK, DistanceJoint2DCVK, GenericKeyCVK>;
+using JointCatalogue = platform::TypeList<JointCVK, FixedJointCVK, HingeJointCVK, ConfigurableJointCVK,
+                                          FixedJoint2DCVK, DistanceJoint2DCVK, GenericKeyCVK>;
 
 TEST_F(KeyVariableClassTest, JointAndKeyAssetKeysMakeTheVariableClassOfTheirValueType) {
-    CheckAll(Catalogue{});
+    CheckAll(JointCatalogue{});
 }
 
 }  // namespace

@@ -8,11 +8,11 @@ namespace varnel::keycheck {
 namespace {
 
 // The value list, set and dictionary keys.
-using Catalogue = platform::TypeList<ListintCVK, ListfloatCVK, ListstringCVK, ListVector3CVK,
-                                     ListHashSetstringCVK, GenericKeyGameObjectDictionaryCVK>;
+using ListCatalogue = platform::TypeList<ListintCVK, ListfloatCVK, ListstringCVK, ListVector3CVK,
+                                         ListHashSetstringCVK, GenericKeyGameObjectDictionaryCVK>;
 
 TEST_F(KeyVariableClassTest, ValueListSetAndDictionaryKeysMakeTheVariableClassOfTheirValueType) {
-    CheckAll(Catalogue{});
+    CheckAll(ListCatalogue{});
 }
 
 }  // namespace

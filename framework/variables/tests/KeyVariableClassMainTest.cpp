@@ -7,10 +7,12 @@ namespace varnel::keycheck {
 namespace {
 
 // The main and group keys.
-using Catalogue = platform::TypeList<ActorCVK, IMainBehaviourCVK, MainBehaviourCVK, ActorGroupCVK,
-                                     MainBehaviourGroupCVK, GameObjectGroupCVK, AnimatorMotionCVK>;
+using MainCatalogue = platform::TypeList<ActorCVK, IMainBehaviourCVK, MainBehaviourCVK, ActorGroupCVK,
+                                         MainBehaviourGroupCVK, GameObjectGroupCVK, AnimatorMotionCVK>;
 
-TEST_F(KeyVariableClassTest, MainAndGroupKeysMakeTheVariableClassOfTheirValueType) { CheckAll(Catalogue{}); }
+TEST_F(KeyVariableClassTest, MainAndGroupKeysMakeTheVariableClassOfTheirValueType) {
+    CheckAll(MainCatalogue{});
+}
 
 }  // namespace
 }  // namespace varnel::keycheck

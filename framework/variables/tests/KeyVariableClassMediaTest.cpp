@@ -7,11 +7,11 @@ namespace varnel::keycheck {
 namespace {
 
 // The animation, audio, camera and rendering keys.
-using Catalogue = platform::TypeList<AnimatorCVK, AnimationClipCVK, AudioSourceCVK, CameraCVK, RendererCVK,
-                                     LineRendererCVK, ParticleSystemCVK, SpriteCVK>;
+using MediaCatalogue = platform::TypeList<AnimatorCVK, AnimationClipCVK, AudioSourceCVK, CameraCVK,
+                                          RendererCVK, LineRendererCVK, ParticleSystemCVK, SpriteCVK>;
 
 TEST_F(KeyVariableClassTest, AnimationAudioCameraAndRenderingKeysMakeTheVariableClassOfTheirValueType) {
-    CheckAll(Catalogue{});
+    CheckAll(MediaCatalogue{});
 }
 
 }  // namespace

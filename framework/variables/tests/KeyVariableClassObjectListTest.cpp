@@ -7,10 +7,13 @@ namespace varnel::keycheck {
 namespace {
 
 // The component list keys.
-using Catalogue = platform::TypeList<ListColliderCVK, ListRigidbodyCVK, ListRendererCVK,
-                                     ListSkinnedMeshRendererCVK, ListTransformCVK, ListGameObjectCVK>;
+using ObjectListCatalogue =
+    platform::TypeList<ListColliderCVK, ListRigidbodyCVK, ListRendererCVK, ListSkinnedMeshRendererCVK,
+                       ListTransformCVK, ListGameObjectCVK>;
 
-TEST_F(KeyVariableClassTest, ComponentListKeysMakeTheVariableClassOfTheirValueType) { CheckAll(Catalogue{}); }
+TEST_F(KeyVariableClassTest, ComponentListKeysMakeTheVariableClassOfTheirValueType) {
+    CheckAll(ObjectListCatalogue{});
+}
 
 }  // namespace
 }  // namespace varnel::keycheck

@@ -7,11 +7,11 @@ namespace varnel::keycheck {
 namespace {
 
 // The scene object and physics keys.
-using Catalogue = platform::TypeList<GameObjectCVK, TransformCVK, RigidbodyCVK, Rigidbody2DCVK, ColliderCVK,
-                                     BoxColliderCVK, HashSetColliderCVK>;
+using ObjectCatalogue = platform::TypeList<GameObjectCVK, TransformCVK, RigidbodyCVK, Rigidbody2DCVK,
+                                           ColliderCVK, BoxColliderCVK, HashSetColliderCVK>;
 
 TEST_F(KeyVariableClassTest, SceneObjectAndPhysicsKeysMakeTheVariableClassOfTheirValueType) {
-    CheckAll(Catalogue{});
+    CheckAll(ObjectCatalogue{});
 }
 
 }  // namespace

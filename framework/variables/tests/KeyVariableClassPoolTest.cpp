@@ -7,12 +7,12 @@ namespace varnel::keycheck {
 namespace {
 
 // The pool and registry keys.
-using Catalogue =
+using PoolCatalogue =
     platform::TypeList<EngineObjectPoolCVK, GameObjectPoolMemberBehaviourCVK, IScriptableObjectPoolCVK,
                        PositionalEventRegistryCVK, IGameObjectPoolKeeperCVK>;
 
 TEST_F(KeyVariableClassTest, PoolAndRegistryKeysMakeTheVariableClassOfTheirValueType) {
-    CheckAll(Catalogue{});
+    CheckAll(PoolCatalogue{});
 }
 
 }  // namespace

@@ -7,10 +7,10 @@ namespace varnel::keycheck {
 namespace {
 
 // The state keys.
-using Catalogue = platform::TypeList<AudioPlayerStateCVK, IConditionCVK, StateMachineComponentCVK,
-                                     SignalingListIEffectStateCVK>;
+using StateCatalogue = platform::TypeList<AudioPlayerStateCVK, IConditionCVK, StateMachineComponentCVK,
+                                          SignalingListIEffectStateCVK>;
 
-TEST_F(KeyVariableClassTest, StateKeysMakeTheVariableClassOfTheirValueType) { CheckAll(Catalogue{}); }
+TEST_F(KeyVariableClassTest, StateKeysMakeTheVariableClassOfTheirValueType) { CheckAll(StateCatalogue{}); }
 
 }  // namespace
 }  // namespace varnel::keycheck

@@ -10,12 +10,12 @@ namespace varnel::keycheck {
 namespace {
 
 // The keys of the blackboards, character, events and fields.
-using Catalogue =
+using SubsystemCatalogue =
     platform::TypeList<IVariableBlackboardCVK, HumanoidBodyTransformCVK, ListCharacterBodyPartCVK,
                        ActorEventCVK, PanelEventSignalContainerCVK, FloatVariableOperatorComponentCVK>;
 
 TEST_F(KeyVariableClassTest, BlackboardCharacterEventAndFieldKeysMakeTheVariableClassOfTheirValueType) {
-    CheckAll(Catalogue{});
+    CheckAll(SubsystemCatalogue{});
 }
 
 }  // namespace

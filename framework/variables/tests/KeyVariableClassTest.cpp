@@ -7,10 +7,12 @@ namespace varnel::keycheck {
 namespace {
 
 // The engine value keys.
-using Catalogue = platform::TypeList<Vector2CVK, Vector3CVK, QuaternionCVK, LayerMaskCVK, AnimationCurveCVK,
-                                     RaycastHitCVK, DateTimeCVK>;
+using CoreCatalogue = platform::TypeList<Vector2CVK, Vector3CVK, QuaternionCVK, LayerMaskCVK,
+                                         AnimationCurveCVK, RaycastHitCVK, DateTimeCVK>;
 
-TEST_F(KeyVariableClassTest, EngineValueKeysMakeTheVariableClassOfTheirValueType) { CheckAll(Catalogue{}); }
+TEST_F(KeyVariableClassTest, EngineValueKeysMakeTheVariableClassOfTheirValueType) {
+    CheckAll(CoreCatalogue{});
+}
 
 }  // namespace
 }  // namespace varnel::keycheck

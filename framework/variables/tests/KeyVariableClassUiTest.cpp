@@ -7,10 +7,10 @@ namespace varnel::keycheck {
 namespace {
 
 // The UI keys.
-using Catalogue = platform::TypeList<CanvasGroupCVK, ButtonCVK, ListButtonCVK, EventTriggerCVK, ImageCVK,
-                                     RawImageCVK, RectTransformCVK, UIPanelKeyCVK>;
+using UiCatalogue = platform::TypeList<CanvasGroupCVK, ButtonCVK, ListButtonCVK, EventTriggerCVK, ImageCVK,
+                                       RawImageCVK, RectTransformCVK, UIPanelKeyCVK>;
 
-TEST_F(KeyVariableClassTest, UIKeysMakeTheVariableClassOfTheirValueType) { CheckAll(Catalogue{}); }
+TEST_F(KeyVariableClassTest, UIKeysMakeTheVariableClassOfTheirValueType) { CheckAll(UiCatalogue{}); }
 
 }  // namespace
 }  // namespace varnel::keycheck

@@ -11,7 +11,7 @@
 namespace varnel {
 namespace {
 
-class Collider : public platform::Component {};
+class FactoryCollider : public platform::Component {};
 class Material : public platform::DataAsset {};
 class IActorState {
   public:
@@ -39,7 +39,7 @@ TEST(PreconfiguredVariableFactory, ChoosesTheClassPerValueType) {
     EXPECT_TRUE((Makes<Vector2Variable, platform::Vector2>()));
     EXPECT_TRUE((Makes<Vector3Variable, platform::Vector3>()));
     EXPECT_TRUE((Makes<QuaternionVariable, platform::Quaternion>()));
-    EXPECT_TRUE((Makes<ComponentVariable<platform::Ref<Collider>>, platform::Ref<Collider>>()));
+    EXPECT_TRUE((Makes<ComponentVariable<platform::Ref<FactoryCollider>>, platform::Ref<FactoryCollider>>()));
     EXPECT_TRUE((Makes<EngineObjectVariable<platform::Ref<Material>>, platform::Ref<Material>>()));
     EXPECT_FALSE((Makes<ComponentVariable<platform::Ref<Material>>, platform::Ref<Material>>()));
     EXPECT_TRUE((Makes<ClassVariable<std::string>, std::string>()));
@@ -67,9 +67,9 @@ TEST(PreconfiguredVariableFactory, AValueTypeThatIsNotTheCallsOwnYieldsNothing) 
 TEST(PreconfiguredVariableFactory, DefiningAKeyRegistersTheClassesForRunTimeCreation) {
     struct Probe {};
     EXPECT_EQ(PreconfiguredVariableFactory::Create(platform::TypeOf<Probe>()), nullptr);
-    CustomVariableKey<platform::Ref<Collider>> key;
-    auto made = PreconfiguredVariableFactory::Create(platform::TypeOf<Collider>());
-    EXPECT_NE(dynamic_cast<ComponentVariable<platform::Ref<Collider>>*>(made.get()), nullptr);
+    CustomVariableKey<platform::Ref<FactoryCollider>> key;
+    auto made = PreconfiguredVariableFactory::Create(platform::TypeOf<FactoryCollider>());
+    EXPECT_NE(dynamic_cast<ComponentVariable<platform::Ref<FactoryCollider>>*>(made.get()), nullptr);
     EXPECT_NE(
         dynamic_cast<FloatVariable*>(PreconfiguredVariableFactory::Create(platform::TypeOf<float>()).get()),
         nullptr);

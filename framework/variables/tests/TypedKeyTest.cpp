@@ -18,7 +18,7 @@ namespace varnel {
 namespace {
 
 template <class T>
-CustomVariableKey<T>* Key(const std::string& id) {
+CustomVariableKey<T>* TypedKey(const std::string& id) {
     return platform::DataAsset::Create<CustomVariableKey<T>>(id,
                                                              [&](CustomVariableKey<T>& k) { k._id = id; });
 }
@@ -38,7 +38,7 @@ class TypedKeyTest : public platform::testing::WorldFixture {
         return board.HasKey(key, false) ? &board.GetBoxed(key) : nullptr;
     }
 
-    CustomVariableKey<int>* health = Key<int>("Health");
+    CustomVariableKey<int>* health = TypedKey<int>("Health");
     ConfigurableBlackboard& from = Make("From");
     ConfigurableBlackboard& to = Make("To");
 };
@@ -169,7 +169,7 @@ struct Inventory {
 };
 
 TEST_F(TypedKeyTest, CopyValueIsADeepCopy) {
-    auto* key = Key<std::shared_ptr<Inventory>>("Inventory");
+    auto* key = TypedKey<std::shared_ptr<Inventory>>("Inventory");
     auto variable = key->CreateVariable(std::make_shared<Inventory>());
     variable->Value()->counts = {1, 2};
     variable->Value()->nested = std::make_shared<Inventory>();
@@ -200,7 +200,7 @@ TEST_F(TypedKeyTest, RemoteDataIsReadUnderTheIDAsItStands) {
     FakeRemote remote;
     EXPECT_EQ(health->GetRemoteData(remote).Unbox<int>(), 40);
     EXPECT_EQ(remote.asked, std::vector<std::string>{"Team=Red_Health"});
-    EXPECT_EQ(Key<int>("Other")->GetRemoteData(remote).Unbox<int>(), 0);
+    EXPECT_EQ(TypedKey<int>("Other")->GetRemoteData(remote).Unbox<int>(), 0);
 }
 
 TEST_F(TypedKeyTest, DebugOptionReadsAndWritesTheVariable) {

@@ -21,7 +21,7 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 namespace varnel {
 namespace {
 
-struct Listener : platform::LifetimeToken {
+struct WriteListener : platform::LifetimeToken {
     float sum = 0;
     void OnValue(const float& v) { sum += v; }
     void OnOldValue(const float&, const float& v) { sum += v; }
@@ -35,15 +35,16 @@ struct Listener : platform::LifetimeToken {
 // tagged, equalised write allocates.
 TEST(VariableWrite, AllocatesNothingOnceSetUp) {
     FloatVariable variable;
-    Listener listener;
-    variable.onVariableValueChanged().Add<&Listener::OnValue>(listener);
-    variable.onValueChangedOldValue().Add<&Listener::OnOldValue>(listener);
-    variable.onVariableChanged().Add<&Listener::OnChanged>(listener);
-    variable.RegisterChangeDelegator(IVariable<float>::ChangeDelegator::Bind<&Listener::Clamp>(listener));
-    variable.onTaggedVariableChange().Add<&Listener::OnTagged>(listener);
+    WriteListener listener;
+    variable.onVariableValueChanged().Add<&WriteListener::OnValue>(listener);
+    variable.onValueChangedOldValue().Add<&WriteListener::OnOldValue>(listener);
+    variable.onVariableChanged().Add<&WriteListener::OnChanged>(listener);
+    variable.RegisterChangeDelegator(
+        IVariable<float>::ChangeDelegator::Bind<&WriteListener::Clamp>(listener));
+    variable.onTaggedVariableChange().Add<&WriteListener::OnTagged>(listener);
     variable.SetCanSendEqualizeEvents(true);
     variable.SetOnEqualizeVariableFromVarnel(
-        IVariable<float>::ValueCallback::Bind<&Listener::OnEqualize>(listener));
+        IVariable<float>::ValueCallback::Bind<&WriteListener::OnEqualize>(listener));
     variable.SetContributionDelegated("MovementNoise", 1);
 
     const int before = allocations;

@@ -14,7 +14,7 @@ namespace qv {
 
 namespace {
 
-constexpr float kTurnSpeed = 10.0f;
+constexpr float kGroundTurnSpeed = 10.0f;
 constexpr float kGrenadeEnd = 0.3f;
 constexpr float kDropWindUp = 0.2f;
 constexpr float kSpikeWindUp = 0.5f;
@@ -79,7 +79,7 @@ void SpawnGrenadeAbilityState::OnUpdate() {
     platform::Transform* target = AbilitySteps::MoveTransformOf(CurrentTarget());
     platform::Transform* own = AbilitySteps::MoveTransformOf(CurrentAbilityUser());
     // Facing the point mirrored through the user: straight away from the target.
-    if (target && own) RotateToTargetDir(own->Position() * 2.0f - target->Position(), kTurnSpeed);
+    if (target && own) RotateToTargetDir(own->Position() * 2.0f - target->Position(), kGroundTurnSpeed);
 }
 
 platform::Routine SpawnGrenadeAbilityState::AbilityDefinitionRoutine() {
@@ -109,7 +109,7 @@ void SpikeAbilityState::BeforeStartAbilityRoutine() {
 platform::Routine SpikeAbilityState::AbilityDefinitionRoutine() {
     AbilitySteps::Halt(*this);
     platform::Ref<platform::Transform> target = AbilitySteps::MoveTransformOf(CurrentTarget());
-    if (platform::Transform* aim = target.Get()) RotateToTargetDir(aim->Position(), kTurnSpeed);
+    if (platform::Transform* aim = target.Get()) RotateToTargetDir(aim->Position(), kGroundTurnSpeed);
     AbilitySteps::Play(_spikeAbilityData->AbilityAnimPlay(), _characterData, 0, _isSwap);
     platform::Vector3 point;
     if (platform::Transform* hand = _rightHand.Get()) point = {hand->Position().x, 0.0f, hand->Position().z};

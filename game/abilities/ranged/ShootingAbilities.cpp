@@ -29,7 +29,7 @@ constexpr float kFreezeWindUp = 0.5f;
 constexpr float kIceArrival = 0.3f;
 constexpr float kIceSpeed = 25.0f;
 constexpr float kAfterIce = 0.1f;
-constexpr float kTurnSpeed = 10.0f;
+constexpr float kShotTurnSpeed = 10.0f;
 
 platform::Transform* BulletPivot(AgentShootingData* shooting) {
     return shooting ? shooting->bulletPivot.Get() : nullptr;
@@ -196,7 +196,7 @@ platform::Routine ArrowAbilityState::AbilityDefinitionRoutine() {
     varnel::IMainBehaviour* target = CurrentTarget();
     platform::Transform* point = AbilitySteps::TargetPoint(target, _targetedTransformCVK.Get());
     if (platform::Transform* move = AbilitySteps::MoveTransformOf(target))
-        RotateToTargetDir(move->Position(), kTurnSpeed);
+        RotateToTargetDir(move->Position(), kShotTurnSpeed);
     AbilitySteps::Sound(_arrowAbilityDataSet->AudioSource(), _arrowAbilityDataSet->ArrowSound());
     AbilitySteps::Play(_arrowAbilityDataSet->AbilityAnimPlay(), _characterData, 1, _isSwap);
     platform::Ref<platform::Transform> hand = _rightHand;

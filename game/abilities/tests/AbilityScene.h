@@ -27,6 +27,9 @@
 // ability tests and the ability benchmark.
 namespace qv::testing {
 
+// The frame the ability tests step by.
+inline constexpr float kFrame = 0.02f;
+
 struct TimedAbilityStateAuthored {
     // How long the ability runs; none waits no frame at all.
     float _duration = 0.0f;

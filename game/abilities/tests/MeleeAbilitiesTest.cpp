@@ -21,7 +21,7 @@ namespace {
 using platform::Vector3;
 using testing::PooledAgent;
 
-constexpr float kFrame = 0.02f;
+using testing::kFrame;
 
 // A user with a model facing a target at `targetAt`, both bodies weightless and without colliders,
 // and an ability main of the state under test; frames at 50 per second.

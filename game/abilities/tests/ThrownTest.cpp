@@ -19,7 +19,7 @@ namespace {
 using platform::SceneObject;
 using platform::Vector3;
 
-constexpr float kFrame = 0.02f;
+using testing::kFrame;
 constexpr int kGroundLayer = 10;
 
 class ThrownTest : public platform::testing::WorldFixture {

@@ -27,7 +27,7 @@ void RemapFields(const platform::RefMap& map, std::initializer_list<varnel::Stat
     for (varnel::StateField* field : fields) map.RemapInPlace(field->MonoState);
 }
 
-platform::Vector3 Flat(platform::Vector3 v) { return {v.x, 0.0f, v.z}; }
+platform::Vector3 FlatRole(platform::Vector3 v) { return {v.x, 0.0f, v.z}; }
 
 }  // namespace
 
@@ -82,7 +82,7 @@ void ChickenMindEscapeState::OnChaseUpdate() {
     if (mover) mover->SetDestination(GetTransform()->Position());
     platform::Transform* own = detail::MovementTransformOf(Main());
     if (!own || !_movementData) return;
-    const platform::Vector3 toChaser = Flat(chaser->Position() - own->Position());
+    const platform::Vector3 toChaser = FlatRole(chaser->Position() - own->Position());
     const float turn = (_turnSpeedData ? _turnSpeedData->Current() : 0.0f) * platform::Time::DeltaTime();
     _movementData->SetDesiredLookRotation(platform::Quaternion::Slerp(
         _movementData->DesiredLookRotation(), platform::Quaternion::LookRotation(toChaser), turn));

@@ -12,7 +12,7 @@ TEvent& Request() {
     return event;
 }
 
-void Raise(const platform::Ref<varnel::EventSignalContainer>& signal) {
+void RaiseSignal(const platform::Ref<varnel::EventSignalContainer>& signal) {
     if (varnel::EventSignalContainer* live = signal.Get()) live->Raise();
 }
 }  // namespace
@@ -101,16 +101,16 @@ void QuenAnalyticsEventSenderState::OnActorExit() {
 
 void QuenAnalyticsEventSenderState::OnGameModeStart() {
     _startedLevelCount = _levelIndex.Value() + 1;
-    Raise(_raisedLevelMissionNameRequestEvent);
+    RaiseSignal(_raisedLevelMissionNameRequestEvent);
 }
 
 void QuenAnalyticsEventSenderState::OnGameModeEnd() {
     const platform::Ref<varnel::GenericKey> outcome = _outcomeKey.Value();
     if (outcome && outcome.Get() == _levelWinKey.Get()) {
-        Raise(_raisedLevelRewardRequestEvent);
-        Raise(_raisedLevelScoreRequestEvent);
+        RaiseSignal(_raisedLevelRewardRequestEvent);
+        RaiseSignal(_raisedLevelScoreRequestEvent);
     } else if (outcome && outcome.Get() == _levelLoseKey.Get()) {
-        Raise(_raisedLevelScoreRequestEvent);
+        RaiseSignal(_raisedLevelScoreRequestEvent);
     }
 }
 

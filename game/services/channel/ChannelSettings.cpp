@@ -13,7 +13,7 @@
 namespace qv {
 
 namespace {
-platform::Ref<CommonChannelSetting>& Instance() {
+platform::Ref<CommonChannelSetting>& TheCommonChannelSetting() {
     static platform::Ref<CommonChannelSetting> instance;
     static platform::StaticReset::Registration reset([] { instance = nullptr; });
     return instance;
@@ -24,9 +24,9 @@ std::string LocalConfig(const char* key) {
 }
 }  // namespace
 
-CommonChannelSetting* CommonChannelSetting::instance() { return Instance().Get(); }
+CommonChannelSetting* CommonChannelSetting::instance() { return TheCommonChannelSetting().Get(); }
 
-void CommonChannelSetting::Awake() { Instance() = this; }
+void CommonChannelSetting::Awake() { TheCommonChannelSetting() = this; }
 
 void CommonChannelSetting::Start() { StartRoutine(WorkLater()); }
 

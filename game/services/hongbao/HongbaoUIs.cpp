@@ -9,17 +9,17 @@
 namespace qv::HongbaoStarter {
 
 namespace {
-platform::Ref<HongbaoUIs>& Instance() {
+platform::Ref<HongbaoUIs>& TheHongbaoUIs() {
     static platform::Ref<HongbaoUIs> instance;
     static platform::StaticReset::Registration reset([] { instance = nullptr; });
     return instance;
 }
 }  // namespace
 
-HongbaoUIs* HongbaoUIs::Current() { return Instance().Get(); }
+HongbaoUIs* HongbaoUIs::Current() { return TheHongbaoUIs().Get(); }
 
 HongbaoUIs* HongbaoUIs::inst() {
-    if (!Instance()) {
+    if (!TheHongbaoUIs()) {
         const platform::Template* canvasTemplate = platform::Resources::Load<platform::Template>(kTemplate);
         platform::SceneObject* made = canvasTemplate ? platform::Instantiate(canvasTemplate) : nullptr;
         HongbaoUIs* uis = made ? made->GetComponent<HongbaoUIs>() : nullptr;
@@ -30,9 +30,9 @@ HongbaoUIs* HongbaoUIs::inst() {
             return nullptr;
         }
         // A canvas template kept inactive has not woken yet.
-        if (!Instance()) Instance() = uis;
+        if (!TheHongbaoUIs()) TheHongbaoUIs() = uis;
     }
-    HongbaoUIs* held = Instance().Get();
+    HongbaoUIs* held = TheHongbaoUIs().Get();
     held->Init();
     return held;
 }
@@ -63,9 +63,9 @@ void HongbaoUIs::Init() {
 
 void HongbaoUIs::Awake() {
     Init();
-    if (!Instance()) {
-        Instance() = this;
-    } else if (Instance().Get() != this) {
+    if (!TheHongbaoUIs()) {
+        TheHongbaoUIs() = this;
+    } else if (TheHongbaoUIs().Get() != this) {
         platform::Destroy(GetSceneObject());
     }
 }
@@ -76,7 +76,7 @@ void HongbaoUIs::Start() {
 }
 
 void HongbaoUIs::OnDestroy() {
-    if (Instance().Get() == this) Instance() = nullptr;
+    if (TheHongbaoUIs().Get() == this) TheHongbaoUIs() = nullptr;
 }
 
 void HongbaoUIs::RemapRefs(const platform::RefMap& map) {

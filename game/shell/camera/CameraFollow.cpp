@@ -20,7 +20,7 @@ namespace qv {
 
 namespace {
 
-platform::Ref<CameraFollow>& Instance() {
+platform::Ref<CameraFollow>& TheCameraFollow() {
     static platform::Ref<CameraFollow> instance;
     static platform::StaticReset::Registration reset([] { instance = nullptr; });
     return instance;
@@ -38,14 +38,14 @@ constexpr platform::Vector3 kBossOffset{0.0f, 6.5f, -4.5f};
 
 }  // namespace
 
-CameraFollow* CameraFollow::instance() { return Instance().Get(); }
+CameraFollow* CameraFollow::instance() { return TheCameraFollow().Get(); }
 
 void CameraFollow::Awake() {
     if (platform::SceneObject::FindObjectsWithTag(platform::Camera::kMainCameraTag).size() > 1) {
         platform::Destroy(GetSceneObject());
         return;
     }
-    if (!Instance()) Instance() = this;
+    if (!TheCameraFollow()) TheCameraFollow() = this;
     _initOffset = offset;
     _initSmoothStep = smoothSpeed;
 }

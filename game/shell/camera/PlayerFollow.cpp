@@ -16,16 +16,18 @@
 namespace qv {
 
 namespace {
-platform::Ref<PlayerFollow>& Instance() {
+platform::Ref<PlayerFollow>& ThePlayerFollow() {
     static platform::Ref<PlayerFollow> instance;
     static platform::StaticReset::Registration reset([] { instance = nullptr; });
     return instance;
 }
 
-bool IsPlayer(const platform::Collider& other) { return other.GetSceneObject()->CompareTag("Player"); }
+bool IsPlayerCollider(const platform::Collider& other) {
+    return other.GetSceneObject()->CompareTag("Player");
+}
 }  // namespace
 
-PlayerFollow* PlayerFollow::instance() { return Instance().Get(); }
+PlayerFollow* PlayerFollow::instance() { return ThePlayerFollow().Get(); }
 
 float PlayerFollow::TargetYaw(Orientation orientation, float angle) {
     switch (orientation) {
@@ -42,7 +44,7 @@ float PlayerFollow::TargetYaw(Orientation orientation, float angle) {
 }
 
 void PlayerFollow::OnStart() {
-    Instance() = this;
+    ThePlayerFollow() = this;
     varnel::IMainBehaviour* player = QVMainGroups::Player();
     Player = player ? player->GetSceneObject() : nullptr;
     if (!PositionOverrided) FollowPlayer();
@@ -106,7 +108,7 @@ platform::Routine PlayerFollow::ExitCorner() {
 
 void RotateCorner::OnTriggerEnter(platform::Collider& other) {
     PlayerFollow* follow = PlayerFollow::instance();
-    if (!IsPlayer(other) || !follow) return;
+    if (!IsPlayerCollider(other) || !follow) return;
     if (ToRight) follow->orientation = PlayerFollow::Orientation::Right;
     if (ToLeft) follow->orientation = PlayerFollow::Orientation::Left;
     if (LeftToFront) follow->orientation = PlayerFollow::Orientation::LeftToForward;
@@ -118,7 +120,7 @@ void RotateCorner::OnTriggerEnter(platform::Collider& other) {
 
 void RotateCorner::OnTriggerExit(platform::Collider& other) {
     PlayerFollow* follow = PlayerFollow::instance();
-    if (IsPlayer(other) && follow) follow->ToggleRotate();
+    if (IsPlayerCollider(other) && follow) follow->ToggleRotate();
 }
 
 }  // namespace qv

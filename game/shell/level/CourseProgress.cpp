@@ -18,7 +18,7 @@ namespace {
 
 using FlagAction = platform::Delegate<void(varnel::IMainBehaviour*, bool, bool)>;
 
-LevelFlowDataSet* FlowDataOf(varnel::IMainBehaviour* main) {
+LevelFlowDataSet* CourseFlowOf(varnel::IMainBehaviour* main) {
     return main ? main->TryGetDataSet<LevelFlowDataSet>() : nullptr;
 }
 
@@ -52,7 +52,7 @@ void QVLevelFlowLevelCourseHandling::OnBBMainExit() {
 }
 
 void QVLevelFlowLevelCourseHandling::OnUpdate() {
-    LevelFlowDataSet* data = FlowDataOf(Main());
+    LevelFlowDataSet* data = CourseFlowOf(Main());
     varnel::IMainBehaviour* player = _player.Get();
     auto* movement = player ? player->TryGetDataSet<varnel::RodiMovementDataSet>() : nullptr;
     if (!data || !movement || !movement->MoveTransform()) return;
@@ -99,7 +99,7 @@ void QVLevelFlowHalfwayKillHostAndExhaleTimerEnabler::OnBBMainExit() { Unsubscri
 
 void QVLevelFlowHalfwayKillHostAndExhaleTimerEnabler::Unsubscribe() {
     if (!_isRegistered) return;
-    if (LevelFlowDataSet* data = FlowDataOf(Main()))
+    if (LevelFlowDataSet* data = CourseFlowOf(Main()))
         data->onHighestPlayerTravelledCoursePercentageChanged()
             .Remove<
                 &QVLevelFlowHalfwayKillHostAndExhaleTimerEnabler::OnHighestTravelledCoursePercentageChanged>(
@@ -111,7 +111,7 @@ void QVLevelFlowHalfwayKillHostAndExhaleTimerEnabler::OnHighestTravelledCoursePe
     varnel::IMainBehaviour* main, float old, float now) {
     (void)main;
     (void)old;
-    LevelFlowDataSet* data = FlowDataOf(Main());
+    LevelFlowDataSet* data = CourseFlowOf(Main());
     varnel::UniqueMainListDataSet* normals = QVMainGroups::NormalEnemyGroup();
     const int normalCount = normals ? static_cast<int>(normals->MainList().size()) : 0;
     if (!data || now < kHalfway || data->IsKillHostButtonTutorial() || normalCount <= kMinimumNormalEnemies)
@@ -137,7 +137,7 @@ void QVLevelFlowKillHostOnOccupyIfLastHost::OnBBMainExit() {
 
 void QVLevelFlowKillHostOnOccupyIfLastHost::OnInsideHost(varnel::IMainBehaviour* player) {
     (void)player;
-    LevelFlowDataSet* data = FlowDataOf(Main());
+    LevelFlowDataSet* data = CourseFlowOf(Main());
     if (!data || !data->KillLastHostIfLastEnemyCondition()) return;
     QVPlayerDataSet* playerData = PlayerDataOf(QVMainGroups::Player());
     if (!playerData) return;
@@ -150,7 +150,7 @@ void QVLevelFlowKillHostOnOccupyIfLastHost::OnInsideHost(varnel::IMainBehaviour*
 
 QVPlayerDataSet* QVLevelUIKillHostButtonUIHandler::PlayerData() const { return PlayerDataOf(_player.Get()); }
 
-LevelFlowDataSet* QVLevelUIKillHostButtonUIHandler::FlowData() const { return FlowDataOf(Main()); }
+LevelFlowDataSet* QVLevelUIKillHostButtonUIHandler::FlowData() const { return CourseFlowOf(Main()); }
 
 void QVLevelUIKillHostButtonUIHandler::ShowButton(bool show) {
     LevelFlowDataSet* data = FlowData();

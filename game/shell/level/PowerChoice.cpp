@@ -48,7 +48,7 @@ void SetPlayerCanMove(bool canMove) {
         movement->SetCanMove(canMove);
 }
 
-LevelFlowDataSet* FlowDataOf(varnel::IMainBehaviour* main) {
+LevelFlowDataSet* PowerFlowOf(varnel::IMainBehaviour* main) {
     return main ? main->TryGetDataSet<LevelFlowDataSet>() : nullptr;
 }
 
@@ -61,7 +61,7 @@ varnel::IMainBehaviour* QVLevelFlowChooseAbilityHandler::CurrentPlayerHost() {
     return player ? player->HostMain() : nullptr;
 }
 
-LevelFlowDataSet* QVLevelFlowChooseAbilityHandler::FlowData() const { return FlowDataOf(Main()); }
+LevelFlowDataSet* QVLevelFlowChooseAbilityHandler::FlowData() const { return PowerFlowOf(Main()); }
 
 void QVLevelFlowChooseAbilityHandler::OnBBMainEnter() {
     LevelFlowDataSet& data = Main()->GetDataSet<LevelFlowDataSet>();
@@ -139,7 +139,7 @@ void QVLevelFlowChooseAbilityHandler::ClosePanel() {
     if (UIManager* ui = data ? data->GetUIManager() : nullptr) ui->ClosePowerUpPanel();
 }
 
-LevelFlowDataSet* QVLevelFlowCreateDeckHandling::FlowData() const { return FlowDataOf(Main()); }
+LevelFlowDataSet* QVLevelFlowCreateDeckHandling::FlowData() const { return PowerFlowOf(Main()); }
 
 void QVLevelFlowCreateDeckHandling::OnBBMainEnter() {
     varnel::VDebug::Log(

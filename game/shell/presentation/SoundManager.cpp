@@ -5,18 +5,18 @@
 namespace qv {
 
 namespace {
-platform::Ref<SoundManager>& Instance() {
+platform::Ref<SoundManager>& TheSoundManager() {
     static platform::Ref<SoundManager> instance;
     static platform::StaticReset::Registration reset([] { instance = nullptr; });
     return instance;
 }
 }  // namespace
 
-SoundManager* SoundManager::i() { return Instance().Get(); }
+SoundManager* SoundManager::i() { return TheSoundManager().Get(); }
 
 void SoundManager::Awake() {
     // Weak: a destroyed instance reads as none, and the next one created takes over.
-    if (!Instance()) Instance() = this;
+    if (!TheSoundManager()) TheSoundManager() = this;
 }
 
 void SoundManager::PlaySFX(platform::AudioClip* clip, float volume) {

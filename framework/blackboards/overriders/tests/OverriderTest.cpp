@@ -41,7 +41,7 @@ class OverriddenBoard : public platform::Cloneable<OverriddenBoard, Configurable
 using testing::StillActor;
 
 template <class TKey>
-TKey* MakeKey(const std::string& id) {
+TKey* MakeOverriddenKey(const std::string& id) {
     return platform::DataAsset::Create<TKey>(id, [&](TKey& key) { key._id = id; });
 }
 
@@ -58,8 +58,8 @@ class OverriderTest : public platform::testing::WorldFixture {
         return board.GetBoxed(*buttonsKey).BoxedValue().Unbox<std::shared_ptr<ButtonList>>();
     }
 
-    ListButtonCVK* buttonsKey = MakeKey<ListButtonCVK>("Buttons");
-    IMainBehaviourCVK* mainKey = MakeKey<IMainBehaviourCVK>("Target");
+    ListButtonCVK* buttonsKey = MakeOverriddenKey<ListButtonCVK>("Buttons");
+    IMainBehaviourCVK* mainKey = MakeOverriddenKey<IMainBehaviourCVK>("Target");
     platform::Button* button = nullptr;
     SceneObject* object = SceneObject::Create("Entity");
 };
@@ -83,7 +83,7 @@ TEST_F(OverriderTest, ListOverriderSharesItsOwnListWhenTheBlackboardInitialises)
 
 TEST_F(OverriderTest, ActorListAppliedTwiceLeavesTheVariableHoldingTheSameList) {
     auto* overrider = object->AddComponent<ActorListVBO>();
-    overrider->_actorCVK = MakeKey<ListActorCVK>("Squad");
+    overrider->_actorCVK = MakeOverriddenKey<ListActorCVK>("Squad");
     auto* member = SceneObject::Create("Member")->AddComponent<StillActor>();
     overrider->_list->push_back(member);
     auto* board = object->AddComponent<OverriddenBoard>();
@@ -183,7 +183,7 @@ class ForwardingOverriderTest : public OverriderTest {
     }
     int Health(IVariableBlackboard& board) { return board.GetBoxed(*health).BoxedValue().Unbox<int>(); }
 
-    intCVK* health = MakeKey<intCVK>("Health");
+    intCVK* health = MakeOverriddenKey<intCVK>("Health");
     std::vector<std::string> order;
     ConfigurableBlackboard* board = SceneObject::Create("Board")->AddComponent<ConfigurableBlackboard>();
 };
@@ -224,8 +224,8 @@ TEST_F(ForwardingOverriderTest, ListsAndRedirectionsThatLeadBackStopWithOneError
 
 TEST_F(ForwardingOverriderTest, ObjectOverriderReplacesByKeyAndAppliesEachEntryOnceInPlay) {
     auto* overrider = object->AddComponent<ObjectVariableOverrider>();
-    auto* moveKey = MakeKey<TransformCVK>("Move");
-    auto* aimKey = MakeKey<TransformCVK>("Aim");
+    auto* moveKey = MakeOverriddenKey<TransformCVK>("Move");
+    auto* aimKey = MakeOverriddenKey<TransformCVK>("Aim");
     SceneObject* first = SceneObject::Create("First");
     SceneObject* second = SceneObject::Create("Second");
     overrider->Add(*moveKey, &first->GetTransform());
@@ -234,7 +234,7 @@ TEST_F(ForwardingOverriderTest, ObjectOverriderReplacesByKeyAndAppliesEachEntryO
     ASSERT_EQ(overrider->InstallList.size(), 2u);
     EXPECT_EQ(overrider->InstallList[1].Key.Get(), moveKey) << "a replaced key moves to the end";
     EXPECT_EQ(overrider->Get(*moveKey), &second->GetTransform());
-    EXPECT_EQ(overrider->Get(*MakeKey<TransformCVK>("None")), nullptr);
+    EXPECT_EQ(overrider->Get(*MakeOverriddenKey<TransformCVK>("None")), nullptr);
 
     overrider->ApplyOverrides(*board);
     EXPECT_EQ(board->Get(*moveKey)->Value().Get(), &second->GetTransform());
@@ -247,12 +247,12 @@ TEST_F(ForwardingOverriderTest, ObjectOverriderReplacesByKeyAndAppliesEachEntryO
 
 TEST_F(ForwardingOverriderTest, ObjectListOverriderMakesTypedListsAndSkipsNonListKeys) {
     auto* overrider = object->AddComponent<ObjectListVariableOverrider>();
-    auto* pointsKey = MakeKey<ListTransformCVK>("Points");
-    auto* singleKey = MakeKey<TransformCVK>("Single");
+    auto* pointsKey = MakeOverriddenKey<ListTransformCVK>("Points");
+    auto* singleKey = MakeOverriddenKey<TransformCVK>("Single");
     SceneObject* point = SceneObject::Create("Point");
     overrider->AddOrReplace(*pointsKey, {&point->GetTransform()});
     overrider->AddOrReplace(*singleKey, {&point->GetTransform()});
-    EXPECT_TRUE(overrider->Get(*MakeKey<ListTransformCVK>("None")).empty());
+    EXPECT_TRUE(overrider->Get(*MakeOverriddenKey<ListTransformCVK>("None")).empty());
     overrider->ApplyOverrides(*board);
     auto* points = board->Get(*pointsKey);
     ASSERT_NE(points, nullptr);
@@ -262,8 +262,8 @@ TEST_F(ForwardingOverriderTest, ObjectListOverriderMakesTypedListsAndSkipsNonLis
 }
 
 TEST_F(ForwardingOverriderTest, FloatListTheLaterEntryWinsAndDelegationHoldsWhereTheVariableIsAdopted) {
-    auto* speed = MakeKey<floatCVK>("Speed");
-    auto* jump = MakeKey<floatCVK>("Jump");
+    auto* speed = MakeOverriddenKey<floatCVK>("Speed");
+    auto* jump = MakeOverriddenKey<floatCVK>("Jump");
     auto* list = object->AddComponent<FloatVBOList>();
     FloatVBOInfo slow, fast, delegated;
     slow.Key = fast.Key = speed;
@@ -283,7 +283,7 @@ TEST_F(ForwardingOverriderTest, FloatListTheLaterEntryWinsAndDelegationHoldsWher
 }
 
 TEST_F(ForwardingOverriderTest, TheAssetBoolListSkipsEntriesWithoutAKey) {
-    auto* alive = MakeKey<boolCVK>("Alive");
+    auto* alive = MakeOverriddenKey<boolCVK>("Alive");
     auto* decoration = platform::DataAsset::Create<BoolSOVBOList>("Flags");
     BoolSOVBOList::Info keyless, set;
     set.Key = alive;

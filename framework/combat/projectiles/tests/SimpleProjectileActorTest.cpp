@@ -25,7 +25,7 @@ using platform::SceneObject;
 using ColliderSet = SimpleProjectileActor::ColliderSet;
 
 // Without pool providers, as the test world has none.
-class Projectile : public platform::Cloneable<Projectile, SimpleProjectileActor> {
+class SimpleProjectile : public platform::Cloneable<SimpleProjectile, SimpleProjectileActor> {
   public:
     IScriptableObjectPool* SOPool() override { return nullptr; }
     IGameObjectPoolKeeper* GOPool() override { return nullptr; }
@@ -42,7 +42,7 @@ class SimpleProjectileActorTest : public testing::DetectionFixture {
         launcher->VariableBlackboard().InsertVariable(
             *owned, owned->CreateVariable(ColliderSet{platform::Ref<platform::Collider>(launcherBox)}));
 
-        projectile = MakeActor<Projectile>("Projectile");
+        projectile = MakeActor<SimpleProjectile>("Projectile");
         SceneObject* body = projectile->GetSceneObject();
         projectileBox = body->AddComponent<platform::BoxCollider>();
         projectileBox->SetIsTrigger(true);
@@ -111,7 +111,7 @@ class SimpleProjectileActorTest : public testing::DetectionFixture {
 
     testing::StillActor* launcher;
     platform::BoxCollider* launcherBox;
-    Projectile* projectile;
+    SimpleProjectile* projectile;
     platform::BoxCollider* projectileBox;
     TriggerDetector* listDetector;
     HashSetColliderCVK* owned;

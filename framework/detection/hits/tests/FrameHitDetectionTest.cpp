@@ -348,7 +348,7 @@ TEST_F(FrameHitDetectionTest, AWorkerSweepsAtEntryAndOnEachUpdateUntilItExits) {
         Configure(f._frameHitDetection);
         f._frameHitDetection.HalfExtents._defaultValue = {0.5f, 0.5f, 0.5f};
     });
-    auto* actor = MakeActor<testing::TickingActor>("Attacker", {0, 10, 0});
+    auto* actor = MakeActor<testing::LateTickingActor>("Attacker", {0, 10, 0});
     platform::SceneObject* hand = platform::SceneObject::Create("Hand");
     FrameDetectionWorker worker;
     worker._frameDetectionFactory = factory;

@@ -15,7 +15,7 @@ using platform::Vector3;
 class PathfindingStateMoverTest : public testing::DetectionFixture {
   protected:
     PathfindingStateMoverTest() {
-        self = MakeActor<testing::TickingActor>("Walker");
+        self = MakeActor<testing::LateTickingActor>("Walker");
         self->Begin();
         platform::SceneObject* object = self->GetSceneObject();
         auto* body = object->AddComponent<platform::Rigidbody>();
@@ -32,7 +32,7 @@ class PathfindingStateMoverTest : public testing::DetectionFixture {
         self->VariableBlackboard().InsertVariable(*factorKey, factorKey->CreateVariable(value));
     }
 
-    testing::TickingActor* self;
+    testing::LateTickingActor* self;
     PathfindingCalculator* mover;
     floatCVK* speedKey;
     floatCVK* factorKey;

@@ -163,7 +163,7 @@ TEST(PathfindingCalculatorBatchTest, TheDensityJobBatchIsNeverEmpty) {
 class PathfindingCalculatorStateTest : public testing::DetectionFixture {
   protected:
     PathfindingCalculatorStateTest() {
-        self = MakeActor<testing::TickingActor>("Self");
+        self = MakeActor<testing::LateTickingActor>("Self");
         self->Begin();
         state = self->GetSceneObject()->AddComponent<PathfindingCalculatorState>();
         IVariableBlackboard& board = self->VariableBlackboard();
@@ -180,7 +180,7 @@ class PathfindingCalculatorStateTest : public testing::DetectionFixture {
     }
     Vector3 Read(Vector3CVK* key) { return self->VariableBlackboard().Get<Vector3>(*key)->Value(); }
 
-    testing::TickingActor* self;
+    testing::LateTickingActor* self;
     PathfindingCalculatorState* state;
     Vector3CVK* velocity;
     Vector3CVK* direction;

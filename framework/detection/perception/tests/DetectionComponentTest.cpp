@@ -164,7 +164,7 @@ TEST_F(DetectionComponentTest, AMasterModeStopExitsAMasterWhoseLastColliderIsGon
 }
 
 TEST_F(DetectionComponentTest, TheListStateFollowsTheMastersWhileEntered) {
-    testing::TickingActor* self = MakeActor<testing::TickingActor>("Self", {0, 0, 40});
+    testing::LateTickingActor* self = MakeActor<testing::LateTickingActor>("Self", {0, 0, 40});
     self->Begin();
     auto* state = self->GetSceneObject()->AddComponent<DetectionComponentState>();
     auto list = std::make_shared<MainList>();

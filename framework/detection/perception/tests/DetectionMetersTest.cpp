@@ -21,7 +21,7 @@ struct Listener : platform::LifetimeToken {
 class DetectionMetersTest : public testing::DetectionFixture {
   protected:
     DetectionMetersTest() {
-        self = MakeActor<testing::TickingActor>("Agent");
+        self = MakeActor<testing::LateTickingActor>("Agent");
         self->Begin();
         sensor = self->GetSceneObject()->AddComponent<OverlapSphereDetection>();
         IVariableBlackboard& board = self->VariableBlackboard();
@@ -76,7 +76,7 @@ class DetectionMetersTest : public testing::DetectionFixture {
     // The world's frame updates the agent, and so its meters.
     void Frame() { Step(); }
 
-    testing::TickingActor* self;
+    testing::LateTickingActor* self;
     OverlapSphereDetection* sensor;
     KnightHearDetectionState* hearing;
     std::shared_ptr<MainToIntDictionary> processes = std::make_shared<MainToIntDictionary>();

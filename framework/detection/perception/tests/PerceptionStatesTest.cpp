@@ -15,7 +15,7 @@ using platform::Vector3;
 class PerceptionStatesTest : public testing::DetectionFixture {
   protected:
     PerceptionStatesTest() {
-        self = MakeActor<testing::TickingActor>("Agent", {0, 3, 0});
+        self = MakeActor<testing::LateTickingActor>("Agent", {0, 3, 0});
         self->Begin();
         IVariableBlackboard& board = self->VariableBlackboard();
         heardKey = Bind<SignalingListIMainBehaviourCVK>(board, "heard", heardList);
@@ -72,7 +72,7 @@ class PerceptionStatesTest : public testing::DetectionFixture {
         return steps;
     }
 
-    testing::TickingActor* self;
+    testing::LateTickingActor* self;
     std::shared_ptr<MainSignalingList> heardList = std::make_shared<MainSignalingList>(true);
     std::shared_ptr<MainSignalingList> known = std::make_shared<MainSignalingList>(true);
     std::shared_ptr<MainToFloatDictionary> knowProgress = std::make_shared<MainToFloatDictionary>();

@@ -10,12 +10,12 @@ namespace {
 class PerceptionVBOsTest : public testing::DetectionFixture {
   protected:
     PerceptionVBOsTest() {
-        self = MakeActor<testing::TickingActor>("Agent");
+        self = MakeActor<testing::LateTickingActor>("Agent");
         self->Begin();
         board = &self->VariableBlackboard();
     }
 
-    testing::TickingActor* self;
+    testing::LateTickingActor* self;
     IVariableBlackboard* board;
 };
 

@@ -16,7 +16,7 @@ using MainRef = platform::InterfaceRef<IMainBehaviour>;
 class SightDetectionStatesTest : public testing::DetectionFixture {
   protected:
     SightDetectionStatesTest() {
-        self = MakeActor<testing::TickingActor>("Agent");
+        self = MakeActor<testing::LateTickingActor>("Agent");
         self->Begin();
         IVariableBlackboard& board = self->VariableBlackboard();
         inputKey = Bind<SignalingListIMainBehaviourCVK>(board, "input", input);
@@ -32,7 +32,7 @@ class SightDetectionStatesTest : public testing::DetectionFixture {
     }
     bool Seen(IMainBehaviour* main) const { return output->Contains(MainRef(main)); }
 
-    testing::TickingActor* self;
+    testing::LateTickingActor* self;
     std::shared_ptr<MainSignalingList> input = std::make_shared<MainSignalingList>(true);
     std::shared_ptr<MainSignalingList> output = std::make_shared<MainSignalingList>(true);
     SignalingListIMainBehaviourCVK* inputKey;

@@ -15,7 +15,7 @@ using platform::Vector3;
 class SteeringStatesTest : public testing::DetectionFixture {
   protected:
     SteeringStatesTest() {
-        self = MakeActor<testing::TickingActor>("Agent");
+        self = MakeActor<testing::LateTickingActor>("Agent");
         self->Begin();
         board = &self->VariableBlackboard();
         carrierKey = Bind<TransformCVK>(
@@ -43,7 +43,7 @@ class SteeringStatesTest : public testing::DetectionFixture {
     }
     void SetTarget(Vector3 v) { board->Get<Vector3>(*targetKey)->SetValue(v); }
 
-    testing::TickingActor* self;
+    testing::LateTickingActor* self;
     IVariableBlackboard* board;
     TransformCVK* carrierKey;
     Vector3CVK* targetKey;

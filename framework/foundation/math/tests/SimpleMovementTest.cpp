@@ -25,7 +25,7 @@ using platform::Vector3;
 namespace Move = varnel::DDSimpleMovement;
 namespace VM = varnel::DDVectorMath;
 
-void ExpectNear(Vector3 expected, Vector3 actual, float tolerance = 1e-5f) {
+void ExpectMoveNear(Vector3 expected, Vector3 actual, float tolerance = 1e-5f) {
     EXPECT_NEAR(expected.x, actual.x, tolerance);
     EXPECT_NEAR(expected.y, actual.y, tolerance);
     EXPECT_NEAR(expected.z, actual.z, tolerance);
@@ -93,20 +93,20 @@ TEST_F(SimpleMovementTest, ExactMovementDrivesTheBodyAcrossPhysicsSteps) {
     // 0.02 s × 2.5 × 100 at full strength.
     EXPECT_FLOAT_EQ(5.0f, state.forwardSpeed);
     EXPECT_FLOAT_EQ(2.0f, state.turnSpeed);
-    ExpectNear({5, 0, 0}, body->Velocity());
-    ExpectNear({0, 2, 0}, body->AngularVelocity());
-    ExpectNear({0.1f, 0, 0}, body->Position());
+    ExpectMoveNear({5, 0, 0}, body->Velocity());
+    ExpectMoveNear({0, 2, 0}, body->AngularVelocity());
+    ExpectMoveNear({0.1f, 0, 0}, body->Position());
     const float turned = 2.0f * 0.02f;  // radians in the first step
-    ExpectNear({std::sin(turned), 0, std::cos(turned)}, body->GetTransform()->Forward());
+    ExpectMoveNear({std::sin(turned), 0, std::cos(turned)}, body->GetTransform()->Forward());
     EXPECT_TRUE(state.pastVelocity.ExactlyEquals(state.currentVelocity));
 
     FixedSteps(1);
-    ExpectNear({0.2f, 0, 0}, body->Position(), 1e-5f);
+    ExpectMoveNear({0.2f, 0, 0}, body->Position(), 1e-5f);
 
     FixedSteps(200);
     // The turn rate is capped by the angle left, so the facing settles on the steering direction.
     EXPECT_NEAR(1.0f, Vector3::Dot(body->GetTransform()->Forward(), Vector3::right), 1e-3f);
-    ExpectNear({5, 0, 0}, body->Velocity(), 1e-4f);
+    ExpectMoveNear({5, 0, 0}, body->Velocity(), 1e-4f);
 }
 
 TEST_F(SimpleMovementTest, ExactMovementWithoutInputStopsTheBody) {
@@ -120,8 +120,8 @@ TEST_F(SimpleMovementTest, ExactMovementWithoutInputStopsTheBody) {
     body->SetAngularVelocity({0, 1, 0});
     const Quaternion facing = body->Rotation();
     FixedSteps(1);
-    ExpectNear(Vector3::zero, body->Velocity());
-    ExpectNear(Vector3::zero, body->AngularVelocity());
+    ExpectMoveNear(Vector3::zero, body->Velocity());
+    ExpectMoveNear(Vector3::zero, body->AngularVelocity());
     EXPECT_TRUE(state.currentVelocity.ExactlyEquals(Vector3::zero));
     EXPECT_TRUE(state.pastVelocity.ExactlyEquals(Vector3::zero));
     EXPECT_TRUE(body->Rotation() == facing);
@@ -214,17 +214,17 @@ TEST_F(SimpleMovementTest, PhysicalMovementPushesAndDampsTowardsTheWantedVelocit
     FixedSteps(1);
     EXPECT_NEAR(0.6f, state.forwardSpeed, 1e-6f);
     // Blend clamp01(|30 + 1| × 0.02) = 0.62 of the way to the push direction.
-    ExpectNear({0, 0, 0.62f}, state.velocityDirection);
+    ExpectMoveNear({0, 0, 0.62f}, state.velocityDirection);
     // Acceleration 0.6 plus a damping force of 0.6 on a unit mass, for 0.02 s.
-    ExpectNear({0, 0, 0.024f}, body->Velocity(), 1e-6f);
-    ExpectNear(Vector3::zero, body->AngularVelocity());
+    ExpectMoveNear({0, 0, 0.024f}, body->Velocity(), 1e-6f);
+    ExpectMoveNear(Vector3::zero, body->AngularVelocity());
 }
 
 TEST(DDVectorMath, NormaliseGivesTheLengthToo) {
     float length = 0;
     EXPECT_TRUE(VM::Normalize(Vector3{1e-6f, 0, 0}, length).ExactlyEquals(Vector3::zero));
     EXPECT_FLOAT_EQ(1e-6f, length);
-    ExpectNear({0, 0.6f, 0.8f}, VM::Normalize(Vector3{0, 3, 4}, length));
+    ExpectMoveNear({0, 0.6f, 0.8f}, VM::Normalize(Vector3{0, 3, 4}, length));
     EXPECT_FLOAT_EQ(5.0f, length);
     const Vector2 flat = VM::Normalize(Vector2{3, 4}, length);
     EXPECT_FLOAT_EQ(0.6f, flat.x);
@@ -232,9 +232,9 @@ TEST(DDVectorMath, NormaliseGivesTheLengthToo) {
 }
 
 TEST(DDVectorMath, MidPoints) {
-    ExpectNear({1, 1, 1}, VM::GetMidPoint(Vector3{0, 0, 0}, Vector3{2, 2, 2}));
+    ExpectMoveNear({1, 1, 1}, VM::GetMidPoint(Vector3{0, 0, 0}, Vector3{2, 2, 2}));
     const std::vector<Vector3> points{{0, 0, 0}, {3, 0, 0}, {0, 3, 3}};
-    ExpectNear({1, 1, 1}, VM::GetMidPoint(points));
+    ExpectMoveNear({1, 1, 1}, VM::GetMidPoint(points));
     const Vector3 none = VM::GetMidPoint(std::vector<Vector3>{});
     EXPECT_TRUE(std::isnan(none.x));
 }
@@ -244,11 +244,11 @@ TEST(DDVectorMathWorld, AbsentComponentsStillCountInTheDivisor) {
     SceneObject* object = SceneObject::Create("Marker");
     object->GetTransform().SetPosition({2, 0, 0});
     const std::vector<Ref<platform::Transform>> components{&object->GetTransform(), nullptr};
-    ExpectNear({1, 0, 0}, VM::GetMidPoint(components));
+    ExpectMoveNear({1, 0, 0}, VM::GetMidPoint(components));
 
     SceneObject* other = SceneObject::Create("Other");
     other->GetTransform().SetPosition({0, 4, 0});
-    ExpectNear({1, 2, 0}, VM::GetMidPoint(std::vector<Ref<SceneObject>>{object, other}));
+    ExpectMoveNear({1, 2, 0}, VM::GetMidPoint(std::vector<Ref<SceneObject>>{object, other}));
     EXPECT_THROW(VM::GetMidPoint(std::vector<Ref<SceneObject>>{object, nullptr}),
                  platform::NullReferenceError);
 }

@@ -21,7 +21,7 @@ using platform::Vector2;
 using platform::Vector3;
 namespace VMath = varnel::VMath;
 
-void ExpectNear(Vector3 expected, Vector3 actual, float tolerance = 1e-4f) {
+void ExpectVNear(Vector3 expected, Vector3 actual, float tolerance = 1e-4f) {
     EXPECT_NEAR(expected.x, actual.x, tolerance);
     EXPECT_NEAR(expected.y, actual.y, tolerance);
     EXPECT_NEAR(expected.z, actual.z, tolerance);
@@ -67,23 +67,23 @@ TEST(VMathTrajectory, RangeAndTimeOfFlight) {
 TEST(VMathAim, StraightShotRefinesTheInterceptOnce) {
     const Vector3 aim =
         VMath::CalculateMovingTargetProjectileAimPosition(Vector3::zero, {1, 0, 0}, {0, 0, 10}, 10);
-    ExpectNear({1.0049876f, 0, 10}, aim, 1e-5f);
+    ExpectVNear({1.0049876f, 0, 10}, aim, 1e-5f);
 }
 
 TEST(VMathAim, TargetAtLaunchPositionOrNoSpeedAimsAtTheTarget) {
-    ExpectNear({1, 2, 3},
-               VMath::CalculateMovingTargetProjectileAimPosition({1, 2, 3}, {5, 0, 0}, {1, 2, 3}, 10));
-    ExpectNear({0, 0, 10},
-               VMath::CalculateMovingTargetProjectileAimPosition(Vector3::zero, {5, 0, 0}, {0, 0, 10}, 0));
-    ExpectNear({1, 2, 3}, VMath::CalculateMovingTargetProjectileAimPosition({1, 2, 3}, {5, 0, 0}, {1, 2, 3},
-                                                                            10, -9.81f));
+    ExpectVNear({1, 2, 3},
+                VMath::CalculateMovingTargetProjectileAimPosition({1, 2, 3}, {5, 0, 0}, {1, 2, 3}, 10));
+    ExpectVNear({0, 0, 10},
+                VMath::CalculateMovingTargetProjectileAimPosition(Vector3::zero, {5, 0, 0}, {0, 0, 10}, 0));
+    ExpectVNear({1, 2, 3}, VMath::CalculateMovingTargetProjectileAimPosition({1, 2, 3}, {5, 0, 0}, {1, 2, 3},
+                                                                             10, -9.81f));
 }
 
 TEST(VMathAim, BallisticShotIsFiveUnitsAlongTheTurnedFlatDirection) {
     // The launch angle of −39.41 degrees is turned back as a turn of +39.41 about x.
     const Vector3 launch = VMath::CalculateMovingTargetProjectileAimPosition(Vector3::zero, Vector3::zero,
                                                                              {0, 0, 10}, 10.0f, -9.81f);
-    ExpectNear({0, -3.174099f, 3.863301f}, launch, 1e-4f);
+    ExpectVNear({0, -3.174099f, 3.863301f}, launch, 1e-4f);
     EXPECT_NEAR(5.0f, launch.Magnitude(), 1e-5f);
 }
 
@@ -92,11 +92,11 @@ TEST(VMathBallisticPath, SamplesUnderWorldGravityUntilTheFlightTimeBound) {
     const std::vector<Vector3> path =
         VMath::GetBallisticPath(Vector3::zero, Vector3::forward, 10.0f, 0.5f, -9.81f);
     ASSERT_EQ(5u, path.size());
-    ExpectNear(Vector3::zero, path[0]);
-    ExpectNear({0, 0, 5}, path[1]);
-    ExpectNear({0, -2.4525f, 10}, path[2]);
-    ExpectNear({0, -7.3575f, 15}, path[3]);
-    ExpectNear({0, -14.715f, 20}, path[4]);
+    ExpectVNear(Vector3::zero, path[0]);
+    ExpectVNear({0, 0, 5}, path[1]);
+    ExpectVNear({0, -2.4525f, 10}, path[2]);
+    ExpectVNear({0, -7.3575f, 15}, path[3]);
+    ExpectVNear({0, -14.715f, 20}, path[4]);
 }
 
 TEST(VMathBallisticPath, MaxTimeShortensThePath) {
@@ -171,8 +171,8 @@ TEST(VMathRotation, DifferencePlaneRotationAndDirectionTransformer) {
     EXPECT_TRUE(VMath::PlaneRotation({0, 0, 1}) == Quaternion::identity);
 
     const platform::Matrix4x4 m = VMath::CreateDirectionTransformer(Vector3::right);
-    ExpectNear(Vector3::right, m.MultiplyVector(Vector3::forward));
-    ExpectNear(Vector3::zero, m.MultiplyPoint3x4(Vector3::zero));
+    ExpectVNear(Vector3::right, m.MultiplyVector(Vector3::forward));
+    ExpectVNear(Vector3::zero, m.MultiplyPoint3x4(Vector3::zero));
 }
 
 TEST(VMathRandom, ValuesStayInsideTheirRanges) {
@@ -199,9 +199,9 @@ TEST_F(VMathWorldTest, BallisticPathMovesUnderTheWorldsGravityNotTheArgument) {
     const std::vector<Vector3> path =
         VMath::GetBallisticPath(Vector3::zero, Vector3::forward, 10.0f, 0.5f, -9.81f);
     ASSERT_EQ(5u, path.size());
-    ExpectNear({0, 0, 5}, path[1]);
-    ExpectNear({0, -1.25f, 10}, path[2]);
-    ExpectNear({0, -3.75f, 15}, path[3]);
+    ExpectVNear({0, 0, 5}, path[1]);
+    ExpectVNear({0, -1.25f, 10}, path[2]);
+    ExpectVNear({0, -3.75f, 15}, path[3]);
 }
 
 TEST_F(VMathWorldTest, RandomVector3IsTakenAsLocalToTheReferencedTransform) {
@@ -210,7 +210,7 @@ TEST_F(VMathWorldTest, RandomVector3IsTakenAsLocalToTheReferencedTransform) {
     anchor->GetTransform().SetRotation(Quaternion::Euler(0, 90, 0));
     const Vector3 p = VMath::RandomVector3({1, 1}, {2, 2}, {3, 3}, &anchor->GetTransform());
     // Local (1, 2, 3) turned 90 degrees about up: (3, 2, −1), then moved by the anchor.
-    ExpectNear({13, 2, -1}, p);
+    ExpectVNear({13, 2, -1}, p);
 }
 
 TEST_F(VMathWorldTest, RotateTowardsStepsByRateTimesDeltaTime) {
@@ -219,21 +219,21 @@ TEST_F(VMathWorldTest, RotateTowardsStepsByRateTimesDeltaTime) {
     const Vector3 forward =
         VMath::RotateTowards(Quaternion::identity, Vector3::right, Vector3::up, Vector3::forward, 90.0f);
     const float expected = 0.052359876f * 90.0f * platform::Mathf::Deg2Rad;
-    ExpectNear({std::sin(expected), 0, std::cos(expected)}, forward, 1e-5f);
+    ExpectVNear({std::sin(expected), 0, std::cos(expected)}, forward, 1e-5f);
 
     // A fraction above 1 snaps to the target.
-    ExpectNear(Vector3::right, VMath::RotateTowards(Quaternion::identity, Vector3::right, Vector3::up,
-                                                    Vector3::forward, 3000.0f));
+    ExpectVNear(Vector3::right, VMath::RotateTowards(Quaternion::identity, Vector3::right, Vector3::up,
+                                                     Vector3::forward, 3000.0f));
 }
 
 TEST_F(VMathWorldTest, RotateTowardsFlattensTheTargetOnlyWhenPlanar) {
     world.Step(1.0f / 30.0f);
     const Vector3 raised{1, 1, 0};
     // A fraction above 1 snaps to the (flattened) target.
-    ExpectNear(Vector3::right,
-               VMath::RotateTowards(Quaternion::identity, raised, Vector3::up, Vector3::forward, 3000.0f));
-    ExpectNear(raised.Normalized(), VMath::RotateTowards(Quaternion::identity, raised, Vector3::up,
-                                                         Vector3::forward, 3000.0f, false));
+    ExpectVNear(Vector3::right,
+                VMath::RotateTowards(Quaternion::identity, raised, Vector3::up, Vector3::forward, 3000.0f));
+    ExpectVNear(raised.Normalized(), VMath::RotateTowards(Quaternion::identity, raised, Vector3::up,
+                                                          Vector3::forward, 3000.0f, false));
 }
 
 TEST_F(VMathWorldTest, RotateTowardsAlongTheUpAxisGivesZero) {
@@ -251,7 +251,7 @@ TEST_F(VMathWorldTest, HitPositionIsTheFirstSegmentThatMeetsACollider) {
     wall->AddComponent<platform::BoxCollider>()->SetSize({20, 20, 0.2f});
     // The segment from (0, 0, 3.5) to (0, −1.2017, 7) meets the wall's face at z = 6.9.
     const Vector3 hit = VMath::GetHitPosition(Vector3::zero, Vector3::forward, 10.0f);
-    ExpectNear({0, -1.16739f, 6.9f}, hit, 1e-4f);
+    ExpectVNear({0, -1.16739f, 6.9f}, hit, 1e-4f);
 }
 
 }  // namespace

@@ -17,12 +17,12 @@
 namespace varnel {
 namespace {
 
-using Journal = std::shared_ptr<std::vector<std::string>>;
+using PoolJournal = std::shared_ptr<std::vector<std::string>>;
 
 // A state asset that writes its pool hooks into a journal shared with its clones.
 class JournalState : public platform::Cloneable<JournalState, ActorState> {
   public:
-    Journal journal = std::make_shared<std::vector<std::string>>();
+    PoolJournal journal = std::make_shared<std::vector<std::string>>();
 
   protected:
     void OnInitializeAsOriginal() override { journal->push_back("original"); }

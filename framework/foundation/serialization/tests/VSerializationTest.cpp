@@ -22,25 +22,25 @@ using platform::Object;
 using platform::Ref;
 using VSerialization::ObjectList;
 
-struct Shape {
-    virtual ~Shape() = default;
+struct TypedShape {
+    virtual ~TypedShape() = default;
     Ref<Object> owner;
 };
-struct Circle : Shape {
+struct TypedCircle : TypedShape {
     float radius = 0;
 };
-struct Square : Shape {
+struct TypedSquare : TypedShape {
     int side = 0;
 };
-void to_json(nlohmann::json& j, const Circle& c) { j = {{"radius", c.radius}, {"owner", c.owner}}; }
-void from_json(const nlohmann::json& j, Circle& c) {
+void to_json(nlohmann::json& j, const TypedCircle& c) { j = {{"radius", c.radius}, {"owner", c.owner}}; }
+void from_json(const nlohmann::json& j, TypedCircle& c) {
     j.at("radius").get_to(c.radius);
     j.at("owner").get_to(c.owner);
 }
-void to_json(nlohmann::json& j, const Square& s) { j = {{"side", s.side}}; }
-void from_json(const nlohmann::json& j, Square& s) { j.at("side").get_to(s.side); }
+void to_json(nlohmann::json& j, const TypedSquare& s) { j = {{"side", s.side}}; }
+void from_json(const nlohmann::json& j, TypedSquare& s) { j.at("side").get_to(s.side); }
 
-struct Stranger : Shape {};
+struct Stranger : TypedShape {};
 void to_json(nlohmann::json& j, const Stranger&) { j = nlohmann::json::object(); }
 void from_json(const nlohmann::json&, Stranger&) {}
 
@@ -51,19 +51,19 @@ class Marker : public Object {
 
 class VSerializationTest : public ::testing::Test {
   protected:
-    void SetUp() override { VSerialization::RegisterDerived<Circle, Shape>(); }
+    void SetUp() override { VSerialization::RegisterDerived<TypedCircle, TypedShape>(); }
 };
 
 TEST_F(VSerializationTest, PolymorphicListWithEngineObjectsRoundTrips) {
     Marker a("A"), b("B");
-    std::vector<std::shared_ptr<Shape>> shapes;
-    auto circle = std::make_shared<Circle>();
+    std::vector<std::shared_ptr<TypedShape>> shapes;
+    auto circle = std::make_shared<TypedCircle>();
     circle->radius = 1.5f;
     circle->owner = &b;
-    auto again = std::make_shared<Circle>();
+    auto again = std::make_shared<TypedCircle>();
     again->owner = &b;
-    VSerialization::RegisterDerived<Square, Shape>();
-    auto square = std::make_shared<Square>();
+    VSerialization::RegisterDerived<TypedSquare, TypedShape>();
+    auto square = std::make_shared<TypedSquare>();
     square->side = 3;
     shapes = {circle, nullptr, square, again};
     std::vector<Ref<Marker>> markers{&a, nullptr, &b};
@@ -75,16 +75,16 @@ TEST_F(VSerializationTest, PolymorphicListWithEngineObjectsRoundTrips) {
     EXPECT_EQ(objects[0].AsObject(), &b);
     EXPECT_NE(json.find("1.5"), std::string::npos);
 
-    std::vector<std::shared_ptr<Shape>> read;
+    std::vector<std::shared_ptr<TypedShape>> read;
     VSerialization::DeserializeValue(read, objects, json);
     ASSERT_EQ(read.size(), 4u);
-    auto* readCircle = dynamic_cast<Circle*>(read[0].get());
+    auto* readCircle = dynamic_cast<TypedCircle*>(read[0].get());
     ASSERT_NE(readCircle, nullptr);
     EXPECT_EQ(readCircle->radius, 1.5f);
     EXPECT_EQ(readCircle->owner.AsObject(), &b);
     EXPECT_EQ(read[1], nullptr);
-    ASSERT_NE(dynamic_cast<Square*>(read[2].get()), nullptr);
-    EXPECT_EQ(dynamic_cast<Square*>(read[2].get())->side, 3);
+    ASSERT_NE(dynamic_cast<TypedSquare*>(read[2].get()), nullptr);
+    EXPECT_EQ(dynamic_cast<TypedSquare*>(read[2].get())->side, 3);
 
     ObjectList markerObjects;
     VSerialization::SerializeValue(markers, markerObjects, json);
@@ -125,8 +125,9 @@ TEST_F(VSerializationTest, UnregisteredTypesCannotBeReadBack) {
     EXPECT_THROW(VSerialization::DeserializeValue(boxed, {}, forged), SerializationError);
     EXPECT_EQ(boxed.Unbox<int>(), 5);
 
-    std::shared_ptr<Shape> shape;
-    const std::string asShape = R"({"$type":"shared_ptr<Shape>","value":{"$type":"Stranger","value":{}}})";
+    std::shared_ptr<TypedShape> shape;
+    const std::string asShape =
+        R"({"$type":"shared_ptr<TypedShape>","value":{"$type":"Stranger","value":{}}})";
     EXPECT_THROW(VSerialization::DeserializeValue(shape, {}, asShape), SerializationError);
 
     // Registered, but under another base.
@@ -135,7 +136,7 @@ TEST_F(VSerializationTest, UnregisteredTypesCannotBeReadBack) {
 
     ObjectList objects;
     std::string json;
-    std::shared_ptr<Shape> stranger = std::make_shared<Stranger>();
+    std::shared_ptr<TypedShape> stranger = std::make_shared<Stranger>();
     EXPECT_THROW(VSerialization::SerializeValue(stranger, objects, json), SerializationError);
     EXPECT_THROW(VSerialization::SerializeValue(Boxed(std::vector<char>{'x'}), objects, json),
                  SerializationError);
@@ -250,17 +251,17 @@ TEST_F(VSerializationTest, AnOwningPointerReadsOnlyAnOwningPointerToItsClass) {
     EXPECT_EQ(*asUnique, List{3});
 
     // Behind a polymorphic class the recorded concrete class decides; the text must still be a pointer.
-    auto circle = std::make_shared<Circle>();
+    auto circle = std::make_shared<TypedCircle>();
     circle->radius = 2;
     ObjectList objects;
     std::string json;
-    VSerialization::SerializeValue(std::shared_ptr<Shape>(circle), objects, json);
-    std::unique_ptr<Shape> shape;
+    VSerialization::SerializeValue(std::shared_ptr<TypedShape>(circle), objects, json);
+    std::unique_ptr<TypedShape> shape;
     VSerialization::DeserializeValue(shape, objects, json);
-    ASSERT_NE(dynamic_cast<Circle*>(shape.get()), nullptr);
-    EXPECT_EQ(dynamic_cast<Circle*>(shape.get())->radius, 2.0f);
+    ASSERT_NE(dynamic_cast<TypedCircle*>(shape.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<TypedCircle*>(shape.get())->radius, 2.0f);
     const std::string asFloat = R"({"$type":"float","value":{"$type":")" +
-                                VSerialization::TypeName<Circle>() +
+                                VSerialization::TypeName<TypedCircle>() +
                                 R"(","value":{"radius":1,"owner":null}}})";
     EXPECT_THROW(VSerialization::DeserializeValue(shape, objects, asFloat), SerializationError);
 }
@@ -324,9 +325,11 @@ TEST_F(VSerializationTest, NumberTextIsInvariantUnderADecimalCommaLocale) {
 }
 
 TEST_F(VSerializationTest, RegistrationsOfATestEndWithIt) {
-    EXPECT_NE(VSerialization::detail::DerivedTypes<Shape>().FindByName(VSerialization::TypeName<Circle>()),
+    EXPECT_NE(VSerialization::detail::DerivedTypes<TypedShape>().FindByName(
+                  VSerialization::TypeName<TypedCircle>()),
               nullptr);
-    EXPECT_EQ(VSerialization::detail::DerivedTypes<Shape>().FindByName(VSerialization::TypeName<Square>()),
+    EXPECT_EQ(VSerialization::detail::DerivedTypes<TypedShape>().FindByName(
+                  VSerialization::TypeName<TypedSquare>()),
               nullptr);
     EXPECT_NE(VSerialization::detail::FindRootTypeByName("int"), nullptr);
 }

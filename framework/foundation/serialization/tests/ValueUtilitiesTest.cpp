@@ -104,13 +104,13 @@ TEST(KSaveFileExtensionsTest, LoadStoresTheGeneratedValueOnce) {
     std::filesystem::remove_all(pattern);
 }
 
-class Marker : public platform::Object {};
+class ValueMarker : public platform::Object {};
 
 TEST(VValidateUtilTest, KeepsOnlyPresentObjectsOfTheType) {
-    Marker a, b;
+    ValueMarker a, b;
     platform::Object plain;
     std::vector<platform::Ref<platform::Object>> list{&a, &plain, nullptr, &b};
-    VValidateUtil::ValidateObjectListForType<Marker>(list);
+    VValidateUtil::ValidateObjectListForType<ValueMarker>(list);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].Get(), &a);
     EXPECT_EQ(list[1].Get(), &b);

@@ -16,7 +16,7 @@ namespace {
 
 using BoardRef = platform::InterfaceRef<IVariableBlackboard>;
 using FloatVariable = platform::InterfaceRef<IVariable<float>>;
-using KeyRef = platform::InterfaceRef<IVariableKeyProvider<float>>;
+using FloatKeyRef = platform::InterfaceRef<IVariableKeyProvider<float>>;
 using SetFloat = SetCustomVariable<floatCVK, float>;
 
 const std::vector<std::string> kSetOutputs{"Out Set Value", "Out Set Variable", "Out Set Or Create"};
@@ -180,14 +180,14 @@ TEST_F(SetVariableNodesTest, SetIVariableValueWritesWhatTheKeyResolvesNow) {
     EXPECT_EQ(node.Title(), "Set IVariable Value");
     testing::FlowProbe set(rig.graph(), node, {"Out"});
     testing::Input<BoardRef>(node, "Variable Blackboard").SetValue(hero);
-    testing::Input<KeyRef>(node, "Custom Variable Key").SetValue(speed);
+    testing::Input<FloatKeyRef>(node, "Custom Variable Key").SetValue(speed);
     testing::Input<float>(node, "Value").SetValue(3.0f);
     set.Fire("Set");
     EXPECT_FLOAT_EQ(variable.Value(), 3.0f);
     EXPECT_EQ(count.changes, 1);
     EXPECT_EQ(set.Take(), std::vector<std::string>{"Out"});
 
-    testing::Input<KeyRef>(node, "Custom Variable Key").SetValue(Key("power"));
+    testing::Input<FloatKeyRef>(node, "Custom Variable Key").SetValue(Key("power"));
     set.Fire("Set");
     EXPECT_TRUE(set.Take().empty()) << "no variable under that key";
     testing::Input<BoardRef>(node, "Variable Blackboard").SetValue(nullptr);

@@ -20,29 +20,29 @@ using testing::SlotState;
 
 class RunnableActorTest : public testing::JournalFixture {};
 
-class Runnable : public platform::Cloneable<Runnable, RunnableActor> {
+class PlainRunnable : public platform::Cloneable<PlainRunnable, RunnableActor> {
   public:
-    Runnable() { _overridePools = true; }
+    PlainRunnable() { _overridePools = true; }
 };
 
 TEST_F(RunnableActorTest, RefusesOverlappingAndUninitialisedCommands) {
     struct Case {
         const char* name;
-        void (*act)(Runnable&);
+        void (*act)(PlainRunnable&);
         Strings messages;
         Strings errors;
     };
     const Case cases[] = {
         {"begin uninitialised",
-         [](Runnable& a) { a.Begin(); },
+         [](PlainRunnable& a) { a.Begin(); },
          {},
          {"Tried starting without initialization, NOT ALLOWED!R"}},
         {"stop uninitialised",
-         [](Runnable& a) { a.Stop(); },
+         [](PlainRunnable& a) { a.Stop(); },
          {},
          {"Tried stopping without initialization, NOT ALLOWED!R"}},
         {"begin twice",
-         [](Runnable& a) {
+         [](PlainRunnable& a) {
              a.InitializeIfNot();
              a.Begin();
              a.Begin();
@@ -50,7 +50,7 @@ TEST_F(RunnableActorTest, RefusesOverlappingAndUninitialisedCommands) {
          {"Object is already starting! Ignoring commandR"},
          {}},
         {"stop while beginning",
-         [](Runnable& a) {
+         [](PlainRunnable& a) {
              a.InitializeIfNot();
              a.Begin();
              a.Stop();
@@ -58,14 +58,14 @@ TEST_F(RunnableActorTest, RefusesOverlappingAndUninitialisedCommands) {
          {},
          {"Object is starting, stopping while not stopped is not allowedR"}},
         {"stop when not running",
-         [](Runnable& a) {
+         [](PlainRunnable& a) {
              a.InitializeIfNot();
              a.Stop();
          },
          {"Object already IS NOT running! Ignoring commandR"},
          {}},
         {"finish when not running",
-         [](Runnable& a) {
+         [](PlainRunnable& a) {
              a.InitializeIfNot();
              a.Finish();
          },
@@ -75,7 +75,7 @@ TEST_F(RunnableActorTest, RefusesOverlappingAndUninitialisedCommands) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         log.Clear();
-        auto* actor = SceneObject::Create("R")->AddComponent<Runnable>();
+        auto* actor = SceneObject::Create("R")->AddComponent<PlainRunnable>();
         c.act(*actor);
         EXPECT_EQ(log.Messages(), c.messages);
         EXPECT_EQ(log.Errors(), c.errors);
@@ -84,7 +84,7 @@ TEST_F(RunnableActorTest, RefusesOverlappingAndUninitialisedCommands) {
 }
 
 TEST_F(RunnableActorTest, BeginsAndStopsOnTheNextFrameAndRefusesWhileRunningOrStopping) {
-    auto* actor = SceneObject::Create("R")->AddComponent<Runnable>();
+    auto* actor = SceneObject::Create("R")->AddComponent<PlainRunnable>();
     actor->_runningStates.emplace_back().MonoState = SlotState::Make("Running", false, &journal);
     actor->InitializeIfNot();
     actor->Begin();
@@ -114,7 +114,7 @@ TEST_F(RunnableActorTest, BeginsAndStopsOnTheNextFrameAndRefusesWhileRunningOrSt
 }
 
 // Steps that report done only when the test says so.
-class SlowRunnable : public platform::Cloneable<SlowRunnable, Runnable> {
+class SlowRunnable : public platform::Cloneable<SlowRunnable, PlainRunnable> {
   public:
     bool done = false;
     int asked = 0;
@@ -143,7 +143,7 @@ TEST_F(RunnableActorTest, ActionKeysRunTheirCommandWithTheInitialiseKeyFirst) {
     auto* initialize = platform::DataAsset::Create<ActionKey<>>("Initialize");
     auto* begin = platform::DataAsset::Create<ActionKey<>>("Begin");
     auto* stray = platform::DataAsset::Create<ActionKey<>>("Stray");
-    auto* actor = SceneObject::Create("R")->AddComponent<Runnable>();
+    auto* actor = SceneObject::Create("R")->AddComponent<PlainRunnable>();
     actor->_initializeKey = initialize;
     actor->_beginKey = begin;
     actor->_stopKey = begin;  // the stop key is compared before the begin key

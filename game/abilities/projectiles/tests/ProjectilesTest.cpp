@@ -22,7 +22,7 @@ namespace {
 using platform::SceneObject;
 using platform::Vector3;
 
-constexpr float kFrame = 0.02f;
+using testing::kFrame;
 
 class ProjectilesTest : public platform::testing::WorldFixture {
   protected:

@@ -17,7 +17,7 @@ namespace {
 using platform::SceneObject;
 using platform::Vector3;
 
-constexpr float kFrame = 0.02f;
+using testing::kFrame;
 
 class SpikesTest : public platform::testing::WorldFixture {
   protected:

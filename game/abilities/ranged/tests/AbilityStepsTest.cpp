@@ -13,7 +13,7 @@
 namespace qv {
 namespace {
 
-constexpr float kFrame = 0.02f;
+using testing::kFrame;
 
 class AbilityStepsTest : public platform::testing::WorldFixture {
   protected:

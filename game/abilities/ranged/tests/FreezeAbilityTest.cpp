@@ -9,7 +9,7 @@
 namespace qv {
 namespace {
 
-constexpr float kFrame = 0.02f;
+using testing::kFrame;
 
 // The shooter freezes the target six units ahead; its ice bullet covers half the rest per frame.
 class FreezeAbilityTest : public platform::testing::WorldFixture {

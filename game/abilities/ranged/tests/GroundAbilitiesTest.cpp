@@ -15,7 +15,7 @@ namespace {
 
 using platform::Vector3;
 
-constexpr float kFrame = 0.02f;
+using testing::kFrame;
 
 // The shooter at the origin, its target off to the side at (6, 0, 0): a line toward the target runs
 // along x, one along the world forward along z.

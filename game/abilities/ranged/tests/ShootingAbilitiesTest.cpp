@@ -19,7 +19,7 @@ namespace {
 
 using platform::Vector3;
 
-constexpr float kFrame = 0.02f;
+using testing::kFrame;
 
 class ShootingAbilitiesTest : public platform::testing::WorldFixture {
   protected:

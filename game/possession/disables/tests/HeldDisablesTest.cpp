@@ -16,10 +16,8 @@
 namespace qv {
 namespace {
 
-using testing::DisablesTest;
-
 // Disables that hold the agent: the electrocute, the cloning push, the kneel and the stop or ragdoll.
-class HeldDisablesTest : public DisablesTest {
+class HeldDisablesTest : public testing::DisablesTest {
   protected:
     HeldDisablesTest() {
         body = agent->GetSceneObject()->AddComponent<platform::Rigidbody>();
@@ -39,7 +37,7 @@ class HeldDisablesTest : public DisablesTest {
 };
 
 platform::Template* Electrocute(float delay) {
-    return DisablesTest::Disable<ElectrocuteDisableState, StunDisableDataManifest>(
+    return testing::DisablesTest::Disable<ElectrocuteDisableState, StunDisableDataManifest>(
         "Electrocute",
         [delay](ElectrocuteDisableState& state, StunDisableDataManifest&) { state._autoStopDelay = delay; });
 }

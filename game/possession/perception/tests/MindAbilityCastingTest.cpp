@@ -15,7 +15,7 @@ namespace {
 using testing::PooledAgent;
 using testing::TwoAgentsScene;
 
-constexpr float kFrame = 0.25f;
+constexpr float kCastingFrame = 0.25f;
 
 // A caster at the origin with one skill of range 5 and a targetable target 4 units ahead; the line
 // test sees bodies and walls, and a body tagged "Player" is a clear line.
@@ -38,7 +38,7 @@ class MindAbilityCastingTest : public platform::testing::WorldFixture {
     AbilityUsageDataSet& Usage() { return caster->GetDataSet<AbilityUsageDataSet>("BaseBody"); }
     AbilityTypeDataSet& Skills() { return caster->GetDataSet<AbilityTypeDataSet>("Skill"); }
     bool DesireAfterAFrame() {
-        Step(1, kFrame);
+        Step(1, kCastingFrame);
         return Usage().IsDesireUseAbility();
     }
 
@@ -59,8 +59,8 @@ TEST_F(MindAbilityCastingTest, TheDesireNeedsRangeCooldownATargetableTargetAndAC
     const Case cases[] = {
         {"inside the range", 5.0f, 0.0f, true, true},
         {"exactly at the range", 4.0f, 0.0f, true, false},
-        {"cooldown exactly 0 after the frame's tick", 5.0f, kFrame, true, true},
-        {"cooldown above 0", 5.0f, kFrame + 0.1f, true, false},
+        {"cooldown exactly 0 after the frame's tick", 5.0f, kCastingFrame, true, true},
+        {"cooldown above 0", 5.0f, kCastingFrame + 0.1f, true, false},
         {"not targetable", 5.0f, 0.0f, false, false},
     };
     casting->CheckoutEnter(caster);
@@ -91,7 +91,7 @@ TEST_F(MindAbilityCastingTest, TheCooldownFallsOnlyWhileThePartIsFree) {
     EXPECT_FALSE(DesireAfterAFrame());
     EXPECT_EQ(1.0f, Usage().GlobalCooldown()) << "busy";
     Usage().SetIsBusyUsingAbility(false);
-    Step(8, kFrame);
+    Step(8, kCastingFrame);
     EXPECT_EQ(-1.0f, Usage().GlobalCooldown()) << "idle, it keeps falling";
     EXPECT_TRUE(Usage().IsDesireUseAbility());
     Usage().SetGlobalCooldown(0.0f);
@@ -116,7 +116,7 @@ TEST_F(MindAbilityCastingTest, LeavingClearsTheDesireAndWithoutATargetThereIsNon
     casting->CheckoutExit();
     EXPECT_FALSE(Usage().IsDesireUseAbility());
     Usage().SetIsDesireUseAbility(true);
-    Step(1, kFrame);
+    Step(1, kCastingFrame);
     EXPECT_TRUE(Usage().IsDesireUseAbility()) << "no longer rewritten";
     casting->CheckoutEnter(caster);
     caster->GetDataSet<AgentTargetingDataSet>().SetCurrentTarget(nullptr);
