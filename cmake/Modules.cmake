@@ -1,3 +1,46 @@
+# Compiled one at a time, a source spends most of its time on what every file of its folder shares
+# (the instantiated templates, inline bodies and type records of the headers it includes). With
+# QV_UNITY a folder's sources compile a few at a time as one unit; a unit holds files of one folder
+# only, in name order, so a new file changes the units of its own folder alone. `size` files a unit
+# keep each sanitized compile under 1.5 GB; the folders below, whose files each take 1 GB or more
+# apart, hold fewer (folder:files).
+set(QV_UNITY_FOLDER_SIZES framework/combat:2 framework/combat/tests:1 framework/blackboards/overriders/tests:2
+                          framework/detection/tests:2 framework/variables/tests:2)
+function(qv_unity target size)
+  if(NOT QV_UNITY)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    # A key catalogue, value-object table or node-form table instantiates templates no other file shares: it gains
+    # nothing in a unit and would only make it heavier.
+    if(source MATCHES "(Keys|Forms|VBOs)\\.cpp$")
+      set_source_files_properties("${source}" TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      continue()
+    endif()
+    get_filename_component(source_dir "${source}" DIRECTORY)
+    file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${source_dir}")
+    string(MAKE_C_IDENTIFIER "${rel}" dir_id)
+    if(NOT DEFINED index_${dir_id})
+      set(index_${dir_id} 0)
+    endif()
+    set(unit_size ${size})
+    foreach(folder_size IN LISTS QV_UNITY_FOLDER_SIZES)
+      if(folder_size MATCHES "^${rel}:([0-9]+)$")
+        set(unit_size ${CMAKE_MATCH_1})
+      endif()
+    endforeach()
+    math(EXPR unit "${index_${dir_id}} / ${unit_size}")
+    math(EXPR index_${dir_id} "${index_${dir_id}} + 1")
+    set_source_files_properties("${source}" TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP "${dir_id}_${unit}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # g++ takes the sources a unit includes for headers and warns of their file-local types.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 # A layer is one static library built from every source below its folder (tests excluded).
 # Each subfolder holding a tests/ folder gets its own test executable, whose tests are
 # registered under the prefix of its subsystem folder ("foundation." also for foundation/pools/tests),
@@ -14,6 +57,7 @@ function(qv_layer target dir deps)
   endif()
   if(sources)
     add_library(${target} STATIC ${sources})
+    qv_unity(${target} 4)
     set(scope PUBLIC)
   else()
     add_library(${target} INTERFACE)
@@ -60,9 +104,33 @@ function(qv_layer target dir deps)
       string(REGEX REPLACE "^${dir}/([^/]+).*$" "\\1" prefix "${rel}")
     endif()
     add_executable(${exe}_tests ${test_sources})
+    qv_unity(${exe}_tests 3)
     target_link_libraries(${exe}_tests PRIVATE ${support} ${target} qv_testing GTest::gtest GTest::gmock)
-    gtest_discover_tests(${exe}_tests TEST_PREFIX "${prefix}." DISCOVERY_TIMEOUT 60)
+    qv_add_suites(${exe}_tests "${prefix}")
   endforeach()
+endfunction()
+
+# Each test suite of a test executable is one CTest entry, "<prefix>.<Suite>", run in one process
+# (the test main resets the process state before every test): a sanitized process start and its
+# leak check cost more than most tests, and one process a test tripled the run. The entries are
+# listed from the executable once it links.
+# COST starts the suites of a slow executable first when the run has no timings of its own yet.
+function(qv_add_suites target prefix)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "COST" "")
+  set(cost 0)
+  if(arg_COST)
+    set(cost ${arg_COST})
+  endif()
+  set(listed "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+  add_custom_command(TARGET ${target} POST_BUILD
+                     COMMAND "${CMAKE_COMMAND}" "-DEXE=$<TARGET_FILE:${target}>" "-DPREFIX=${prefix}"
+                             "-DDIR=${CMAKE_CURRENT_BINARY_DIR}" "-DOUT=${listed}" "-DCOST=${cost}"
+                             -P "${CMAKE_SOURCE_DIR}/cmake/ListSuites.cmake"
+                     BYPRODUCTS "${listed}" VERBATIM)
+  set(include "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
+  file(WRITE "${include}" "if(EXISTS [==[${listed}]==])\n  include([==[${listed}]==])\nelse()\n"
+                          "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include}")
 endfunction()
 
 # Test support (world fixture, log capture, a main that resets process state before each test).
