@@ -4,7 +4,7 @@
 # only, in name order, so a new file changes the units of its own folder alone. `size` files a unit
 # keep each sanitized compile under 1.5 GB; the folders below, whose files each take 1 GB or more
 # apart, hold fewer (folder:files).
-set(QV_UNITY_FOLDER_SIZES framework/combat:2 framework/combat/tests:1 framework/blackboards/overriders/tests:2
+set(QV_UNITY_FOLDER_SIZES framework/combat:2 framework/combat/tests:1 framework/blackboards/overriders/tests:1
                           framework/detection/tests:2 framework/variables/tests:2)
 function(qv_unity target size)
   if(NOT QV_UNITY)
@@ -106,31 +106,20 @@ function(qv_layer target dir deps)
     add_executable(${exe}_tests ${test_sources})
     qv_unity(${exe}_tests 3)
     target_link_libraries(${exe}_tests PRIVATE ${support} ${target} qv_testing GTest::gtest GTest::gmock)
-    qv_add_suites(${exe}_tests "${prefix}")
+    qv_add_tests(${exe}_tests "${prefix}")
   endforeach()
 endfunction()
 
-# Each test suite of a test executable is one CTest entry, "<prefix>.<Suite>", run in one process
-# (the test main resets the process state before every test): a sanitized process start and its
-# leak check cost more than most tests, and one process a test tripled the run. The entries are
-# listed from the executable once it links.
-# COST starts the suites of a slow executable first when the run has no timings of its own yet.
-function(qv_add_suites target prefix)
+# Each test executable is one CTest entry, "<prefix>.<executable>", that runs all its tests in one
+# process (the test main resets the process state before every test): a sanitized process start
+# and its leak check cost more than most tests, and one process a test tripled the run. COST starts
+# a slow executable first when the run has no timings of its own yet.
+function(qv_add_tests target prefix)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "COST" "")
-  set(cost 0)
+  add_test(NAME "${prefix}.${target}" COMMAND ${target})
   if(arg_COST)
-    set(cost ${arg_COST})
+    set_tests_properties("${prefix}.${target}" PROPERTIES COST ${arg_COST})
   endif()
-  set(listed "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
-  add_custom_command(TARGET ${target} POST_BUILD
-                     COMMAND "${CMAKE_COMMAND}" "-DEXE=$<TARGET_FILE:${target}>" "-DPREFIX=${prefix}"
-                             "-DDIR=${CMAKE_CURRENT_BINARY_DIR}" "-DOUT=${listed}" "-DCOST=${cost}"
-                             -P "${CMAKE_SOURCE_DIR}/cmake/ListSuites.cmake"
-                     BYPRODUCTS "${listed}" VERBATIM)
-  set(include "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
-  file(WRITE "${include}" "if(EXISTS [==[${listed}]==])\n  include([==[${listed}]==])\nelse()\n"
-                          "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\nendif()\n")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include}")
 endfunction()
 
 # Test support (world fixture, log capture, a main that resets process state before each test).
