@@ -29,8 +29,8 @@ class JobsTest(unittest.TestCase):
         cases = [
             ("memory to spare: one job a core", 8, 24 * GB, "8"),
             ("a busy machine: memory decides", 15, 11 * GB, "7"),
-            ("more cores than a whole machine's memory holds", 16, 23 * GB, "14"),
-            ("exactly one job's memory", 4, 1600 * 1024, "1"),
+            ("more cores than a whole machine's memory holds", 16, 23 * GB, "15"),
+            ("exactly one job's memory", 4, 1500 * 1024, "1"),
             ("less than one job's memory still runs one", 15, GB // 2, "1"),
             ("no memory figure: the cores decide", 6, None, "6"),
         ]
