@@ -200,7 +200,7 @@ void EffectFinishTrackingState::OnActorEnter() {
     for (const platform::InterfaceRef<IEffectState>& held : _snapshot) {
         IEffectState* effect = held.Get();
         if (!effect || !_list->Contains(held) || AsState(*effect).IsRunning()) continue;
-        Start(*effect);
+        StartEffect(*effect);
     }
     _snapshot.clear();
 }
@@ -216,7 +216,7 @@ void EffectFinishTrackingState::OnActorExit() {
     }
 }
 
-void EffectFinishTrackingState::Start(IEffectState& effect) {
+void EffectFinishTrackingState::StartEffect(IEffectState& effect) {
     IActorState& state = AsState(effect);
     state.onStateFinish().Add<&EffectFinishTrackingState::OnEffectFinish>(*this);
     state.CheckoutEnter(Main());
@@ -230,7 +230,7 @@ void EffectFinishTrackingState::Release(IEffectState& effect) {
 }
 
 void EffectFinishTrackingState::OnAdd(List&, const platform::InterfaceRef<IEffectState>& effect) {
-    if (IEffectState* added = effect.Get()) Start(*added);
+    if (IEffectState* added = effect.Get()) StartEffect(*added);
 }
 
 void EffectFinishTrackingState::OnRemove(List&, const platform::InterfaceRef<IEffectState>& effect) {

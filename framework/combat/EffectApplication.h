@@ -171,7 +171,7 @@ class EffectFinishTrackingState final
     void OnAdd(List& list, const platform::InterfaceRef<IEffectState>& effect);
     void OnRemove(List& list, const platform::InterfaceRef<IEffectState>& effect);
     void OnEffectFinish(IActorState* state);
-    void Start(IEffectState& effect);
+    void StartEffect(IEffectState& effect);
     // Unsubscribes, leaves it when running and gives it back.
     void Release(IEffectState& effect);
 

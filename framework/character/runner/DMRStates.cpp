@@ -35,7 +35,7 @@ void RodiDMRPrefabStarterState::OnBBMainEnter() {
     MonoStateComponent::OnBBMainEnter();
     if (!_variable) return;
     _variable->onValueChanged().Add<&RodiDMRPrefabStarterState::OnPrefabChanged>(*this);
-    if (platform::SceneObject* prefab = _variable->Value().Get()) Start("PrefabStarterEnter", prefab);
+    if (platform::SceneObject* prefab = _variable->Value().Get()) StartPrefab("PrefabStarterEnter", prefab);
 }
 
 void RodiDMRPrefabStarterState::OnBBMainExit() {
@@ -47,10 +47,10 @@ void RodiDMRPrefabStarterState::OnPrefabChanged(IMainBehaviour*, const Value& ol
                                                 const Value& newValue) {
     if (platform::SceneObject* old = oldValue.Get(); old && _runner)
         _runner->RequestCancelMain("PrefabChange", PoolIdentifierOf(old));
-    if (platform::SceneObject* next = newValue.Get()) Start("PrefabChange", next);
+    if (platform::SceneObject* next = newValue.Get()) StartPrefab("PrefabChange", next);
 }
 
-void RodiDMRPrefabStarterState::Start(const std::string& requestID, platform::SceneObject* prefab) {
+void RodiDMRPrefabStarterState::StartPrefab(const std::string& requestID, platform::SceneObject* prefab) {
     if (!_runner) return;
     _runner->RequestStartMain(DMRRequestStartSendArgs{requestID, PoolIdentifierOf(prefab), prefab,
                                                       _userToUsedRelations, _usedToUserRelations});

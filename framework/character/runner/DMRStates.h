@@ -71,7 +71,7 @@ class RodiDMRPrefabStarterState : public platform::Cloneable<RodiDMRPrefabStarte
   private:
     using Value = platform::Ref<platform::SceneObject>;
     void OnPrefabChanged(IMainBehaviour*, const Value& oldValue, const Value& newValue);
-    void Start(const std::string& requestID, platform::SceneObject* prefab);
+    void StartPrefab(const std::string& requestID, platform::SceneObject* prefab);
 
     RodiDelegatedMainRunnerDataSet* _runner = nullptr;
     SceneObjectDataSet* _variable = nullptr;

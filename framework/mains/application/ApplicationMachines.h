@@ -20,7 +20,7 @@ class Main_StandardRunningFSM
     Main_StandardRunningFSM(const Main_StandardRunningFSM& o)
         : Cloneable(o), Main_StandardRunningFSMAuthored(o) {}
 
-    bool HideStateMachine() const { return true; }
+    bool HideStateMachine() const override { return true; }
     void Initialize(IScriptableObjectPool* pool) override;
 
   protected:
@@ -43,7 +43,7 @@ class Main_GameModeLoadFSM : public platform::Cloneable<Main_GameModeLoadFSM, Mo
     Main_GameModeLoadFSM() = default;
     Main_GameModeLoadFSM(const Main_GameModeLoadFSM& o) : Cloneable(o), Main_GameModeLoadFSMAuthored(o) {}
 
-    bool HideStateMachine() const { return true; }
+    bool HideStateMachine() const override { return true; }
     void Initialize(IScriptableObjectPool* pool) override;
     bool IsCurrentlyGameModeLevelLoaded() { return StartingFinished() && _isLevelLoaded.Value(); }
     bool IsCurrentlyGameModeLevelNotLoaded() { return StartingFinished() && !_isLevelLoaded.Value(); }

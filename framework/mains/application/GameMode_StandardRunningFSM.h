@@ -50,7 +50,7 @@ class GameMode_StandardRunningFSM
         : Cloneable(o), GameMode_StandardRunningFSMAuthored(o) {}
 
     bool ForceManualUpdate() const override { return true; }
-    bool HideStateMachine() const { return true; }
+    bool HideStateMachine() const override { return true; }
     // Builds the transitions, then the base initialisation.
     void Initialize(IScriptableObjectPool* pool) override;
 
