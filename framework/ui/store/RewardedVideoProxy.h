@@ -57,7 +57,7 @@ class RewardedVideoProxy
     void OnInitializedSignal();
 
     bool rvBeingShown = false;
-    bool _success = false;
+    [[maybe_unused]] bool _success = false;
     std::function<void(bool)> _pendingCallback;
     // Shared with the global blackboard, which may go first.
     std::shared_ptr<IVariable<bool>> _rewardedReady;
