@@ -43,6 +43,7 @@ platform::SceneObject* ObjectPool::CreateNewObject(const platform::SceneObject* 
                                                    platform::Vector3 position) {
     platform::SceneObject* copy = platform::Instantiate(gameObject);
     copy->SetName(gameObject->Name());
+    if (auto* member = copy->GetComponent<ObjectPoolMember>()) member->_pool = this;
     copy->GetTransform().SetParent(GetTransform());
     copy->GetTransform().SetPosition(position);
     return copy;
@@ -50,6 +51,13 @@ platform::SceneObject* ObjectPool::CreateNewObject(const platform::SceneObject* 
 
 void ObjectPool::ReturnGameObject(platform::SceneObject* gameObject) {
     if (!gameObject || gameObject->IsDestroyed()) return;
+    auto* member = gameObject->GetComponent<ObjectPoolMember>();
+    if (member) {
+        // Queued in one pool only, so two pools never hand out the same object.
+        ObjectPool* origin = member->_pool.Get();
+        if (origin && origin != this) return origin->ReturnGameObject(gameObject);
+        member->_pool = this;
+    }
     auto queued = _queued.find(gameObject);
     if (queued != _queued.end() && queued->second) return;
     _queued[gameObject] = gameObject;
@@ -73,7 +81,9 @@ platform::Routine ObjectPool::SetParent(platform::Ref<platform::SceneObject> gam
 }
 
 void ObjectPoolMember::ReturnToPool() {
-    if (ObjectPool* pool = ObjectPool::instance()) pool->ReturnGameObject(GetSceneObject());
+    ObjectPool* pool = _pool.Get();
+    if (!pool) pool = ObjectPool::instance();
+    if (pool) pool->ReturnGameObject(GetSceneObject());
 }
 
 void ObjectPoolMember::OnDisable() {

@@ -34,7 +34,8 @@ class ObjectPool final : public platform::Cloneable<ObjectPool, platform::Behavi
     platform::SceneObject* CreateNewObject(const platform::SceneObject* gameObject,
                                            platform::Vector3 position);
     // Queues the object under its name, deactivates it and moves it under the pool a frame later.
-    // An object already queued stays queued once, so it is never handed out twice.
+    // An object already queued stays queued once, so it is never handed out twice; a member that
+    // came from another pool still alive goes back to that one.
     void ReturnGameObject(platform::SceneObject* gameObject);
 
     // The idle objects queued under a name.
@@ -55,7 +56,8 @@ struct ObjectPoolMemberAuthored {
     bool _returnOnDisable = false;
 };
 
-// Marks a pooled object that returns itself to the pool in use.
+// Marks a pooled object that returns itself to the pool it came from; one no pool made or held
+// yet returns to the pool in use.
 class ObjectPoolMember final : public platform::Cloneable<ObjectPoolMember, platform::Behaviour>,
                                public ObjectPoolMemberAuthored {
   public:
@@ -64,6 +66,11 @@ class ObjectPoolMember final : public platform::Cloneable<ObjectPoolMember, plat
 
     void ReturnToPool();
     void OnDisable() override;
+
+  private:
+    friend class ObjectPool;
+    // The pool that made or last queued the object.
+    platform::Ref<ObjectPool> _pool;
 };
 
 struct PoolObjectSpawnerAuthored {

@@ -112,6 +112,50 @@ TEST_F(ObjectPoolTest, AMemberReturnsItselfWhenDisabledAndADestroyedQueuedObject
     EXPECT_TRUE(fresh->ActiveSelf());
 }
 
+TEST_F(ObjectPoolTest, WithTwoPoolsACopyReturnsOnlyToThePoolItCameFrom) {
+    Template* coin = Prefab("Coin", true);
+    SceneObject* object = SceneObject::Create("Spawner");
+    object->SetActive(false);
+    auto* spawner = object->AddComponent<PoolObjectSpawner>();
+    spawner->_objectPool = pool;
+    spawner->PoolObjectList = {{coin, 2}};
+    ObjectPool* other = SceneObject::Create("Other")->AddComponent<ObjectPool>();
+    ASSERT_EQ(other, ObjectPool::instance());
+    object->SetActive(true);
+    EXPECT_EQ(2u, pool->QueuedCount("Coin"));
+    EXPECT_EQ(0u, other->QueuedCount("Coin")) << "the copies disabled by the spawner stay with its pool";
+
+    SceneObject* first = pool->GetObject(coin, {});
+    SceneObject* second = pool->GetObject(coin, {});
+    ASSERT_NE(first, second);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        first->SetActive(false);
+        other->ReturnGameObject(second);  // asked of the wrong pool
+        EXPECT_EQ(2u, pool->QueuedCount("Coin"));
+        EXPECT_EQ(0u, other->QueuedCount("Coin"));
+        EXPECT_EQ(first, pool->GetObject(coin, {}));
+        EXPECT_EQ(second, pool->GetObject(coin, {}));
+    }
+
+    // A copy no pool made goes to the pool in use, and belongs to it from then on.
+    SceneObject* loose = platform::Instantiate(coin);
+    loose->SetName("Coin");
+    loose->SetActive(false);
+    EXPECT_EQ(1u, other->QueuedCount("Coin"));
+    EXPECT_EQ(loose, other->GetObject(coin, {}));
+    ObjectPool* third = SceneObject::Create("Third")->AddComponent<ObjectPool>();
+    loose->SetActive(false);
+    EXPECT_EQ(1u, other->QueuedCount("Coin"));
+    EXPECT_EQ(0u, third->QueuedCount("Coin"));
+
+    // Once its pool is gone, a copy handed out before goes to the pool in use.
+    first->GetTransform().SetParent(nullptr);
+    platform::DestroyImmediate(pool->GetSceneObject());
+    first->SetActive(false);
+    EXPECT_EQ(1u, third->QueuedCount("Coin"));
+}
+
 TEST_F(ObjectPoolTest, AnInactiveTemplateYieldsInactiveNewCopies) {
     Template* hidden = Prefab("Hidden");
     hidden->Root()->SetActive(false);
