@@ -18,10 +18,15 @@ void GameConditionManager::AssignCondition(EndingCondition& condition) {
 void GameConditionManager::RemoveCondition(EndingCondition& condition) {
     auto& list = condition.Type == ConditionType::Fail ? FailConditions : SuccessConditions;
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        if (it->EndingCondition.Get() == &condition) {
+        if (it->EndingCondition.Get() != &condition) continue;
+        if (_walks > 0) {
+            // The walk indexes the list: the entry is only marked until it ends.
+            it->Removed = true;
+            it->EndingCondition = nullptr;
+        } else {
             list.erase(std::next(it).base());
-            return;
         }
+        return;
     }
 }
 
@@ -39,31 +44,48 @@ void GameConditionManager::SetActive(bool active) {
 bool GameConditionManager::CheckFinished(std::vector<EndingConditionTimer>& list, float& percentage) {
     percentage = 0.0f;
     size_t count = 0;
+    size_t waited = 0;
     bool important = false;
     const float now = platform::Time::Time();
-    // The list is read again after every entry: a condition may leave it as it is tested.
+    ++_walks;
+    // The list is read again after every entry: a condition's listeners may add conditions, remove
+    // them or destroy their objects as it completes.
     for (size_t i = 0; i < list.size(); ++i) {
-        EndingCondition* condition = list[i].EndingCondition.Get();
-        if (!condition) continue;
-        const bool isImportant = condition->Importance == ConditionImportance::Important;
-        if (condition->IsCompleted) {
-            ++count;
-            important = important || isImportant;
-        } else if (now > list[i].LastCheckedTime) {
-            list[i].LastCheckedTime = now + condition->CheckCooldown;
-            if (condition->IsEnded()) {
-                ++count;
-                important = important || isImportant;
+        if (EndingCondition* condition = list[i].EndingCondition.Get()) {
+            const bool isImportant = condition->Importance == ConditionImportance::Important;
+            bool completed = condition->IsCompleted;
+            if (!completed && now > list[i].LastCheckedTime) {
+                list[i].LastCheckedTime = now + condition->CheckCooldown;
+                completed = condition->IsEnded();
+            }
+            if (completed) {
+                list[i].Completed = true;
+                list[i].Important = isImportant;
             }
         }
-        percentage += condition->GetPercentage();
+        const EndingConditionTimer& entry = list[i];
+        if (entry.Removed || (!entry.Completed && !entry.EndingCondition)) continue;
+        ++waited;
+        if (entry.Completed) {
+            ++count;
+            important = important || entry.Important;
+        }
+        EndingCondition* alive = entry.EndingCondition.Get();
+        percentage += alive ? alive->GetPercentage() : 1.0f;
     }
+    if (--_walks == 0) DropGone(list);
     if (important) {
         percentage = 1.0f;
         return true;
     }
-    percentage = list.empty() ? 0.0f : percentage / static_cast<float>(list.size());
-    return count == list.size();
+    percentage = waited == 0 ? 0.0f : percentage / static_cast<float>(waited);
+    return waited > 0 && count == waited;
+}
+
+void GameConditionManager::DropGone(std::vector<EndingConditionTimer>& list) {
+    std::erase_if(list, [](const EndingConditionTimer& entry) {
+        return entry.Removed || (!entry.Completed && !entry.EndingCondition);
+    });
 }
 
 void GameConditionManager::End(const std::function<void()>& callback, const platform::Ref<GameEvent>& event) {
@@ -74,13 +96,16 @@ void GameConditionManager::End(const std::function<void()>& callback, const plat
 }
 
 void GameConditionManager::Update() {
-    if (IsEnded || !IsActive || SuccessConditions.empty()) return;
+    if (IsEnded || !IsActive) return;
+    DropGone(SuccessConditions);
+    if (SuccessConditions.empty()) return;
     IsCompleted = CheckFinished(SuccessConditions, SuccessPercantage);
     if (IsCompleted) {
         End(OnComplete, CompleteEvent);
         return;
     }
     FailPercantage = 0.0f;
+    DropGone(FailConditions);
     if (FailConditions.empty()) return;
     IsFailed = CheckFinished(FailConditions, FailPercantage);
     if (IsFailed) End(OnFail, FailEvent);

@@ -28,6 +28,11 @@ class GameConditionManager
     struct EndingConditionTimer {
         platform::Ref<tavik::EndingCondition> EndingCondition;
         float LastCheckedTime = 0.0f;
+        // Seen complete (and whether it was important), kept for when the condition's object is gone.
+        bool Completed = false;
+        bool Important = false;
+        // Removed while its list was walked; the entry goes when the walk ends.
+        bool Removed = false;
     };
 
     GameConditionManager() = default;
@@ -37,7 +42,7 @@ class GameConditionManager
     void Update() override;
 
     void AssignCondition(EndingCondition& condition);
-    // Removes the latest entry of the condition.
+    // Removes the latest entry of the condition (at the end of a walk of its list, when one runs).
     void RemoveCondition(EndingCondition& condition);
     // Tells every condition, success list first.
     void SetActive(bool active);
@@ -54,9 +59,14 @@ class GameConditionManager
     bool IsActive = false;
 
   private:
-    // The verdict on one list and its progress.
-    static bool CheckFinished(std::vector<EndingConditionTimer>& list, float& percentage);
+    // The verdict on one list and its progress. A condition whose object went counts as finished
+    // when it had completed and is no longer waited for when it had not.
+    bool CheckFinished(std::vector<EndingConditionTimer>& list, float& percentage);
+    // Drops the entries removed during a walk and those of conditions gone before completing.
+    static void DropGone(std::vector<EndingConditionTimer>& list);
     void End(const std::function<void()>& callback, const platform::Ref<GameEvent>& event);
+
+    int _walks = 0;  // walks of a list under way; a listener may remove conditions meanwhile
 };
 
 }  // namespace tavik

@@ -8,6 +8,7 @@
 #include "companion/conditions/GameConditionManager.h"
 #include "platform/core/LifetimeToken.h"
 #include "platform/objects/DataAsset.h"
+#include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Time.h"
 #include "platform/testing/WorldFixture.h"
@@ -32,17 +33,37 @@ struct Raises : platform::LifetimeToken {
     void Heard(platform::Object*) { ++count; }
 };
 
+// Destroys its targets at once when a condition it watches completes.
+class Demolisher final : public platform::Cloneable<Demolisher, platform::Behaviour>,
+                         public IECCallbackReciever {
+  public:
+    void OnCompleted(bool) override {
+        for (const auto& target : targets) platform::DestroyImmediate(target.Get());
+    }
+    std::vector<platform::Ref<platform::SceneObject>> targets;
+};
+
 class EndingConditionsTest : public platform::testing::WorldFixture {
   protected:
     EndingConditionsTest() {
+        Judge();
+        complete->AddInstantListener(ObjectEvent::DelegateType::Bind<&Raises::Heard>(won));
+        fail->AddInstantListener(ObjectEvent::DelegateType::Bind<&Raises::Heard>(lost));
+    }
+    // A fresh manager in place of the one there is.
+    void Judge() {
+        if (manager) platform::DestroyImmediate(manager->GetSceneObject());
         platform::SceneObject* object = platform::SceneObject::Create("Judge");
         object->SetActive(false);
         manager = object->AddComponent<GameConditionManager>();
         manager->CompleteEvent = complete;
         manager->FailEvent = fail;
         object->SetActive(true);
-        complete->AddInstantListener(ObjectEvent::DelegateType::Bind<&Raises::Heard>(won));
-        fail->AddInstantListener(ObjectEvent::DelegateType::Bind<&Raises::Heard>(lost));
+    }
+    void Watch(EndingCondition& condition, std::vector<platform::Ref<platform::SceneObject>> targets) {
+        auto* demolisher = platform::SceneObject::Create("Demolisher")->AddComponent<Demolisher>();
+        demolisher->targets = std::move(targets);
+        condition.AssignListener(*demolisher);
     }
     template <class C>
     C* Condition(const std::function<void(C&)>& setup = {}, const char* name = "Condition") {
@@ -200,6 +221,63 @@ TEST_F(EndingConditionsTest, RemovingAConditionRegisteredTwiceRemovesTheLaterEnt
     EXPECT_NE(manager->SuccessConditions[0].LastCheckedTime, later);
     flag->GetSceneObject()->SetActive(false);
     EXPECT_TRUE(manager->SuccessConditions.empty());
+}
+
+TEST_F(EndingConditionsTest, AConditionWhoseObjectGoesNeverKeepsTheListFromFinishing) {
+    // A key condition (an event count, which stays registered when disabled) and a door condition.
+    enum class Goes { AfterCompleting, BeforeCompleting, InItsOwnCompletion, WithTheDoorDone };
+    struct Case {
+        const char* name;
+        Goes goes;
+    };
+    const Case cases[] = {{"after completing", Goes::AfterCompleting},
+                          {"before completing", Goes::BeforeCompleting},
+                          {"from its own completion listener", Goes::InItsOwnCompletion},
+                          {"from its listener in the frame the door is done", Goes::WithTheDoorDone}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Judge();
+        won.count = 0;
+        GameEvent* pickedUp = platform::DataAsset::Create<GameEvent>();
+        platform::Ref<EC_EventCount> key =
+            Condition<EC_EventCount>([&](EC_EventCount& k) { k.Event = pickedUp; }, "Key");
+        FlagCondition* door = Flag();
+        Step(1, 0.2f);
+        if (c.goes == Goes::InItsOwnCompletion || c.goes == Goes::WithTheDoorDone)
+            Watch(*key, {key->GetSceneObject()});
+        if (c.goes == Goes::WithTheDoorDone) door->done = true;
+        if (c.goes != Goes::BeforeCompleting) pickedUp->Raise(nullptr);
+        Step(1, 0.2f);
+        if (key) {
+            EXPECT_EQ(key->IsCompleted, c.goes == Goes::AfterCompleting);
+            platform::Destroy(key->GetSceneObject());
+            Step(1, 0.2f);
+        }
+        ASSERT_FALSE(key);
+        if (c.goes != Goes::WithTheDoorDone) {
+            EXPECT_EQ(won.count, 0) << "the door is still open";
+            door->done = true;
+            Step(1, 0.2f);
+        }
+        EXPECT_EQ(won.count, 1);
+        EXPECT_FLOAT_EQ(manager->SuccessPercantage, 1.0f);
+        platform::Destroy(door->GetSceneObject());
+    }
+}
+
+TEST_F(EndingConditionsTest, AConditionRemovedAsTheListIsWalkedLeavesNoOtherUntested) {
+    FlagCondition* first = Flag();
+    FlagCondition* open = Flag();
+    FlagCondition* last = Flag();
+    Step(1, 0.2f);
+    Watch(*first, {first->GetSceneObject()});  // disabled and removed while the list is walked
+    first->done = last->done = true;
+    Step(1, 0.2f);
+    EXPECT_EQ(won.count, 0) << "the open condition still holds the level";
+    EXPECT_EQ(manager->SuccessConditions.size(), 2u) << "the removed entry goes when the walk ends";
+    open->done = true;
+    Step(1, 0.2f);
+    EXPECT_EQ(won.count, 1);
 }
 
 TEST_F(EndingConditionsTest, TriggersAndEmptyListsCountWithoutDividingByZero) {
