@@ -3,8 +3,10 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
+#include "companion/data/EngineSerializedDictionary.h"
 #include "platform/core/CultureText.h"
 #include "platform/core/Event.h"
 #include "platform/core/Log.h"
@@ -35,6 +37,13 @@ std::string DataText(const T& value) {
         return platform::ShortTypeName(typeid(T));
     }
 }
+
+template <class TKey, class TValue>
+std::true_type IsStoredDictionary(const EngineSerializedDictionary<TKey, TValue>*);
+std::false_type IsStoredDictionary(const void*);
+// A dictionary asset's run-time value is its stored dictionary itself, so edits through Data are kept.
+template <class T>
+inline constexpr bool kDataIsStored = decltype(IsStoredDictionary(std::declval<T*>()))::value;
 }  // namespace detail
 
 template <class T>
@@ -44,18 +53,33 @@ struct ScriptableObjectDataAuthored {
 };
 
 // A data asset holding one shared value: readers use Data; SetData also stores it and tells the
-// subscribers. Loading (or enabling) the asset sets Data from the stored value.
+// subscribers. Loading (or enabling) the asset sets Data from the stored value; a dictionary
+// asset's Data is then the stored dictionary itself.
 template <class T>
 class ScriptableObjectData : public platform::DataAsset, public ScriptableObjectDataAuthored<T> {
   public:
-    const T& Data() const { return _data; }
-    T& Data() { return _data; }
-    // Changes only the run-time value; nobody is told.
-    void Data(T value) { _data = std::move(value); }
+    const T& Data() const { return const_cast<ScriptableObjectData*>(this)->Data(); }
+    T& Data() {
+        if constexpr (detail::kDataIsStored<T>) {
+            if (_dataIsStored) return this->SerializedData;
+        }
+        return _data;
+    }
+    // Changes only the run-time value (a dictionary asset's Data is then another dictionary than
+    // the stored one, until the next enable or SetData); nobody is told.
+    void Data(T value) {
+        _data = std::move(value);
+        _dataIsStored = false;
+    }
 
     void SetData(const T& value) {
-        _data = value;
-        this->SerializedData = value;
+        if constexpr (detail::kDataIsStored<T>) {
+            this->SerializedData = value;
+            _dataIsStored = true;
+        } else {
+            _data = value;
+            this->SerializedData = value;
+        }
         _onValueChanged.Raise(value);
         if (this->debug) platform::Log::Message(Name() + " new value : " + detail::DataText(value));
     }
@@ -63,7 +87,13 @@ class ScriptableObjectData : public platform::DataAsset, public ScriptableObject
     platform::Event<const T&>& OnValueChanged() { return _onValueChanged; }
 
     // The engine's enable step.
-    virtual void OnEnable() { _data = this->SerializedData; }
+    virtual void OnEnable() {
+        if constexpr (detail::kDataIsStored<T>) {
+            _dataIsStored = true;
+        } else {
+            _data = this->SerializedData;
+        }
+    }
     void OnCreated() override { OnEnable(); }
 
   protected:
@@ -73,6 +103,8 @@ class ScriptableObjectData : public platform::DataAsset, public ScriptableObject
 
   private:
     T _data{};
+    // Data reads the stored dictionary (dictionary assets only).
+    bool _dataIsStored = true;
     platform::Event<const T&> _onValueChanged;
 };
 

@@ -5,6 +5,7 @@
 
 #include "companion/data/DataAssets.h"
 #include "platform/core/LifetimeToken.h"
+#include "platform/objects/Objects.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace tavik::DataScripts {
@@ -72,6 +73,39 @@ TEST_F(DataAssetsTest, DictionariesStoreAsParallelLists) {
     uneven.keyData = {5, 5};
     uneven.OnAfterDeserialize();
     EXPECT_EQ(EntriesOf(uneven), (std::vector<IntIntDictionary::Entry>{{5, 20}})) << "the last value wins";
+}
+
+TEST_F(DataAssetsTest, ADictionaryAssetsDataIsItsStoredDictionary) {
+    using Entries = std::vector<IntIntDictionary::Entry>;
+    auto* table = platform::DataAsset::Create<IntIntDictionaryData>(
+        "Table", [](IntIntDictionaryData& d) { d.SerializedData.Set(1, 10); });
+    table->Data().Set(4, 40);
+    EXPECT_EQ(EntriesOf(table->SerializedData), (Entries{{1, 10}, {4, 40}}))
+        << "an edit through Data is kept";
+    table->SerializedData.OnBeforeSerialize();
+    EXPECT_EQ(table->SerializedData.keyData, (std::vector<int>{1, 4}));
+
+    IntIntDictionary given;
+    given.Set(7, 70);
+    table->SetData(given);
+    table->Data().Set(8, 80);
+    EXPECT_EQ(EntriesOf(table->SerializedData), (Entries{{7, 70}, {8, 80}})) << "and so after SetData";
+
+    IntIntDictionary loose;
+    loose.Set(2, 20);
+    table->Data(loose);
+    table->Data().Set(3, 30);
+    EXPECT_EQ(EntriesOf(table->Data()), (Entries{{2, 20}, {3, 30}}));
+    EXPECT_EQ(EntriesOf(table->SerializedData), (Entries{{7, 70}, {8, 80}}))
+        << "a direct write stores nothing";
+    table->OnEnable();
+    table->Data().Set(9, 90);
+    EXPECT_EQ(EntriesOf(table->SerializedData), (Entries{{7, 70}, {8, 80}, {9, 90}})) << "enabled again";
+
+    IntIntDictionaryData* copy = platform::Instantiate(table);
+    copy->Data().Remove(7);
+    EXPECT_EQ(EntriesOf(copy->SerializedData), (Entries{{8, 80}, {9, 90}}));
+    EXPECT_EQ(EntriesOf(table->Data()), (Entries{{7, 70}, {8, 80}, {9, 90}})) << "a copy has its own";
 }
 
 TEST_F(DataAssetsTest, SortOrdersByKey) {
