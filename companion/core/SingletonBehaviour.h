@@ -16,8 +16,9 @@ struct SingletonBehaviourAuthored {
     SingletonType myType = SingletonType::One;
 };
 
-// A scene-wide service component: the first instance of T to wake is Instance; a later one removes
-// itself. Instance reads as none again once its object is destroyed.
+// A scene-wide service component: the first instance of T to wake is Instance; a later one destroys
+// its whole scene object, with whatever else that object carries. Instance reads as none again once
+// its object is destroyed.
 template <class T>
 class SingletonBehaviour : public platform::Behaviour, public SingletonBehaviourAuthored {
   public:
@@ -49,8 +50,8 @@ void SingletonBehaviour<T>::Initialize() {
     if (!Instance()) {
         SetInstance(self);
     } else if (Instance() != self) {
-        // Only the duplicate component goes: whatever else its object carries stays in the scene.
-        platform::Destroy(this);
+        // During play the object goes at the end of the frame, not inside its own wake-up.
+        platform::Destroy(GetSceneObject());
         platform::Log::Warning("An instance of this singleton already exist");
     }
     if (myType == SingletonType::Infinite) platform::DontDestroyOnLoad(GetSceneObject());

@@ -106,17 +106,39 @@ TEST_F(PoolManagerTest, AStoppedParticleGoesBackToItsPool) {
     EXPECT_TRUE(pool->HasObject("Spark"));
 }
 
-TEST_F(PoolManagerTest, ASecondSingletonRemovesOnlyItself) {
+TEST_F(PoolManagerTest, ASecondSingletonDestroysItsWholeObjectWithWhatItCarries) {
     PoolManager* first = Manager({});
-    platform::SceneObject* other = platform::SceneObject::Create("Other");
-    auto* keep = other->AddComponent<PooledParticle>();
-    other->AddComponent<PoolManager>();
-    Step();
-    EXPECT_EQ(PoolManager::Instance(), first);
-    EXPECT_EQ(other->GetComponent<PoolManager>(), nullptr);
-    EXPECT_EQ(other->GetComponent<PooledParticle>(), keep) << "the object and its other components stay";
-    EXPECT_EQ(log.Warnings(), std::vector<std::string>{"An instance of this singleton already exist"});
-    EXPECT_EQ(log.Messages().front(), "Singleton Awake : tavik::PoolManager");
+    struct Case {
+        const char* name;
+        bool playing;
+        SingletonType type;
+    };
+    for (const Case& c :
+         {Case{"outside play", false, SingletonType::One}, Case{"during play", true, SingletonType::One},
+          Case{"kept across loads, during play", true, SingletonType::Infinite}}) {
+        SCOPED_TRACE(c.name);
+        world->SetPlaying(c.playing);
+        log.Clear();
+        platform::SceneObject* object = platform::SceneObject::Create("Other");
+        object->SetActive(false);
+        platform::Ref<platform::SceneObject> other = object;
+        platform::Ref<platform::SceneObject> child =
+            platform::SceneObject::Create("Child", &object->GetTransform());
+        platform::Ref<PooledParticle> before = object->AddComponent<PooledParticle>();
+        object->AddComponent<PoolManager>()->myType = c.type;
+        platform::Ref<PooledParticle> after = object->AddComponent<PooledParticle>();
+        object->SetActive(true);
+        world->SetPlaying(true);
+        EXPECT_EQ(static_cast<bool>(other), c.playing) << "during play it goes at the end of the frame";
+        Step();
+        EXPECT_FALSE(other);
+        EXPECT_FALSE(child);
+        EXPECT_FALSE(before);
+        EXPECT_FALSE(after);
+        EXPECT_EQ(PoolManager::Instance(), first);
+        EXPECT_EQ(log.Warnings(), std::vector<std::string>{"An instance of this singleton already exist"});
+        EXPECT_EQ(log.Messages().front(), "Singleton Awake : tavik::PoolManager");
+    }
 }
 
 TEST_F(PoolManagerTest, ThePoolTableRoundTripsThroughItsStoredForm) {
