@@ -45,10 +45,10 @@ void CollectorManager::Update() {
     std::erase_if(_destroyList, [&](const Entry& entry) {
         if (!entry.component) return true;
         if (now < entry.deadline) return false;
-        _due.push_back(entry.component.Get());
+        _due.push_back(entry.destroyable->GameObject());
         return true;
     });
-    for (platform::Component* component : _due) platform::Destroy(component);
+    for (platform::SceneObject* object : _due) platform::Destroy(object);
 }
 
 }  // namespace tavik

@@ -9,8 +9,8 @@ namespace tavik {
 
 class ITimedDestroyable;
 
-// Removes collectors nobody listens to once their delay has passed. The mended rule removes the
-// collector component only: the scene object it sits on may carry other parts of the level.
+// Destroys the scene object of a collector nobody listens to once its delay has passed, with
+// everything else on that object.
 class CollectorManager : public platform::Cloneable<CollectorManager, SingletonBehaviour<CollectorManager>> {
   public:
     void AssignTimedDestroyable(ITimedDestroyable* destroyable);
@@ -30,7 +30,7 @@ class CollectorManager : public platform::Cloneable<CollectorManager, SingletonB
 
     // In scheduling order; walked every frame.
     std::vector<Entry> _destroyList;
-    std::vector<platform::Component*> _due;  // kept so a frame allocates nothing
+    std::vector<platform::SceneObject*> _due;  // kept so a frame allocates nothing
 };
 
 }  // namespace tavik

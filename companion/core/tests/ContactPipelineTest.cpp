@@ -176,9 +176,10 @@ TEST_F(ContactPipelineTest, AChildColliderIsTestedAgainstItsBodyButHandedOnItsel
     EXPECT_EQ(journal, (Journal{"Hand"}));
 }
 
-TEST_F(ContactPipelineTest, AnUnusedCollectorGoesAWhileAfterItsLastListener) {
-    platform::SceneObject::Create("Services")->AddComponent<CollectorManager>();
-    platform::SceneObject* zone = platform::SceneObject::Create("Zone");
+TEST_F(ContactPipelineTest, AnUnusedCollectorsObjectGoesAWhileAfterItsLastListener) {
+    CollectorManager* manager = platform::SceneObject::Create("Services")->AddComponent<CollectorManager>();
+    platform::Ref<platform::SceneObject> zone = platform::SceneObject::Create("Zone");
+    platform::Ref<platform::BoxCollider> shape = zone->AddComponent<platform::BoxCollider>();
     platform::Ref<TriggerEnterCollector> collector = zone->AddComponent<TriggerEnterCollector>();
     Counter counter;
     const auto callback = TriggerCollector::Callback::Bind<&Counter::Heard>(counter);
@@ -198,10 +199,22 @@ TEST_F(ContactPipelineTest, AnUnusedCollectorGoesAWhileAfterItsLastListener) {
     Step(4, 0.05f);
     EXPECT_TRUE(collector) << "an assignment in between keeps it";
     collector->UnAssign(callback);
-    Step(4, 0.05f);
+    Step(1, 0.05f);
+    EXPECT_TRUE(zone);
+    Step(3, 0.05f);
+    EXPECT_FALSE(zone) << "the collector's whole object goes";
     EXPECT_FALSE(collector);
-    EXPECT_NE(zone->GetComponent<platform::Transform>(), nullptr);
-    EXPECT_FALSE(zone->IsDestroyed()) << "only the collector goes, not its object";
+    EXPECT_FALSE(shape);
+
+    // An object destroyed by something else while it waits leaves the schedule.
+    platform::SceneObject* other = platform::SceneObject::Create("Other");
+    auto* waiting = other->AddComponent<TriggerEnterCollector>();
+    waiting->Assign(callback);
+    waiting->UnAssign(callback);
+    EXPECT_TRUE(manager->IsScheduled(waiting));
+    platform::Destroy(other);
+    Step(2, 0.02f);
+    EXPECT_FALSE(manager->IsScheduled(waiting));
 }
 
 TEST_F(ContactPipelineTest, AStayCollectorHearsEveryStepAfterTheEnter) {
