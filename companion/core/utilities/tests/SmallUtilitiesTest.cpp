@@ -93,9 +93,15 @@ TEST_F(SmallUtilitiesTest, InvertedMasksDrawWithOneStencilCopyPerSourceMaterial)
     EXPECT_EQ(platform::Image::DefaultMaterial()->GetInt("_StencilComp"), 8);
 
     const size_t assets = platform::AssetStore::Instance().Count();
+    const platform::Ref<platform::Material> old = writes;
     masker->material = platform::DataAsset::Create<platform::Material>("Other");
-    EXPECT_NE(masker->MaterialForRendering(), writes);
-    EXPECT_EQ(platform::AssetStore::Instance().Count(), assets + 1) << "the old copy goes with its source";
+    platform::Material* fresh = masker->MaterialForRendering();
+    EXPECT_FALSE(old) << "the old copy goes with its source";
+    // Told apart by what they hold: the freed copy's address may well be handed out again.
+    EXPECT_EQ(fresh->Name(), "Other(Clone)");
+    EXPECT_FLOAT_EQ(fresh->GetFloat("_Glow"), 0.0f);
+    EXPECT_EQ(fresh->GetInt("_Stencil"), 1);
+    EXPECT_EQ(platform::AssetStore::Instance().Count(), assets + 1) << "one copy for the new source";
     platform::DestroyImmediate(canvas);
     EXPECT_EQ(platform::AssetStore::Instance().Count(), assets - 1) << "each image frees its copy";
 }
