@@ -37,8 +37,17 @@ std::filesystem::path DataFolder::DefaultPath() {
     return (error ? std::filesystem::path("/tmp") : temp) / "qv";
 }
 
+std::optional<std::string_view> DataFolder::TemporaryOf(std::string_view name) {
+    constexpr std::string_view kMark = TemporarySuffix.substr(0, TemporarySuffix.find('X'));
+    if (name.size() <= TemporarySuffix.size()) return std::nullopt;
+    const size_t base = name.size() - TemporarySuffix.size();
+    if (name.substr(base, kMark.size()) != kMark) return std::nullopt;
+    return name.substr(0, base);
+}
+
 bool DataFolder::IsPlainFileName(std::string_view name) {
     if (name.empty() || name == "." || name == ".." || name.size() > MaxFileNameLength) return false;
+    if (TemporaryOf(name)) return false;
     return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 

@@ -21,9 +21,15 @@ class DataFolder {
     // limit of 255 bytes a name.
     static constexpr size_t MaxFileNameLength = 255 - TemporarySuffix.size();
 
+    // For a name shaped like the temporary of a write ("A.tmp-" and one character for each X), the
+    // name of the file written ("A"); nothing for any other name. A load or save of that file
+    // removes such a name as the leftover of an interrupted write.
+    static std::optional<std::string_view> TemporaryOf(std::string_view name);
+
     // True for a name that stays a single file directly inside the folder: not empty, no path
-    // separator, not "." or "..", no NUL, at most MaxFileNameLength bytes. Outside input must not
-    // choose where a file is written.
+    // separator, not "." or "..", no NUL, at most MaxFileNameLength bytes, and not shaped like the
+    // temporary of another file's write. Outside input must not choose where a file is written, nor
+    // name a file that another file's save would remove.
     static bool IsPlainFileName(std::string_view name);
     // The path of a plain file name inside the folder, or nothing for any other name.
     static std::optional<std::filesystem::path> FileIn(std::string_view name);

@@ -134,16 +134,15 @@ std::string_view ReadResult::WhyNotWritable() const {
 }
 
 void RemoveStaleTemporaries(const fs::path& path) {
-    // Only this program names files "<name>.tmp-XXXXXX", and only while a write is under way.
-    const std::string prefix = path.filename().string() + ".tmp-";
-    const size_t uniqueLength = DataFolder::TemporarySuffix.size() - std::string_view(".tmp-").size();
+    // Only this program names files "<name>.tmp-XXXXXX", and only while a write is under way: no
+    // save file may have such a name (DataFolder::IsPlainFileName).
+    const std::string file = path.filename().string();
     fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
     std::error_code error;
     std::vector<fs::path> stale;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::string name = it->path().filename().string();
-        if (name.size() == prefix.size() + uniqueLength && name.starts_with(prefix))
-            stale.push_back(it->path());
+        if (DataFolder::TemporaryOf(name) == std::string_view(file)) stale.push_back(it->path());
     }
     for (const fs::path& each : stale) {
         std::error_code ignored;

@@ -41,9 +41,15 @@ std::optional<fs::path> SaveFiles::PathOf(std::string_view file) {
         return std::nullopt;
     }
     auto path = DataFolder::FileIn(file);
-    if (!path)
+    if (path) return path;
+    if (auto written = DataFolder::TemporaryOf(file); written && DataFolder::IsPlainFileName(*written)) {
+        // A load or save of that file would remove this one as the leftover of an interrupted write.
+        Log::Error("Save file name '" + std::string(file) + "' is shaped like a temporary file of '" +
+                   std::string(*written) + "'");
+    } else {
         Log::Error("Save file name '" + std::string(file) +
                    "' is not a plain file name inside the data folder");
+    }
     return path;
 }
 

@@ -77,6 +77,12 @@ TEST(DataFolder, OnlyPlainNamesStayInsideTheFolder) {
         {"..\\outside.save", false},
         {"trailing/", false},
         {std::string("a\0b", 3), false},
+        // The temporaries of writes ("<name>.tmp-XXXXXX") are no names of save files.
+        {"A.tmp-ABCDEF", false},
+        {"Player.save.tmp-Zz9_01", false},
+        {"A.tmp-ABCDE", true},
+        {"A.tmp-ABCDEFG", true},
+        {".tmp-ABCDEF", true},
     };
     DataFolder::SetPath("/data");
     for (const auto& c : cases) {

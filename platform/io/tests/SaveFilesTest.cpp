@@ -226,6 +226,34 @@ TEST_F(SaveFilesTest, NamesThatWouldLeaveTheDataFolderAreRefused) {
     EXPECT_EQ(TempDataFolder::Read(folder.root / "Escape.save"), R"({"k": "outside"})");
 }
 
+// A load or save of "A" removes what looks like the leftover of one of its writes.
+TEST_F(SaveFilesTest, ANameShapedLikeAnotherFilesTemporaryIsRefused) {
+    struct Case {
+        std::string name;
+        std::string of;
+    };
+    const Case cases[] = {{"A.tmp-ABCDEF", "A"},
+                          {"Player.save.tmp-Zz9_01", "Player.save"},
+                          {"prefs.json.tmp-abc123", "prefs.json"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::LogCapture log;
+        EXPECT_FALSE(SaveFiles::SaveText("k", "v", c.name));
+        EXPECT_EQ(SaveFiles::LoadText("k", c.name, "neutral"), "neutral");
+        EXPECT_EQ(log.Errors(),
+                  std::vector<std::string>(2, "Save file name '" + c.name +
+                                                  "' is shaped like a temporary file of '" + c.of + "'"));
+    }
+    EXPECT_TRUE(TempDataFolder::Names(folder.data).empty());
+    // Names near that shape stay save files, and saves of their neighbours leave them.
+    for (const std::string name : {"A.tmp-ABCDE", "A.tmp-ABCDEFG", "A.tmpxABCDEF", ".tmp-ABCDEF"}) {
+        EXPECT_TRUE(SaveFiles::SaveText("k", "v", name)) << name;
+    }
+    EXPECT_TRUE(SaveFiles::SaveText("k", "v", "A"));
+    EXPECT_EQ(TempDataFolder::Names(folder.data),
+              (std::set<std::string>{"A", "A.tmp-ABCDE", "A.tmp-ABCDEFG", "A.tmpxABCDEF", ".tmp-ABCDEF"}));
+}
+
 TEST_F(SaveFilesTest, ThePreferencesFileIsNotASaveFile) {
     testing::LogCapture log;
     EXPECT_FALSE(SaveFiles::SaveText("k", "v", "prefs.json"));
