@@ -116,7 +116,60 @@ int CreateLockedTemporary(const fs::path& path, std::string& name) {
     return -1;
 }
 
+// Whether the text is well-formed UTF-8: no stray or missing continuation bytes, no overlong
+// forms, no surrogates, nothing past U+10FFFF.
+bool IsUtf8(std::string_view text) {
+    const auto* at = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = at + text.size();
+    while (at < end) {
+        const unsigned char lead = *at++;
+        if (lead < 0x80) continue;
+        size_t more = 0;
+        unsigned char low = 0x80, high = 0xBF;  // the range of the first continuation byte
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            more = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            more = 2;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            more = 3;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        } else {
+            return false;
+        }
+        if (static_cast<size_t>(end - at) < more || *at < low || *at > high) return false;
+        for (size_t i = 1; i < more; ++i) {
+            if (at[i] < 0x80 || at[i] > 0xBF) return false;
+        }
+        at += more;
+    }
+    return true;
+}
+
 }  // namespace
+
+std::string_view WhyEntryUnwritable(std::string_view key, const nlohmann::json& value) {
+    constexpr std::string_view kBadText = "it holds text that is not valid UTF-8";
+    if (!IsUtf8(key)) return "its key is not valid UTF-8 text";
+    std::vector<const nlohmann::json*> left{&value};
+    while (!left.empty()) {
+        const nlohmann::json& each = *left.back();
+        left.pop_back();
+        if (each.is_string()) {
+            if (!IsUtf8(each.get_ref<const std::string&>())) return kBadText;
+        } else if (each.is_object()) {
+            for (const auto& [member, inner] : each.items()) {
+                if (!IsUtf8(member)) return kBadText;
+                left.push_back(&inner);
+            }
+        } else if (each.is_array()) {
+            for (const nlohmann::json& inner : each) left.push_back(&inner);
+        }
+    }
+    return {};
+}
 
 fs::path CorruptName(const fs::path& path) {
     std::error_code error;

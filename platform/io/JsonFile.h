@@ -51,6 +51,11 @@ ReadResult ReadObject(const std::filesystem::path& path, std::string_view what, 
 bool WriteAtomically(const std::filesystem::path& path, const nlohmann::json& document,
                      std::string_view what);
 
+// Why the entry cannot be written, or empty text when it can: JSON text is UTF-8, so its key and
+// every text inside its value (at any depth, the member names of objects included) must be valid
+// UTF-8. A writer refuses such an entry alone, so it never keeps the rest of a file from a save.
+std::string_view WhyEntryUnwritable(std::string_view key, const nlohmann::json& value);
+
 // Removes the temporary files that interrupted writes of `path` left beside it. A writer locks its
 // temporary while the write is under way, so the temporary of another live writer (another process
 // saving the same file) stays.

@@ -89,6 +89,13 @@ T Get(std::string_view key, T defaultValue) {
 
 void Set(std::string_view key, Value value) {
     Store& store = Loaded();
+    // Refused here rather than at the save, so the run goes on with what the next run reads back
+    // and every later save still writes the other values.
+    if (std::string_view why = JsonFile::WhyEntryUnwritable(key, ToJson(value)); !why.empty()) {
+        Log::Error(std::string(kPrefsWhat) + " '" + store.path.string() + "': the value of '" +
+                   std::string(key) + "' is not set: " + std::string(why));
+        return;
+    }
     store.changed = true;
     auto it = store.values.find(key);
     if (it == store.values.end()) {

@@ -9,7 +9,8 @@ namespace platform {
 // Key-value preferences: int, float and text values under keys, kept in "prefs.json" in the data
 // folder. The file is read on first use; changes reach it on Save (the world saves at quit).
 // A key holds one type at a time: reading it as another type gives the default, and setting a
-// value of another type changes the key's type.
+// value of another type changes the key's type. A key or text that is not valid UTF-8 cannot be
+// stored: such a set is refused with an error naming the key, and the key keeps what it held.
 class Prefs {
   public:
     static constexpr std::string_view FileName = "prefs.json";

@@ -32,6 +32,15 @@ bool Write(const fs::path& path, const JsonFile::ReadResult& read, const nlohman
     return JsonFile::WriteAtomically(path, document, kSaveWhat);
 }
 
+// True, with one line naming the key, for an entry no file can hold; the file is left alone.
+bool Refused(const fs::path& path, std::string_view key, const nlohmann::json& value) {
+    std::string_view why = JsonFile::WhyEntryUnwritable(key, value);
+    if (why.empty()) return false;
+    Log::Error(std::string(kSaveWhat) + " " + Quoted(path) + ": the value under '" + std::string(key) +
+               "' is not written: " + std::string(why));
+    return true;
+}
+
 }  // namespace
 
 std::optional<fs::path> SaveFiles::PathOf(std::string_view file) {
@@ -65,7 +74,7 @@ bool SaveFiles::KeyExists(std::string_view key, std::string_view file) {
 
 bool SaveFiles::SaveJson(std::string_view key, nlohmann::json value, std::string_view file) {
     auto path = PathOf(file);
-    if (!path) return false;
+    if (!path || Refused(*path, key, value)) return false;
     auto read = JsonFile::ReadObject(*path, kSaveWhat);
     read.value[std::string(key)] = std::move(value);
     return Write(*path, read, read.value);
@@ -75,10 +84,15 @@ bool SaveFiles::SaveTexts(const std::vector<std::pair<std::string, std::string>>
                           std::string_view file) {
     auto path = PathOf(file);
     if (!path) return false;
-    if (entries.empty()) return true;
+    std::vector<const std::pair<std::string, std::string>*> accepted;
+    for (const auto& entry : entries) {
+        if (!Refused(*path, entry.first, entry.second)) accepted.push_back(&entry);
+    }
+    const bool allAccepted = accepted.size() == entries.size();
+    if (accepted.empty()) return allAccepted;
     auto read = JsonFile::ReadObject(*path, kSaveWhat);
-    for (const auto& [key, text] : entries) read.value[key] = text;
-    return Write(*path, read, read.value);
+    for (const auto* entry : accepted) read.value[entry->first] = entry->second;
+    return Write(*path, read, read.value) && allAccepted;
 }
 
 nlohmann::json SaveFiles::LoadAll(std::string_view file) {

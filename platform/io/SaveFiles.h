@@ -24,7 +24,9 @@ class SaveFiles {
     static bool KeyExists(std::string_view key, std::string_view file);
 
     // Stores the value under the key, keeping the file's other entries and creating the file when
-    // absent. False (with an error logged) when the name is refused or the file cannot be written.
+    // absent. False (with an error logged) when the name is refused, the entry is one no file can
+    // hold (text that is not valid UTF-8 in its key or anywhere in its value: the file is left as
+    // it is) or the file cannot be written.
     static bool SaveJson(std::string_view key, nlohmann::json value, std::string_view file);
     // The value under the key, or nothing when the file or the key is absent.
     static std::optional<nlohmann::json> LoadJson(std::string_view key, std::string_view file);
@@ -56,7 +58,9 @@ class SaveFiles {
     }
 
     // Stores every entry in one write, keeping the file's other entries; nothing is written for
-    // no entries. False (with an error logged) as SaveJson.
+    // no entries. An entry no file can hold is refused alone, with its own line, and the others
+    // are written. False (with an error logged) when any entry was refused or, as SaveJson, the
+    // name is refused or the file cannot be written.
     static bool SaveTexts(const std::vector<std::pair<std::string, std::string>>& entries,
                           std::string_view file);
     // Every entry of the file, read once; an empty object when the file is absent or refused.

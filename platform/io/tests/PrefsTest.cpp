@@ -160,6 +160,56 @@ TEST_F(PrefsTest, AFailedSaveIsReported) {
         << log.Errors()[0];
 }
 
+// JSON text is UTF-8: a set the file could not hold is refused with one line naming its key, the
+// key keeps what it held, and every save of the run still writes the rest.
+TEST_F(PrefsTest, AValueTheFileCannotHoldIsRefusedAloneAndLaterSavesWork) {
+    struct Case {
+        const char* name;
+        std::string key;
+        void (*set)(const std::string& key);
+        std::string why;
+    };
+    const std::string badText = "it holds text that is not valid UTF-8";
+    const std::string badKey = "its key is not valid UTF-8 text";
+    const Case cases[] = {
+        {"a text", "name", [](const std::string& k) { Prefs::SetString(k, "Bo\xFF"); }, badText},
+        {"a cut-short text", "name", [](const std::string& k) { Prefs::SetString(k, "Bo\xC3"); }, badText},
+        {"a surrogate", "name", [](const std::string& k) { Prefs::SetString(k, "\xED\xA0\x80"); }, badText},
+        {"the key of a text", "name\xFF", [](const std::string& k) { Prefs::SetString(k, "Bo"); }, badKey},
+        {"the key of an int",
+         "\xC0\xAF"
+         "coins",
+         [](const std::string& k) { Prefs::SetInt(k, 1); }, badKey},
+        {"the key of a float", "\x80", [](const std::string& k) { Prefs::SetFloat(k, 1.0f); }, badKey},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(File());
+        Restart();
+        Prefs::SetInt("coins", 10);
+        Prefs::SetString("name", "Ann");
+        ASSERT_TRUE(Prefs::Save());
+        Prefs::SetInt("coins", 20);
+        testing::LogCapture log;
+        c.set(c.key);
+        EXPECT_EQ(log.Errors(),
+                  std::vector<std::string>{"Preferences file '" + File().string() + "': the value of '" +
+                                           c.key + "' is not set: " + c.why});
+        const bool bareKey = c.key != "name";
+        EXPECT_EQ(Prefs::GetString("name"), "Ann");
+        EXPECT_NE(Prefs::HasKey(c.key), bareKey);
+        EXPECT_TRUE(Prefs::Save());
+        Prefs::SetInt("coins", 30);
+        EXPECT_TRUE(Prefs::SaveIfChanged());
+        EXPECT_EQ(log.Errors().size(), 1u);
+
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("coins"), 30);
+        EXPECT_EQ(Prefs::GetString("name"), "Ann");
+        EXPECT_NE(Prefs::HasKey(c.key), bareKey);
+    }
+}
+
 TEST_F(PrefsTest, ADamagedFileIsReportedKeptAsideAndReadsAsEmpty) {
     struct Case {
         const char* name;

@@ -126,16 +126,101 @@ TEST_F(SaveFilesTest, WritesLeaveNoTemporaryFile) {
     EXPECT_EQ(TempDataFolder::Names(folder.data), std::set<std::string>{"A.save"});
 }
 
-TEST_F(SaveFilesTest, AFailedWriteKeepsTheOldFile) {
-    SaveFiles::SaveText("k", "old", "W.save");
-    testing::LogCapture log;
-    // Text that is not valid UTF-8 cannot become JSON text.
-    EXPECT_FALSE(SaveFiles::SaveText("k", "\xFF\xFE", "W.save"));
-    ASSERT_EQ(log.Errors().size(), 1u);
-    EXPECT_EQ(log.Errors()[0].rfind("Save file '" + File("W.save").string() + "' could not be written: ", 0),
-              0u);
-    EXPECT_EQ(SaveFiles::LoadText("k", "W.save", ""), "old");
-    EXPECT_EQ(TempDataFolder::Names(folder.data), std::set<std::string>{"W.save"});
+// JSON text is UTF-8: an entry with other text anywhere in it is refused alone, the file keeps its
+// other entries, and the saves after it write as before.
+TEST_F(SaveFilesTest, AnEntryNoFileCanHoldIsRefusedAloneAndLaterSavesWork) {
+    const std::string bad = "\xFF\xFE";
+    const std::string badText = "it holds text that is not valid UTF-8";
+    const std::string badKey = "its key is not valid UTF-8 text";
+    struct Case {
+        const char* name;
+        std::string key;
+        std::function<bool(const std::string& key)> save;
+        std::string why;
+        const char* k;  // what "k" holds afterwards
+    };
+    const Case cases[] = {
+        {"a text", "k", [&](const std::string& k) { return SaveFiles::SaveText(k, bad, "W.save"); }, badText,
+         "old"},
+        {"a text in a list", "k",
+         [&](const std::string& k) {
+             return SaveFiles::Save(k, std::vector<std::string>{"ok", bad}, "W.save");
+         },
+         badText, "old"},
+        {"a text in a set", "k",
+         [&](const std::string& k) { return SaveFiles::Save(k, std::set<std::string>{bad}, "W.save"); },
+         badText, "old"},
+        {"a key of a dictionary", "k",
+         [&](const std::string& k) {
+             return SaveFiles::Save(k, std::map<std::string, int>{{bad, 1}}, "W.save");
+         },
+         badText, "old"},
+        {"a text deep in a record", "k",
+         [&](const std::string& k) {
+             return SaveFiles::SaveJson(k, {{"outer", {{"inner", {1, bad}}}}}, "W.save");
+         },
+         badText, "old"},
+        {"the entry's key", "k" + bad, [&](const std::string& k) { return SaveFiles::Save(k, 1, "W.save"); },
+         badKey, "old"},
+        {"one of several texts", "k" + bad,
+         [&](const std::string& k) {
+             return SaveFiles::SaveTexts({{"k", "new"}, {k, "v"}}, "W.save");
+         },
+         badKey, "new"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(File("W.save"));
+        ASSERT_TRUE(SaveFiles::SaveTexts({{"k", "old"}, {"coins", "10"}}, "W.save"));
+        ASSERT_TRUE(SaveFiles::SaveText("coins", "20", "W.save"));
+        testing::LogCapture log;
+        EXPECT_FALSE(c.save(c.key));
+        EXPECT_EQ(log.Errors(),
+                  std::vector<std::string>{"Save file '" + File("W.save").string() + "': the value under '" +
+                                           c.key + "' is not written: " + c.why});
+        EXPECT_EQ(TempDataFolder::Names(folder.data), std::set<std::string>{"W.save"});
+        EXPECT_EQ(OnDisk("W.save"), (nlohmann::json{{"k", c.k}, {"coins", "20"}}));
+
+        EXPECT_TRUE(SaveFiles::SaveText("coins", "30", "W.save"));
+        EXPECT_TRUE(SaveFiles::SaveTexts({{"coins", "40"}}, "W.save"));
+        EXPECT_EQ(SaveFiles::LoadText("coins", "W.save", ""), "40");
+        EXPECT_EQ(log.Errors().size(), 1u);
+    }
+}
+
+TEST_F(SaveFilesTest, WellFormedTextOfEveryLengthIsWritten) {
+    // Two-, three- and four-byte forms at the edges of their ranges, and every byte below 0x80.
+    std::string ascii;
+    for (int c = 1; c < 0x80; ++c) ascii += static_cast<char>(c);
+    const std::string texts[] = {ascii, "\xC2\x80\xDF\xBF",
+                                 "\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBF",
+                                 "\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"};
+    for (const auto& text : texts) {
+        testing::LogCapture log;
+        EXPECT_TRUE(SaveFiles::SaveText(text, text, "U.save"));
+        EXPECT_EQ(SaveFiles::LoadText(text, "U.save", ""), text);
+        EXPECT_TRUE(log.Errors().empty()) << log.Errors()[0];
+    }
+    // Stray, missing and overlong continuations, surrogates and code points past U+10FFFF.
+    const std::string malformed[] = {"\x80",
+                                     "a\xC3",
+                                     "\xC3(",
+                                     "\xC0\xAF",
+                                     "\xC1\xBF",
+                                     "\xE0\x9F\xBF",
+                                     "\xED\xA0\x80",
+                                     "\xE2\x82",
+                                     "\xF0\x8F\xBF\xBF",
+                                     "\xF4\x90\x80\x80",
+                                     "\xF5\x80\x80\x80",
+                                     "\xFF"};
+    for (const auto& text : malformed) {
+        testing::LogCapture log;
+        EXPECT_FALSE(SaveFiles::SaveText("k", text, "U.save"));
+        EXPECT_EQ(log.Errors().size(), 1u);
+        // The refusal and the JSON writer agree on each.
+        EXPECT_THROW((void)nlohmann::json(text).dump(), nlohmann::json::type_error);
+    }
 }
 
 TEST_F(SaveFilesTest, ADamagedFileIsReportedKeptAsideAndReadsAsEmpty) {
