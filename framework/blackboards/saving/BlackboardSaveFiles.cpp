@@ -69,6 +69,7 @@ bool PrepareBlackboardSave(const BlackboardKey* key, std::string& serializationS
 
     const std::string file = FileOf(*key);
     std::vector<std::pair<std::string, std::string>> entries;
+    bool allSerialized = true;
     ObjectList objects;
     for (const auto& [variableId, variable] : blackboard.StringKeyDictionary()) {
         if (!variable || !IsPersistedValueType(variable->ValueType())) continue;
@@ -79,13 +80,14 @@ bool PrepareBlackboardSave(const BlackboardKey* key, std::string& serializationS
         } catch (const std::exception& error) {
             platform::Log::Error("Blackboard save file '" + file + "': the variable '" + variableId +
                                  "' is not written: " + error.what());
+            allSerialized = false;
             continue;
         }
         serializationString = json;
         entries.emplace_back(variableId, std::move(json));
     }
-    platform::SaveFiles::SaveTexts(entries, file);
-    return true;
+    // Both steps report their own lines; a variable left out makes the save a failed one too.
+    return platform::SaveFiles::SaveTexts(entries, file) && allSerialized;
 }
 
 bool ReadBlackboardSave(const BlackboardKey* key) {

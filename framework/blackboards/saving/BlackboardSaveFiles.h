@@ -10,7 +10,9 @@ namespace varnel::VSerialization {
 // text entry per persisted variable under its ID, all in one write. `serializationString` ends
 // holding the text of the last variable written, or empty text when none was written.
 // A variable whose value cannot be written is logged and left out; the others are written.
-// False when refused: no key, or a key with no registered blackboard (each logs its line).
+// True when every persisted variable was written, or when the key is do-not-persist; false when
+// refused (no key, or a key with no registered blackboard), when a variable was left out or when
+// the file could not be written (each logs its line).
 bool PrepareBlackboardSave(const BlackboardKey* key, std::string& serializationString);
 
 // Reads the save file of the blackboard registered under `key` back into its variables, without

@@ -122,7 +122,8 @@ class ReadGlobalBlackboardDataNode : public detail::GlobalBlackboardsDataNode {
 };
 
 // Writes the save files of the listed global blackboards, then goes on. "Written game data" is
-// logged only when every entry was written; a refused one has logged its own line.
+// logged only when every entry was written in full; a refused or failed save has logged its own
+// lines.
 class WriteGlobalBlackboardDataNode : public detail::GlobalBlackboardsDataNode {
   public:
     static constexpr platform::NodeMetadata kMetadata{.category = "Varnel/Data/Write",

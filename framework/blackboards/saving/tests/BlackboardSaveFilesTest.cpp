@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <string>
@@ -363,6 +365,50 @@ TEST_F(BlackboardSaveFilesTest, TheReaderTellsWhetherItRead) {
     EXPECT_FALSE(VSerialization::ReadBlackboardSave(MakeBlackboardKey("Loose")));
     gameKey->_doNotPersist = true;
     EXPECT_FALSE(VSerialization::ReadBlackboardSave(gameKey));
+}
+
+// A save that leaves anything unwritten is a failed one; the next save writes again.
+TEST_F(BlackboardSaveFilesTest, TheWriterTellsWhetherItWroteEveryVariable) {
+    const std::string path = (data.data / "Game.save").string();
+    std::string last;
+    EXPECT_TRUE(VSerialization::PrepareBlackboardSave(gameKey, last));
+
+    // A file that cannot be read is not written over.
+    std::filesystem::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    log.Clear();
+    EXPECT_FALSE(VSerialization::PrepareBlackboardSave(gameKey, last));
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{
+                  "Save file '" + path + "' could not be read and is left as it is: it is not a regular file",
+                  "Save file '" + path + "' is not written: it could not be read and is left as it is"}));
+    std::filesystem::remove(path);
+    EXPECT_TRUE(VSerialization::PrepareBlackboardSave(gameKey, last));
+
+    // A variable left out, by the serializer or by the file, fails the save; the others are written.
+    const std::string badId = "Bad\xFF";
+    board->CreateAdd(*Key<int>(badId));
+    board->InsertVariable(VariablePseudo("Odd", TypeOf<Unregistered>()),
+                          std::make_shared<CustomVariable<Unregistered>>());
+    Set("Health", Boxed(8));
+    Set("Label", Boxed(std::string("gate \xC3")));
+    log.Clear();
+    EXPECT_FALSE(VSerialization::PrepareBlackboardSave(gameKey, last));
+    ASSERT_EQ(log.Errors().size(), 3u);
+    const std::string leftOut[] = {"Label", "Odd"};
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(
+            log.Errors()[i].rfind(
+                "Blackboard save file 'Game.save': the variable '" + leftOut[i] + "' is not written: ", 0),
+            0u)
+            << log.Errors()[i];
+    }
+    EXPECT_EQ(log.Errors()[2], "Save file '" + path + "': the value under '" + badId +
+                                   "' is not written: its key is not valid UTF-8 text");
+    EXPECT_EQ(platform::SaveFiles::GetKeys("Game.save"),
+              (std::vector<std::string>{"Health", "Label", "Scores", "Spawn", "Speed"}));
+    board->LoadBlackboardFromFile();
+    EXPECT_EQ(ValueOf<int>("Health"), 8);
 }
 
 // Initialised before it was registered, a blackboard holds its defaults, not the saved values.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -161,6 +163,10 @@ TEST_F(BlackboardNodesTest, AGlobalBlackboardIsFoundByItsKeyAndAMissingOneStopsT
 TEST_F(BlackboardNodesTest, WritingTellsOfTheGameDataOnlyWhenEveryListedBlackboardWasWritten) {
     BlackboardKey* a = BoardKey("A");
     GlobalBoard(a)->GetBoxed(*speed).SetBoxedValue(platform::Boxed(3.0f));
+    // B's file cannot be read, so it is not written over: that save fails.
+    BlackboardKey* b = BoardKey("B");
+    GlobalBoard(b);
+    ASSERT_EQ(::mkfifo((folder.data / "B.save").c_str(), 0644), 0);
     struct Case {
         std::vector<KeyRef> keys;
         std::string title;
@@ -170,6 +176,10 @@ TEST_F(BlackboardNodesTest, WritingTellsOfTheGameDataOnlyWhenEveryListedBlackboa
         {{a}, "WRITE Global Blackboards\n[A]", {"Writing Blackboard Data = A", "Written game data"}},
         {{a, KeyRef()}, "WRITE Global Blackboards\n[A]", {"Writing Blackboard Data = A", "Key is null!"}},
         {{}, "WRITE Global Blackboards", {"Written game data"}},
+        {{b}, "WRITE Global Blackboards\n[B]", {"Writing Blackboard Data = B"}},
+        {{b, a},
+         "WRITE Global Blackboards\n[B]\n[A]",
+         {"Writing Blackboard Data = B", "Writing Blackboard Data = A"}},
     };
     for (const Case& c : table) {
         SCOPED_TRACE(c.title + " over " + std::to_string(c.keys.size()));
@@ -183,6 +193,20 @@ TEST_F(BlackboardNodesTest, WritingTellsOfTheGameDataOnlyWhenEveryListedBlackboa
         EXPECT_EQ(log.Messages(), c.messages);
     }
     EXPECT_TRUE(platform::SaveFiles::KeyExists("speed", "A.save"));
+
+    // Once B's file can be read, the same node writes both and tells of it.
+    std::filesystem::remove(folder.data / "B.save");
+    log.Clear();
+    auto& again = rig.graph().AddNode<WriteGlobalBlackboardDataNode>();
+    again.BlackboardKeys = {b, a};
+    testing::FlowProbe probe(rig.graph(), again, {"Out"});
+    probe.Fire("In");
+    probe.Fire("In");
+    EXPECT_EQ(probe.Take(), (Names{"Out", "Out"}));
+    EXPECT_EQ(log.Messages(),
+              (Names{"Writing Blackboard Data = B", "Writing Blackboard Data = A", "Written game data",
+                     "Writing Blackboard Data = B", "Writing Blackboard Data = A", "Written game data"}));
+    EXPECT_TRUE(platform::SaveFiles::KeyExists("speed", "B.save"));
 }
 
 TEST_F(BlackboardNodesTest, ReadingLoadsEachListedBlackboardAndAnEmptyListOnlyGoesOn) {
