@@ -1,7 +1,9 @@
 #include "framework/character/slots/SlotRunnerStates.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "framework/foundation/collections/VCollectionPool.h"
 #include "platform/core/JoinedLogLine.h"
 #include "platform/core/Log.h"
 #include "platform/objects/SceneObject.h"
@@ -9,6 +11,30 @@
 namespace varnel {
 
 namespace {
+
+// A pooled list of IDs for the length of one claim.
+struct ClaimList {
+    ClaimList() : ids(VListPool<std::string>::Get()) {}
+    ~ClaimList() { VListPool<std::string>::Return(ids); }
+    ClaimList(const ClaimList&) = delete;
+    ClaimList& operator=(const ClaimList&) = delete;
+    std::vector<std::string>& ids;
+};
+
+// Points the state at the list of the claim that is cancelling its holders, and back at the
+// enclosing claim's (or none) when it is done.
+class ClaimScope {
+  public:
+    ClaimScope(std::vector<std::string>*& current, std::vector<std::string>& list)
+        : _current(current), _enclosing(std::exchange(current, &list)) {}
+    ~ClaimScope() { _current = _enclosing; }
+    ClaimScope(const ClaimScope&) = delete;
+    ClaimScope& operator=(const ClaimScope&) = delete;
+
+  private:
+    std::vector<std::string>*& _current;
+    std::vector<std::string>* _enclosing;
+};
 
 RodiSlotOccupierDataSet* OccupierOfTemplate(platform::SceneObject* prefab) {
     return prefab ? RodiSlotOccupierDataSet::Of(prefab->GetComponent<IMainBehaviour>()) : nullptr;
@@ -68,32 +94,35 @@ void RodiDMRSlotOccupyAndReleaseState::OnAnyMainExit() {
 
 void RodiDMRSlotOccupyAndReleaseState::OnStartConfirmed(const DMREventArgs& args) {
     RodiOccupiableSlotDataSet* slots = _slots;
+    RodiDelegatedMainRunnerDataSet* runner = _runner;
     RodiSlotOccupierDataSet* occupier =
         args.Instance ? args.Instance->TryGetDataSet<RodiSlotOccupierDataSet>() : nullptr;
-    if (!slots || !occupier || !_runner) return;
+    if (!slots || !occupier || !runner) return;
+    // A cancel or a release below may start another child, whose claim runs inside this one: each
+    // claim keeps its displaced and stopped children in lists of its own, by ID.
+    ClaimList displaced;
+    ClaimList stopped;
     _occupierSet.clear();
     slots->FillSetByOccupiersInRequiredSlots(*occupier, _occupierSet);
     // In slot order, so the cancels are made in an order that does not depend on the set.
-    _displaced.clear();
     for (const OccupationIntentInfo& intent : occupier->OccupiedSlots()) {
         for (RodiSlotOccupierDataSet* holder : _occupierSet) {
-            if (slots->IsSlotOccupiedByOccupier(*intent.SlotKey, *holder) &&
-                std::find(_displaced.begin(), _displaced.end(), holder) == _displaced.end())
-                _displaced.push_back(holder);
+            if (!slots->IsSlotOccupiedByOccupier(*intent.SlotKey, *holder)) continue;
+            const std::string& holderID = holder->PrefabID();
+            if (std::find(displaced.ids.begin(), displaced.ids.end(), holderID) == displaced.ids.end())
+                displaced.ids.push_back(holderID);
         }
     }
-    _claiming = true;
-    _stoppedBeforeClaim.clear();
-    for (RodiSlotOccupierDataSet* holder : _displaced) {
-        const std::string holderID = holder->PrefabID();
-        platform::WriteJoinedLogLine(platform::LogLevel::Message, this, "Cancelling for override-claims ",
-                                     holderID);
-        _runner->RequestCancelMain(kCancelForOverride, holderID);
+    {
+        const ClaimScope claiming(_stoppedBeforeClaim, stopped.ids);
+        for (const std::string& holderID : displaced.ids) {
+            platform::WriteJoinedLogLine(platform::LogLevel::Message, this, "Cancelling for override-claims ",
+                                         holderID);
+            runner->RequestCancelMain(kCancelForOverride, holderID);
+        }
     }
-    _claiming = false;
     slots->BeginOccupation(*occupier);
-    for (const std::string& stopped : _stoppedBeforeClaim) ReleaseLeftovers(stopped);
-    _stoppedBeforeClaim.clear();
+    for (const std::string& stoppedID : stopped.ids) ReleaseLeftovers(stoppedID);
 }
 
 void RodiDMRSlotOccupyAndReleaseState::OnCancelledOrFinished(const DMREventArgs& args) {
@@ -105,8 +134,8 @@ void RodiDMRSlotOccupyAndReleaseState::OnCancelledOrFinished(const DMREventArgs&
         _slots->ReleaseOccupation(args.MainID);
         return;
     }
-    if (_claiming) {
-        _stoppedBeforeClaim.push_back(args.MainID);
+    if (_stoppedBeforeClaim) {
+        _stoppedBeforeClaim->push_back(args.MainID);
     } else {
         ReleaseLeftovers(args.MainID);
     }

@@ -65,10 +65,9 @@ class RodiDMRSlotOccupyAndReleaseState
     void ReleaseLeftovers(const std::string& mainID);
 
     std::unordered_set<RodiSlotOccupierDataSet*> _occupierSet;
-    std::vector<RodiSlotOccupierDataSet*> _displaced;
-    // Displaced children that stopped before the new claim was made.
-    std::vector<std::string> _stoppedBeforeClaim;
-    bool _claiming = false;
+    // While a claim cancels the holders it displaces: where it lists those that stopped before it
+    // claimed; none otherwise. A claim started meanwhile points it at its own list until it ends.
+    std::vector<std::string>* _stoppedBeforeClaim = nullptr;
     RodiDelegatedMainRunnerDataSet* _runner = nullptr;
     RodiOccupiableSlotDataSet* _slots = nullptr;
 };

@@ -80,6 +80,33 @@ TEST_F(LocomotionRuleTest, AChildThatDisplacedTheLocomotionGivesItBackWhenItEnds
               messages.end());
 }
 
+// Carrying takes the legs and the arms; a throw then takes the arms, and the legs the carry gives
+// up restart the walk from inside the throw's claim. The identifiers are longer than a string
+// keeps inline, as the game's pool identifiers are.
+TEST_F(LocomotionRuleTest, LegsGivenUpWhileAThrowStartsWalkAgainAndTheArmsThrow) {
+    const std::string carrying = "CarryingOnBothArms";
+    const std::string throwing = "ThrowingTheCarried";
+    platform::Template* carry = SlotTemplate(carrying, {{"Legs", 2}, {"Arms", 2}});
+    platform::Template* toss = SlotTemplate(throwing, {{"Arms", 3}});
+    rule->CheckoutEnter(user);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(Start(carry));
+        EXPECT_EQ(Ids(), (Strings{carrying}));
+        platform::testing::LogCapture log;
+        ASSERT_TRUE(Start(toss));
+        EXPECT_EQ(Ids(), (Strings{"Walk", throwing}));
+        EXPECT_EQ(Holder("Legs"), "Walk");
+        EXPECT_EQ(Holder("Arms"), throwing);
+        RodiSlotOccupierDataSet* gone = nullptr;
+        EXPECT_FALSE(slots.TryGetOccupier(carrying, gone));
+        EXPECT_TRUE(log.Errors().empty());
+        runner.RequestCancelMain("Mind", "Walk");
+        Child(throwing)->used.CheckoutMainFinished("Thrown");
+        EXPECT_EQ(Ids(), (Strings{"Walk"})) << "the arms' release brings the walk back for the next round";
+    }
+}
+
 TEST_F(LocomotionRuleTest, TheReleaseOfTheDesiredLocomotionItselfRequestsNothing) {
     rule->CheckoutEnter(user);
     runner.RequestCancelMain("Other", "Walk");
