@@ -59,6 +59,10 @@ void RodiDelegatedMainRunnerDataSet::OnRemoveData(IMainBehaviour* main) {
 bool RodiDelegatedMainRunnerDataSet::RequestStartMain(DMRRequestStartSendArgs args) {
     IMainBehaviour* user = Main();
     if (!user) return false;
+    if (_startHolds > 0) {
+        platform::Log::Message("DMR: main " + args.MainID + " is not started while every child is stopped");
+        return false;
+    }
     RodiRunningMainDictionaryDataSet* dictionary = RunningDictionary();
     // The dictionary holds one child per main ID: a second start would lose the running one.
     if (dictionary && dictionary->ContainsKey(args.MainID)) {
@@ -206,11 +210,12 @@ bool RodiDelegatedMainRunnerDataSet::TestCancelPrefab() {
 #endif
 
 void CancelRunningMains(RodiRunningMainListDataSet& list, const std::string& requestID) {
-    const std::vector<RunningMainRef> snapshot = list.List();
     IMainBehaviour* user = list.Main();
     auto* runner = user ? user->TryGetDataSet<RodiDelegatedMainRunnerDataSet>() : nullptr;
-    for (const RunningMainRef& child : snapshot) {
-        if (!list.Contains(child)) continue;
+    // Nothing joins the list meanwhile, so each pass takes one child off it for good.
+    const RodiDelegatedMainRunnerDataSet::StartHold hold(runner);
+    while (!list.List().empty()) {
+        const RunningMainRef child = list.List().front();
         if (IMainBehaviour* live = child.Get())
             if (auto* used = live->TryGetDataSet<KespMainUsedMainDataSet>()) used->ForceCancelMain(requestID);
         if (!list.Contains(child)) continue;
@@ -219,8 +224,9 @@ void CancelRunningMains(RodiRunningMainListDataSet& list, const std::string& req
         } else {
             platform::Log::Error("DMR: running main " + NameOf(child.Get()) + " did not end on its cancel " +
                                  requestID + "; released");
-            list.Remove(child);
         }
+        // Off this list too when it is not the one the runner keeps.
+        list.Remove(child);
     }
 }
 

@@ -88,13 +88,32 @@ class RodiDelegatedMainRunnerDataSet : public MBDataSet<RodiDelegatedMainRunnerD
     RodiRunningMainListDataSet* RunningList() const { return _runningList.Data(); }
     RodiRunningMainDictionaryDataSet* RunningDictionary() const { return _runningDictionary.Data(); }
 
-    // False when a validator vetoes, or when a child of that main ID is already running (one error).
+    // False when a validator vetoes, when a child of that main ID is already running (one error),
+    // or while a `StartHold` is held.
     bool RequestStartMain(DMRRequestStartSendArgs args);
     // False when no child of that main ID runs; otherwise the child is cancelled under the request ID.
     bool RequestCancelMain(const std::string& requestID, const std::string& mainID);
     // A listed child that did not end on its cancel is released as cancelled, with one error, so
     // no caller waits on it for ever.
     void ReleaseUnended(const RunningMainRef& child, const std::string& requestID);
+
+    // While one is held the runner starts no child: stopping every child then ends with none
+    // running, even when a child's end would start another (a locomotion rule taking back freed
+    // slots).
+    class StartHold {
+      public:
+        explicit StartHold(RodiDelegatedMainRunnerDataSet* runner) : _runner(runner) {
+            if (_runner) ++_runner->_startHolds;
+        }
+        ~StartHold() {
+            if (_runner) --_runner->_startHolds;
+        }
+        StartHold(const StartHold&) = delete;
+        StartHold& operator=(const StartHold&) = delete;
+
+      private:
+        RodiDelegatedMainRunnerDataSet* _runner;
+    };
 
 #ifndef NDEBUG
     // Inspector test operations of developer builds.
@@ -132,6 +151,7 @@ class RodiDelegatedMainRunnerDataSet : public MBDataSet<RodiDelegatedMainRunnerD
     // The child between its begin and its listing, so an end during its begin is not listed after.
     IMainBehaviour* _startingChild = nullptr;
     bool _startingChildEnded = false;
+    int _startHolds = 0;
     ValidateEvent _onValidateMainStart;
     RunnerEvent _onMainFinish;
     RunnerEvent _onMainCancelled;
@@ -140,8 +160,9 @@ class RodiDelegatedMainRunnerDataSet : public MBDataSet<RodiDelegatedMainRunnerD
     RunnerEvent _onDelegatePrepareInstanceDataBeforeStart;
 };
 
-// Cancels every child listed when it is called, oldest first, under the request ID; a child still
-// listed after its cancel is released by its runner with one error.
+// Cancels the list's first child under the request ID until the list is empty, the runner
+// starting nothing meanwhile; a child still listed after its cancel is released by its runner
+// with one error.
 void CancelRunningMains(RodiRunningMainListDataSet& list, const std::string& requestID);
 
 }  // namespace varnel

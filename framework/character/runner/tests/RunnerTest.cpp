@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/character/runner/DMRStates.h"
@@ -179,6 +180,48 @@ TEST_F(RunnerTest, TheExitStopStateCancelsEveryChildOldestFirst) {
                                 "cancel ExitCancel Default Fall", "either ExitCancel Default Fall"}));
     EXPECT_TRUE(Running().empty());
     EXPECT_TRUE(log.Errors().empty());
+}
+
+// A listener that starts a child on another's cancel neither keeps the exit from ending nor leaves
+// a child running after it; the runner starts children again once the exit is over.
+TEST_F(RunnerTest, TheExitStopStateLeavesNoChildEvenWhenACancelStartsAnother) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, platform::Template*>> startOnCancel;
+        Journal cancels;
+    };
+    const std::vector<Case> cases{
+        {"a cancel starts a child that was not running",
+         {{"Blast", fall}},
+         {"cancel ExitCancel Default Blast", "cancel ExitCancel Default Walk"}},
+        {"two children start each other on their cancels",
+         {{"Blast", walk}, {"Walk", blast}},
+         {"cancel ExitCancel Default Blast", "cancel ExitCancel Default Walk"}},
+    };
+    auto* stop = platform::SceneObject::Create("Stop")->AddComponent<RodiOnExitStopRunningMainsState>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Start(blast));
+        ASSERT_TRUE(Start(walk));
+        platform::LifetimeToken restarter;
+        runner.onMainCancelled().Add(&restarter, 9, [&](const DMREventArgs& args) {
+            for (const auto& [cancelled, started] : c.startOnCancel)
+                if (cancelled == args.MainID) Start(started, "Restart");
+        });
+        stop->CheckoutEnter(user);
+        journal.clear();
+        log.Clear();
+        stop->CheckoutExit();
+        Journal cancels;
+        for (const std::string& line : journal)
+            if (line.starts_with("cancel ")) cancels.push_back(line);
+        EXPECT_EQ(cancels, c.cancels);
+        EXPECT_TRUE(Running().empty());
+        EXPECT_EQ(dictionary.Dictionary().Count(), 0u);
+        EXPECT_TRUE(log.Errors().empty());
+    }
+    EXPECT_TRUE(Start(fall));
+    EXPECT_EQ(Running(), (std::vector<std::string>{Child("Fall")->GetSceneObject()->Name()}));
 }
 
 TEST_F(RunnerTest, AChildWhoseCancelNeverReachesTheRunnerIsReleasedWithOneError) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/character/runner/DMRStates.h"
 #include "framework/character/slots/LocomotionRules.h"
 #include "framework/character/slots/tests/SlotRunnerWorld.h"
 #include "framework/mains/datasets/MBDataSetManifest.h"
@@ -105,6 +106,18 @@ TEST_F(LocomotionRuleTest, LegsGivenUpWhileAThrowStartsWalkAgainAndTheArmsThrow)
         Child(throwing)->used.CheckoutMainFinished("Thrown");
         EXPECT_EQ(Ids(), (Strings{"Walk"})) << "the arms' release brings the walk back for the next round";
     }
+}
+
+// Leaving the exit-stop state cancels the punch, whose legs the rule would hand back to walking.
+TEST_F(LocomotionRuleTest, NoLocomotionRunsAfterTheExitStopThoughACancelFreedTheLegs) {
+    rule->CheckoutEnter(user);
+    ASSERT_TRUE(Start(punch));
+    auto* stop = platform::SceneObject::Create("Stop")->AddComponent<RodiOnExitStopRunningMainsState>();
+    stop->CheckoutEnter(user);
+    stop->CheckoutExit();
+    EXPECT_TRUE(Ids().empty());
+    EXPECT_EQ(dictionary.Dictionary().Count(), 0u);
+    EXPECT_EQ(Holder("Legs"), "nobody");
 }
 
 TEST_F(LocomotionRuleTest, TheReleaseOfTheDesiredLocomotionItselfRequestsNothing) {
