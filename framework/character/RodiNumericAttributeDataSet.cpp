@@ -27,8 +27,10 @@ void RodiNumericAttributeDataSet::SetCurrent(float value) {
     // A listener may have assigned meanwhile; an inner store of the same value leaves nothing to report.
     const float before = _current;
     _current = next;
-    CheckBound(old, next, _currentMin, _minimumWasReached, _onMinimumReached);
-    CheckBound(old, next, _currentMax, _maximumWasReached, _onMaximumReached);
+    // A listener of the minimum may assign meanwhile (a second life): the maximum check reads the
+    // value it left, which its own assignment has already checked.
+    CheckBound(old, _current, _currentMin, _minimumWasReached, _onMinimumReached);
+    CheckBound(old, _current, _currentMax, _maximumWasReached, _onMaximumReached);
     if (before == next) return;
     _onCurrentChanged.Raise(Main(), old, next);
     _onAnyCurrentChanged.Raise(Main());
@@ -41,8 +43,9 @@ void RodiNumericAttributeDataSet::CheckBound(float old, float value, float bound
         return;
     }
     if (value != bound) return;
-    reached.Raise(Main(), old, value);
+    // Set before the listeners run, so an assignment of theirs that leaves the bound re-arms it.
     latch = true;
+    reached.Raise(Main(), old, value);
 }
 
 void RodiNumericAttributeDataSet::SetCurrentMax(float value) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/character/RodiAddTagWhenAttributeNotMinimumState.h"
@@ -44,6 +45,40 @@ TEST(NumericAttributeTest, TheMinimumIsReportedOncePerVisitBeforeTheChange) {
     health.SetCurrent(0);
     EXPECT_EQ(listener.journal, (Journal{"min 10 0", "current 10 0", "any", "current 0 5", "any", "min 5 0",
                                          "current 5 0", "any"}));
+}
+
+// A listener of the minimum puts the value back up once (a second life); the latches then follow
+// the value it left, so the next fall is reported again and a heal at full is not.
+TEST(NumericAttributeTest, ASecondLifeGivenByTheMinimumsListenerLeavesTheNextFallReported) {
+    struct Case {
+        const char* name;
+        float revivedTo;
+        std::vector<float> afterwards;
+        Journal expected;
+    };
+    const std::vector<Case> cases{
+        {"back to full, then a fall", 100, {0}, {"min 10 0", "max 0 100", "min 100 0"}},
+        {"back to half, then a fall", 50, {0}, {"min 10 0", "min 50 0"}},
+        {"back to full, a heal at full, then a fall", 100, {100, 0}, {"min 10 0", "max 0 100", "min 100 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RodiNumericAttributeDataSet health(10, 100, 0);
+        platform::LifetimeToken owner;
+        Journal bounds;
+        bool revived = false;
+        health.onMinimumReached().Add(&owner, 1, [&](IMainBehaviour*, float old, float now) {
+            bounds.push_back("min " + Listener::Text(old) + " " + Listener::Text(now));
+            if (!std::exchange(revived, true)) health.SetCurrent(c.revivedTo);
+        });
+        health.onMaximumReached().Add(&owner, 2, [&](IMainBehaviour*, float old, float now) {
+            bounds.push_back("max " + Listener::Text(old) + " " + Listener::Text(now));
+        });
+        health.SetCurrent(0);
+        EXPECT_EQ(health.Current(), c.revivedTo);
+        for (float value : c.afterwards) health.SetCurrent(value);
+        EXPECT_EQ(bounds, c.expected);
+    }
 }
 
 TEST(NumericAttributeTest, AFreshValueOnItsBoundIsReportedOnTheFirstLandingWithoutAChange) {
