@@ -48,6 +48,13 @@ platform::SkinnedMeshRenderer* PatternNamedLike(platform::SceneObject* holder, c
     return named ? named->GetSceneObject()->GetComponent<platform::SkinnedMeshRenderer>() : nullptr;
 }
 
+// The character an equipment object hangs under. Authoring outside play, or on a template (whose
+// objects are never active), reads inactive objects too; in play only active ones count.
+MainBehaviour* CharacterAbove(const platform::SceneObject& object) {
+    const bool authoring = !platform::Time::IsPlaying() || KGameObjectExtension::IsPrefab(object);
+    return KGameObjectExtension::GetComponentInParentExcludeSelf<MainBehaviour>(object, authoring);
+}
+
 }  // namespace
 
 void BoundSkinnedMesh::FindMeshes() {
@@ -77,9 +84,7 @@ void BoneSlottedNonSkinnedMesh::FindRenderersInChildren() {
 void BoneSlottedNonSkinnedMesh::BindToTransformInMainHierarchy() {
     platform::Transform* target = nullptr;
     MainBehaviour* self = _selfMain.Get();
-    MainBehaviour* character =
-        self ? KGameObjectExtension::GetComponentInParentExcludeSelf<MainBehaviour>(*self->GetSceneObject())
-             : nullptr;
+    MainBehaviour* character = self ? CharacterAbove(*self->GetSceneObject()) : nullptr;
     const std::string name = _transformKey ? _transformKey->TransformName() : std::string();
     if (character)
         target = VTransformExtension::FindNamedTransformInChildren(*character->GetTransform(), name);
@@ -164,15 +169,11 @@ void RodiSlotEquipment::Unslot(MainBehaviour& characterMain) {
 }
 
 void RodiSlotEquipment::SlotInHierarchy() {
-    if (auto* character =
-            KGameObjectExtension::GetComponentInParentExcludeSelf<MainBehaviour>(*GetSceneObject()))
-        Slot(*character);
+    if (MainBehaviour* character = CharacterAbove(*GetSceneObject())) Slot(*character);
 }
 
 void RodiSlotEquipment::UnslotInHierarchy() {
-    if (auto* character =
-            KGameObjectExtension::GetComponentInParentExcludeSelf<MainBehaviour>(*GetSceneObject()))
-        Unslot(*character);
+    if (MainBehaviour* character = CharacterAbove(*GetSceneObject())) Unslot(*character);
     if (!platform::Time::IsPlaying()) platform::DestroyImmediate(GetSceneObject());
 }
 

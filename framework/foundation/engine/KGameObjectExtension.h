@@ -55,11 +55,12 @@ std::vector<T*> GetAllAndInvoke(const platform::SceneObject& object,
     return all;
 }
 
-// The first ancestor's T, never the object's own.
+// The first ancestor's T, never the object's own. As with the engine's lookup, only active
+// ancestors count unless `includeInactive` (a template's objects are never active).
 template <class T>
-T* GetComponentInParentExcludeSelf(const platform::SceneObject& object) {
+T* GetComponentInParentExcludeSelf(const platform::SceneObject& object, bool includeInactive = false) {
     platform::Transform* parent = object.GetTransform().Parent();
-    return parent ? parent->GetSceneObject()->GetComponentInParent<T>() : nullptr;
+    return parent ? parent->GetSceneObject()->GetComponentInParent<T>(includeInactive) : nullptr;
 }
 
 // The scene object a transform pointer on the object finally points at, else the object itself.

@@ -142,6 +142,65 @@ TEST_F(SlotEquipmentTest, AMissingBoneIsReportedAndLeavesThePieceAtTheRoot) {
     EXPECT_EQ(visor->GetTransform()->LocalScale(), platform::Vector3::one);
 }
 
+// The template "Knight" (model with its animator, rig Hips > Crown, slot data and renderer list)
+// holding a crown whose jewel rides on the bone "Crown"; a template's objects are never active.
+class TemplateEquipmentTest : public testing::SlotWorld {
+  protected:
+    TemplateEquipmentTest() {
+        auto Under = [](SceneObject* parent, const std::string& name) {
+            return SceneObject::Create(name, &parent->GetTransform());
+        };
+        platform::Template* knight = platform::Template::Create("Knight");
+        character = knight->Root()->AddComponent<testing::StillActor>();
+        MBDataSetManifest::InstallData(*character, templateSlots);
+        MBDataSetManifest::InstallData(*character, templateRenderers);
+        SceneObject* model = Under(knight->Root(), "Model");
+        animator = model->AddComponent<platform::Animator>();
+        bone = &Under(Under(model, "Hips"), "Crown")->GetTransform();
+        SceneObject* crown = Under(knight->Root(), "CrownPiece");
+        crownMain = crown->AddComponent<testing::StillActor>();
+        jewel = Under(crown, "Jewel")->AddComponent<BoneSlottedNonSkinnedMesh>();
+        jewel->_selfMain = crownMain;
+        jewel->_transformKey =
+            platform::DataAsset::Create<TransformKey>("CrownBone", [](TransformKey& k) { k.SetID("Crown"); });
+        jewel->GetSceneObject()->AddComponent<platform::MeshRenderer>();
+        jewel->FindRenderersInChildren();
+        equipment = crown->AddComponent<RodiSlotEquipment>();
+        equipment->_selfMain = crownMain;
+        equipment->FindMeshesInChildren();
+        world->SetPlaying(false);
+    }
+
+    RodiOccupiableSlotDataSet& templateSlots = Keep<RodiOccupiableSlotDataSet>();
+    RodiComponentListDataSet<platform::Renderer>& templateRenderers =
+        Keep<RodiComponentListDataSet<platform::Renderer>>();
+    testing::StillActor* character = nullptr;
+    platform::Animator* animator = nullptr;
+    Transform* bone = nullptr;
+    testing::StillActor* crownMain = nullptr;
+    BoneSlottedNonSkinnedMesh* jewel = nullptr;
+    RodiSlotEquipment* equipment = nullptr;
+};
+
+TEST_F(TemplateEquipmentTest, SlottingInTheHierarchyFindsTheTemplateCharacterAndBindsThePieceToItsBone) {
+    platform::testing::LogCapture log;
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        equipment->SlotInHierarchy();
+        EXPECT_EQ(equipment->GetTransform()->Parent(), animator->GetTransform());
+        EXPECT_EQ(jewel->GetTransform()->Parent(), bone);
+        EXPECT_EQ(templateSlots._initialOccupiers,
+                  (std::vector<platform::Ref<MainBehaviour>>{platform::Ref<MainBehaviour>(crownMain)}));
+        EXPECT_EQ(templateRenderers.List().size(), 1u);
+    }
+    EXPECT_TRUE(log.Errors().empty());
+    platform::Ref<SceneObject> crown(equipment->GetSceneObject());
+    equipment->UnslotInHierarchy();
+    EXPECT_TRUE(templateSlots._initialOccupiers.empty());
+    EXPECT_TRUE(templateRenderers.List().empty());
+    EXPECT_FALSE(crown) << "unslotting outside play destroys the piece at once";
+}
+
 TEST_F(SlotEquipmentTest, TheBinderCreatesAMeshOnTheRigOnlyInPlay) {
     platform::Template* source = platform::Template::Create("Cape");
     Skinned(SceneObject::Create("CapeMesh", &source->Root()->GetTransform()), "HelmetMesh");

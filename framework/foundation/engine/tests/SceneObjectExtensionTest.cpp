@@ -4,6 +4,7 @@
 #include "framework/foundation/engine/VTransformExtension.h"
 #include "platform/math/LayerMask.h"
 #include "platform/objects/Cloneable.h"
+#include "platform/objects/Template.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace varnel {
@@ -65,6 +66,26 @@ TEST_F(SceneObjectExtensionTest, ParentLookupNeverLooksAtTheObjectItself) {
     child->AddComponent<Marker>();
     EXPECT_EQ(KGameObjectExtension::GetComponentInParentExcludeSelf<Marker>(*child),
               root->GetComponent<Marker>());
+}
+
+TEST_F(SceneObjectExtensionTest, ParentLookupReadsInactiveAncestorsOnlyWhenAsked) {
+    struct Case {
+        const char* name;
+        SceneObject* root;
+    };
+    auto* hidden = SceneObject::Create("Hidden");
+    hidden->SetActive(false);
+    const std::vector<Case> cases{
+        {"an inactive scene object", hidden},
+        {"a template, never in a loaded scene", platform::Template::Create("T")->Root()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Marker* marker = c.root->AddComponent<Marker>();
+        SceneObject* child = Child("Child", c.root);
+        EXPECT_EQ(KGameObjectExtension::GetComponentInParentExcludeSelf<Marker>(*child), nullptr);
+        EXPECT_EQ(KGameObjectExtension::GetComponentInParentExcludeSelf<Marker>(*child, true), marker);
+        EXPECT_EQ(KGameObjectExtension::GetComponentInParentExcludeSelf<Marker>(*c.root, true), nullptr);
+    }
 }
 
 TEST_F(SceneObjectExtensionTest, AddOrGetAndInvoke) {
