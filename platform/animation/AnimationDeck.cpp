@@ -4,6 +4,14 @@
 
 namespace platform {
 
+namespace {
+// A state run forward to its end time or beyond: played again, it starts over instead of standing
+// at its end, where it would never cross the end again.
+bool HasRunToItsEnd(const AnimationState& state) {
+    return state.Speed() >= 0.0f && state.NormalizedTime() >= state.Events().EndNormalizedTime();
+}
+}  // namespace
+
 AnimationState* AnimationLayer::Play(AnimationState& state, float fadeDuration, FadeMode mode) {
     (void)fadeDuration;  // blending is not observed: the new state plays at full weight at once
     if (state._layer != this) {
@@ -17,7 +25,8 @@ AnimationState* AnimationLayer::Play(AnimationState& state, float fadeDuration, 
         other->_isPlaying = false;
         other->_weight = 0.0f;
     }
-    if (mode == FadeMode::FromStart || mode == FadeMode::NormalizedFromStart) state.SetTime(0.0f);
+    if (mode == FadeMode::FromStart || mode == FadeMode::NormalizedFromStart || HasRunToItsEnd(state))
+        state.SetTime(0.0f);
     state._isPlaying = true;
     state._weight = 1.0f;
     _current = &state;

@@ -32,7 +32,9 @@ class AnimationLayer {
     AnimationDeck& Deck() const { return *_deck; }
 
     // Plays the state on this layer (moving it here from another layer of the deck); the other
-    // states of the layer stop advancing. The FromStart modes restart the state. Returns the state.
+    // states of the layer stop advancing. The FromStart modes restart the state, and so does any
+    // mode for a state that has run forward to its end; a state short of its end goes on from where
+    // it stands. Returns the state.
     AnimationState* Play(AnimationState& state, float fadeDuration = 0.0f,
                          FadeMode mode = FadeMode::FixedSpeed);
     // The transition's state on this deck (made here when missing), played with the transition's

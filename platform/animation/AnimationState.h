@@ -16,7 +16,8 @@ namespace platform {
 
 class AnimationLayer;
 
-// How a play blends in; the FromStart modes also restart the state.
+// How a play blends in; the FromStart modes also restart the state (any mode restarts a state that
+// has run to its end).
 enum class FadeMode {
     FixedSpeed,
     FixedDuration,

@@ -70,6 +70,23 @@ TEST_F(AnimationPlayerStatesTest, ThePlayDataPlayerFinishesAtTheEndOfItsState) {
     EXPECT_TRUE(state->IsFinished());
 }
 
+TEST_F(AnimationPlayerStatesTest, ThePlayDataPlayerFinishesAgainOnEveryEntry) {
+    auto data = ClipdeckPlayDataSetup().CreateSharedPlayDataInstance();
+    data->_clipdeckTransition = Transition("Swing");
+    auto* state = platform::SceneObject::Create("Player")->AddComponent<PlayClipdeckAnimationState>();
+    state->_clipdeckComponent.Key = deckKey;
+    state->_animation.Key = Bind<ClipdeckPlayDataCVK>("swing", data);
+    for (int entry = 1; entry <= 3; ++entry) {
+        SCOPED_TRACE(entry);
+        state->CheckoutEnter(hero);
+        Frames(5);
+        EXPECT_FALSE(state->IsFinished()) << "half way through its animation";
+        Frames(6);
+        EXPECT_TRUE(state->IsFinished());
+        state->CheckoutExit();
+    }
+}
+
 TEST_F(AnimationPlayerStatesTest, ActorsStopAfterTheirTimerOrAtTheAnimationsEnd) {
     auto* timed = platform::SceneObject::Create("Timed")->AddComponent<StopActorAfterTimerState>();
     timed->_timer.SetDuration(0.0f);

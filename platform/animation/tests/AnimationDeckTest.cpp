@@ -70,6 +70,46 @@ TEST_F(AnimationDeckTest, NamedEventsAndTheEndFireOncePerCrossing) {
         << "a rewind crosses both again";
 }
 
+TEST_F(AnimationDeckTest, APlayRestartsAStateThatRanToItsEndAndLeavesOneShortOfItWhereItStands) {
+    struct Case {
+        FadeMode mode;
+        float playedFor;
+        float timeAfterReplay;
+    };
+    const Case cases[] = {
+        {FadeMode::FixedSpeed, 0.25f, 0.25f},       {FadeMode::FixedSpeed, 1.5f, 0.0f},
+        {FadeMode::FixedDuration, 1.0f, 0.0f},      {FadeMode::NormalizedSpeed, 0.75f, 0.75f},
+        {FadeMode::NormalizedDuration, 2.0f, 0.0f}, {FadeMode::FromStart, 0.25f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.mode) << " after " << c.playedFor);
+        auto* own = SceneObject::Create("Own")->AddComponent<AnimationDeck>();
+        AnimationState* state = own->Play(*clip, 0.0f, c.mode);
+        own->Evaluate(c.playedFor);
+        EXPECT_EQ(own->Play(*clip, 0.0f, c.mode), state);
+        EXPECT_FLOAT_EQ(state->Time(), c.timeAfterReplay);
+        EXPECT_TRUE(state->IsPlaying());
+    }
+}
+
+TEST_F(AnimationDeckTest, ATransitionPlayedAgainAfterItsEndEndsAgainEachTime) {
+    Listener listener;
+    AnimationState* played = nullptr;
+    for (int play = 1; play <= 3; ++play) {
+        SCOPED_TRACE(play);
+        played = deck->Play(*transition);
+        // The transition's events replace the state's, so each play listens anew.
+        played->Events().OnEnd().Add(AnimationEndCallbacks::Callback::Bind<&Listener::OnEnd>(listener));
+        deck->Evaluate(0.3f);
+        EXPECT_EQ(listener.heard.size(), static_cast<size_t>(play - 1)) << "not yet at its end";
+        deck->Evaluate(0.3f);
+        EXPECT_EQ(listener.heard.size(), static_cast<size_t>(play)) << "ended, and only once";
+        deck->Evaluate(0.3f);
+        EXPECT_EQ(listener.heard.size(), static_cast<size_t>(play));
+    }
+    EXPECT_EQ(deck->FindState("SwingT"), played) << "one state served every play";
+}
+
 TEST_F(AnimationDeckTest, AnEndCallbackMayChangeTheListWhileItRuns) {
     Listener first;
     Listener second;

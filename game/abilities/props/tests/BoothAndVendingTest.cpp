@@ -56,20 +56,24 @@ class PhoneBoothTest : public testing::PropsWorld {
 TEST_F(PhoneBoothTest, ATapRingsWithTheButtonHiddenAndTheEndReturnsToOccupied) {
     SetOccupied(true);
     machine->Evaluate();
-    ASSERT_EQ(Current(), occupied);
-    EXPECT_TRUE(tap->GetSceneObject()->ActiveSelf());
-    tap->onClick().Raise();
-    machine->Evaluate();
-    ASSERT_EQ(Current(), ringing);
-    EXPECT_FALSE(tap->GetSceneObject()->ActiveSelf());
-    EXPECT_EQ(tap->onClick().Count(), 0) << "no listener while ringing";
-    Step(30);
-    machine->Evaluate();
-    EXPECT_EQ(Current(), ringing) << "rings until its animation ends";
-    Step(40);
-    EXPECT_FALSE(Ringing());
-    machine->Evaluate();
-    EXPECT_EQ(Current(), occupied);
+    // A booth rings any number of times, every ring as the first.
+    for (int ring = 1; ring <= 3; ++ring) {
+        SCOPED_TRACE(ring);
+        ASSERT_EQ(Current(), occupied);
+        EXPECT_TRUE(tap->GetSceneObject()->ActiveSelf());
+        tap->onClick().Raise();
+        machine->Evaluate();
+        ASSERT_EQ(Current(), ringing);
+        EXPECT_FALSE(tap->GetSceneObject()->ActiveSelf());
+        EXPECT_EQ(tap->onClick().Count(), 0) << "no listener while ringing";
+        Step(30);
+        machine->Evaluate();
+        EXPECT_EQ(Current(), ringing) << "rings until its animation ends";
+        Step(40);
+        EXPECT_FALSE(Ringing());
+        machine->Evaluate();
+        EXPECT_EQ(Current(), occupied);
+    }
 }
 
 TEST_F(PhoneBoothTest, LeavingWhileRingingWaitsForTheEndThenGoesToNotOccupied) {
@@ -151,6 +155,30 @@ TEST_F(VendingTest, TapsThrowAtMostTheCansLeftAndTheLastReleasesThePlayer) {
         EXPECT_EQ(states->StateMachine().CurrentState(), notOccupied);
         EXPECT_FALSE(machine->GetDataSet<AgentTargetableDataSet>().IsTargetable());
         states->CheckoutExit();
+    }
+}
+
+TEST_F(VendingTest, EveryTapPlaysTheFiringAnimationFromItsStart) {
+    auto* clip = platform::DataAsset::Create<platform::AnimationClip>("Fire");
+    clip->SetLength(0.5f);
+    auto* firing = platform::DataAsset::Create<platform::ClipTransition>("Fire", [&](auto& t) {
+        t._clip = clip;
+        t._fadeDuration = 0.0f;
+    });
+    auto* deck = Shown("Model")->AddComponent<platform::AnimationDeck>();
+    QVMain* machine = Machine(12);
+    auto& data = machine->GetDataSet<VendingMachineDataSet>();
+    data._clipdeck = deck;
+    data._firingAnimation = firing;
+    Occupy(machine);
+    for (int tap = 1; tap <= 3; ++tap) {
+        SCOPED_TRACE(tap);
+        button->onClick().Raise();
+        platform::AnimationState* state = deck->FindState("Fire");
+        ASSERT_NE(state, nullptr);
+        EXPECT_FLOAT_EQ(state->Time(), 0.0f);
+        Step(40);
+        EXPECT_GE(state->NormalizedTime(), 1.0f) << "played to its end";
     }
 }
 

@@ -127,6 +127,42 @@ TEST_F(FlytrapTest, TheCactusGrowsWithoutATailAndHidesTheJoystickWhileOccupied) 
     EXPECT_TRUE(JoystickShown());
 }
 
+TEST_F(FlytrapTest, EveryOccupationGrowsAndEveryLeaveWiltsAsTheFirstDid) {
+    struct Case {
+        const char* plant;
+        varnel::MonoStateComponent* growing;
+        varnel::MonoStateComponent* occupied;
+    };
+    const Case cases[] = {
+        {"flytrap", State<FlytrapGrowingState>("Growing"), State<FlytrapOccupiedState>("Occupied")},
+        {"cactus", State<CactusGrowingState>("Growing"), State<CactusOccupiedState>("Occupied")},
+    };
+    // An end heard takes its listener off the animation's state.
+    auto heard = [this](const char* key) { return deck->FindState(key)->Events().OnEnd().IsEmpty(); };
+    for (const Case& c : cases) {
+        FlytrapStateMachine* machine = Machine(c.growing, c.occupied);
+        for (int round = 1; round <= 3; ++round) {
+            SCOPED_TRACE(::testing::Message() << c.plant << " occupation " << round);
+            SetOccupied(true);
+            machine->Evaluate();
+            EXPECT_TRUE(model->ActiveSelf());
+            EXPECT_FALSE(heard("Grow")) << "growing";
+            Step(40);
+            EXPECT_TRUE(heard("Grow")) << "the grow has ended";
+            Step(120);
+            machine->Evaluate();
+            ASSERT_EQ(machine->StateMachine().CurrentState(), c.occupied);
+            SetOccupied(false);
+            machine->Evaluate();
+            EXPECT_TRUE(model->ActiveSelf()) << "wilting";
+            Step(40);
+            EXPECT_TRUE(heard("Wilt"));
+            EXPECT_FALSE(model->ActiveSelf()) << "hidden at the end of the wilting";
+        }
+        machine->CheckoutExit();
+    }
+}
+
 class FlytrapAttackTest : public FlytrapTest {
   protected:
     FlytrapAttackTest() {
