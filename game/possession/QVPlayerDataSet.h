@@ -6,11 +6,13 @@
 #include "framework/foundation/collections/UniqueList.h"
 #include "framework/foundation/timing/Timer.h"
 #include "framework/mains/IMainBehaviour.h"
+#include "framework/mains/MainDestroyWatch.h"
 #include "framework/mains/datasets/MBDataSet.h"
 #include "framework/variables/GenericKey.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Event.h"
 #include "platform/core/InterfaceRef.h"
+#include "platform/core/LifetimeToken.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Template.h"
 #include "platform/objects/Transform.h"
@@ -34,7 +36,9 @@ struct QVPlayerDataSetAuthored {
 
 // The player creature's possession: the host it occupies, its followers, and the flags the level
 // flow and the kill-host rules read and write.
-class QVPlayerDataSet : public varnel::MBDataSet<QVPlayerDataSet>, public QVPlayerDataSetAuthored {
+class QVPlayerDataSet : public varnel::MBDataSet<QVPlayerDataSet>,
+                        public QVPlayerDataSetAuthored,
+                        public platform::LifetimeToken {
   public:
     using HostEvent =
         platform::Event<varnel::IMainBehaviour*, varnel::IMainBehaviour*, varnel::IMainBehaviour*>;
@@ -43,7 +47,7 @@ class QVPlayerDataSet : public varnel::MBDataSet<QVPlayerDataSet>, public QVPlay
     using MainList = varnel::UniqueList<varnel::IMainBehaviour*>;
 
     QVPlayerDataSet() = default;
-    QVPlayerDataSet(const QVPlayerDataSet& o) : MBDataSet(o), QVPlayerDataSetAuthored(o) {}
+    QVPlayerDataSet(const QVPlayerDataSet& o) : MBDataSet(o), QVPlayerDataSetAuthored(o), LifetimeToken(o) {}
 
     varnel::IMainBehaviour* HostMain() const { return _hostMain.Get(); }
     // The possession hand-off: subscribers see the new host already in place.
@@ -78,7 +82,13 @@ class QVPlayerDataSet : public varnel::MBDataSet<QVPlayerDataSet>, public QVPlay
     FlagEvent& onCanUseAbilitiesInsideHostChanged() { return _onCanUseAbilitiesInsideHostChanged; }
     PlayerEvent& onBeforeKillHostWillingly() { return _onBeforeKillHostWillingly; }
 
+    // The player is going away: its host is watched no longer.
+    void OnRemoveData(varnel::IMainBehaviour* main) override;
+
   private:
+    // A host destroyed outright is left as any other: the hand-off runs while it is still whole.
+    void OnHostDestroyed(varnel::IMainBehaviour& host);
+
     void Store(bool& field, bool value, FlagEvent& changed) {
         const bool old = field;
         field = value;
@@ -89,8 +99,9 @@ class QVPlayerDataSet : public varnel::MBDataSet<QVPlayerDataSet>, public QVPlay
     }
 
     bool _autoKillHostTimerEnabled = false;
-    // Weak: a host destroyed without leaving reads as none.
+    // Weak, and watched: a host destroyed outright is left before its handle reads none.
     platform::InterfaceRef<varnel::IMainBehaviour> _hostMain;
+    varnel::MainDestroyWatch _hostWatch;
     MainList _mindControlledList;
     bool _hostCanBeKilledWillingly = false;
     FlagEvent _onAutoKillHostTimerEnabledChanged;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "framework/detection/TagContainer.h"
 #include "game/possession/PlayerCharacterManifest.h"
@@ -9,6 +10,7 @@
 #include "game/possession/QVHumanoidCharacter.h"
 #include "game/possession/living/PlayerDamageStates.h"
 #include "game/possession/tests/TwoAgentsScene.h"
+#include "platform/objects/Objects.h"
 #include "platform/rendering/Renderer.h"
 #include "platform/testing/WorldFixture.h"
 
@@ -66,6 +68,41 @@ TEST_F(PlayerDamageTest, TheHostsHealthIsMirroredIntoThePlayersOwnRange) {
     EXPECT_FALSE(mirror->IsRegistered());
     Health(hostB).SetCurrent(0);
     EXPECT_FLOAT_EQ(20, Health(player).Current()) << "the killed host's death does not reach the player";
+}
+
+TEST_F(PlayerDamageTest, AHostDestroyedOutrightIsLeftAsAKilledOneAndTheNextHostIsMirrored) {
+    std::vector<std::string> changes;
+    Player().onMainHostChanged().Add(
+        &token, "changes",
+        [&](varnel::IMainBehaviour*, varnel::IMainBehaviour* old, varnel::IMainBehaviour* now) {
+            auto name = [](varnel::IMainBehaviour* main) {
+                return main ? main->GetSceneObject()->Name() : "-";
+            };
+            changes.push_back(name(old) + " > " + name(now));
+        });
+    auto* mirror = Made<PlayerDamagedWhenHostDamagedHandler>("Mirror");
+    mirror->CheckoutEnter(player);
+    PooledAgent* hostC = scene.Agent("HostC", {6, 0.5f, 0}, "Enemy");
+    PooledAgent* hosts[] = {hostA, hostB};
+    std::vector<std::string> expected;
+    for (int i = 0; i < 2; ++i) {
+        const std::string name = hosts[i]->GetSceneObject()->Name();
+        SCOPED_TRACE(name);
+        expected.insert(expected.end(), {"- > " + name, name + " > -"});
+        Player().SetHostMain(hosts[i]);
+        Health(hosts[i]).SetCurrent(90.0f - 10.0f * static_cast<float>(i));
+        EXPECT_FLOAT_EQ(90.0f - 10.0f * static_cast<float>(i), Health(player).Current());
+        platform::Destroy(hosts[i]->GetSceneObject());
+        Step();
+        EXPECT_EQ(Player().HostMain(), nullptr);
+        EXPECT_FALSE(Player().HostCanBeKilledWillingly());
+        EXPECT_FALSE(mirror->IsRegistered());
+    }
+    EXPECT_EQ(changes, expected) << "each destroyed host was left with a host change";
+    Player().SetHostMain(hostC);
+    EXPECT_TRUE(mirror->IsRegistered());
+    Health(hostC).SetCurrent(33);
+    EXPECT_FLOAT_EQ(33, Health(player).Current()) << "the next host passes its damage";
 }
 
 TEST_F(PlayerDamageTest, OccupyingGivesTheHostThePlayersHealthAndMaximum) {
