@@ -5,6 +5,7 @@
 #include "game/possession/QVAttributes.h"
 #include "game/possession/QVHumanoidCharacter.h"
 #include "platform/core/InterfaceCast.h"
+#include "platform/core/Log.h"
 #include "platform/math/Quaternion.h"
 #include "platform/objects/Time.h"
 #include "platform/particles/ParticleSystem.h"
@@ -62,10 +63,28 @@ void PlayerSetOccupyEffectsState::OnBBMainEnter() {
     varnel::IMainBehaviour* host = _playerCharacterData->HostMain();
     if (!host) return;
     varnel::IMainBehaviour& player = *Main();
-    QVAttributes::GetHealth(*host).CopyCurrentFrom(QVAttributes::GetHealth(player));
-    QVAttributes::GetCooldownMultiplier(*host).CopyCurrentFrom(QVAttributes::GetCooldownMultiplier(player));
-    QVAttributes::GetAimingSpeedMultiplier(*host).CopyCurrentFrom(
-        QVAttributes::GetAimingSpeedMultiplier(player));
+    struct Effect {
+        const char* attribute;
+        varnel::GenericKey* (*key)();
+        QVAttributes::Attribute& (*get)(varnel::IMainBehaviour&);
+    };
+    static constexpr Effect kEffects[] = {
+        {"Health", &QVAttributes::HealthAttribute, &QVAttributes::GetHealth},
+        {"CooldownMultiplier", &QVAttributes::CooldownMultiplier, &QVAttributes::GetCooldownMultiplier},
+        {"AimingSpeedMultiplier", &QVAttributes::AimingSpeedMultiplier,
+         &QVAttributes::GetAimingSpeedMultiplier},
+    };
+    // An unset key is the attributes' configuration fault: reported, and the other copies still made,
+    // so the states beside this one are entered as well.
+    for (const Effect& effect : kEffects) {
+        if (!effect.key()) {
+            platform::Log::Error("PlayerSetOccupyEffectsState on " + player.GetSceneObject()->Name() +
+                                     ": QVAttributes has no " + effect.attribute + " key",
+                                 this);
+            continue;
+        }
+        effect.get(*host).CopyCurrentFrom(effect.get(player));
+    }
 }
 
 void PlayerOnHostChangeAddRemoveTag::OnBBMainEnter() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/detection/TagContainer.h"
+#include "framework/states/composites/CompositeStates.h"
 #include "game/possession/PlayerCharacterManifest.h"
 #include "game/possession/QVAnimPlayPivotOffsetKeeper.h"
 #include "game/possession/QVAttributes.h"
@@ -12,6 +13,7 @@
 #include "game/possession/tests/TwoAgentsScene.h"
 #include "platform/objects/Objects.h"
 #include "platform/rendering/Renderer.h"
+#include "platform/testing/LogCapture.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace qv {
@@ -25,7 +27,7 @@ using testing::SceneKey;
 class PlayerDamageTest : public platform::testing::WorldFixture {
   protected:
     PlayerDamageTest() {
-        auto* attributes = Made<QVAttributes>("Attributes");
+        attributes = Made<QVAttributes>("Attributes");
         attributes->_healthAttribute = SceneKey("Health");
         attributes->_cooldownAttribute = SceneKey("CooldownMultiplier");
         attributes->_aimingSpeedAttribute = SceneKey("AimingSpeedMultiplier");
@@ -40,6 +42,7 @@ class PlayerDamageTest : public platform::testing::WorldFixture {
     }
     QVPlayerDataSet& Player() { return player->GetDataSet<QVPlayerDataSet>(); }
 
+    QVAttributes* attributes = nullptr;
     testing::TwoAgentsScene scene;
     PooledAgent* player = nullptr;
     PooledAgent* hostA = nullptr;
@@ -103,6 +106,50 @@ TEST_F(PlayerDamageTest, AHostDestroyedOutrightIsLeftAsAKilledOneAndTheNextHostI
     EXPECT_TRUE(mirror->IsRegistered());
     Health(hostC).SetCurrent(33);
     EXPECT_FLOAT_EQ(33, Health(player).Current()) << "the next host passes its damage";
+}
+
+TEST_F(PlayerDamageTest, AnUnsetMultiplierKeyIsReportedAndTheOtherCopiesAndTheSiblingStatesStillRun) {
+    struct Case {
+        bool cooldownKey;
+        bool aimingKey;
+        std::vector<std::string> errors;
+    };
+    const std::string prefix =
+        "PlayerSetOccupyEffectsState on " + player->GetSceneObject()->Name() + ": QVAttributes has no ";
+    const Case cases[] = {
+        {false, true, {prefix + "CooldownMultiplier key"}},
+        {true, false, {prefix + "AimingSpeedMultiplier key"}},
+        {false, false, {prefix + "CooldownMultiplier key", prefix + "AimingSpeedMultiplier key"}},
+    };
+    auto multiplier = [](PooledAgent* main, const char* id) -> varnel::RodiNumericAttributeDataSet& {
+        return main->GetDataSet<varnel::RodiNumericAttributeDataSet>(id);
+    };
+    multiplier(player, "CooldownMultiplier").SetCurrent(0.5f);
+    multiplier(player, "AimingSpeedMultiplier").SetCurrent(0.25f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.errors.size() == 2 ? "both" : c.errors[0]);
+        attributes->_cooldownAttribute = c.cooldownKey ? SceneKey("CooldownMultiplier") : nullptr;
+        attributes->_aimingSpeedAttribute = c.aimingKey ? SceneKey("AimingSpeedMultiplier") : nullptr;
+        multiplier(hostA, "CooldownMultiplier").SetCurrent(1.0f);
+        multiplier(hostA, "AimingSpeedMultiplier").SetCurrent(1.0f);
+        Health(hostA).SetCurrent(10);
+        Player().SetHostMain(hostA);
+        // The inside state: the effects, then the mirror beside them.
+        platform::SceneObject* inside = platform::SceneObject::Create("Inside");
+        auto* state = inside->AddComponent<varnel::GameObjectMultiState>();
+        inside->AddComponent<PlayerSetOccupyEffectsState>();
+        auto* mirror = inside->AddComponent<PlayerDamagedWhenHostDamagedHandler>();
+        state->Initialize(nullptr);
+        platform::testing::LogCapture log;
+        state->CheckoutEnter(player);
+        EXPECT_EQ(log.Errors(), c.errors);
+        EXPECT_FLOAT_EQ(100, Health(hostA).Current()) << "the health is copied";
+        EXPECT_FLOAT_EQ(c.cooldownKey ? 0.5f : 1.0f, multiplier(hostA, "CooldownMultiplier").Current());
+        EXPECT_FLOAT_EQ(c.aimingKey ? 0.25f : 1.0f, multiplier(hostA, "AimingSpeedMultiplier").Current());
+        EXPECT_TRUE(mirror->IsRegistered()) << "the state beside the effects was entered";
+        state->CheckoutExit();
+        Player().SetHostMain(nullptr);
+    }
 }
 
 TEST_F(PlayerDamageTest, OccupyingGivesTheHostThePlayersHealthAndMaximum) {
