@@ -25,12 +25,12 @@ platform::Routine WaterBall::ThrowRoutine(platform::Vector3 target) {
     float progress = 0.0f;
     const platform::Vector3 start = own.Position();
     while (progress < 1.0f) {
-        own.SetPosition(start + (target - start) * platform::Mathf::Clamp01(_SpeedCurve.Evaluate(progress)));
+        own.SetPosition(start + (target - start) * platform::Mathf::Clamp01(_speedCurve.Evaluate(progress)));
         if (platform::Vector3::Distance(own.Position(), target) < kArrivalDistance) break;
-        progress += platform::Time::DeltaTime() * _Speed;
+        progress += platform::Time::DeltaTime() * _speed;
         co_await platform::NextFrame();
     }
-    if (platform::ParticleSystem* particles = _WaterBallParticleSystem.Get())
+    if (platform::ParticleSystem* particles = _waterBallParticleSystem.Get())
         particles->Stop(platform::ParticleSystemStopBehavior::StopEmittingAndClear);
     const platform::Vector3 forward(target.x - start.x, 0.0f, target.z - start.z);
     auto place = [&](platform::Template* effect) {
@@ -38,15 +38,15 @@ platform::Routine WaterBall::ThrowRoutine(platform::Vector3 target) {
         platform::SceneObject* made = platform::Instantiate(effect, target, platform::Quaternion::identity);
         projectiles::SetForward(made->GetTransform(), forward);
     };
-    place(_SplashPrefab.Get());
+    place(_splashPrefab.Get());
     if (platform::Vector3::Angle(start - target, platform::Vector3::up) > kSpillAngle)
-        place(_SpillPrefab.Get());
+        place(_spillPrefab.Get());
     platform::Destroy(GetSceneObject(), kLingering);
 }
 
 void WaterBall::RemapRefs(const platform::RefMap& map) {
     Cloneable::RemapRefs(map);
-    map.RemapInPlace(_WaterBallParticleSystem);
+    map.RemapInPlace(_waterBallParticleSystem);
 }
 
 }  // namespace qv

@@ -12,13 +12,13 @@
 namespace qv {
 
 struct WaterBallAuthored {
-    platform::Ref<platform::ParticleSystem> _WaterBallParticleSystem;
+    platform::Ref<platform::ParticleSystem> _waterBallParticleSystem;
     // Progress of the throw to the share of the way covered.
-    platform::AnimationCurve _SpeedCurve;
+    platform::AnimationCurve _speedCurve;
     // Progress per second.
-    float _Speed = 0.0f;
-    platform::Ref<platform::Template> _SplashPrefab;
-    platform::Ref<platform::Template> _SpillPrefab;
+    float _speed = 0.0f;
+    platform::Ref<platform::Template> _splashPrefab;
+    platform::Ref<platform::Template> _spillPrefab;
 };
 
 // A thrown water ball: flies to a point along its speed curve, splashes there (and spills when it

@@ -13,6 +13,7 @@
 #include "platform/core/Boxed.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/Time.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/testing/WorldFixture.h"
 
@@ -220,23 +221,34 @@ TEST_F(ProjectilesTest, AWaterBallSpillsOnlyWhenItCameInAtASlant) {
     splash->Root()->SetTag("Splash");
     platform::Template* spill = platform::Template::Create("Spill");
     spill->Root()->SetTag("Spill");
+    // Thrown as a copy of its template: the copy's trail is its own.
+    platform::Template* made = platform::Template::Create("Water");
+    auto* authored = made->Root()->AddComponent<WaterBall>();
+    authored->_waterBallParticleSystem =
+        SceneObject::Create("Trail", &made->Root()->GetTransform())->AddComponent<platform::ParticleSystem>();
+    authored->_speedCurve = platform::AnimationCurve::Linear(0, 0, 1, 1);
+    authored->_speed = 2.0f;
+    authored->_splashPrefab = splash;
+    authored->_spillPrefab = spill;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from.ToString());
-        SceneObject* object = SceneObject::Create("Water");
-        object->GetTransform().SetPosition(c.from);
-        auto* ball = object->AddComponent<WaterBall>();
-        ball->_SpeedCurve = platform::AnimationCurve::Linear(0, 0, 1, 1);
-        ball->_Speed = 2.0f;
-        ball->_SplashPrefab = splash;
-        ball->_SpillPrefab = spill;
+        SceneObject* object = platform::Instantiate(made, c.from, platform::Quaternion::identity);
+        const platform::Ref<SceneObject> thrown = object;
+        auto* ball = object->GetComponent<WaterBall>();
+        platform::ParticleSystem* trail = ball->_waterBallParticleSystem.Get();
+        ASSERT_NE(trail, nullptr);
+        EXPECT_EQ(trail->GetSceneObject()->GetTransform().Parent(), &object->GetTransform());
         const size_t splashes = SceneObject::FindObjectsWithTag("Splash").size();
         const size_t spills = SceneObject::FindObjectsWithTag("Spill").size();
         ball->Throw({0, 0, 0});
-        Step(40, kFrame);
+        Step(1, kFrame);
+        EXPECT_TRUE(trail->IsPlaying()) << "on its way";
+        Step(39, kFrame);
+        EXPECT_TRUE(trail->IsStopped()) << "cleared where it arrived";
         EXPECT_EQ(SceneObject::FindObjectsWithTag("Splash").size(), splashes + 1);
         EXPECT_EQ(SceneObject::FindObjectsWithTag("Spill").size(), spills + c.spills);
         Step(30, kFrame);
-        EXPECT_EQ(SceneObject::Find("Water"), nullptr) << "gone half a second after it arrived";
+        EXPECT_FALSE(thrown) << "gone half a second after it arrived";
     }
 }
 
