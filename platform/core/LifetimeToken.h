@@ -42,7 +42,7 @@ class OwnerWatch {
         return *this;
     }
     ~OwnerWatch() {
-        if (_control && --_control->handles == 0 && !_control->objectAlive) delete _control;
+        if (_control) DropHandle(_control);
     }
 
     bool Alive() const { return !_control || _control->objectAlive; }

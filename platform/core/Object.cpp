@@ -66,6 +66,8 @@ void Object::SetName(std::string name) {
     _nameApart = true;
 }
 
+void detail::FreeRefControl(RefControl* control) noexcept { delete control; }
+
 void Object::MarkDestroyed() {
     _destroyed = true;
     if (!_control) return;

@@ -28,6 +28,14 @@ struct RefControl {
     RoutineEnds routines;
     const void* routineScheduler = nullptr;
 };
+
+// Frees a block that neither its object nor any handle holds. Out of line, so that a caller that
+// drops two handles of one block shows the optimiser no free followed by a read of the block.
+void FreeRefControl(RefControl* control) noexcept;
+// A handle lets go of its block; the last one out of a block whose object is gone frees it.
+inline void DropHandle(RefControl* control) noexcept {
+    if (--control->handles == 0 && !control->objectAlive) FreeRefControl(control);
+}
 }  // namespace detail
 
 // Base of every engine object (scene objects, components, data assets).

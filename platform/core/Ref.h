@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/core/Errors.h"
 #include "platform/core/InterfaceCast.h"
@@ -102,8 +103,7 @@ class Ref {
         ++_control->handles;
     }
     void Detach() {
-        if (_control && --_control->handles == 0 && !_control->objectAlive) delete _control;
-        _control = nullptr;
+        if (detail::RefControl* control = std::exchange(_control, nullptr)) detail::DropHandle(control);
         _pointer = nullptr;
     }
 
