@@ -31,7 +31,10 @@
 #include "game/meta/levelend/OfferComponents.h"
 #include "game/meta/levelend/PlayerChoices.h"
 #include "game/meta/levelend/SkellanGameEndFlow.h"
+#include "game/meta/rocket/RocketScene.h"
+#include "game/meta/rocket/RocketShopItems.h"
 #include "game/services/PZAdsManager.h"
+#include "game/services/ads/AdProviders.h"
 #include "game/services/analytics/GameStatisticsSenders.h"
 #include "game/services/analytics/UIButtonClickEvent.h"
 #include "game/services/analytics/UIEventButton.h"
@@ -42,6 +45,7 @@
 #include "platform/io/DataFolder.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/SceneObject.h"
+#include "platform/objects/Template.h"
 #include "platform/routines/Routine.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/UIComponents.h"
@@ -76,7 +80,9 @@ struct MetaKeys {
     varnel::ListstringCVK* deck = nullptr;
     varnel::boolCVK *hasAbilityOffer = nullptr, *hasCaveShopOffer = nullptr, *caveShopEverShown = nullptr,
                     *completedRocket = nullptr, *caveSceneOpened = nullptr, *hasMoneyToBuy = nullptr;
-    varnel::GameObjectCVK *abilityOfferPanel = nullptr, *caveShopPanel = nullptr;
+    varnel::GameObjectCVK *abilityOfferPanel = nullptr, *caveShopPanel = nullptr, *caveShopPopUp = nullptr,
+                          *rocketShopButton = nullptr;
+    varnel::stringCVK* lastBoughtPiece = nullptr;
     Ref<varnel::EventSignalContainer> abilityOfferClosed;
     qv::UIButtonClickEventCVK* click = nullptr;
     Ref<varnel::EventSignalContainer> clicked;
@@ -182,6 +188,14 @@ void BuildProgress(const MetaWiring& w) {
 // make themselves on first use, once the scene is awake.
 void BuildAds() {
     SceneObject::Create("Ads")->AddComponent<qv::PZAdsManager>();
+    // The framework's ad requests, which the cave shop and the deck builder raise to take the banner
+    // away; no handler of the framework's ad path hears them here.
+    auto* requests = SceneObject::Create("Ad Requests")->AddComponent<qv::AdRequestProvider>();
+    for (auto [request, name] : {std::pair{&requests->_tryShowBanner, "TryShowBanner"},
+                                 {&requests->_tryHideBanner, "TryHideBanner"},
+                                 {&requests->_tryShowInter, "TryShowInterstitial"},
+                                 {&requests->_tryShowRewarded, "TryShowRewarded"}})
+        *request = DataAsset::Create<varnel::AdRequestSignalContainer>(name);
     // The remote switch of the video icon, as the publisher's back end sets it.
     platform::NativeBridge::Simulated().script.customSwitches["vlogo"] = "1";
 }
@@ -198,12 +212,130 @@ qv::WinView* BuildWinView(const MetaWiring& w) {
     return view;
 }
 
+// The rocket's launch as its animation plays it: the launch control shows once every piece is
+// owned, and the rocket flies for a while after the control sets its trigger.
+class RocketLaunchClip : public platform::Cloneable<RocketLaunchClip> {
+  public:
+    static constexpr float kFlightSeconds = 2.0f;
+    Ref<platform::Animator> rocket;
+    Ref<SceneObject> control;
+    Ref<varnel::EventSignalContainer> launched;
+    varnel::VarField<varnel::boolCVK, bool> completed;
+    void Start() override { completed.Get(nullptr); }
+    void Update() override {
+        if (control) control->SetActive(completed.Value());
+        if (rocket && rocket->ConsumeTrigger("LaunchRocket")) StartRoutine(Fly());
+    }
+
+  private:
+    platform::Routine Fly() {
+        co_await platform::Seconds(kFlightSeconds);
+        if (launched) launched->Raise();
+    }
+};
+
+// The signals the level-end flow shares with the cave shop.
+struct CaveSignals {
+    Ref<varnel::EventSignalContainer> updateShop, fadeOut, fadeIn, launched, bought;
+};
+
+// The cave scene's shop: a view per rocket piece with its buy button, the rocket whose pieces show
+// as they are bought, its launch control and the exit.
+void BuildCaveShop(const MetaWiring& w, qv::RocketShopHandler& shop, SceneObject& cave,
+                   const CaveSignals& s) {
+    MetaKeys& keys = TheMetaKeys();
+    varnel::ConfigurableBlackboard& main = *w.board;
+    shop._buyEvent = s.bought;
+    shop._updateShopUi = s.updateShop;
+    Global(shop._lastBoughtItem, keys.lastBoughtPiece, main, w.mainKey, std::string());
+
+    // The view of one piece: its looks, and the buy button that hides once it is bought or locked.
+    platform::Template* view = platform::Template::Create("Rocket Piece");
+    SceneObject& root = *view->Root();
+    auto* ui = root.AddComponent<qv::ItemUI>();
+    ui->Glyphbox = Child("Name", root)->AddComponent<platform::Text>();
+    ui->PriceText = Child("Price", root)->AddComponent<platform::Text>();
+    ui->Unpurchasable = Child("Unpurchasable", root);
+    ui->Purchasable = Child("Purchasable", root);
+    ui->Purchased = Child("Purchased", root);
+    ui->LockedPrefab = Child("Locked", root);
+    for (SceneObject* look :
+         {ui->Unpurchasable.Get(), ui->Purchasable.Get(), ui->Purchased.Get(), ui->LockedPrefab.Get()})
+        look->SetActive(false);
+    ui->_itemBoughtEvent = s.bought;
+    ui->_updateShopItemUI = s.updateShop;
+    SceneObject* buy = Child("Buy Piece", root);
+    ui->BuyButton = buy;
+    auto* button = buy->AddComponent<qv::BuyItemButton>();
+    button->_buyWith = w.coin;
+    button->_buyEvent = s.bought;
+    button->_updateItemShopUI = s.updateShop;
+    button->ItemUI = ui;
+    Global(button->_lastBoughtItem, keys.lastBoughtPiece, main, w.mainKey, std::string());
+    ui->BuyItemButton = button;
+    shop.ItemPrefab = view;
+    shop.LayoutParent = Child("Pieces", cave);
+
+    // The rocket: each piece shows once owned.
+    SceneObject* rocketObject = Child("Rocket", cave);
+    auto* pieces = rocketObject->AddComponent<qv::RocketPiecesParent>();
+    for (qv::RocketShopHandler::Item& item : shop.AllItemsList) {
+        item.PiecePrefab = Child(item.ItemName, *rocketObject);
+        item.PiecePrefab->SetActive(false);
+        pieces->AllPieces.push_back({item.ItemKey, item.PiecePrefab});
+    }
+    platform::Button* launchButton = ButtonOn("Launch Rocket", cave);
+    launchButton->GetSceneObject()->SetActive(false);
+    auto* launch = launchButton->GetSceneObject()->AddComponent<qv::RocketLaunchButton>();
+    launch->RocketAnimator = rocketObject->AddComponent<platform::Animator>();
+    launch->RocketPiecesParent = pieces;
+    Global(launch->_completedAllpieces, keys.completedRocket, *keys.progressBoard, keys.progress, false);
+    launchButton->onClick().Add<&qv::RocketLaunchButton::LaunchRocket>(*launch);
+    launchButton->onClick().Add<&qv::RocketShopHandler::LaunchRocket>(shop);
+    auto* clip = rocketObject->AddComponent<RocketLaunchClip>();
+    clip->rocket = launch->RocketAnimator;
+    clip->control = launchButton->GetSceneObject();
+    clip->launched = s.launched;
+    Global(clip->completed, keys.completedRocket, *keys.progressBoard, keys.progress, false);
+
+    // The exit wakes when the cave first shows (and leaves itself out from level 37 on); every
+    // refresh of the shop shows it again.
+    platform::Button* exitButton = ButtonOn("Exit Cave", cave);
+    auto* exit = exitButton->GetSceneObject()->AddComponent<qv::CaveSceneExitButton>();
+    exit->_fadeOutEvent = s.fadeOut;
+    exit->_fadeInEvent = s.fadeIn;
+    Global(exit->CaveSceneOpened, keys.caveSceneOpened, main, w.mainKey, false);
+    Global(exit->CaveScene, keys.caveShopPanel, main, w.mainKey, Ref<SceneObject>());
+    Global(exit->_levelIndex, w.loadedIndex, main, w.mainKey, 0);
+    exitButton->onClick().Add<&qv::CaveSceneExitButton::ExitButton>(*exit);
+    shop._exitCaveButton = exitButton->GetSceneObject();
+}
+
+// The cave shop's first-time pop-up: its okay button, and the icon that flies onto the start
+// page's rocket-shop button.
+SceneObject* BuildCaveShopPopUp() {
+    auto* holder = SceneObject::Create("Cave Shop Introduction");
+    auto* data = holder->AddComponent<qv::RocketShopFirstTimePopUpPanelData>();
+    SceneObject* panel = Child("Cave Shop Pop-Up", *holder);
+    panel->SetActive(false);
+    data->_panelGO = panel;
+    data->_okayButton = ButtonOn("Okay", *panel);
+    data->_fakeLerpedIcon = Child("Flying Shop Icon", *panel);
+    data->_iconLockedInEvent = Signal("Cave Shop Icon Locked In");
+    return holder;
+}
+
 void BuildEndFlow(const MetaWiring& w) {
     MetaKeys& keys = TheMetaKeys();
     varnel::ConfigurableBlackboard& main = *w.board;
     auto* progress = keys.progress;
     varnel::ConfigurableBlackboard* progressBoard = keys.progressBoard;
     using ObjectRef = Ref<SceneObject>;
+    const CaveSignals signals{.updateShop = Signal("Update Shop UI"),
+                              .fadeOut = Signal("Cave Fade Out"),
+                              .fadeIn = Signal("Cave Fade In"),
+                              .launched = Signal("Rocket Launch Completed"),
+                              .bought = Signal("Rocket Piece Bought")};
 
     // The rocket shop of the cave scene: it hears the win before the level-end flow.
     auto* caveShopPanel = SceneObject::Create("Cave Shop");
@@ -230,6 +362,7 @@ void BuildEndFlow(const MetaWiring& w) {
     Global(shop->_caveSceneOpened, keys.caveSceneOpened, main, w.mainKey, false);
     Global(shop->_hasMoneyToBuyRocketPart, keys.hasMoneyToBuy, main, w.mainKey, false);
     Global(shop->_caveShopPanel, keys.caveShopPanel, main, w.mainKey, ObjectRef());
+    BuildCaveShop(w, *shop, *caveShopPanel, signals);
     shopObject->SetActive(true);
 
     auto* flow = SceneObject::Create("Level End Flow")->AddComponent<qv::SkellanGameEndFlow>();
@@ -239,13 +372,18 @@ void BuildEndFlow(const MetaWiring& w) {
     Global(flow->_hasCaveShopOffer, keys.hasCaveShopOffer, main, w.mainKey, false);
     Global(flow->_completedAllRocketPieces, keys.completedRocket, *progressBoard, progress, false);
     Global(flow->_caveSceneOpened, keys.caveSceneOpened, main, w.mainKey, false);
+    Global(flow->_rocketShopRealButton, keys.rocketShopButton, main, w.mainKey, ObjectRef());
+    Global(flow->_rocketShopFirstTimePopUpPanel, keys.caveShopPopUp, main, w.mainKey,
+           ObjectRef(BuildCaveShopPopUp()));
     Global(flow->_abilityOfferPanel, keys.abilityOfferPanel, main, w.mainKey, ObjectRef());
     Global(flow->_caveShopPanel, keys.caveShopPanel, main, w.mainKey, ObjectRef());
     flow->_winEvent = w.levelWin;
     flow->_abilityOfferPanelClosed = keys.abilityOfferClosed;
-    for (auto* signal :
-         {&flow->_rocketLaunchCompleted, &flow->_openCaveSceneRequestEvent, &flow->_fadeCircleEvent,
-          &flow->_fadeInCircleEvent, &flow->_openMainCanvas, &flow->_updateShopItemUI})
+    flow->_rocketLaunchCompleted = signals.launched;
+    flow->_fadeCircleEvent = signals.fadeOut;
+    flow->_fadeInCircleEvent = signals.fadeIn;
+    flow->_updateShopItemUI = signals.updateShop;
+    for (auto* signal : {&flow->_openCaveSceneRequestEvent, &flow->_openMainCanvas})
         *signal = Signal("Level End Flow event");
 
     // Without a pending offer the won level moves on at the game mode's end.
@@ -265,6 +403,9 @@ void BuildCoins(const MetaWiring& w) {
     holderObject->AddComponent<qv::CoinHolderUI>()->_coinKey = w.coin;
 
     auto* page = SceneObject::Create("Start Page");
+    // Where the cave shop's first-time icon lands.
+    w.board->Get<Ref<SceneObject>>(*TheMetaKeys().rocketShopButton, false)
+        ->SetValue(Child("Cave Shop Button", *page));
     auto* more = ReportedButtonOn("More Coins", *page, w);
     auto* rewarded = more->GetSceneObject()->AddComponent<qv::GetCoinRVButton>();
     rewarded->btn = more;
@@ -385,13 +526,20 @@ void BuildAnalytics(const MetaWiring& w) {
 const std::vector<ThumbStep>& BetweenLevelsScript() {
     // Real time: the win view and the full-screen videos hold the game's clock at 0.
     static const std::vector<ThumbStep> script{
-        // Takes the offered ability card for a video; the card makes way for the win view.
-        ThumbStep::RealWait(1.5f), ThumbStep::TapIfShown("Get It"),
+        // Takes the offered ability card for a video; the card makes way for the win view. The cave
+        // shop's first-time pop-up is closed while the win view is up: its okay pauses the game
+        // behind that view again.
+        ThumbStep::RealWait(1.5f), ThumbStep::TapIfShown("Get It"), ThumbStep::TapIfShown("Okay"),
         // A video for coins on the start page, then a hat from the store while they last.
         ThumbStep::RealWait(2.0f), ThumbStep::TapIfShown("More Coins"), ThumbStep::RealWait(0.5f),
         ThumbStep::TapIfShown("Buy Hat"),
         // Stops the win view's arrow and watches a video for the multiplied level coins.
-        ThumbStep::RealWait(0.5f), ThumbStep::TapIfShown("Multiply")};
+        ThumbStep::RealWait(0.5f), ThumbStep::TapIfShown("Multiply"),
+        // In the cave shop, once it has faded in: the pieces on sale (for coins, or a video when they
+        // fall short), the launch once the rocket is whole, which moves on by itself, else the exit.
+        ThumbStep::RealWait(3.5f), ThumbStep::TapIfShown("Buy Piece"), ThumbStep::RealWait(0.5f),
+        ThumbStep::TapIfShown("Buy Piece"), ThumbStep::RealWait(0.5f), ThumbStep::TapIfShown("Launch Rocket"),
+        ThumbStep::RealWait(3.5f), ThumbStep::TapIfShown("Exit Cave")};
     return script;
 }
 
@@ -410,6 +558,9 @@ void BuildMetaServices(const MetaWiring& wiring) {
     keys.hasMoneyToBuy = Key<varnel::boolCVK>("HasMoneyToBuyRocketPart");
     keys.abilityOfferPanel = Key<varnel::GameObjectCVK>("AbilityOfferPanel");
     keys.caveShopPanel = Key<varnel::GameObjectCVK>("CaveShopPanel");
+    keys.caveShopPopUp = Key<varnel::GameObjectCVK>("RocketShopFirstTimePopUpPanel");
+    keys.rocketShopButton = Key<varnel::GameObjectCVK>("RocketShopRealButton");
+    keys.lastBoughtPiece = Key<varnel::stringCVK>("LastBoughtItem");
     keys.abilityOfferClosed = Signal("AbilityOfferClosed");
     keys.click = Key<qv::UIButtonClickEventCVK>("UIButtonClick");
     keys.clicked = Signal("UIButtonClicked");

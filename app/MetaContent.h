@@ -39,9 +39,10 @@ const std::vector<ThumbStep>& BetweenLevelsScript();
 
 // The main scene's part, built after the hub and the level loader: the saved progress with the
 // player inventory and the deck; the ad facade over the simulated device; the level-end flow with
-// the win view, the rocket shop, the ability offer panel and its unlock card; the rewarded coin
-// button; the item store; the analytics senders; and the thumb that plays the script above after
-// every win.
+// the win view, the cave shop (its first-time pop-up, the rocket shop with a view and buy button per
+// piece, the rocket and its launch, the exit), the ability offer panel and its unlock card; the
+// rewarded coin button; the item store; the analytics senders; and the thumb that plays the script
+// above after every win.
 void BuildMetaServices(const MetaWiring& wiring);
 // A level's part: the offer of the level's ability, shown at its win while the player lacks it.
 void BuildLevelMeta(const MetaWiring& wiring, const std::string& scene);

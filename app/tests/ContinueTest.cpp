@@ -67,9 +67,10 @@ class ContinueTest : public ::testing::Test {
     // Enough frames for the first run to win both levels with the meta-game after each win.
     static constexpr int kFirstRun = 2635;
 
-    Outcome Play(int frames) {
+    Outcome Play(int frames, const std::string& channel = "") {
         platform::StaticReset::ResetAll();
         platform::DataFolder::SetPath(folder.data);
+        if (!channel.empty()) platform::NativeBridge::Simulated().script.channel = channel;
         Outcome run;
         {
             platform::testing::LogCapture log;
@@ -100,6 +101,24 @@ class ContinueTest : public ::testing::Test {
     }
     nlohmann::json Saved(const std::string& key) {
         return nlohmann::json::parse(platform::SaveFiles::LoadText(key, kProgressFile, "null"));
+    }
+    nlohmann::json SavedItems() {
+        return nlohmann::json::parse(
+            Saved("PlayerInventory")["value"]["value"]["_serializedJson_itemDictionary"].get<std::string>());
+    }
+    // A save as the game writes it, holding only the common level counter and the player's items.
+    void WriteSave(int currentLevel, const nlohmann::json& items) {
+        TempDataFolder::Write(folder.data / "prefs.json",
+                              nlohmann::json{{"CurrentLevel", {{"int", currentLevel}}}}.dump());
+        const nlohmann::json inventory{{"$type", "shared_ptr<varnel::InventoryData>"},
+                                       {"value",
+                                        {{"$type", "varnel::InventoryData"},
+                                         {"value",
+                                          {{"_autoRemoveKeysOnZeroAmount", false},
+                                           {"_displayName", ""},
+                                           {"_serializedJson_itemDictionary", items.dump()}}}}}};
+        TempDataFolder::Write(folder.data / kProgressFile,
+                              nlohmann::json{{"PlayerInventory", inventory.dump()}}.dump());
     }
 
     // A frame inside the first level play, after the start.
@@ -162,6 +181,62 @@ TEST_F(ContinueTest, ASecondRunContinuesWithTheNextLevelTheCoinsTheDeckAndTheInv
     EXPECT_EQ(second.plays[1].outcome, "win");
     EXPECT_EQ(second.coins[1], 560) << "Gun is owned: no offer; a video for 180 + 30 x 2 coins";
     EXPECT_EQ(second.taps, (Strings{"More Coins", "Buy Hat", "Multiply"})) << "the hat is not sold twice";
+}
+
+// Level 10 ends with the cave shop, and a save this rich buys there: after the shop's first-time
+// pop-up, or, while the level's ability is still offered, after that offer. The final piece stays
+// locked before level 40, so the thumb buys the first and leaves; on the "common" channel it buys
+// both and launches the rocket, which moves on by itself. Either way the next level plays.
+TEST_F(ContinueTest, ASaveRichEnoughForTheCaveShopPlaysOnPastIt) {
+    const nlohmann::json rich{{kGun, 1}, {kKatana, 1}, {"coin", 100000}};
+    const Strings winView{"More Coins", "Buy Hat", "Multiply"};
+    struct Case {
+        const char* name;
+        nlohmann::json items;
+        const char* channel;
+        const char* firstTap;  // the pop-up's okay, or the offered card
+        Strings inTheShop;
+        int engines;
+        bool popUpShown;
+    };
+    const Case cases[] = {
+        {"owns the abilities", rich, "", "Okay", {"Buy Piece", "Exit Cave"}, 0, true},
+        {"owns coins only", {{"coin", 100000}}, "", "Get It", {"Buy Piece", "Exit Cave"}, 0, false},
+        {"on the common channel",
+         rich,
+         "common",
+         "Okay",
+         {"Buy Piece", "Buy Piece", "Launch Rocket"},
+         1,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.data))
+            std::filesystem::remove_all(entry);
+        WriteSave(8, c.items);
+
+        const Outcome run = Play(3300, c.channel);
+        EXPECT_EQ(run.errors, Strings{});
+        ASSERT_EQ(run.plays.size(), 3u) << "level 10 lost, won, then level 11";
+        EXPECT_EQ(run.plays[1].outcome, "win");
+        EXPECT_EQ(run.plays[2].attempt, 1) << "a level of its own";
+        Strings taps{c.firstTap};
+        taps.insert(taps.end(), winView.begin(), winView.end());
+        taps.insert(taps.end(), c.inTheShop.begin(), c.inTheShop.end());
+        EXPECT_EQ(run.taps, taps);
+        platform::DataFolder::SetPath(folder.data);
+        const nlohmann::json items = SavedItems();
+        EXPECT_EQ(items.value("rocket=Nose", 0), 1);
+        EXPECT_EQ(items.value("rocket=Engine", 0), c.engines);
+        EXPECT_EQ(items["coin"], run.coins[1] - 300 - 600 * c.engines)
+            << "the pieces for coins, after the win view";
+        EXPECT_EQ(Saved("IsCaveShopEverShown")["value"], c.popUpShown);
+        EXPECT_EQ(Saved("CompletedAllRocketPieces")["value"], c.engines == 1);
+        EXPECT_EQ(nlohmann::json::parse(TempDataFolder::Read(folder.data / "prefs.json"))["CurrentLevel"],
+                  (nlohmann::json{{"int", 9}}))
+            << "the level moved on once";
+    }
 }
 
 // A damaged file: one clear line, the file kept aside, and what it held starts from its defaults
