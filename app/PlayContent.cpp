@@ -638,11 +638,35 @@ void InstallContent(const PlayOptions& options) {
 
 const std::vector<LevelResult>& Results() { return TheWiring().levelFlow.results; }
 
-const PlayLine* LoopError(const std::vector<PlayLine>& lines, size_t from) {
+namespace {
+template <class Pred>
+const PlayLine* FirstLine(const std::vector<PlayLine>& lines, size_t from, Pred matches) {
     for (size_t i = from; i < lines.size(); ++i)
-        if (lines[i].level >= platform::LogLevel::Error && lines[i].text.rfind("Varnel Main : ", 0) == 0)
-            return &lines[i];
+        if (matches(lines[i])) return &lines[i];
     return nullptr;
+}
+}  // namespace
+
+const PlayLine* LoopError(const std::vector<PlayLine>& lines, size_t from) {
+    return FirstLine(lines, from, [](const PlayLine& line) {
+        return line.level >= platform::LogLevel::Error && line.text.starts_with("Varnel Main : ");
+    });
+}
+
+const PlayLine* PlayError(const std::vector<PlayLine>& lines, size_t from) {
+    return FirstLine(lines, from,
+                     [](const PlayLine& line) { return line.level == platform::LogLevel::Exception; });
+}
+
+const PlayLine* UnsavedProgress(const std::vector<PlayLine>& lines) {
+    // The data folder's two kinds of file, as their writers name them.
+    return FirstLine(lines, 0, [](const PlayLine& line) {
+        const std::string& text = line.text;
+        return line.level >= platform::LogLevel::Error &&
+               (text.starts_with("Save file '") || text.starts_with("Preferences file '")) &&
+               (text.find("' could not be written: ") != std::string::npos ||
+                text.find("' is not written: ") != std::string::npos);
+    });
 }
 
 }  // namespace qvplay

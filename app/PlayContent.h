@@ -40,5 +40,12 @@ const std::vector<LevelResult>& Results();
 
 // The first line of the application machine's bad-content errors at or after `from`, if any was written.
 const PlayLine* LoopError(const std::vector<PlayLine>& lines, size_t from = 0);
+// The first line at or after `from` of an exception that escaped an engine callback or a routine:
+// the play is broken from there (a meta-game flow that throws leaves the run stepping without
+// playing).
+const PlayLine* PlayError(const std::vector<PlayLine>& lines, size_t from = 0);
+// The first line that says a save file or the preferences could not be written: the progress of
+// the run is not kept.
+const PlayLine* UnsavedProgress(const std::vector<PlayLine>& lines);
 
 }  // namespace qvplay

@@ -115,13 +115,16 @@ int main(int argc, char** argv) {
     auto started = std::chrono::steady_clock::now();
     int stepped = 0;
     // Each frame looks only at the lines it wrote. The error's text is kept by value: the lines
-    // written at quit may move the list.
+    // written at quit may move the list. Bad content and an exception that broke the play both stop
+    // the stepping.
     std::optional<std::string> error;
+    bool broken = false;
     size_t checked = 0;
     auto lookForError = [&] {
         if (const qvplay::PlayLine* line = qvplay::LoopError(sink.lines, checked)) error = line->text;
+        if (qvplay::PlayError(sink.lines, checked)) broken = true;
         checked = sink.lines.size();
-        return error.has_value();
+        return error.has_value() || broken;
     };
     while (stepped < arguments.frames && !lookForError()) {
         world.Step(kFrameTime);
@@ -146,5 +149,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qvplay: bad content: %s\n", error->c_str());
         return 1;
     }
-    return 0;
+    // Their error lines have said why.
+    return broken || qvplay::UnsavedProgress(sink.lines) ? 1 : 0;
 }

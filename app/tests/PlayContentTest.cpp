@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/PlayContent.h"
+#include "platform/core/Errors.h"
+#include "platform/io/DataFolder.h"
 #include "platform/io/Prefs.h"
+#include "platform/io/SaveFiles.h"
 #include "platform/io/tests/TempDataFolder.h"
+#include "platform/objects/Cloneable.h"
 #include "platform/objects/SceneManager.h"
+#include "platform/objects/SceneObject.h"
+#include "platform/routines/Routine.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace qvplay {
@@ -146,6 +154,78 @@ TEST_F(PlayContentTest, ADamagedPreferencesFileIsReportedAndKeptAsideAndThePlayG
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damaged) << "nothing of it is lost";
     std::filesystem::remove(aside);
     std::filesystem::remove(prefs);
+}
+
+// A component whose routine throws a frame after it starts.
+class Thrower : public platform::Cloneable<Thrower> {
+  public:
+    void Start() override { StartRoutine(Throw()); }
+
+  private:
+    platform::Routine Throw() {
+        co_await platform::NextFrame();
+        throw platform::NullReferenceError("The pop-up has no panel data");
+    }
+};
+
+// What fails a run after its summary: an exception that broke the play, and progress that could
+// not be written; a damaged file kept aside does not.
+TEST_F(PlayContentTest, AnExceptionOrProgressNotWrittenFailsTheRunAndADamagedFileDoesNot) {
+    // A file stands where the unmade folder's parent would be.
+    platform::testing::TempDataFolder::Write(folder.root / "file", "");
+    const std::filesystem::path unmade = folder.root / "file" / "data";
+    ASSERT_EQ(::mkfifo((folder.data / "Pipe.save").c_str(), 0600), 0);
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool broken, unsaved;
+    };
+    const Case cases[] = {
+        // The preferences are read on first use, here.
+        {"the preferences saved into a folder that cannot be made",
+         [&] {
+             platform::DataFolder::SetPath(unmade);
+             platform::Prefs::SetInt("CurrentLevel", 1);
+             platform::Prefs::Save();
+         },
+         false, true},
+        {"a save into a folder that cannot be made",
+         [&] {
+             platform::DataFolder::SetPath(unmade);
+             platform::SaveFiles::SaveText("Coins", "1", "Progress.save");
+         },
+         false, true},
+        {"a save over what is no regular file",
+         [&] {
+             platform::DataFolder::SetPath(folder.data);
+             platform::SaveFiles::SaveText("Coins", "1", "Pipe.save");
+         },
+         false, true},
+        {"a damaged save kept aside, then written",
+         [&] {
+             platform::DataFolder::SetPath(folder.data);
+             platform::testing::TempDataFolder::Write(folder.data / "Damaged.save", "{");
+             platform::SaveFiles::SaveText("Coins", "1", "Damaged.save");
+         },
+         false, false},
+        {"a routine that throws",
+         [&] {
+             platform::SceneObject::Create("Thrower")->AddComponent<Thrower>();
+             Step(3);
+         },
+         true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        c.act();
+        std::vector<PlayLine> lines;
+        for (const platform::LogEntry& entry : log.Entries()) lines.push_back({0, entry.level, entry.text});
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(PlayError(lines) != nullptr, c.broken) << lines.front().text;
+        EXPECT_EQ(PlayError(lines, lines.size()), nullptr) << "only the lines from there on";
+        EXPECT_EQ(UnsavedProgress(lines) != nullptr, c.unsaved) << lines.front().text;
+    }
 }
 
 // Bad content: one clear error naming it, and the loop stops.

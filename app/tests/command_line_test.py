@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""qvplay answers --help on stdout and refuses bad arguments with the usage or a reason on stderr."""
+"""qvplay answers --help on stdout, refuses bad arguments with the usage or a reason on stderr, and fails
+the run when its progress could not be saved."""
 import os
 import subprocess
 import sys
@@ -12,12 +13,16 @@ BAD_FRAMES = "qvplay: --frames needs a whole number of 0 or more\n"
 BAD_SEED = "qvplay: --seed needs a whole number from 0 to 2147483647\n"
 
 
+def run_in(data, *arguments):
+    done = subprocess.run([QVPLAY, *arguments], capture_output=True, text=True, timeout=120,
+                          env={**os.environ, "QV_DATA_DIR": data})
+    return done.returncode, done.stdout, done.stderr
+
+
 def run(*arguments):
     # A data folder of its own: the runner saves there and the next run continues from it.
     with tempfile.TemporaryDirectory() as data:
-        done = subprocess.run([QVPLAY, *arguments], capture_output=True, text=True, timeout=120,
-                              env={**os.environ, "QV_DATA_DIR": data})
-    return done.returncode, done.stdout, done.stderr
+        return run_in(data, *arguments)
 
 
 class CommandLineTest(unittest.TestCase):
@@ -63,6 +68,41 @@ class CommandLineTest(unittest.TestCase):
         self.assertIn("seed:             2147483647", first)
         self.assertEqual(first, summary("--seed", "2147483647"))
         self.assertIn("seed:             0", summary())
+
+    def test_progress_that_cannot_be_saved_fails_the_run_after_its_summary(self):
+        def unmade(root):
+            # A file stands where the data folder's parent would be.
+            open(os.path.join(root, "file"), "w").close()
+            return os.path.join(root, "file", "data")
+
+        def no_file(name):
+            def make(root):
+                os.mkfifo(os.path.join(root, name))
+                return root
+            return make
+
+        def read_only(root):
+            os.chmod(root, 0o500)
+            return root
+
+        cases = [("a data folder that cannot be made", unmade, "Save file '"),
+                 ("a save that is no file", no_file("Progress.save"), "Save file '"),
+                 ("preferences that are no file", no_file("prefs.json"), "Preferences file '")]
+        if os.geteuid() != 0:
+            cases.append(("a read-only data folder", read_only, "Save file '"))
+        for name, make, what in cases:
+            with self.subTest(name), tempfile.TemporaryDirectory() as root:
+                try:
+                    code, out, err = run_in(make(root), "--frames", "800")
+                finally:
+                    os.chmod(root, 0o700)
+                self.assertEqual(code, 1, err)
+                self.assertIn("Level 1  attempt 1: hosts 3, abilities 5, kills 1, coins 80, outcome win\n", out)
+                errors = [line for line in err.splitlines() if line.startswith("[frame ")]
+                self.assertTrue([line for line in errors if f"] error: {what}" in line and
+                                 ("' could not be written: " in line or "' is not written: " in line)], err)
+                self.assertEqual([line for line in err.splitlines() if not line.startswith("[frame ")], [],
+                                 "the error lines say why; nothing else is printed")
 
 
 if __name__ == "__main__":
