@@ -3,12 +3,12 @@
 #include "app/ContentAssets.h"
 #include "app/LevelKit.h"
 #include "game/abilities/Grenade.h"
-#include "game/abilities/projectiles/tests/PooledProjectiles.h"
 #include "game/abilities/ranged/AbilityDataSets.h"
 #include "game/abilities/ranged/GroundAbilities.h"
 #include "game/abilities/ranged/ShootingAbilities.h"
-#include "game/abilities/tests/AbilityScene.h"
-#include "game/possession/tests/TwoAgentsScene.h"
+#include "game/content/AbilityTemplates.h"
+#include "game/content/PooledProjectiles.h"
+#include "game/content/TwoAgentsScene.h"
 #include "platform/math/LayerMask.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Template.h"
@@ -28,8 +28,7 @@ namespace {
 // bodies, so it comes to lie at the target's feet rather than on its head.
 platform::Template* ThrownGrenade() {
     platform::PhysicsWorld& physics = platform::World::Current()->Physics();
-    for (int body : {qv::testing::kBodyLayer, kPlayerLayer})
-        physics.IgnoreLayerCollision(kGrenadeLayer, body);
+    for (int body : {qv::kBodyLayer, kPlayerLayer}) physics.IgnoreLayerCollision(kGrenadeLayer, body);
     platform::Template* made = platform::Template::Create("Grenade");
     SceneObject* root = made->Root();
     root->SetLayer(kGrenadeLayer);
@@ -42,7 +41,7 @@ platform::Template* ThrownGrenade() {
     sensor->SetSize({0.5f, 0.5f, 0.5f});
     auto* grenade = root->AddComponent<qv::Grenade>();
     grenade->rb = body;
-    grenade->layerMask = platform::LayerMask(1 << qv::testing::kGroundLayer);
+    grenade->layerMask = platform::LayerMask(1 << qv::kGroundLayer);
     grenade->ExplodeDelay = kGrenadeDelay;
     grenade->Height = 3.0f;
     grenade->_physicalHitEvent = Parts().hit;
@@ -59,7 +58,7 @@ platform::Template* ThrownGrenade() {
 }  // namespace
 
 qv::Ability Shooting() {
-    platform::Template* bullet = qv::testing::BulletTemplate(Parts().hit);
+    platform::Template* bullet = qv::BulletTemplate(Parts().hit);
     platform::Template* sniper =
         AbilityTemplate<qv::SniperAbilityDataManifest, qv::SniperAbilityState, SpawningAbilityMain>(
             "Shooting", [&](qv::SniperAbilityDataManifest& m, qv::SniperAbilityState& s) {

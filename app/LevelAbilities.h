@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/abilities/Ability.h"
+#include "game/agents/Ability.h"
 
 // The host abilities that reach past a stab: shots from afar and a thrown grenade. Each call makes
 // its ability's template for the level's parts as they are now (`MakeParts`).

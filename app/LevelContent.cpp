@@ -21,19 +21,19 @@
 #include "framework/variables/EngineKeys.h"
 #include "game/abilities/level/LaserObstacles.h"
 #include "game/abilities/level/SecurityCamera.h"
-#include "game/abilities/tests/AbilityScene.h"
-#include "game/possession/AgentData.h"
-#include "game/possession/QVAttributes.h"
-#include "game/possession/QVPlayerDataSet.h"
+#include "game/agents/AgentData.h"
+#include "game/agents/QVAttributes.h"
+#include "game/agents/QVPlayerDataSet.h"
+#include "game/common/ButtonWidgets.h"
+#include "game/common/LevelSetup.h"
+#include "game/content/AbilityTemplates.h"
+#include "game/content/TwoAgentsScene.h"
 #include "game/possession/living/DyingStates.h"
 #include "game/possession/minds/EnemyMinds.h"
 #include "game/possession/minds/RoleMinds.h"
-#include "game/possession/tests/TwoAgentsScene.h"
-#include "game/shell/hud/ButtonWidgets.h"
 #include "game/shell/levelflow/LevelEnding.h"
 #include "game/shell/levelflow/LevelEndingDetection.h"
 #include "game/shell/levelflow/LevelFlowMachine.h"
-#include "game/shell/levelflow/LevelSetup.h"
 #include "game/shell/levelflow/LevelTargets.h"
 #include "game/shell/levelflow/QVLevelFlowManifest.h"
 #include "game/shell/startup/QVMain.h"
@@ -232,7 +232,7 @@ qv::QVMain* Flow(LevelWiring& wiring, const std::string& scene, qv::QVLevelFlowE
 // seconds and off for `off`, each hit taking `power` health.
 qv::QVMain* LaserFence(float z, float on, float off, float power) {
     auto* wall = SceneObject::Create("Laser Wall");
-    wall->SetLayer(qv::testing::kWallLayer);
+    wall->SetLayer(qv::kWallLayer);
     wall->GetTransform().SetPosition({6, 1, z});
     wall->AddComponent<platform::BoxCollider>()->SetSize({0.5f, 3, 3});
     auto* beams = SceneObject::Create("Laser Beams");
@@ -249,8 +249,8 @@ qv::QVMain* LaserFence(float z, float on, float off, float power) {
     main->_blackboard = object->AddComponent<varnel::ConfigurableBlackboard>();
     auto* manifest = object->AddComponent<qv::LaserObstacleManifest>();
     qv::LaserObstacleDataSet& data = manifest->_laserObstacleDataSet;
-    data._blockLayerMask = platform::LayerMask((1 << qv::testing::kBodyLayer) |
-                                               (1 << qv::testing::kWallLayer) | (1 << kPlayerLayer));
+    data._blockLayerMask =
+        platform::LayerMask((1 << qv::kBodyLayer) | (1 << qv::kWallLayer) | (1 << kPlayerLayer));
     data._laserIntervalTime = on;
     data._laserDisableIntervalTime = off;
     data._laserDamageCooldown = 0.25f;
@@ -411,9 +411,8 @@ void BuildLevelContent(LevelWiring& wiring, const std::string& scene) {
         recorder->Report(StateOf<qv::AgentMindChaseState>(*guard), "Guard chases the player");
         recorder->Report(StateOf<qv::AgentMindSuspiciousState>(*guard), "Guard searches for the player");
         // A chicken by the start, which runs off once the creature comes near.
-        PooledAgent* chicken =
-            Host("Chicken", {-3.5f, 0.5f, 5}, qv::testing::AbilityTemplate("Cluck", 0.2f, true),
-                 ChickenMind({{-3.5f, 0.5f, 5}, {-3.5f, 0.5f, 6}}));
+        PooledAgent* chicken = Host("Chicken", {-3.5f, 0.5f, 5}, qv::AbilityTemplate("Cluck", 0.2f, true),
+                                    ChickenMind({{-3.5f, 0.5f, 5}, {-3.5f, 0.5f, 6}}));
         recorder->Report(StateOf<qv::ChickenMindEscapeState>(*chicken), "Chicken runs away");
     }
     if (scene == "Level 2") {

@@ -18,12 +18,14 @@
 #include "game/abilities/MeleeAbilities.h"
 #include "game/abilities/QVPhysicalHitResponse.h"
 #include "game/abilities/possession/InhaleAbilities.h"
-#include "game/abilities/tests/AbilityScene.h"
-#include "game/possession/AgentData.h"
+#include "game/agents/AgentData.h"
+#include "game/agents/QVAnimPlayPivotOffsetKeeper.h"
+#include "game/agents/QVAttributes.h"
+#include "game/agents/QVHumanoidCharacter.h"
+#include "game/common/QVMainGroups.h"
+#include "game/content/AbilityTemplates.h"
+#include "game/content/TwoAgentsScene.h"
 #include "game/possession/PlayerCharacterManifest.h"
-#include "game/possession/QVAnimPlayPivotOffsetKeeper.h"
-#include "game/possession/QVAttributes.h"
-#include "game/possession/QVHumanoidCharacter.h"
 #include "game/possession/body/BodyStateMachines.h"
 #include "game/possession/body/BodyStates.h"
 #include "game/possession/host/HostSideStates.h"
@@ -34,8 +36,6 @@
 #include "game/possession/movement/MovementStates.h"
 #include "game/possession/perception/AgentPerceptionStates.h"
 #include "game/possession/perception/TargetSelectionStates.h"
-#include "game/possession/tests/TwoAgentsScene.h"
-#include "game/shell/QVMainGroups.h"
 #include "platform/animation/AnimationDeck.h"
 #include "platform/animation/AnimationTransition.h"
 #include "platform/core/Boxed.h"
@@ -82,9 +82,9 @@ LevelKeys& MakeKeys() {
             Key("MoveSpeed"),
             Key("CooldownMultiplier"),
             Key<varnel::TransformCVK>("MiddleSpine")};
-    platform::LayerMask::SetLayerName(qv::testing::kBodyLayer, "Agent");
-    platform::LayerMask::SetLayerName(qv::testing::kWallLayer, "Wall");
-    platform::LayerMask::SetLayerName(qv::testing::kGroundLayer, "Ground");
+    platform::LayerMask::SetLayerName(qv::kBodyLayer, "Agent");
+    platform::LayerMask::SetLayerName(qv::kWallLayer, "Wall");
+    platform::LayerMask::SetLayerName(qv::kGroundLayer, "Ground");
     platform::LayerMask::SetLayerName(kPlayerLayer, "Player");
     return keys;
 }
@@ -145,7 +145,7 @@ void MakeTemplates(LevelParts& parts) {
 LevelParts& MakeParts(const std::string& scene) {
     LevelParts& parts = Parts();
     parts = LevelParts{};
-    parts.scene = std::make_unique<qv::testing::TwoAgentsScene>();
+    parts.scene = std::make_unique<qv::TwoAgentsScene>();
     parts.pool = SceneObject::Create("State Pool")->AddComponent<varnel::GeneralScriptableObjectPool>();
     parts.hit = platform::DataAsset::Create<varnel::MainToMainEventSignalContainer>(scene + " hit");
     parts.killed = platform::DataAsset::Create<varnel::MBEventSignalContainer>(scene + " agent killed");

@@ -8,10 +8,10 @@
 #include "app/ContentAssets.h"
 #include "framework/fields/VarField.h"
 #include "framework/variables/EngineKeys.h"
-#include "game/abilities/Ability.h"
-#include "game/abilities/tests/AbilityScene.h"
+#include "game/agents/Ability.h"
+#include "game/content/AbilityTemplates.h"
+#include "game/content/TwoAgentsScene.h"
 #include "game/possession/AgentManifest.h"
-#include "game/possession/tests/TwoAgentsScene.h"
 #include "platform/math/Vector3.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Template.h"
@@ -35,7 +35,7 @@ namespace qvplay::level {
 
 using platform::SceneObject;
 using platform::Vector3;
-using qv::testing::PooledAgent;
+using qv::PooledAgent;
 
 // The layer of the player's body and of the host it rides.
 constexpr int kPlayerLayer = 11;
@@ -56,7 +56,7 @@ void GroupsAndAttributes(const LevelKeys& keys);
 // What the level's agents share: the scene of agents, the state asset pool, the hit and kill
 // events, the skill button and the ability templates.
 struct LevelParts {
-    std::unique_ptr<qv::testing::TwoAgentsScene> scene;
+    std::unique_ptr<qv::TwoAgentsScene> scene;
     varnel::GeneralScriptableObjectPool* pool = nullptr;
     varnel::MainToMainEventSignalContainer* hit = nullptr;
     varnel::MBEventSignalContainer* killed = nullptr;
@@ -89,21 +89,20 @@ T* On(SceneObject& parent, const std::string& name) {
 varnel::TriggerDetector* Trigger(const std::string& name, Vector3 position, Vector3 size);
 
 // An ability main that takes what its ability spawns (bullets, blasts) from its user's pool.
-class SpawningAbilityMain : public platform::Cloneable<SpawningAbilityMain, qv::testing::AbilityMain> {
+class SpawningAbilityMain : public platform::Cloneable<SpawningAbilityMain, qv::AbilityMain> {
   public:
     varnel::IGameObjectPoolKeeper* GOPool() override;
 };
 
 // A pooled ability template whose state finishes on its own; `SpawningAbilityMain` as its main
 // for an ability that spawns.
-template <class TManifest, class TState, class TMain = qv::testing::AbilityMain>
+template <class TManifest, class TState, class TMain = qv::AbilityMain>
 platform::Template* AbilityTemplate(const std::string& name,
                                     const std::function<void(TManifest&, TState&)>& author) {
-    return qv::testing::PooledStateTemplate<TManifest, TState, TMain>(
-        name, [&](TManifest& manifest, TState& state) {
-            state._autoStop = true;
-            author(manifest, state);
-        });
+    return qv::PooledStateTemplate<TManifest, TState, TMain>(name, [&](TManifest& manifest, TState& state) {
+        state._autoStop = true;
+        author(manifest, state);
+    });
 }
 
 // The agent's eyes near it: a trigger that feeds its proximity list with the mains of those tags.

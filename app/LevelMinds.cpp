@@ -10,8 +10,8 @@
 #include "game/abilities/level/SmallLevelObjects.h"
 #include "game/abilities/ranged/AbilityDataSets.h"
 #include "game/abilities/ranged/CloseAbilities.h"
-#include "game/abilities/tests/AbilityScene.h"
-#include "game/possession/AIAgentDataSet.h"
+#include "game/agents/AIAgentDataSet.h"
+#include "game/content/AbilityTemplates.h"
 #include "game/possession/minds/EnemyMinds.h"
 #include "game/possession/minds/RoleMinds.h"
 #include "game/possession/movement/MovementStates.h"
@@ -51,13 +51,13 @@ SceneObject* FreeSide(SceneObject& running, qv::AgentManifest& m) {
     m._turnSpeed.CopyAllFrom({kTurnSpeed, kTurnSpeed, 0.0f});
     // The player, or the host it rides, which takes the player's tag and layer.
     qv::AgentLineOfSightDetectionData& sight = m._lineOfSightDetectionData;
-    sight._hostileLayerMask = platform::LayerMask((1 << kPlayerLayer) | (1 << qv::testing::kBodyLayer));
-    sight._obstacleLayerMask = platform::LayerMask(1 << qv::testing::kWallLayer);
+    sight._hostileLayerMask = platform::LayerMask((1 << kPlayerLayer) | (1 << qv::kBodyLayer));
+    sight._obstacleLayerMask = platform::LayerMask(1 << qv::kWallLayer);
     sight._hostileTags = {"Player"};
     // What stands between it and its target: walls. Not the bodies' layer, which holds the agent's
     // own body, in the way of the line it tests from above its middle to a near target.
     m._agentTargetingData._targetingBlockTestLayer =
-        platform::LayerMask((1 << kPlayerLayer) | (1 << qv::testing::kWallLayer));
+        platform::LayerMask((1 << kPlayerLayer) | (1 << qv::kWallLayer));
 
     SceneObject* own = Together(running, "Own");
     own->AddComponent<qv::AgentPathfindingDesiredVelocityState>()->_turnSpeedAttributeKey = Key("TurnSpeed");
@@ -122,7 +122,7 @@ OwnMind ChickenMind(std::vector<Vector3> patrol, float wait, float fleeDistance)
 platform::Template* Explosive(float radius) {
     LevelParts& parts = Parts();
     platform::Template* blast =
-        qv::testing::PooledStateTemplate<qv::ExplosionManifest, qv::QVDoDamageOnCollisionState>(
+        qv::PooledStateTemplate<qv::ExplosionManifest, qv::QVDoDamageOnCollisionState>(
             "Blast", [&](qv::ExplosionManifest&, qv::QVDoDamageOnCollisionState& damage) {
                 SceneObject* root = damage.GetSceneObject();
                 auto* sphere = root->AddComponent<platform::SphereCollider>();

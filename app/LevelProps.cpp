@@ -11,9 +11,9 @@
 #include "game/abilities/level/SecurityCamera.h"
 #include "game/abilities/props/VendingMachine.h"
 #include "game/abilities/ranged/CloseAbilities.h"
-#include "game/abilities/tests/AbilityScene.h"
+#include "game/content/AbilityTemplates.h"
+#include "game/content/TwoAgentsScene.h"
 #include "game/possession/perception/AgentPerceptionStates.h"
-#include "game/possession/tests/TwoAgentsScene.h"
 #include "game/shell/startup/QVMain.h"
 #include "platform/core/Boxed.h"
 #include "platform/math/LayerMask.h"
@@ -93,7 +93,7 @@ qv::QVMain* SecurityCamera(Vector3 at, const CameraWatch& watch) {
     // On the carriage, so the alarm reaches round the ground watched at the time.
     auto* detected = On<qv::QVSecurityCameraDetectedState>(*carriage, "Detected");
     detected->_normalEnemyTag = Key("NormalEnemy");
-    detected->_layerMask = platform::LayerMask(1 << qv::testing::kBodyLayer);
+    detected->_layerMask = platform::LayerMask(1 << qv::kBodyLayer);
     machine->_detected.MonoState = detected;
     auto* multi = running->GetComponent<varnel::GameObjectMultiState>();
     main->_running = multi;
@@ -111,7 +111,7 @@ constexpr float kCanLife = 2.0f;
 // A pooled soda can: it flies straight, and hits the living agents it passes through in the name
 // of the machine that threw it, until it goes back to the pool.
 platform::Template* SodaCan(const std::string& name) {
-    return qv::testing::PooledStateTemplate<qv::ExplosionManifest, qv::QVDoDamageOnCollisionState>(
+    return qv::PooledStateTemplate<qv::ExplosionManifest, qv::QVDoDamageOnCollisionState>(
         name + " Can", [](qv::ExplosionManifest&, qv::QVDoDamageOnCollisionState& hit) {
             SceneObject* can = hit.GetSceneObject();
             can->AddComponent<platform::Rigidbody>()->SetUseGravity(false);
@@ -133,7 +133,7 @@ PooledAgent* VendingMachine(const std::string& name, Vector3 at, Vector3 facing,
     object->SetActive(false);
     // The player's senses take what carries the engine tag "Enemy".
     object->SetTag("Enemy");
-    object->SetLayer(qv::testing::kBodyLayer);
+    object->SetLayer(qv::kBodyLayer);
     object->GetTransform().SetPosition(at);
     object->GetTransform().SetRotation(platform::Quaternion::LookRotation(facing));
     object->AddComponent<platform::BoxCollider>()->SetSize({1, 1, 1});

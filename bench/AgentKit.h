@@ -8,8 +8,9 @@
 #include <string>
 
 #include "framework/states/StateComponents.h"
-#include "game/abilities/AbilityTypeDataSet.h"
-#include "game/possession/AIAgentDataSet.h"
+#include "game/agents/AIAgentDataSet.h"
+#include "game/agents/AbilityTypeDataSet.h"
+#include "game/content/TwoAgentsScene.h"
 #include "game/possession/PlayerCharacterManifest.h"
 #include "game/possession/host/HostSideStates.h"
 #include "game/possession/host/LeavingHostStates.h"
@@ -18,7 +19,6 @@
 #include "game/possession/perception/AgentPerceptionStates.h"
 #include "game/possession/perception/MindAbilityCasting.h"
 #include "game/possession/perception/TargetSelectionStates.h"
-#include "game/possession/tests/TwoAgentsScene.h"
 #include "platform/math/Vector3.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/particles/ParticleSystem.h"
@@ -76,7 +76,7 @@ inline qv::AgentStateMachineStandartMind* StandardMind(platform::Vector3 origin,
 
 // The branch an occupiable agent runs: its own mind, the occupied side while the player is inside
 // it, the follower's mind while mind-controlled. Initialised and entered with `agent`.
-inline qv::AgentOccupiedBranchState* Branch(qv::testing::PooledAgent* agent, varnel::MonoStateComponent* own,
+inline qv::AgentOccupiedBranchState* Branch(qv::PooledAgent* agent, varnel::MonoStateComponent* own,
                                             varnel::MonoStateComponent* occupied,
                                             varnel::MonoStateComponent* controlled) {
     auto* branch = StateOn<qv::AgentOccupiedBranchState>("Branch");
@@ -113,7 +113,7 @@ T* Casting(const std::string& hostileTag, platform::SceneObject* object = nullpt
 
 // Enters the agent's senses: the look through its view cone, the choice of its nearest target and,
 // when given, the decision to cast at it.
-inline void EnterSenses(qv::testing::PooledAgent* agent, const qv::testing::TwoAgentsScene& scene,
+inline void EnterSenses(qv::PooledAgent* agent, const qv::TwoAgentsScene& scene,
                         varnel::MonoStateComponent* casting) {
     auto* sight = StateOn<qv::AgentLineOfSightDetectionState>("Sight");
     sight->_lookRayPivot.Key = scene.lookPivot;
@@ -124,7 +124,7 @@ inline void EnterSenses(qv::testing::PooledAgent* agent, const qv::testing::TwoA
 }
 
 // The player creature at `position`: a weightless body with its particle body as a child.
-inline qv::testing::PooledAgent* Creature(qv::testing::TwoAgentsScene& scene, platform::Vector3 position) {
+inline qv::PooledAgent* Creature(qv::TwoAgentsScene& scene, platform::Vector3 position) {
     return scene.Agent("Player", position, "Player", [](qv::AgentManifest& m) {
         platform::SceneObject* object = m.GetSceneObject();
         auto* body = object->AddComponent<platform::Rigidbody>();
@@ -140,7 +140,7 @@ inline qv::testing::PooledAgent* Creature(qv::testing::TwoAgentsScene& scene, pl
 // The creature inside `host` with a countdown that never runs out: the host is set and occupied,
 // and the inside-host side of the player's mind is entered (the rider's placement, the exhale
 // countdown, the automatic kill check and the gated casting check).
-inline void RideHost(qv::testing::PooledAgent* player, qv::testing::PooledAgent* host) {
+inline void RideHost(qv::PooledAgent* player, qv::PooledAgent* host) {
     auto& data = player->GetDataSet<qv::QVPlayerDataSet>();
     data.SetAutoKillHostTimerEnabled(true);
     data.ExhaleTimer().SetDuration(1e9f);

@@ -26,7 +26,7 @@ struct Crowd {
         world.MakeCurrent();
         world.SetPlaying(true);
         keeper = qv::testing::MakeKeeper();
-        platform::Template* slash = qv::testing::AbilityTemplate("Slash", 0.2f, true, 0.1f);
+        platform::Template* slash = qv::AbilityTemplate("Slash", 0.2f, true, 0.1f);
         for (int i = 0; i < kCharacters; ++i) {
             auto& records = *datas.emplace_back(std::make_unique<qv::testing::UserRecords>());
             users.push_back(qv::testing::MakeUser("Character", *keeper, records, {slash}));

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "bench/AgentKit.h"
-#include "game/abilities/AbilityTypeDataSet.h"
+#include "game/agents/AbilityTypeDataSet.h"
+#include "game/content/TwoAgentsScene.h"
 #include "game/possession/movement/MovementStates.h"
-#include "game/possession/tests/TwoAgentsScene.h"
 #include "platform/core/StaticReset.h"
 #include "platform/objects/World.h"
 #include "platform/physics/Rigidbody.h"
@@ -31,23 +31,22 @@ struct Crowd {
         platform::StaticReset::ResetAll();
         world->MakeCurrent();
         world->SetPlaying(true);
-        scene = std::make_unique<qv::testing::TwoAgentsScene>();
+        scene = std::make_unique<qv::TwoAgentsScene>();
         const float spacing = kArea / kPropsPerSide;
         for (int x = 0; x < kPropsPerSide; ++x)
             for (int z = 0; z < kPropsPerSide; ++z)
-                qv::testing::TwoAgentsScene::Box(
-                    "Prop", {x * spacing - kArea / 2 + 0.5f, 0.25f, z * spacing - kArea / 2},
-                    {0.3f, 0.5f, 0.3f}, qv::testing::kWallLayer, "Prop");
+                qv::TwoAgentsScene::Box("Prop",
+                                        {x * spacing - kArea / 2 + 0.5f, 0.25f, z * spacing - kArea / 2},
+                                        {0.3f, 0.5f, 0.3f}, qv::kWallLayer, "Prop");
         std::mt19937 random(7);
         std::uniform_real_distribution<float> place(-30.0f, 30.0f);
         for (int i = 0; i < kAgents; ++i) {
             const bool red = i % 2 == 0;
-            qv::testing::PooledAgent* agent = scene->Agent(
+            qv::PooledAgent* agent = scene->Agent(
                 "Agent", {place(random), 0.5f, place(random)}, red ? "Red" : "Blue",
                 [&](qv::AgentManifest& m) {
-                    bench::Sight(m, red ? "Blue" : "Red", 1 << qv::testing::kBodyLayer,
-                                 1 << qv::testing::kWallLayer,
-                                 (1 << qv::testing::kBodyLayer) | (1 << qv::testing::kWallLayer));
+                    bench::Sight(m, red ? "Blue" : "Red", 1 << qv::kBodyLayer, 1 << qv::kWallLayer,
+                                 (1 << qv::kBodyLayer) | (1 << qv::kWallLayer));
                     auto* body = m.GetSceneObject()->AddComponent<platform::Rigidbody>();
                     body->SetUseGravity(false);
                     m._movementData._rigidbody = body;
@@ -74,7 +73,7 @@ struct Crowd {
     }
 
     std::unique_ptr<platform::World> world = std::make_unique<platform::World>();
-    std::unique_ptr<qv::testing::TwoAgentsScene> scene;
+    std::unique_ptr<qv::TwoAgentsScene> scene;
 };
 
 void AgentsPerceiveSelectCastAndMove(benchmark::State& state) {

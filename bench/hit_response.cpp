@@ -10,8 +10,8 @@
 #include "framework/events/NamedEventSignals.h"
 #include "game/abilities/DamageAppliers.h"
 #include "game/abilities/QVPhysicalHitResponse.h"
-#include "game/possession/QVAttributes.h"
-#include "game/possession/tests/TwoAgentsScene.h"
+#include "game/agents/QVAttributes.h"
+#include "game/content/TwoAgentsScene.h"
 #include "platform/core/StaticReset.h"
 #include "platform/objects/World.h"
 #include "platform/testing/AllocationCount.h"
@@ -29,10 +29,10 @@ struct Brawl {
         platform::StaticReset::ResetAll();
         world.MakeCurrent();
         world.SetPlaying(true);
-        scene = std::make_unique<qv::testing::TwoAgentsScene>();
+        scene = std::make_unique<qv::TwoAgentsScene>();
         auto* attributes = platform::SceneObject::Create("Attributes")->AddComponent<qv::QVAttributes>();
-        attributes->_healthAttribute = qv::testing::SceneKey("Health");
-        attributes->_powerAttribute = qv::testing::SceneKey("Power");
+        attributes->_healthAttribute = qv::SceneKey("Health");
+        attributes->_powerAttribute = qv::SceneKey("Power");
         for (int i = 0; i < kAgents; ++i) {
             // Ten rows of ten, a unit and a half apart.
             const platform::Vector3 at(1.5f * static_cast<float>(i % 10), 0.5f,
@@ -47,8 +47,8 @@ struct Brawl {
         hitEvent = platform::DataAsset::Create<varnel::MainToMainEventSignalContainer>("Hit");
         auto* response = platform::SceneObject::Create("Response")->AddComponent<qv::QVPhysicalHitResponse>();
         response->_physicalHitEvent = hitEvent;
-        response->_enemyTag = qv::testing::SceneKey("NormalEnemy");
-        response->_playerTag = qv::testing::SceneKey("PlayerSide");
+        response->_enemyTag = qv::SceneKey("NormalEnemy");
+        response->_playerTag = qv::SceneKey("PlayerSide");
         response->_enemyDamageMultiplier = 1.5f;
         response->OnGameModeStart(false);
         for (int i = 0; i < kAppliers; ++i) {
@@ -57,12 +57,11 @@ struct Brawl {
             object->GetTransform().SetPosition(
                 agents[static_cast<size_t>(i * 5)]->GetTransform()->Position());
             auto* applier = object->AddComponent<qv::OverlapSphereDamagerApplier>();
-            applier->_damagedAttributeKey = qv::testing::SceneKey("Health");
-            applier->_damageApplicableMainTags = {qv::testing::SceneKey("NormalEnemy"),
-                                                  qv::testing::SceneKey("PlayerSide")};
+            applier->_damagedAttributeKey = qv::SceneKey("Health");
+            applier->_damageApplicableMainTags = {qv::SceneKey("NormalEnemy"), qv::SceneKey("PlayerSide")};
             applier->_damage = 1;
             applier->_radius = 2;
-            applier->_layerMask = 1 << qv::testing::kBodyLayer;
+            applier->_layerMask = 1 << qv::kBodyLayer;
             object->SetActive(true);
         }
     }
@@ -84,14 +83,13 @@ struct Brawl {
         next = (next + kHitsPerFrame) % kAgents;
         // Health is topped up now and then, so every hit keeps changing it.
         if (++frames % 1000 == 0)
-            for (qv::testing::PooledAgent* agent : agents)
-                qv::QVAttributes::GetHealth(*agent).SetCurrentMaximum();
+            for (qv::PooledAgent* agent : agents) qv::QVAttributes::GetHealth(*agent).SetCurrentMaximum();
         world.Step(kFrame);
     }
 
     platform::World world;
-    std::unique_ptr<qv::testing::TwoAgentsScene> scene;
-    std::vector<qv::testing::PooledAgent*> agents;
+    std::unique_ptr<qv::TwoAgentsScene> scene;
+    std::vector<qv::PooledAgent*> agents;
     varnel::MainToMainEventSignalContainer* hitEvent = nullptr;
     int next = 0;
     int frames = 0;

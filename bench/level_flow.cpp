@@ -11,7 +11,7 @@
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/mains/MainBehaviour.h"
 #include "framework/states/composites/CompositeStates.h"
-#include "game/shell/QVMainGroups.h"
+#include "game/common/QVMainGroups.h"
 #include "game/shell/levelflow/LevelEnding.h"
 #include "game/shell/levelflow/LevelEndingDetection.h"
 #include "game/shell/levelflow/LevelFlowMachine.h"

@@ -41,7 +41,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kPlayerLayer = 11;
 
 using platform::Vector3;
-using qv::testing::PooledAgent;
+using qv::PooledAgent;
 
 struct Level {
     Level() {
@@ -49,11 +49,11 @@ struct Level {
         world->MakeCurrent();
         world->SetPlaying(true);
         platform::LayerMask::SetLayerName(kPlayerLayer, "Player");
-        scene = std::make_unique<qv::testing::TwoAgentsScene>();
+        scene = std::make_unique<qv::TwoAgentsScene>();
         platform::SceneObject* eye = platform::SceneObject::Create("Camera");
         eye->SetTag(platform::Camera::kMainCameraTag);
         eye->AddComponent<platform::Camera>();
-        strike = qv::testing::AbilityTemplate("Strike", kStrike, true, 0.1f);
+        strike = qv::AbilityTemplate("Strike", kStrike, true, 0.1f);
         cooldownKey = qv::testing::AbilityKey("CooldownMultiplier");
         moveSpeedKey = qv::testing::AbilityKey("MoveSpeed");
         turnSpeedKey = qv::testing::AbilityKey("TurnSpeed");
@@ -90,9 +90,8 @@ struct Level {
     PooledAgent* Agent(Vector3 at, Vector3 facing, std::initializer_list<Vector3> patrol) {
         PooledAgent* agent = scene->Agent("Enemy", at, "Enemy", [&](qv::AgentManifest& m) {
             bench::Walker(m);
-            bench::Sight(
-                m, "Player", 1 << kPlayerLayer, 1 << qv::testing::kWallLayer,
-                (1 << qv::testing::kBodyLayer) | (1 << kPlayerLayer) | (1 << qv::testing::kWallLayer));
+            bench::Sight(m, "Player", 1 << kPlayerLayer, 1 << qv::kWallLayer,
+                         (1 << qv::kBodyLayer) | (1 << kPlayerLayer) | (1 << qv::kWallLayer));
             qv::Ability& skill = m._skillAbilityData._abilities.emplace_back();
             skill.AbilityPrefab = strike;
             skill.AbilityRange = kRange;
@@ -121,7 +120,7 @@ struct Level {
 
         bench::EnterSenses(agent, *scene, nullptr);
         auto* ground = bench::StateOn<qv::QVGroundCheckState>("Ground", holder);
-        ground->GroundLayer = platform::LayerMask(1 << qv::testing::kGroundLayer);
+        ground->GroundLayer = platform::LayerMask(1 << qv::kGroundLayer);
         ground->CheckoutEnter(agent);
 
         // The base body: moved while grounded, striking through the handler when it desires.
@@ -140,7 +139,7 @@ struct Level {
     }
 
     std::unique_ptr<platform::World> world = std::make_unique<platform::World>();
-    std::unique_ptr<qv::testing::TwoAgentsScene> scene;
+    std::unique_ptr<qv::TwoAgentsScene> scene;
     platform::Template* strike = nullptr;
     varnel::GenericKey* cooldownKey = nullptr;
     varnel::GenericKey* moveSpeedKey = nullptr;

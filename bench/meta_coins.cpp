@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "framework/character/data/CharacterManifests.h"
+#include "game/common/QVMainGroups.h"
 #include "game/meta/CoinHolderUI.h"
 #include "game/meta/CoinPickUp.h"
-#include "game/shell/QVMainGroups.h"
 #include "game/shell/startup/QVMain.h"
 #include "platform/core/StaticReset.h"
 #include "platform/math/LayerMask.h"

@@ -14,7 +14,7 @@
 #include "framework/states/StateComponents.h"
 #include "game/abilities/level/LaserObstacles.h"
 #include "game/abilities/level/SplineMovers.h"
-#include "game/possession/tests/TwoAgentsScene.h"
+#include "game/content/TwoAgentsScene.h"
 #include "game/shell/startup/QVMain.h"
 #include "platform/core/StaticReset.h"
 #include "platform/objects/World.h"
@@ -33,7 +33,7 @@ struct Level {
         platform::StaticReset::ResetAll();
         world->MakeCurrent();
         world->SetPlaying(true);
-        scene = std::make_unique<qv::testing::TwoAgentsScene>();
+        scene = std::make_unique<qv::TwoAgentsScene>();
         for (int i = 0; i < kEnemies; ++i) Enemy(i);
         for (int i = 0; i < kEnemies; i += 2)
             enemies[static_cast<size_t>(i)]->GetDataSet<qv::AgentTargetingDataSet>().SetCurrentTarget(
@@ -64,13 +64,12 @@ struct Level {
     void Enemy(int i) {
         const float x = static_cast<float>(i % 20) * 4.0f - 40.0f,
                     z = static_cast<float>(i / 20) * 4.0f - 20.0f;
-        qv::testing::PooledAgent* agent =
-            scene->Agent("Enemy", {x, 1, z}, "Enemy", [&](qv::AgentManifest& m) {
-                bench::Walker(m);
-                // The chase holds its position within the range of the agent's skill.
-                m._skillAbilityData._abilities.resize(1);
-                m._skillAbilityData._abilities[0].AbilityRange = 2.0f;
-            });
+        qv::PooledAgent* agent = scene->Agent("Enemy", {x, 1, z}, "Enemy", [&](qv::AgentManifest& m) {
+            bench::Walker(m);
+            // The chase holds its position within the range of the agent's skill.
+            m._skillAbilityData._abilities.resize(1);
+            m._skillAbilityData._abilities[0].AbilityRange = 2.0f;
+        });
         bench::StandardMind({x, 1, z}, {{0, 0, 0}, {3, 0, 0}, {3, 0, 3}}, 0.5f)->CheckoutEnter(agent);
         enemies.push_back(agent);
     }
@@ -89,7 +88,7 @@ struct Level {
             point->AddComponent<platform::LineRenderer>();
         }
         auto* manifest = object->AddComponent<qv::LaserObstacleManifest>();
-        manifest->_laserObstacleDataSet._blockLayerMask = platform::LayerMask(1 << qv::testing::kWallLayer);
+        manifest->_laserObstacleDataSet._blockLayerMask = platform::LayerMask(1 << qv::kWallLayer);
         manifest->_laserObstacleDataSet._laserIntervalTime = 2.0f;
         manifest->_laserObstacleDataSet._laserDisableIntervalTime = 1.0f;
         manifest->_laserObstacleDataSet._laserDamageCooldown = 1.0f;
@@ -98,13 +97,13 @@ struct Level {
         object->SetActive(true);
         main->InitializeIfNot();
         main->BeginIfNot();
-        qv::testing::TwoAgentsScene::Wall(-30, "Wall", static_cast<float>(i) * 8.0f - 39.0f);
+        qv::TwoAgentsScene::Wall(-30, "Wall", static_cast<float>(i) * 8.0f - 39.0f);
         bench::StateOn<qv::LaserObstacleCasting>("Casting")->CheckoutEnter(main);
     }
 
     std::unique_ptr<platform::World> world = std::make_unique<platform::World>();
-    std::unique_ptr<qv::testing::TwoAgentsScene> scene;
-    std::vector<qv::testing::PooledAgent*> enemies;
+    std::unique_ptr<qv::TwoAgentsScene> scene;
+    std::vector<qv::PooledAgent*> enemies;
 };
 
 void MindsSplinesAndLasers(benchmark::State& state) {

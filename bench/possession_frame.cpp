@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "bench/AgentKit.h"
-#include "game/abilities/AbilityTypeDataSet.h"
-#include "game/possession/AIAgentDataSet.h"
+#include "game/agents/AIAgentDataSet.h"
+#include "game/agents/AbilityTypeDataSet.h"
+#include "game/content/TwoAgentsScene.h"
 #include "game/possession/host/FollowerStates.h"
 #include "game/possession/host/HostSideStates.h"
 #include "game/possession/host/LeavingHostStates.h"
 #include "game/possession/host/PlayerMindStates.h"
-#include "game/possession/tests/TwoAgentsScene.h"
 #include "platform/core/StaticReset.h"
 #include "platform/objects/World.h"
 #include "platform/rendering/Renderer.h"
@@ -33,7 +33,7 @@ struct Possession {
         platform::StaticReset::ResetAll();
         world->MakeCurrent();
         world->SetPlaying(true);
-        scene = std::make_unique<qv::testing::TwoAgentsScene>();
+        scene = std::make_unique<qv::TwoAgentsScene>();
         player = bench::Creature(*scene, {0, 0.5f, 0});
         host = scene->Agent("Host", {0, 0.5f, 2}, "Enemy");
         platform::SceneObject* eye = platform::SceneObject::Create("Camera");
@@ -53,7 +53,7 @@ struct Possession {
         }
         for (int i = 0; i < kFollowers; ++i) {
             auto* path = bench::StateOn<qv::QVPathfindingState>("Path");
-            qv::testing::PooledAgent* follower =
+            qv::PooledAgent* follower =
                 scene->Agent("Follower", {-3.0f + i * 0.6f, 0.5f, -3}, "Enemy", [path](qv::AgentManifest& m) {
                     m.GetSceneObject()->AddComponent<qv::MindControllableAIManifest>();
                     m._skillAbilityData._abilities.emplace_back().AbilityRange = 4.0f;
@@ -80,17 +80,17 @@ struct Possession {
         platform::StaticReset::ResetAll();
     }
     // The branch of an agent: its own mind, occupied or mind-controlled.
-    static void Branch(qv::testing::PooledAgent* agent) {
+    static void Branch(qv::PooledAgent* agent) {
         bench::Branch(agent, bench::StateOn<varnel::EmptyState>("Own"),
                       bench::StateOn<qv::QVAgentMindOccupied>("Occupied"),
                       bench::StateOn<qv::AgentMindControlledState>("Follower"));
     }
 
     std::unique_ptr<platform::World> world = std::make_unique<platform::World>();
-    std::unique_ptr<qv::testing::TwoAgentsScene> scene;
-    qv::testing::PooledAgent* player = nullptr;
-    qv::testing::PooledAgent* host = nullptr;
-    std::vector<qv::testing::PooledAgent*> enemies;
+    std::unique_ptr<qv::TwoAgentsScene> scene;
+    qv::PooledAgent* player = nullptr;
+    qv::PooledAgent* host = nullptr;
+    std::vector<qv::PooledAgent*> enemies;
 };
 
 void PlayerInsideAHostWithFollowersAndEnemies(benchmark::State& state) {

@@ -8,8 +8,8 @@
 
 #include "framework/events/InteractionArgs.h"
 #include "framework/foundation/pools/VPoolExtension.h"
-#include "game/abilities/projectiles/tests/PooledProjectiles.h"
 #include "game/abilities/tests/AbilityScene.h"
+#include "game/content/PooledProjectiles.h"
 #include "platform/core/StaticReset.h"
 #include "platform/math/Quaternion.h"
 #include "platform/objects/World.h"
@@ -42,8 +42,8 @@ struct Volley {
             agent->AddComponent<platform::BoxCollider>();
             agent->AddComponent<qv::testing::AbilityUser>()->InitializeIfNot();
         }
-        bullet = qv::testing::BulletTemplate(hitEvent);
-        arrow = qv::testing::ArrowTemplate(hitEvent, 15.0f, 0.6f);
+        bullet = qv::BulletTemplate(hitEvent);
+        arrow = qv::ArrowTemplate(hitEvent, 15.0f, 0.6f);
 
         bullets.resize(kBullets, nullptr);
         arrows.resize(kArrows, nullptr);

@@ -10,10 +10,10 @@
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/character/RodiLivingDataSet.h"
 #include "framework/character/RodiNumericAttributeDataSet.h"
-#include "game/abilities/AbilityUsageDataSet.h"
 #include "game/abilities/QVPhysicalHitResponse.h"
-#include "game/abilities/tests/AbilityScene.h"
-#include "game/possession/AgentPerceptionData.h"
+#include "game/agents/AbilityUsageDataSet.h"
+#include "game/agents/AgentPerceptionData.h"
+#include "game/content/AbilityTemplates.h"
 #include "game/possession/minds/EnemyMinds.h"
 #include "game/possession/minds/RoleMinds.h"
 #include "game/shell/levelflow/QVLevelFlowManifest.h"
@@ -112,7 +112,7 @@ PooledAgent* Guard(Vector3 at, std::vector<Vector3> patrol) {
 }
 PooledAgent* Chicken(Vector3 at, std::vector<Vector3> patrol) {
     // The chicken's skill only takes its time.
-    return level::Host("Chicken", at, qv::testing::AbilityTemplate("Cluck", 0.2f, true),
+    return level::Host("Chicken", at, qv::AbilityTemplate("Cluck", 0.2f, true),
                        level::ChickenMind(std::move(patrol)));
 }
 PooledAgent* Bomber(Vector3 at, std::vector<Vector3> patrol) {

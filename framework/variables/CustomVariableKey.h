@@ -7,6 +7,7 @@
 
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "framework/blackboards/IVariableBlackboard.h"
+#include "framework/foundation/serialization/IRemoteDataProvider.h"
 #include "framework/foundation/serialization/LazyCloner.h"
 #include "framework/mains/IActor.h"
 #include "framework/mains/IMainBehaviour.h"
@@ -15,7 +16,6 @@
 #include "framework/variables/KeywordInfo.h"
 #include "framework/variables/PreconfiguredVariableFactory.h"
 #include "framework/variables/VariableKeyProviders.h"
-#include "game/services/IRemoteDataProvider.h"
 #include "platform/core/Boxed.h"
 #include "platform/core/InterfaceCast.h"
 #include "platform/debugpanel/DebugOption.h"
@@ -68,7 +68,7 @@ class CustomVariableKey<void>
         return {};
     }
     // The remote configuration value named by the key's ID, or the value type's default.
-    virtual platform::Boxed GetRemoteData(qv::IRemoteDataProvider& provider) const = 0;
+    virtual platform::Boxed GetRemoteData(varnel::IRemoteDataProvider& provider) const = 0;
     // Puts the source's variable object into `to` (shared, not copied) when `from` has the key.
     virtual void ReplaceIfExists(IVariableBlackboard& from, IVariableBlackboard& to) const = 0;
     virtual void ReplaceOrAdd(IVariableBlackboard& from, IVariableBlackboard& to) const = 0;
@@ -181,7 +181,7 @@ class CustomVariableKey : public CustomVariableKey<>, public IVariableKeyProvide
         return LazyCloner::CloneRecursively(variable.BoxedValue());
     }
 
-    platform::Boxed GetRemoteData(qv::IRemoteDataProvider& provider) const override {
+    platform::Boxed GetRemoteData(varnel::IRemoteDataProvider& provider) const override {
         return platform::Boxed(provider.GetRemoteData<T>(ID(), T{}));
     }
 

@@ -4,8 +4,8 @@
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/foundation/pools/IGameObjectPoolKeeper.h"
 #include "framework/mains/MainBehaviour.h"
-#include "game/abilities/AbilityTypeDataSet.h"
-#include "game/abilities/AbilityUsageDataSet.h"
+#include "game/agents/AbilityTypeDataSet.h"
+#include "game/agents/AbilityUsageDataSet.h"
 #include "platform/core/Log.h"
 #include "platform/objects/SceneObject.h"
 

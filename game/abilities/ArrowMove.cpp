@@ -6,7 +6,7 @@
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/foundation/timing/StaticUpdater.h"
 #include "game/abilities/projectiles/ProjectileHits.h"
-#include "game/shell/Yielders.h"
+#include "game/common/Yielders.h"
 #include "platform/core/Log.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Time.h"

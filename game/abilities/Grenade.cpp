@@ -5,7 +5,7 @@
 
 #include "framework/foundation/pools/VPoolExtension.h"
 #include "game/abilities/projectiles/ProjectileHits.h"
-#include "game/shell/Yielders.h"
+#include "game/common/Yielders.h"
 #include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
 #include "platform/objects/Objects.h"

@@ -4,7 +4,7 @@
 #include "framework/foundation/pools/VPoolExtension.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "game/abilities/projectiles/ProjectileHits.h"
-#include "game/possession/CharacterDataSet.h"
+#include "game/agents/CharacterDataSet.h"
 #include "platform/animation/AnimationDeck.h"
 #include "platform/animation/AnimationState.h"
 #include "platform/math/Mathf.h"

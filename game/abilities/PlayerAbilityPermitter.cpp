@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "game/abilities/AbilityTypeDataSet.h"
+#include "game/agents/AbilityTypeDataSet.h"
+#include "game/agents/AgentLocomotionStyleUsageData.h"
+#include "game/agents/QVPlayerDataSet.h"
+#include "game/common/QVMainGroups.h"
 #include "game/meta/QRBAbilityManager.h"
-#include "game/possession/AgentLocomotionStyleUsageData.h"
-#include "game/possession/QVPlayerDataSet.h"
-#include "game/shell/QVMainGroups.h"
 #include "platform/core/Log.h"
 
 namespace qv {

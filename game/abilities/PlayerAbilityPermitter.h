@@ -8,7 +8,7 @@
 #include "framework/mains/application/VizizozGameModeBehaviour.h"
 #include "framework/ui/ItemKeyEventSignals.h"
 #include "framework/variables/GenericKey.h"
-#include "game/abilities/ItemKeyToUsableAbilitySetup.h"
+#include "game/agents/ItemKeyToUsableAbilitySetup.h"
 #include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"

@@ -2,9 +2,9 @@
 
 #include "framework/character/RodiNumericAttributeDataSet.h"
 #include "framework/mains/datasets/MBDataSetManifest.h"
-#include "game/abilities/AbilityTypeDataSet.h"
-#include "game/abilities/AbilityUsageDataSet.h"
-#include "game/possession/CharacterDataSet.h"
+#include "game/agents/AbilityTypeDataSet.h"
+#include "game/agents/AbilityUsageDataSet.h"
+#include "game/agents/CharacterDataSet.h"
 #include "platform/objects/Cloneable.h"
 
 namespace qv {

@@ -3,7 +3,7 @@
 #include "framework/character/RodiBaseRoutineAbilityState.h"
 #include "framework/character/RodiMovementDataSet.h"
 #include "framework/events/NamedEventSignals.h"
-#include "game/possession/AgentPerceptionData.h"
+#include "game/agents/AgentPerceptionData.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
 

@@ -1,15 +1,15 @@
 #include "game/meta/AbilityViews.h"
 
 #include "framework/ui/DefaultPlayerInventory.h"
+#include "game/common/GameTip.h"
+#include "game/common/SignalLinks.h"
 #include "game/meta/CreateDeck.h"
 #include "game/meta/DeckAndCards.h"
-#include "game/meta/GameTip.h"
 #include "game/meta/MetaViews.h"
 #include "game/meta/QRBAbilityManager.h"
 #include "game/meta/QRBUIManager.h"
 #include "game/meta/WinView.h"
 #include "game/services/PZAdsManager.h"
-#include "game/shell/SignalLinks.h"
 #include "platform/core/CultureText.h"
 #include "platform/core/Log.h"
 

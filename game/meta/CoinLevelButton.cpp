@@ -4,9 +4,9 @@
 #include <limits>
 #include <string>
 
+#include "game/meta/LevelSelection.h"
 #include "game/meta/QRBUIManager.h"
 #include "game/services/PZAdsManager.h"
-#include "game/shell/levelflow/LevelSelection.h"
 #include "platform/core/Log.h"
 #include "platform/io/Prefs.h"
 

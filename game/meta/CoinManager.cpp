@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/ui/DefaultPlayerInventory.h"
-#include "game/meta/GameTip.h"
+#include "game/common/GameTip.h"
 #include "game/meta/QRBUIManager.h"
 #include "game/services/PZAdsManager.h"
 #include "platform/core/StaticReset.h"

@@ -2,8 +2,8 @@
 
 #include "framework/foundation/timing/StaticUpdater.h"
 #include "framework/mains/application/DefaultPoolProvider.h"
+#include "game/common/Yielders.h"
 #include "game/meta/CoinHolderUI.h"
-#include "game/shell/Yielders.h"
 #include "platform/math/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "framework/character/RodiMovementDataSet.h"
+#include "game/common/ButtonWidgets.h"
+#include "game/common/QVMainGroups.h"
+#include "game/common/SignalLinks.h"
 #include "game/meta/AbilityViews.h"
 #include "game/meta/DeckAndCards.h"
 #include "game/meta/QRBAbilityManager.h"
@@ -13,9 +16,6 @@
 #include "game/services/ads/AdProviders.h"
 #include "game/services/analytics/MCEventIds.h"
 #include "game/services/analytics/UIEventButton.h"
-#include "game/shell/QVMainGroups.h"
-#include "game/shell/SignalLinks.h"
-#include "game/shell/hud/ButtonWidgets.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/ui/ItemKeyProvider.h"
-#include "game/abilities/Ability.h"
+#include "game/agents/Ability.h"
 #include "platform/core/Ref.h"
 #include "platform/rendering/Renderer.h"
 

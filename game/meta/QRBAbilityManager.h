@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/ui/ItemKeyProvider.h"
-#include "game/abilities/ItemKeyToUsableAbilitySetup.h"
+#include "game/agents/ItemKeyToUsableAbilitySetup.h"
 #include "game/meta/QRBAbility.h"
 #include "platform/core/Event.h"
 #include "platform/objects/Behaviour.h"

@@ -2,10 +2,10 @@
 
 #include "framework/foundation/devtools/VDebug.h"
 #include "framework/ui/DefaultPlayerInventory.h"
+#include "game/common/SignalLinks.h"
 #include "game/meta/rocket/RocketShopItems.h"
 #include "game/services/DebugPanelOptions.h"
 #include "game/services/PZAdsManager.h"
-#include "game/shell/SignalLinks.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"

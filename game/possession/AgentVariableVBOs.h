@@ -7,7 +7,7 @@
 #include "framework/fields/VariableCreateField.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "framework/variables/EngineKeys.h"
-#include "game/possession/AgentConditionData.h"
+#include "game/agents/AgentConditionData.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Cloneable.h"

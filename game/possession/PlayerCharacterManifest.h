@@ -3,7 +3,7 @@
 #include "framework/events/EventSignalContainer.h"
 #include "framework/mains/datasets/MBDataSet.h"
 #include "framework/mains/datasets/MBDataSetManifest.h"
-#include "game/possession/QVPlayerDataSet.h"
+#include "game/agents/QVPlayerDataSet.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RefMap.h"
 #include "platform/objects/Cloneable.h"

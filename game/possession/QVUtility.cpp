@@ -1,10 +1,10 @@
 #include "game/possession/QVUtility.h"
 
 #include "framework/character/RodiNumericAttributeDataSet.h"
-#include "game/abilities/AbilityTypeDataSet.h"
-#include "game/possession/QVAttributes.h"
-#include "game/possession/QVPlayerDataSet.h"
-#include "game/shell/QVMainGroups.h"
+#include "game/agents/AbilityTypeDataSet.h"
+#include "game/agents/QVAttributes.h"
+#include "game/agents/QVPlayerDataSet.h"
+#include "game/common/QVMainGroups.h"
 
 namespace qv::QVUtility {
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "game/common/LevelFlowDataSet.h"
+#include "game/common/QVMainGroups.h"
+#include "game/common/Yielders.h"
 #include "game/scripted/EnemyAbilitiesPivotHolder.h"
 #include "game/scripted/EnemyMatCtrl.h"
 #include "game/scripted/EnemyPatrolling.h"
 #include "game/scripted/KatanaAbility.h"
 #include "game/scripted/ScriptedServices.h"
-#include "game/shell/QVMainGroups.h"
-#include "game/shell/Yielders.h"
-#include "game/shell/levelflow/LevelFlowDataSet.h"
 #include "platform/core/StaticReset.h"
 #include "platform/math/LayerMask.h"
 #include "platform/math/Quaternion.h"

@@ -1,6 +1,6 @@
 #include "game/scripted/AgentFOW.h"
 
-#include "game/shell/Yielders.h"
+#include "game/common/Yielders.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/physics/Physics.h"
 

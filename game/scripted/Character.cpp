@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "framework/mains/input/Joystick.h"
+#include "game/common/LevelFlowDataSet.h"
+#include "game/common/QVMainGroups.h"
+#include "game/common/Yielders.h"
 #include "game/scripted/Abilities.h"
 #include "game/scripted/Enemy.h"
 #include "game/scripted/EnemyAbilitiesPivotHolder.h"
 #include "game/scripted/EnemyMatCtrl.h"
 #include "game/scripted/FieldOfView.h"
 #include "game/scripted/ScriptedServices.h"
-#include "game/shell/QVMainGroups.h"
-#include "game/shell/Yielders.h"
-#include "game/shell/levelflow/LevelFlowDataSet.h"
 #include "platform/core/Log.h"
 #include "platform/math/LayerMask.h"
 #include "platform/math/Quaternion.h"

@@ -1,10 +1,10 @@
 #include "game/scripted/KatanaAbility.h"
 
+#include "game/common/LevelFlowDataSet.h"
+#include "game/common/QVMainGroups.h"
 #include "game/scripted/Abilities.h"
 #include "game/scripted/Enemy.h"
 #include "game/scripted/ScriptedServices.h"
-#include "game/shell/QVMainGroups.h"
-#include "game/shell/levelflow/LevelFlowDataSet.h"
 #include "platform/core/Log.h"
 #include "platform/debugpanel/DebugPanel.h"
 #include "platform/input/Input.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "framework/mains/IMainBehaviour.h"
+#include "game/common/SoundManager.h"
 #include "game/scripted/ObjectPool.h"
-#include "game/shell/presentation/SoundManager.h"
 #include "platform/core/Errors.h"
 #include "platform/math/Vector3.h"
 #include "platform/objects/Template.h"

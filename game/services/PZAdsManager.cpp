@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "framework/ui/store/RewardedVideoProxy.h"
+#include "game/common/GameTip.h"
 #include "game/meta/CoinLevelButton.h"
-#include "game/meta/GameTip.h"
 #include "game/meta/QRBUIManager.h"
 #include "game/services/DebugPanelOptions.h"
 #include "game/services/GameTimeController.h"

@@ -11,7 +11,7 @@
 #include "framework/ui/InventoryKeys.h"
 #include "framework/ui/ItemKeyProvider.h"
 #include "framework/variables/FloatCVK.h"
-#include "game/shell/hud/ButtonWidgets.h"
+#include "game/common/ButtonWidgets.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
 

@@ -61,6 +61,14 @@ class CheckLayoutTest(unittest.TestCase):
              "order: game/services/Bad.h includes game/abilities/Ability.h (game/services/ sits below game/abilities/)"),
             ("a game folder outside the order", "game/newfolder/Bad.h", inc("game/services/Ads.h"),
              "order: game/newfolder/ has no place in the game's folder order"),
+            ("the framework includes a game interface", "framework/variables/Bad.h",
+             inc("game/services/IRemoteDataProvider.h"),
+             "layer: framework/variables/Bad.h includes game/services/IRemoteDataProvider.h"),
+            ("a shipped source includes a test header", "game/abilities/Bad.cpp",
+             inc("framework/mains/tests/Fixture.h"),
+             "test header: game/abilities/Bad.cpp includes framework/mains/tests/Fixture.h"),
+            ("the runner includes a test header", "app/Level.cpp", inc("game/abilities/tests/Scene.h"),
+             "test header: app/Level.cpp includes game/abilities/tests/Scene.h"),
             ("an allowed edge to a header it does not list", "framework/variables/Bad.h",
              inc("framework/mains/MainBehaviour.h"),
              "allowed edge variables -> mains takes IActor.h, IMainBehaviour.h only: framework/variables/Bad.h"),
@@ -90,6 +98,19 @@ class CheckLayoutTest(unittest.TestCase):
         tree = dict(SOUND)
         tree["framework/variables/Key.h"] = inc("framework/mains/IMainBehaviour.h")
         self.assertEqual(run(tree), (0, ""))
+
+    def test_the_allowed_upward_lines_print_by_edge_within_their_limit(self):
+        tree = dict(SOUND)
+        tree["game/services/Reward.cpp"] = inc("game/meta/QRBUIManager.h", "game/meta/CoinLevelButton.h")
+        tree["game/services/Gift.cpp"] = inc("game/meta/QRBUIManager.h")
+        code, out = run(tree)
+        self.assertEqual(code, 0, out)
+        self.assertIn("  services -> meta: 3 (QRBUIManager.h 2, CoinLevelButton.h 1)\n  in all: 3 lines, 1 edges", out)
+        for i in range(8):  # eleven lines in all
+            tree[f"game/services/More{i}.cpp"] = inc("game/meta/UIManager.h")
+        code, out = run(tree)
+        self.assertEqual(code, 1, out)
+        self.assertIn("upward: 11 include lines against the game's order, more than 10", out)
 
     def test_this_tree_passes(self):
         done = subprocess.run([sys.executable, SCRIPT], capture_output=True, text=True)

@@ -181,7 +181,7 @@ TEST_F(TypedKeyTest, CopyValueIsADeepCopy) {
     EXPECT_EQ(variable->Value()->counts.size(), 2u);
 }
 
-class FakeRemote : public qv::IRemoteDataProvider {
+class FakeRemote : public varnel::IRemoteDataProvider {
   public:
     bool DoesRemoteDataExist(const std::string& name) override { return name == "Team=Red_Health"; }
     std::vector<std::string> asked;

@@ -5,7 +5,7 @@
 #include "framework/character/RodiDisableReceiverDataSet.h"
 #include "framework/character/RodiMovementDataSet.h"
 #include "framework/foundation/timing/StaticUpdater.h"
-#include "game/shell/Yielders.h"
+#include "game/common/Yielders.h"
 #include "platform/core/Log.h"
 #include "platform/core/RefMap.h"
 #include "platform/math/Mathf.h"

@@ -10,7 +10,7 @@
 #include "framework/mains/datasets/MBDataSet.h"
 #include "framework/mains/datasets/MBDataSetManifest.h"
 #include "framework/states/MonoStateComponent.h"
-#include "game/possession/AgentPerceptionData.h"
+#include "game/agents/AgentPerceptionData.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Ref.h"
 #include "platform/math/LayerMask.h"

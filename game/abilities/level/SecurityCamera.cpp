@@ -4,8 +4,8 @@
 
 #include "framework/character/RodiMovementDataSet.h"
 #include "framework/foundation/timing/StaticUpdater.h"
-#include "game/possession/AgentData.h"
-#include "game/shell/QVMainGroups.h"
+#include "game/agents/AgentData.h"
+#include "game/common/QVMainGroups.h"
 #include "platform/core/RefMap.h"
 #include "platform/math/Quaternion.h"
 #include "platform/objects/Time.h"

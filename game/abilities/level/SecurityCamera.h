@@ -9,7 +9,7 @@
 #include "framework/states/StateMachineComponent.h"
 #include "framework/states/StateReferences.h"
 #include "framework/variables/GenericKey.h"
-#include "game/possession/AgentPerceptionData.h"
+#include "game/agents/AgentPerceptionData.h"
 #include "platform/core/Ref.h"
 #include "platform/math/LayerMask.h"
 #include "platform/objects/Cloneable.h"

@@ -11,7 +11,7 @@
 #include "framework/states/MonoStateComponent.h"
 #include "framework/variables/EngineKeys.h"
 #include "framework/variables/GenericKey.h"
-#include "game/shell/level/KeysDoorsGates.h"
+#include "game/abilities/level/KeysDoorsGates.h"
 #include "platform/animation/AnimationDeck.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/EngineEvent.h"

@@ -4,7 +4,7 @@
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/mains/application/DefaultPoolProvider.h"
 #include "game/abilities/projectiles/ProjectileHits.h"
-#include "game/shell/Yielders.h"
+#include "game/common/Yielders.h"
 #include "platform/core/RefMap.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"

@@ -6,7 +6,7 @@
 #include "framework/foundation/timing/StaticUpdater.h"
 #include "game/abilities/DamageAppliers.h"
 #include "game/abilities/projectiles/ProjectileHits.h"
-#include "game/shell/Yielders.h"
+#include "game/common/Yielders.h"
 #include "platform/math/Random.h"
 #include "platform/objects/Time.h"
 

@@ -6,7 +6,7 @@
 #include "framework/events/EventSignalContainer.h"
 #include "framework/states/MonoStateComponent.h"
 #include "game/abilities/props/OccupiableProps.h"
-#include "game/possession/AgentData.h"
+#include "game/agents/AgentData.h"
 #include "platform/animation/AnimationDeck.h"
 #include "platform/animation/AnimationTransition.h"
 #include "platform/audio/AudioSource.h"

@@ -1,7 +1,7 @@
 #include "game/abilities/props/Breakables.h"
 
 #include "game/abilities/props/OccupiableProps.h"
-#include "game/possession/QVAttributes.h"
+#include "game/agents/QVAttributes.h"
 #include "platform/math/Random.h"
 #include "platform/objects/Transform.h"
 

@@ -5,7 +5,7 @@
 #include "framework/character/RodiNumericAttributeDataSet.h"
 #include "framework/mains/datasets/MBDataSetManifest.h"
 #include "framework/states/MonoStateComponent.h"
-#include "game/possession/AgentPerceptionData.h"
+#include "game/agents/AgentPerceptionData.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"

@@ -5,8 +5,8 @@
 
 #include "framework/character/RodiDisableReceiverDataSet.h"
 #include "framework/mains/application/DefaultPoolProvider.h"
-#include "game/possession/CharacterDataSet.h"
-#include "game/possession/QVPlayerDataSet.h"
+#include "game/agents/CharacterDataSet.h"
+#include "game/agents/QVPlayerDataSet.h"
 #include "platform/objects/Objects.h"
 #include "platform/physics/Collider.h"
 #include "platform/tweening/TweenShortcuts.h"

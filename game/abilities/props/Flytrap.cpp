@@ -4,7 +4,7 @@
 #include "framework/foundation/pools/VPoolExtension.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/MainBehaviour.h"
-#include "game/possession/CharacterDataSet.h"
+#include "game/agents/CharacterDataSet.h"
 #include "platform/core/RefMap.h"
 #include "platform/tweening/TweenShortcuts.h"
 

@@ -1,9 +1,9 @@
 #include "game/abilities/props/OccupiableProps.h"
 
-#include "game/possession/QVPlayerDataSet.h"
-#include "game/shell/QVMainGroups.h"
-#include "game/shell/hud/UIManager.h"
-#include "game/shell/levelflow/LevelFlowDataSet.h"
+#include "game/agents/QVPlayerDataSet.h"
+#include "game/common/LevelFlowDataSet.h"
+#include "game/common/QVMainGroups.h"
+#include "game/meta/UIManager.h"
 #include "platform/core/RefMap.h"
 #include "platform/physics/Rigidbody.h"
 

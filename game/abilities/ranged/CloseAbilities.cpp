@@ -2,10 +2,10 @@
 
 #include "framework/foundation/devtools/VDebug.h"
 #include "framework/mains/MainBehaviour.h"
-#include "game/abilities/Ability.h"
 #include "game/abilities/FrameFollowing.h"
-#include "game/possession/CharacterDataSet.h"
-#include "game/shell/Yielders.h"
+#include "game/agents/Ability.h"
+#include "game/agents/CharacterDataSet.h"
+#include "game/common/Yielders.h"
 #include "platform/core/InterfaceCast.h"
 #include "platform/core/RefMap.h"
 #include "platform/math/Mathf.h"

@@ -10,7 +10,7 @@
 #include "game/abilities/TentacleAbilityUserDataSet.h"
 #include "game/abilities/ranged/AbilityDataSets.h"
 #include "game/abilities/ranged/AbilitySteps.h"
-#include "game/possession/AgentData.h"
+#include "game/agents/AgentData.h"
 #include "platform/animation/TailChain.h"
 #include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"

@@ -1,12 +1,12 @@
 #include "game/abilities/ranged/GroundAbilities.h"
 
-#include "game/abilities/Ability.h"
 #include "game/abilities/FrameFollowing.h"
 #include "game/abilities/Grenade.h"
 #include "game/abilities/projectiles/ProjectileHits.h"
 #include "game/abilities/projectiles/SpikeBehaviour.h"
-#include "game/possession/CharacterDataSet.h"
-#include "game/shell/Yielders.h"
+#include "game/agents/Ability.h"
+#include "game/agents/CharacterDataSet.h"
+#include "game/common/Yielders.h"
 #include "platform/math/Quaternion.h"
 #include "platform/objects/Objects.h"
 

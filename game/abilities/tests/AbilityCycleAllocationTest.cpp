@@ -6,8 +6,8 @@
 #include "game/abilities/DamageAppliers.h"
 #include "game/abilities/QVPhysicalHitResponse.h"
 #include "game/abilities/tests/AbilityScene.h"
-#include "game/possession/QVAttributes.h"
-#include "game/possession/tests/TwoAgentsScene.h"
+#include "game/agents/QVAttributes.h"
+#include "game/content/TwoAgentsScene.h"
 #include "platform/testing/AllocationCount.h"
 #include "platform/testing/WorldFixture.h"
 
@@ -35,7 +35,7 @@ class AbilityCycleAllocationTest : public platform::testing::WorldFixture {
 
 TEST_F(AbilityCycleAllocationTest, StartingAndReleasingPooledAbilitiesAllocatesNothingOnceWarm) {
     varnel::PMDefaultHandledGameObjectPool* keeper = testing::MakeKeeper();
-    platform::Template* slash = testing::AbilityTemplate("Slash", 0.2f, true, 0.1f);
+    platform::Template* slash = AbilityTemplate("Slash", 0.2f, true, 0.1f);
     for (testing::UserRecords& record : records)
         users.push_back(testing::MakeUser("Character", *keeper, record, {slash}));
     for (int i = 0; i < 240; ++i) Frame();
@@ -51,18 +51,18 @@ class HitAllocationTest : public platform::testing::WorldFixture {
   protected:
     HitAllocationTest() {
         auto* attributes = platform::SceneObject::Create("Attributes")->AddComponent<QVAttributes>();
-        attributes->_healthAttribute = testing::SceneKey("Health");
-        attributes->_powerAttribute = testing::SceneKey("Power");
+        attributes->_healthAttribute = SceneKey("Health");
+        attributes->_powerAttribute = SceneKey("Power");
         response = platform::SceneObject::Create("Response")->AddComponent<QVPhysicalHitResponse>();
-        response->_enemyTag = testing::SceneKey("NormalEnemy");
-        response->_playerTag = testing::SceneKey("PlayerSide");
+        response->_enemyTag = SceneKey("NormalEnemy");
+        response->_playerTag = SceneKey("PlayerSide");
         response->_enemyDamageMultiplier = 1.5f;
         hitEvent = platform::DataAsset::Create<varnel::MainToMainEventSignalContainer>("Hit");
         response->_physicalHitEvent = hitEvent;
     }
     ~HitAllocationTest() override { world.reset(); }
-    testing::PooledAgent* Agent(const std::string& tag) {
-        testing::PooledAgent* agent = scene.Agent("Agent", {0, 0.5f, 0}, "Untagged", [](AgentManifest& m) {
+    PooledAgent* Agent(const std::string& tag) {
+        PooledAgent* agent = scene.Agent("Agent", {0, 0.5f, 0}, "Untagged", [](AgentManifest& m) {
             m._healthData._current = m._healthData._currentMax = 1e6f;
             m._power._current = 2;
             m._skillAbilityData._abilities.emplace_back().AbilityDamage = 10;
@@ -79,22 +79,22 @@ class HitAllocationTest : public platform::testing::WorldFixture {
     }
     static float Health(varnel::IMainBehaviour& main) { return QVAttributes::GetHealth(main).Current(); }
 
-    testing::TwoAgentsScene scene;
+    TwoAgentsScene scene;
     QVPhysicalHitResponse* response = nullptr;
     varnel::MainToMainEventSignalContainer* hitEvent = nullptr;
 };
 
 TEST_F(HitAllocationTest, HitsAndOverlapsAllocateNothingOnceWarm) {
-    std::vector<testing::PooledAgent*> agents;
+    std::vector<PooledAgent*> agents;
     for (int i = 0; i < 6; ++i) agents.push_back(Agent(i % 2 ? "NormalEnemy" : "PlayerSide"));
     platform::SceneObject* object = platform::SceneObject::Create("Gas");
     object->SetActive(false);
     auto* gas = object->AddComponent<OverlapSphereDamagerApplier>();
-    gas->_damagedAttributeKey = testing::SceneKey("Health");
-    gas->_damageApplicableMainTags = {testing::SceneKey("NormalEnemy"), testing::SceneKey("PlayerSide")};
+    gas->_damagedAttributeKey = SceneKey("Health");
+    gas->_damageApplicableMainTags = {SceneKey("NormalEnemy"), SceneKey("PlayerSide")};
     gas->_damage = 1;
     gas->_radius = 2;
-    gas->_layerMask = 1 << testing::kBodyLayer;
+    gas->_layerMask = 1 << kBodyLayer;
     object->SetActive(true);
     response->OnGameModeStart(false);
     auto frame = [&](int i) {

@@ -12,7 +12,6 @@ namespace qv {
 namespace {
 
 using Journal = std::vector<std::string>;
-using testing::AbilityTemplate;
 using testing::UserParts;
 using testing::UserRecords;
 

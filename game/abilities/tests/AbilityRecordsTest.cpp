@@ -5,9 +5,9 @@
 
 #include "framework/mains/datasets/MBDataSetManifest.h"
 #include "framework/mains/tests/StillActor.h"
-#include "game/abilities/AbilityTypeDataSet.h"
-#include "game/abilities/AbilityUsageDataSet.h"
 #include "game/abilities/QVAbilityUserManifest.h"
+#include "game/agents/AbilityTypeDataSet.h"
+#include "game/agents/AbilityUsageDataSet.h"
 #include "platform/core/LifetimeToken.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/testing/WorldFixture.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/variables/GenericKey.h"
-#include "game/abilities/AbilityUsageDataSet.h"
+#include "game/agents/AbilityUsageDataSet.h"
 #include "platform/core/LifetimeToken.h"
 #include "platform/objects/DataAsset.h"
 

@@ -11,8 +11,8 @@
 #include "framework/events/RodiEventKey.h"
 #include "framework/foundation/timing/StaticUpdater.h"
 #include "game/abilities/DamageAppliers.h"
-#include "game/possession/AIAgentDataSet.h"
-#include "game/possession/tests/TwoAgentsScene.h"
+#include "game/agents/AIAgentDataSet.h"
+#include "game/content/TwoAgentsScene.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Random.h"
 #include "platform/objects/Objects.h"
@@ -23,8 +23,6 @@
 namespace qv {
 namespace {
 
-using testing::PooledAgent;
-using testing::SceneKey;
 using varnel::MainToMainInteractionArgs;
 
 class DamageAppliersTest : public platform::testing::WorldFixture {
@@ -61,7 +59,7 @@ class DamageAppliersTest : public platform::testing::WorldFixture {
         return agent->GetComponent<platform::Rigidbody>()->Velocity();
     }
 
-    testing::TwoAgentsScene scene;
+    TwoAgentsScene scene;
     varnel::TransformCVK* pushed = SceneKey<varnel::TransformCVK>("Pushed");
     varnel::MainToMainEventSignalContainer* hitEvent = nullptr;
     varnel::TriggerDetector* detector = nullptr;
@@ -209,7 +207,7 @@ TEST_F(DamageAppliersTest, AnOverlapCostsOnceForEveryColliderOfAMainInRangeEachP
     applier->_damageApplicableMainTags = {SceneKey("Enemy")};
     applier->_damage = 1;
     applier->_radius = 3;
-    applier->_layerMask = 1 << testing::kBodyLayer;
+    applier->_layerMask = 1 << kBodyLayer;
     object->SetActive(true);
     auto& health = goblin->GetDataSet<varnel::RodiNumericAttributeDataSet>("Health");
     int steps = 0;
@@ -356,8 +354,8 @@ TEST_F(DamageAppliersTest, ACollisionCostsAnApplicableMainHittingAtTheThresholdS
 }
 
 TEST_F(DamageAppliersTest, TheDestinationSetterSendsApplicableAgentsInRangeToOneOfItsPoints) {
-    auto* pathfinding = testing::Made<QVPathfindingState>("Pathfinding");
-    auto* other = testing::Made<QVPathfindingState>("OtherPathfinding");
+    auto* pathfinding = Made<QVPathfindingState>("Pathfinding");
+    auto* other = Made<QVPathfindingState>("OtherPathfinding");
     auto agent = [&](const std::string& name, platform::Vector3 at, QVPathfindingState* mover) {
         PooledAgent* made = scene.Agent(
             name, at, "Untagged", [mover](AgentManifest& m) { m._agentAIData.PathfindingState = mover; });
@@ -369,7 +367,7 @@ TEST_F(DamageAppliersTest, TheDestinationSetterSendsApplicableAgentsInRangeToOne
     goblin->AddTag("Enemy");
     far->AddTag("Enemy");
     std::vector<platform::Vector3> points = {{20, 0, 0}, {-20, 0, 5}};
-    auto* state = testing::Made<OverlapSphereDestinationSetterState>("Fear");
+    auto* state = Made<OverlapSphereDestinationSetterState>("Fear");
     for (platform::Vector3 at : points) {
         platform::SceneObject* point = platform::SceneObject::Create("Point");
         point->GetTransform().SetPosition(at);
@@ -377,7 +375,7 @@ TEST_F(DamageAppliersTest, TheDestinationSetterSendsApplicableAgentsInRangeToOne
     }
     state->_damageApplicableMainTags = {SceneKey("Enemy")};
     state->_radius = 3;
-    state->_layerMask = 1 << testing::kBodyLayer;
+    state->_layerMask = 1 << kBodyLayer;
     const platform::Vector3 untouched = other->Pathfinding().destination();
     platform::Random::InitState(7);
     state->CheckoutEnter(owner);

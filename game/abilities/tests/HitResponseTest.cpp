@@ -7,16 +7,14 @@
 #include "framework/foundation/devtools/VDebug.h"
 #include "framework/mains/datasets/MBDataSetManifest.h"
 #include "game/abilities/QVPhysicalHitResponse.h"
-#include "game/possession/QVAttributes.h"
-#include "game/possession/tests/TwoAgentsScene.h"
+#include "game/agents/QVAttributes.h"
+#include "game/content/TwoAgentsScene.h"
 #include "platform/io/Resources.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace qv {
 namespace {
 
-using testing::PooledAgent;
-using testing::SceneKey;
 using varnel::MainToMainInteractionArgs;
 
 // A main's power of 3 and nothing else.
@@ -67,7 +65,7 @@ class HitResponseTest : public platform::testing::WorldFixture {
     }
     static float Health(varnel::IMainBehaviour& main) { return QVAttributes::GetHealth(main).Current(); }
 
-    testing::TwoAgentsScene scene;
+    TwoAgentsScene scene;
     QVPhysicalHitResponse* response = nullptr;
     varnel::MainToMainEventSignalContainer* hitEvent = nullptr;
     varnel::RodiEventKey* key = nullptr;

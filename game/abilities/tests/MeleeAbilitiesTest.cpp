@@ -6,9 +6,9 @@
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "game/abilities/MeleeAbilities.h"
 #include "game/abilities/tests/AbilityScene.h"
-#include "game/possession/QVAnimPlayPivotOffsetKeeper.h"
-#include "game/possession/QVHumanoidCharacter.h"
-#include "game/possession/tests/TwoAgentsScene.h"
+#include "game/agents/QVAnimPlayPivotOffsetKeeper.h"
+#include "game/agents/QVHumanoidCharacter.h"
+#include "game/content/TwoAgentsScene.h"
 #include "platform/animation/AnimationDeck.h"
 #include "platform/animation/AnimationTransition.h"
 #include "platform/objects/Objects.h"
@@ -19,7 +19,6 @@ namespace qv {
 namespace {
 
 using platform::Vector3;
-using testing::PooledAgent;
 
 using testing::kFrame;
 
@@ -56,7 +55,7 @@ class MeleeAbilitiesTest : public platform::testing::WorldFixture {
         user->GetDataSet<AgentTargetingDataSet>().SetCurrentTarget(target);
         platform::SceneObject* object = platform::SceneObject::Create("Ability");
         object->SetActive(false);
-        abilityMain = object->AddComponent<testing::AbilityMain>();
+        abilityMain = object->AddComponent<AbilityMain>();
         abilityMain->_blackboard = object->AddComponent<varnel::ConfigurableBlackboard>();
         abilityMain->_useDataSets = true;
         author(*object->AddComponent<TManifest>());
@@ -85,10 +84,10 @@ class MeleeAbilitiesTest : public platform::testing::WorldFixture {
         return target->GetDataSet<varnel::RodiMovementDataSet>().Rigidbody()->Velocity() * 1000.0f;
     }
 
-    testing::TwoAgentsScene scene;
+    TwoAgentsScene scene;
     PooledAgent* user = nullptr;
     PooledAgent* target = nullptr;
-    testing::AbilityMain* abilityMain = nullptr;
+    AbilityMain* abilityMain = nullptr;
     int frame = 0;
     int finishedFrame = -1;
     std::vector<int> hitFrames;

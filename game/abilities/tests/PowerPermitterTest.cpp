@@ -4,19 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "game/abilities/AbilityTypeDataSet.h"
 #include "game/abilities/PlayerAbilityPermitter.h"
+#include "game/agents/AbilityTypeDataSet.h"
+#include "game/agents/AgentLocomotionStyleUsageData.h"
+#include "game/content/TwoAgentsScene.h"
 #include "game/meta/QRBAbilityManager.h"
-#include "game/possession/AgentLocomotionStyleUsageData.h"
-#include "game/possession/tests/TwoAgentsScene.h"
 #include "game/shell/tests/LevelFlowWorld.h"
 #include "platform/io/Prefs.h"
 #include "platform/objects/DataAsset.h"
 
 namespace qv {
 namespace {
-
-using testing::PooledAgent;
 
 // A player with a host and two followers, and a permitter whose one power is the fireball at
 // skill 1, style 2.
@@ -58,7 +56,7 @@ class PowerPermitterTest : public testing::LevelFlowWorld {
     }
     const Ability& Record() { return Skills(host).Abilities()[1]; }
 
-    testing::TwoAgentsScene scene;
+    TwoAgentsScene scene;
     QRBAbilityManager* manager = nullptr;
     PooledAgent* host = nullptr;
     std::vector<PooledAgent*> followers;

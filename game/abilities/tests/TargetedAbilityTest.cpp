@@ -10,9 +10,9 @@
 #include "game/abilities/AbilitySupportStates.h"
 #include "game/abilities/TargetedRoutineAbilityState.h"
 #include "game/abilities/tests/AbilityScene.h"
-#include "game/possession/QVAnimPlayPivotOffsetKeeper.h"
-#include "game/possession/QVHumanoidCharacter.h"
-#include "game/possession/tests/TwoAgentsScene.h"
+#include "game/agents/QVAnimPlayPivotOffsetKeeper.h"
+#include "game/agents/QVHumanoidCharacter.h"
+#include "game/content/TwoAgentsScene.h"
 #include "platform/animation/AnimationDeck.h"
 #include "platform/animation/AnimationTransition.h"
 #include "platform/animation/Animator.h"
@@ -26,7 +26,6 @@ namespace {
 
 using platform::Quaternion;
 using platform::Vector3;
-using testing::PooledAgent;
 
 // An ability that runs until it is stopped.
 class LongAbility : public platform::Cloneable<LongAbility, TargetedRoutineAbilityState> {
@@ -55,10 +54,10 @@ class TargetedAbilityTest : public platform::testing::WorldFixture {
         });
         platform::SceneObject* object = platform::SceneObject::Create("Ability");
         object->SetActive(false);
-        abilityMain = object->AddComponent<testing::AbilityMain>();
+        abilityMain = object->AddComponent<AbilityMain>();
         abilityMain->_blackboard = object->AddComponent<varnel::ConfigurableBlackboard>();
         abilityMain->_useDataSets = true;
-        object->AddComponent<testing::AbilityMainManifest>();
+        object->AddComponent<AbilityMainManifest>();
         playManifest = object->AddComponent<PlayManifest>();
         ability = object->AddComponent<LongAbility>();
         hitEvent = platform::DataAsset::Create<varnel::MainToMainEventSignalContainer>("Hit");
@@ -72,9 +71,9 @@ class TargetedAbilityTest : public platform::testing::WorldFixture {
     }
     varnel::RodiMovementDataSet& Movement() { return user->GetDataSet<varnel::RodiMovementDataSet>(); }
 
-    testing::TwoAgentsScene scene;
+    TwoAgentsScene scene;
     PooledAgent* user = nullptr;
-    testing::AbilityMain* abilityMain = nullptr;
+    AbilityMain* abilityMain = nullptr;
     LongAbility* ability = nullptr;
     varnel::MainToMainEventSignalContainer* hitEvent = nullptr;
     PlayManifest* playManifest = nullptr;
@@ -140,7 +139,7 @@ TEST_F(TargetedAbilityTest, WeaponsSitInTheHandsWhileEquippedAndGoBackAfter) {
         platform::Transform& hand = platform::SceneObject::Create(name)->GetTransform();
         hand.SetPosition(at);
         hand.SetRotation(Quaternion::Euler(0, 90, 0));
-        auto* key = testing::SceneKey<varnel::TransformCVK>(name);
+        auto* key = SceneKey<varnel::TransformCVK>(name);
         user->VariableBlackboard().SetValueOrCreateNewAndSet(
             *key, platform::Boxed(platform::Ref<platform::Transform>(&hand)));
         return std::pair{&hand, key};
@@ -270,7 +269,7 @@ class AbilityAnimationTest : public TargetedAbilityTest {
             "SlashT", [&](platform::ClipTransition& t) { t._clip = clip; });
         state = platform::SceneObject::Create("Play")->AddComponent<CharacterAbilityAnimPlayState>();
         state->_layer = 1;
-        state->_animPlayDataKey = testing::SceneKey("Slash");
+        state->_animPlayDataKey = SceneKey("Slash");
     }
     std::string PrimeKey() {
         platform::AnimationState* prime = play().PlayData().PrimeState();

@@ -1,11 +1,11 @@
 #include "game/meta/levelend/OfferButtons.h"
 
+#include "game/common/SignalLinks.h"
 #include "game/meta/CreateDeck.h"
 #include "game/meta/DeckAndCards.h"
 #include "game/meta/QRBUIManager.h"
 #include "game/meta/WinView.h"
 #include "game/services/NativeAds.h"
-#include "game/shell/SignalLinks.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 #include "platform/objects/SceneObject.h"

@@ -2,10 +2,10 @@
 
 #include "framework/foundation/devtools/VDebug.h"
 #include "framework/ui/DefaultPlayerInventory.h"
+#include "game/common/SignalLinks.h"
 #include "game/meta/DeckAndCards.h"
 #include "game/meta/QRBUIManager.h"
 #include "game/meta/WinView.h"
-#include "game/shell/SignalLinks.h"
 #include "platform/math/Vector3.h"
 
 namespace qv {

@@ -1,12 +1,12 @@
 #include "game/meta/levelend/SkellanGameEndFlow.h"
 
 #include "framework/foundation/devtools/VDebug.h"
+#include "game/common/GameModeProviders.h"
+#include "game/common/SignalLinks.h"
+#include "game/common/Yielders.h"
 #include "game/meta/QRBUIManager.h"
 #include "game/meta/RocketShopHandler.h"
 #include "game/services/PZAdsManager.h"
-#include "game/shell/SignalLinks.h"
-#include "game/shell/Yielders.h"
-#include "game/shell/gamemode/GameModeProviders.h"
 #include "platform/core/Errors.h"
 
 namespace qv {

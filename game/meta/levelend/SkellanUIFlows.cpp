@@ -1,9 +1,9 @@
 #include "game/meta/levelend/SkellanUIFlows.h"
 
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
+#include "game/common/SignalLinks.h"
 #include "game/meta/QRBUIManager.h"
 #include "game/services/ads/AdProviders.h"
-#include "game/shell/SignalLinks.h"
 #include "platform/core/LifetimeToken.h"
 #include "platform/objects/Time.h"
 #include "platform/tweening/TweenShortcuts.h"

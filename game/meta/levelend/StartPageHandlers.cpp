@@ -2,11 +2,11 @@
 
 #include "framework/foundation/timing/StaticUpdater.h"
 #include "framework/mains/input/Joystick.h"
+#include "game/common/SignalLinks.h"
 #include "game/meta/MetaViews.h"
 #include "game/meta/QRBUIManager.h"
 #include "game/services/DebugPanelOptions.h"
 #include "game/services/PZAdsManager.h"
-#include "game/shell/SignalLinks.h"
 #include "platform/core/Log.h"
 
 namespace qv {

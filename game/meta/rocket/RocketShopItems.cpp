@@ -2,6 +2,8 @@
 
 #include "framework/foundation/timing/StaticUpdater.h"
 #include "framework/ui/DefaultPlayerInventory.h"
+#include "game/common/SignalLinks.h"
+#include "game/common/Yielders.h"
 #include "game/meta/MetaViews.h"
 #include "game/meta/QRBUIManager.h"
 #include "game/meta/QrbRocketShopButton.h"
@@ -9,8 +11,6 @@
 #include "game/services/NativeAds.h"
 #include "game/services/PZAdsManager.h"
 #include "game/services/ads/AdProviders.h"
-#include "game/shell/SignalLinks.h"
-#include "game/shell/Yielders.h"
 #include "platform/core/Log.h"
 #include "platform/objects/Objects.h"
 

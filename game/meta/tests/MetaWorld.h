@@ -4,11 +4,11 @@
 
 #include "framework/mains/application/tests/ApplicationKit.h"
 #include "framework/ui/ItemKeyProvider.h"
-#include "game/meta/GameTip.h"
+#include "game/common/GameTip.h"
+#include "game/meta/LevelSelection.h"
 #include "game/meta/QRBUIManager.h"
 #include "game/meta/WinView.h"
 #include "game/services/PZAdsManager.h"
-#include "game/shell/levelflow/LevelSelection.h"
 #include "platform/bridge/SimulatedDevice.h"
 #include "platform/math/Vector3.h"
 #include "platform/objects/SceneObject.h"

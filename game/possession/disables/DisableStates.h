@@ -12,7 +12,7 @@
 #include "framework/states/MonoStateComponent.h"
 #include "framework/variables/EngineKeys.h"
 #include "framework/variables/GenericKey.h"
-#include "game/possession/CharacterDataSet.h"
+#include "game/agents/CharacterDataSet.h"
 #include "game/possession/disables/DisableDataSets.h"
 #include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"

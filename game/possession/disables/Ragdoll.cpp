@@ -1,7 +1,7 @@
 #include "game/possession/disables/Ragdoll.h"
 
-#include "game/possession/CharacterDataSet.h"
-#include "game/possession/QVHumanoidCharacter.h"
+#include "game/agents/CharacterDataSet.h"
+#include "game/agents/QVHumanoidCharacter.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"

@@ -2,8 +2,8 @@
 
 #include "framework/foundation/devtools/VDebug.h"
 #include "game/abilities/FrameFollowing.h"
-#include "game/possession/QVAttributes.h"
-#include "game/shell/Yielders.h"
+#include "game/agents/QVAttributes.h"
+#include "game/common/Yielders.h"
 #include "platform/core/InterfaceRef.h"
 #include "platform/core/Log.h"
 

@@ -2,8 +2,8 @@
 
 #include "framework/foundation/pools/VPoolExtension.h"
 #include "framework/mains/MainBehaviour.h"
-#include "game/possession/QVAttributes.h"
-#include "game/possession/QVHumanoidCharacter.h"
+#include "game/agents/QVAttributes.h"
+#include "game/agents/QVHumanoidCharacter.h"
 #include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
 #include "platform/math/Quaternion.h"

@@ -6,7 +6,7 @@
 #include "framework/fields/VarField.h"
 #include "framework/states/MonoStateComponent.h"
 #include "framework/variables/EngineKeys.h"
-#include "game/possession/AgentPerceptionData.h"
+#include "game/agents/AgentPerceptionData.h"
 #include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"

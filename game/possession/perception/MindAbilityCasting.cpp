@@ -1,7 +1,7 @@
 #include "game/possession/perception/MindAbilityCasting.h"
 
 #include "framework/foundation/timing/UpdateBehaviours.h"
-#include "game/abilities/AbilityTypeDataSet.h"
+#include "game/agents/AbilityTypeDataSet.h"
 #include "platform/debug/DebugDraw.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Time.h"

@@ -5,7 +5,7 @@
 #include "framework/fields/VarField.h"
 #include "framework/states/MonoStateComponent.h"
 #include "framework/variables/FloatCVK.h"
-#include "game/possession/AgentLocomotionStyleUsageData.h"
+#include "game/agents/AgentLocomotionStyleUsageData.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Behaviour.h"
 #include "platform/objects/Cloneable.h"

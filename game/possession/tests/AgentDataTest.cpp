@@ -11,12 +11,12 @@
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/foundation/pools/GameObjectPool.h"
 #include "framework/foundation/pools/PMDefaultHandledGameObjectPool.h"
+#include "game/agents/AgentCustomAttributeData.h"
+#include "game/agents/QVAttributes.h"
+#include "game/content/PooledAgent.h"
 #include "game/meta/CoinPickUp.h"
-#include "game/possession/AgentCustomAttributeData.h"
 #include "game/possession/AgentManifest.h"
-#include "game/possession/QVAttributes.h"
 #include "game/possession/QVUtility.h"
-#include "game/possession/tests/PooledAgent.h"
 #include "game/shell/tests/LevelFlowWorld.h"
 #include "platform/math/Random.h"
 #include "platform/objects/Objects.h"
@@ -27,8 +27,6 @@ namespace {
 
 using Journal = std::vector<std::string>;
 using varnel::RodiNumericAttributeDataSet;
-
-using testing::PooledAgent;
 
 class AgentDataTest : public testing::LevelFlowWorld {
   protected:

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/mains/tests/StillActor.h"
-#include "game/possession/AgentPerceptionData.h"
+#include "game/agents/AgentPerceptionData.h"
 #include "platform/core/LifetimeToken.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"

@@ -9,10 +9,10 @@
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/foundation/pools/GameObjectPool.h"
 #include "framework/foundation/pools/PMDefaultHandledGameObjectPool.h"
-#include "game/possession/CharacterDataSet.h"
-#include "game/possession/QVHumanoidCharacter.h"
+#include "game/agents/CharacterDataSet.h"
+#include "game/agents/QVHumanoidCharacter.h"
+#include "game/content/PooledAgent.h"
 #include "game/possession/QVRigStates.h"
-#include "game/possession/tests/PooledAgent.h"
 #include "game/shell/tests/LevelFlowWorld.h"
 #include "platform/objects/Objects.h"
 
@@ -41,7 +41,7 @@ class CharacterRigTest : public testing::LevelFlowWorld {
         SceneObject* object = SceneObject::Create("Agent");
         object->SetActive(false);
         object->GetTransform().SetPosition({1, 2, 3});
-        agent = object->AddComponent<testing::PooledAgent>();
+        agent = object->AddComponent<PooledAgent>();
         agent->pool = keeper;
         agent->_useDataSets = true;
         agent->_blackboard = object->AddComponent<varnel::ConfigurableBlackboard>();
@@ -75,7 +75,7 @@ class CharacterRigTest : public testing::LevelFlowWorld {
     varnel::TransformCVK* spine = Key<varnel::TransformCVK>("Spine");
     varnel::PMDefaultHandledGameObjectPool* keeper =
         SceneObject::Create("Keeper")->AddComponent<varnel::PMDefaultHandledGameObjectPool>();
-    testing::PooledAgent* agent = nullptr;
+    PooledAgent* agent = nullptr;
     varnel::GOPoolMember* member = nullptr;
     platform::LifetimeToken owner;
     Journal journal;

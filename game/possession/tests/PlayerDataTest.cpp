@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/character/RodiLivingDataSet.h"
-#include "game/possession/QVPlayerDataSet.h"
+#include "game/agents/QVPlayerDataSet.h"
 #include "game/possession/QVUtility.h"
 #include "game/shell/tests/LevelFlowWorld.h"
 #include "platform/audio/AudioSource.h"

@@ -10,9 +10,9 @@
 #include "game/abilities/MeleeAbilities.h"
 #include "game/abilities/QVPhysicalHitResponse.h"
 #include "game/abilities/possession/InhaleAbilities.h"
-#include "game/possession/QVAnimPlayPivotOffsetKeeper.h"
-#include "game/possession/QVAttributes.h"
-#include "game/possession/QVHumanoidCharacter.h"
+#include "game/agents/QVAnimPlayPivotOffsetKeeper.h"
+#include "game/agents/QVAttributes.h"
+#include "game/agents/QVHumanoidCharacter.h"
 #include "game/possession/host/HostSideStates.h"
 #include "game/possession/host/LeavingHostStates.h"
 #include "game/possession/host/PlayerMindStates.h"
@@ -27,9 +27,6 @@ namespace qv {
 namespace {
 
 using platform::Vector3;
-using testing::Made;
-using testing::PooledAgent;
-using testing::SceneKey;
 
 class PossessionScenarioTest : public testing::PossessionTest {
   protected:

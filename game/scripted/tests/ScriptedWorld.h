@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/common/LevelSetup.h"
 #include "game/scripted/Abilities.h"
 #include "game/scripted/Enemy.h"
 #include "game/scripted/EnemyMatCtrl.h"
@@ -9,7 +10,6 @@
 #include "game/scripted/FieldOfView.h"
 #include "game/scripted/ObjectPool.h"
 #include "game/scripted/QVAIPath.h"
-#include "game/shell/levelflow/LevelSetup.h"
 #include "game/shell/tests/LevelFlowWorld.h"
 #include "platform/math/Vector3.h"
 #include "platform/objects/SceneObject.h"

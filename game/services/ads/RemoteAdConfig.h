@@ -11,11 +11,11 @@
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "framework/fields/VarField.h"
 #include "framework/fields/VarFieldRef.h"
+#include "framework/foundation/serialization/IRemoteDataProvider.h"
 #include "framework/states/MonoStateComponent.h"
 #include "framework/variables/BlackboardKey.h"
 #include "framework/variables/CustomVariableKey.h"
 #include "framework/variables/FloatCVK.h"
-#include "game/services/IRemoteDataProvider.h"
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Type.h"
@@ -28,7 +28,7 @@
 namespace qv {
 
 // Reads the mediation's remote values; the mediation is not there, so every value is absent.
-class DirectMediationRemoteDataProvider final : public IRemoteDataProvider {
+class DirectMediationRemoteDataProvider final : public varnel::IRemoteDataProvider {
   public:
     static constexpr const char* kLoading = "KESP_QUENSUITE : Loading remote data, ";
     static constexpr const char* kNotEnabled = "Mediation not enabled!!!";
@@ -45,7 +45,7 @@ class DirectMediationRemoteDataProvider final : public IRemoteDataProvider {
 
 // Reads the publisher's suite values; not enabled, so it reports an error and gives the type's
 // default whatever default it is given.
-class QuenSuiteRemoteDataProvider final : public IRemoteDataProvider {
+class QuenSuiteRemoteDataProvider final : public varnel::IRemoteDataProvider {
   public:
     static constexpr const char* kNotEnabled = "Quen suite not enabled!";
     static constexpr const char* kExistNotImplemented = "Quen suite remote value exist not implemented yet";

@@ -3,7 +3,7 @@
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "framework/foundation/timing/StaticUpdater.h"
 #include "framework/mains/IMainBehaviour.h"
-#include "game/shell/QVMainGroups.h"
+#include "game/common/QVMainGroups.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 #include "platform/debugpanel/DebugPanel.h"

@@ -1,10 +1,10 @@
 #include "game/services/hongbao/ButtonTixian.h"
 
+#include "game/meta/UIManager.h"
 #include "game/services/NativeAds.h"
 #include "game/services/PZAdsManager.h"
 #include "game/services/hongbao/HongbaoCtrl.h"
 #include "game/services/hongbao/HongbaoUI.h"
-#include "game/shell/hud/UIManager.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/ui/UIComponents.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/ui/DefaultPlayerInventory.h"
-#include "game/meta/GameTip.h"
+#include "game/common/GameTip.h"
 #include "game/meta/QRBUIManager.h"
 #include "game/services/DebugPanelOptions.h"
 #include "game/services/GameTimeController.h"

@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "framework/character/RodiMovementDataSet.h"
+#include "game/common/QVMainGroups.h"
+#include "game/common/Yielders.h"
 #include "game/scripted/Abilities.h"
-#include "game/shell/QVMainGroups.h"
-#include "game/shell/Yielders.h"
 #include "platform/cameras/CameraBrain.h"
 #include "platform/core/StaticReset.h"
 #include "platform/math/Mathf.h"

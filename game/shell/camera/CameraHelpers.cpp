@@ -4,9 +4,9 @@
 
 #include "framework/character/RodiMovementDataSet.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
-#include "game/shell/QVMainGroups.h"
+#include "game/common/PlayerFollow.h"
+#include "game/common/QVMainGroups.h"
 #include "game/shell/camera/CameraFollow.h"
-#include "game/shell/camera/PlayerFollow.h"
 #include "platform/core/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/objects/Objects.h"

@@ -1,7 +1,7 @@
 #include "game/shell/gamemode/GameModeBranches.h"
 
-#include "game/shell/UpdateFollowing.h"
-#include "game/shell/gamemode/GameModeProviders.h"
+#include "game/common/GameModeProviders.h"
+#include "game/common/UpdateFollowing.h"
 
 namespace qv {
 

@@ -1,8 +1,8 @@
 #include "game/shell/gamemode/GameModeEndComponents.h"
 
 #include "framework/mains/MainBehaviour.h"
-#include "game/shell/UpdateFollowing.h"
-#include "game/shell/gamemode/GameModeProviders.h"
+#include "game/common/GameModeProviders.h"
+#include "game/common/UpdateFollowing.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Time.h"
 

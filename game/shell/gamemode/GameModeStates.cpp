@@ -1,6 +1,6 @@
 #include "game/shell/gamemode/GameModeStates.h"
 
-#include "game/shell/SignalLinks.h"
+#include "game/common/SignalLinks.h"
 #include "platform/core/Log.h"
 
 namespace qv {

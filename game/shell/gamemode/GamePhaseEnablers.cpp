@@ -1,6 +1,6 @@
 #include "game/shell/gamemode/GamePhaseEnablers.h"
 
-#include "game/shell/Yielders.h"
+#include "game/common/Yielders.h"
 #include "platform/pathfinding/PathfindingGraphs.h"
 #include "platform/tweening/TweenShortcuts.h"
 

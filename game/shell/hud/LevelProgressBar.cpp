@@ -1,7 +1,7 @@
 #include "game/shell/hud/LevelProgressBar.h"
 
-#include "game/shell/QVMainGroups.h"
-#include "game/shell/levelflow/LevelFlowDataSet.h"
+#include "game/common/LevelFlowDataSet.h"
+#include "game/common/QVMainGroups.h"
 #include "platform/core/RefMap.h"
 #include "platform/math/Quaternion.h"
 #include "platform/objects/Objects.h"

@@ -5,10 +5,10 @@
 
 #include "framework/character/RodiMovementDataSet.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
-#include "game/possession/QVPlayerDataSet.h"
-#include "game/shell/QVMainGroups.h"
-#include "game/shell/hud/UIManager.h"
-#include "game/shell/levelflow/LevelFlowDataSet.h"
+#include "game/agents/QVPlayerDataSet.h"
+#include "game/common/LevelFlowDataSet.h"
+#include "game/common/QVMainGroups.h"
+#include "game/meta/UIManager.h"
 #include "platform/core/Log.h"
 #include "platform/splines/Spline.h"
 

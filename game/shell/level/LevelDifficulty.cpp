@@ -1,8 +1,8 @@
 #include "game/shell/level/LevelDifficulty.h"
 
 #include "framework/character/RodiNumericAttributeDataSet.h"
-#include "game/possession/QVAttributes.h"
-#include "game/shell/QVMainGroups.h"
+#include "game/agents/QVAttributes.h"
+#include "game/common/QVMainGroups.h"
 
 namespace qv {
 

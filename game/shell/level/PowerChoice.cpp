@@ -2,12 +2,12 @@
 
 #include "framework/character/RodiMovementDataSet.h"
 #include "framework/foundation/devtools/VDebug.h"
-#include "game/abilities/AbilityUsageDataSet.h"
-#include "game/possession/QVAttributes.h"
-#include "game/possession/QVPlayerDataSet.h"
-#include "game/shell/QVMainGroups.h"
-#include "game/shell/hud/UIManager.h"
-#include "game/shell/levelflow/LevelFlowDataSet.h"
+#include "game/agents/AbilityUsageDataSet.h"
+#include "game/agents/QVAttributes.h"
+#include "game/agents/QVPlayerDataSet.h"
+#include "game/common/LevelFlowDataSet.h"
+#include "game/common/QVMainGroups.h"
+#include "game/meta/UIManager.h"
 #include "platform/objects/Time.h"
 
 namespace qv {

@@ -6,7 +6,7 @@
 #include "framework/states/MonoStateComponent.h"
 #include "framework/variables/BlackboardKey.h"
 #include "framework/variables/FloatCVK.h"
-#include "game/shell/levelflow/LevelFlowDataSet.h"
+#include "game/common/LevelFlowDataSet.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"

@@ -2,7 +2,7 @@
 
 #include "framework/states/MonoStateComponent.h"
 #include "framework/variables/GenericKey.h"
-#include "game/shell/levelflow/LevelFlowDataSet.h"
+#include "game/common/LevelFlowDataSet.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/physics/Collider.h"

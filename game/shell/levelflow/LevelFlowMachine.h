@@ -8,7 +8,7 @@
 #include "framework/states/StateReferences.h"
 #include "framework/variables/EngineKeys.h"
 #include "framework/variables/GenericKey.h"
-#include "game/shell/levelflow/LevelFlowDataSet.h"
+#include "game/common/LevelFlowDataSet.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Template.h"

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "framework/foundation/devtools/VDebug.h"
-#include "game/possession/QVPlayerDataSet.h"
+#include "game/agents/QVPlayerDataSet.h"
+#include "game/common/QVMainGroups.h"
+#include "game/meta/UIManager.h"
 #include "game/possession/QVUtility.h"
-#include "game/shell/QVMainGroups.h"
-#include "game/shell/hud/UIManager.h"
 #include "game/shell/levelflow/LevelAnnouncer.h"
 #include "platform/core/Log.h"
 #include "platform/math/Random.h"

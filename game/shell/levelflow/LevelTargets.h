@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/states/MonoStateComponent.h"
-#include "game/shell/levelflow/LevelFlowDataSet.h"
+#include "game/common/LevelFlowDataSet.h"
 #include "platform/objects/Cloneable.h"
 
 namespace qv {

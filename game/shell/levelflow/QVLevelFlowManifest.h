@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/mains/datasets/MBDataSetManifest.h"
-#include "game/shell/levelflow/CollectedDataSet.h"
-#include "game/shell/levelflow/LevelFlowDataSet.h"
+#include "game/common/CollectedDataSet.h"
+#include "game/common/LevelFlowDataSet.h"
 #include "platform/objects/Cloneable.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "game/shell/presentation/BackgroundMusicHandling.h"
 
-#include "game/shell/QVMainGroups.h"
-#include "game/shell/levelflow/LevelFlowDataSet.h"
+#include "game/common/LevelFlowDataSet.h"
+#include "game/common/QVMainGroups.h"
 #include "platform/tweening/TweenShortcuts.h"
 
 namespace qv {

@@ -1,7 +1,7 @@
 #include "game/shell/presentation/FeedbackPlayers.h"
 
-#include "game/shell/gamemode/GameModeProviders.h"
-#include "game/shell/presentation/SoundManager.h"
+#include "game/common/GameModeProviders.h"
+#include "game/common/SoundManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/RefMap.h"
 #include "platform/math/Random.h"

@@ -5,7 +5,7 @@
 
 #include "framework/foundation/devtools/VDebug.h"
 #include "framework/foundation/timing/StaticUpdater.h"
-#include "game/shell/presentation/SoundManager.h"
+#include "game/common/SoundManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/RefMap.h"
 #include "platform/math/Random.h"

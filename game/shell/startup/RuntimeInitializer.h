@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/blackboards/IVariableBlackboard.h"
-#include "game/shell/startup/InitializeProcess.h"
+#include "game/common/InitializeProcess.h"
 #include "platform/core/Ref.h"
 #include "platform/routines/Routine.h"
 

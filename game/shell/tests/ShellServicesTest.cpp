@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "game/shell/Yielders.h"
+#include "game/common/SoundManager.h"
+#include "game/common/Yielders.h"
 #include "game/shell/presentation/BackgroundMusicHandling.h"
-#include "game/shell/presentation/SoundManager.h"
 #include "game/shell/startup/LoadContinueFlow.h"
 #include "game/shell/tests/LevelFlowWorld.h"
 #include "platform/objects/Objects.h"

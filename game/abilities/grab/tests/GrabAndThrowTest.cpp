@@ -8,8 +8,8 @@
 #include "framework/states/StateComponents.h"
 #include "game/abilities/grab/GrabAndThrow.h"
 #include "game/abilities/tests/AbilityScene.h"
-#include "game/possession/AgentPerceptionData.h"
-#include "game/possession/tests/TwoAgentsScene.h"
+#include "game/agents/AgentPerceptionData.h"
+#include "game/content/TwoAgentsScene.h"
 #include "platform/core/Boxed.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/IgnoredCollisions.h"
@@ -20,9 +20,6 @@ namespace qv {
 namespace {
 
 using platform::Vector3;
-using testing::Made;
-using testing::PooledAgent;
-using testing::SceneKey;
 
 // Free objects on the plane and grabbers that detect them through their grab proximity; every
 // grabber has a hand pivot one unit up.
@@ -105,7 +102,7 @@ class GrabAndThrowTest : public platform::testing::WorldFixture {
         return *object->GetComponent<platform::Rigidbody>();
     }
 
-    testing::TwoAgentsScene scene;
+    TwoAgentsScene scene;
     varnel::GenericKey* proximityKey = nullptr;
     varnel::TransformCVK* pivotKey = nullptr;
     std::vector<GrabbingAssignState*> assigns;
@@ -155,7 +152,7 @@ TEST_F(GrabAndThrowTest, AThrowFreesTheObjectAlongTheAimAndItsCooldownsEndWithou
 
     platform::SceneObject* object = platform::SceneObject::Create("Throw");
     object->SetActive(false);
-    auto* main = object->AddComponent<testing::AbilityMain>();
+    auto* main = object->AddComponent<AbilityMain>();
     main->_blackboard = object->AddComponent<varnel::ConfigurableBlackboard>();
     main->_useDataSets = true;
     object->AddComponent<QVThrowGrabbedObjectAbilityManifest>()->_objectThrowAbilityData._throwForce =

@@ -5,14 +5,13 @@
 
 #include "game/abilities/level/SecurityCamera.h"
 #include "game/abilities/level/tests/LevelObjectsFixture.h"
-#include "game/possession/tests/TwoAgentsScene.h"
+#include "game/content/TwoAgentsScene.h"
 #include "platform/rendering/Renderer.h"
 
 namespace qv {
 namespace {
 
 using platform::Vector3;
-using testing::PooledAgent;
 
 // A camera at the origin travelling a spline, its machine evaluated by hand, in a level whose
 // player stands at (0, 0, -30).
@@ -52,7 +51,7 @@ class SecurityCameraTest : public testing::LevelObjectsFixture {
         detected = platform::SceneObject::Create("Detected")->AddComponent<QVSecurityCameraDetectedState>();
         detected->_alarmFeedback = alarm;
         detected->_normalEnemyTag = Key("NormalEnemy");
-        detected->_layerMask = platform::LayerMask(1 << testing::kBodyLayer);
+        detected->_layerMask = platform::LayerMask(1 << kBodyLayer);
         machine->_isManualUpdate = true;
         machine->_searching.MonoState = searching;
         machine->_detected.MonoState = detected;
@@ -76,7 +75,7 @@ class SecurityCameraTest : public testing::LevelObjectsFixture {
     platform::Material* Shown(platform::Renderer* renderer) { return renderer->materials.at(0).Get(); }
     varnel::IActorState* Current() { return machine->StateMachine().CurrentState(); }
 
-    testing::TwoAgentsScene scene;
+    TwoAgentsScene scene;
     platform::SceneObject* model = nullptr;
     platform::SplineContainer* track = nullptr;
     platform::SplineController* travel = nullptr;

@@ -5,10 +5,10 @@
 
 #include "framework/character/RodiLivingDataSet.h"
 #include "framework/foundation/pools/GOPoolMember.h"
-#include "game/abilities/AbilityUsageDataSet.h"
 #include "game/abilities/level/SmallLevelObjects.h"
 #include "game/abilities/level/tests/LevelObjectsFixture.h"
-#include "game/possession/tests/TwoAgentsScene.h"
+#include "game/agents/AbilityUsageDataSet.h"
+#include "game/content/TwoAgentsScene.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Boxed.h"
 #include "platform/math/Quaternion.h"
@@ -18,9 +18,8 @@ namespace qv {
 namespace {
 
 using platform::Vector3;
-using testing::PooledAgent;
 
-constexpr int kSeen = testing::kBodyLayer;
+constexpr int kSeen = kBodyLayer;
 
 class SmallLevelObjectsTest : public testing::LevelObjectsFixture {
   protected:
@@ -84,7 +83,7 @@ TEST_F(SmallLevelObjectsTest, OnlyAnAcceptedColliderWithAnAcceptedMainBecomesThe
 
 TEST_F(SmallLevelObjectsTest, ACollectableFliesPastAWallAndIsCollectedWithinPointSevenOfThePivot) {
     Collector({0, 1, 5}, "Player", "Player");
-    testing::TwoAgentsScene::Box("Wall", {0, 1, 2.5f}, {4, 4, 0.2f}, kSeen, "Wall");
+    TwoAgentsScene::Box("Wall", {0, 1, 2.5f}, {4, 4, 0.2f}, kSeen, "Wall");
     QVCollectable* coin = Collectable({0, 1, 0});
     std::vector<platform::SceneObject*> raised;
     collected->Register(varnel::GameObjectEventSignalContainer::Action::FromLambda(
@@ -162,7 +161,7 @@ class BomberTest : public SmallLevelObjectsTest {
     }
     AbilityUsageDataSet& Explosion() { return bomber->GetDataSet<AbilityUsageDataSet>("BaseBody"); }
 
-    testing::TwoAgentsScene scene;
+    TwoAgentsScene scene;
     PooledAgent* bomber = nullptr;
     PooledAgent* near = nullptr;
     PooledAgent* far = nullptr;

@@ -7,10 +7,10 @@
 #include "framework/mains/MainBehaviour.h"
 #include "game/abilities/possession/InhaleAbilities.h"
 #include "game/abilities/tests/AbilityScene.h"
-#include "game/possession/AgentData.h"
+#include "game/agents/AgentData.h"
+#include "game/common/QVMainGroups.h"
+#include "game/content/TwoAgentsScene.h"
 #include "game/possession/PlayerCharacterManifest.h"
-#include "game/possession/tests/TwoAgentsScene.h"
-#include "game/shell/QVMainGroups.h"
 #include "platform/core/Boxed.h"
 #include "platform/objects/Objects.h"
 #include "platform/particles/ParticleSystem.h"
@@ -21,9 +21,6 @@ namespace qv {
 namespace {
 
 using platform::Vector3;
-using testing::Made;
-using testing::PooledAgent;
-using testing::SceneKey;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -104,7 +101,7 @@ class InhaleAbilitiesTest : public platform::testing::WorldFixture {
     platform::Rigidbody& Body() { return *player->GetDataSet<varnel::RodiMovementDataSet>().Rigidbody(); }
     bool BlobShown() { return blob->GetSceneObject()->ActiveSelf(); }
 
-    testing::TwoAgentsScene scene;
+    TwoAgentsScene scene;
     varnel::TransformCVK* spineKey = nullptr;
     PooledAgent* player = nullptr;
     platform::ParticleSystem* blob = nullptr;

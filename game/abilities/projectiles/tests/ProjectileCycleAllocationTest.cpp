@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "framework/foundation/pools/VPoolExtension.h"
-#include "game/abilities/projectiles/tests/PooledProjectiles.h"
 #include "game/abilities/tests/AbilityScene.h"
+#include "game/content/PooledProjectiles.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/testing/AllocationCount.h"
@@ -39,8 +39,8 @@ TEST(ProjectileCycleAllocationTest, BulletsAndArrowsHittingAndRelaunchedAllocate
         agent->AddComponent<platform::BoxCollider>();
         agent->AddComponent<testing::AbilityUser>()->InitializeIfNot();
     }
-    platform::Template* bullet = testing::BulletTemplate(hitEvent);
-    platform::Template* arrow = testing::ArrowTemplate(hitEvent, 15.0f, 0.4f);
+    platform::Template* bullet = BulletTemplate(hitEvent);
+    platform::Template* arrow = ArrowTemplate(hitEvent, 15.0f, 0.4f);
 
     std::vector<SceneObject*> flying(kLanes * 2, nullptr);
     auto launch = [&](size_t i) {

@@ -8,8 +8,8 @@
 #include "game/abilities/ArrowMove.h"
 #include "game/abilities/projectiles/ProjectileMover.h"
 #include "game/abilities/projectiles/WaterBall.h"
-#include "game/abilities/projectiles/tests/PooledProjectiles.h"
 #include "game/abilities/tests/AbilityScene.h"
+#include "game/content/PooledProjectiles.h"
 #include "platform/core/Boxed.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/Time.h"
@@ -141,7 +141,7 @@ TEST_F(ProjectilesTest, AHomingBulletCoversThirtyPercentOfTheRestPerStepUntilIts
 
 TEST_F(ProjectilesTest, AHomingBulletTakenOutAgainHomesFromWhereItWasPlacedNotWhereItLastHit) {
     testing::AbilityUser* mark = Main("Mark", {10, 0, 0}, "Enemy");
-    SceneObject* bullet = testing::BulletTemplate(hitEvent)->Root();
+    SceneObject* bullet = BulletTemplate(hitEvent)->Root();
     ProjectileMover* first = nullptr;
     // Fired twice from the origin: the second time it is the same pooled bullet, back from the mark.
     for (int shot = 0; shot < 2; ++shot) {

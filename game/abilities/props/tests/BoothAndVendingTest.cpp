@@ -4,8 +4,8 @@
 #include "game/abilities/props/PhoneBooth.h"
 #include "game/abilities/props/VendingMachine.h"
 #include "game/abilities/props/tests/PropsWorld.h"
-#include "game/possession/AgentData.h"
-#include "game/shell/camera/PlayerFollow.h"
+#include "game/agents/AgentData.h"
+#include "game/common/PlayerFollow.h"
 #include "platform/animation/Animator.h"
 #include "platform/objects/Objects.h"
 

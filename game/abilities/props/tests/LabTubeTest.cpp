@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "framework/character/RodiDisableReceiverDataSet.h"
-#include "game/abilities/AbilityTypeDataSet.h"
 #include "game/abilities/props/LabTube.h"
 #include "game/abilities/props/tests/PropsWorld.h"
-#include "game/possession/AgentData.h"
-#include "game/possession/AgentLocomotionStyleUsageData.h"
+#include "game/agents/AbilityTypeDataSet.h"
+#include "game/agents/AgentData.h"
+#include "game/agents/AgentLocomotionStyleUsageData.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/objects/Template.h"
 

@@ -4,7 +4,7 @@
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/foundation/pools/GameObjectPool.h"
 #include "framework/foundation/pools/PMDefaultHandledGameObjectPool.h"
-#include "game/possession/QVAttributes.h"
+#include "game/agents/QVAttributes.h"
 
 namespace qv::testing {
 

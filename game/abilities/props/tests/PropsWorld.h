@@ -10,7 +10,7 @@
 #include "framework/states/MonoStateComponent.h"
 #include "framework/states/StateComponents.h"
 #include "framework/states/StateMachineComponent.h"
-#include "game/shell/hud/UIManager.h"
+#include "game/meta/UIManager.h"
 #include "game/shell/tests/LevelFlowWorld.h"
 #include "platform/physics/Rigidbody.h"
 

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "framework/character/RodiDisableReceiverDataSet.h"
-#include "game/abilities/AbilityUsageDataSet.h"
 #include "game/abilities/props/OccupiableProps.h"
 #include "game/abilities/props/Vacuum.h"
 #include "game/abilities/props/tests/PropsWorld.h"
-#include "game/possession/AgentPerceptionData.h"
-#include "game/possession/CharacterDataSet.h"
-#include "game/possession/QVAnimPlayPivotOffsetKeeper.h"
-#include "game/possession/QVHumanoidCharacter.h"
+#include "game/agents/AbilityUsageDataSet.h"
+#include "game/agents/AgentPerceptionData.h"
+#include "game/agents/CharacterDataSet.h"
+#include "game/agents/QVAnimPlayPivotOffsetKeeper.h"
+#include "game/agents/QVHumanoidCharacter.h"
 #include "platform/animation/Animator.h"
 
 namespace qv {

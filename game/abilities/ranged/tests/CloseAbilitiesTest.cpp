@@ -5,7 +5,7 @@
 #include "framework/foundation/devtools/VDebug.h"
 #include "game/abilities/ranged/CloseAbilities.h"
 #include "game/abilities/ranged/tests/RangedScene.h"
-#include "game/possession/QVPlayerDataSet.h"
+#include "game/agents/QVPlayerDataSet.h"
 #include "game/possession/host/LeavingHostStates.h"
 #include "platform/objects/Objects.h"
 #include "platform/testing/WorldFixture.h"

@@ -1,8 +1,8 @@
 #include "game/abilities/ranged/tests/RangedScene.h"
 
 #include "game/abilities/projectiles/ProjectileMover.h"
-#include "game/possession/QVAnimPlayPivotOffsetKeeper.h"
-#include "game/possession/QVHumanoidCharacter.h"
+#include "game/agents/QVAnimPlayPivotOffsetKeeper.h"
+#include "game/agents/QVHumanoidCharacter.h"
 #include "platform/animation/AnimationDeck.h"
 #include "platform/core/Boxed.h"
 #include "platform/objects/DataAsset.h"

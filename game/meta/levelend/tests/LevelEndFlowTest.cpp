@@ -3,9 +3,9 @@
 #include <string>
 
 #include "framework/ui/DefaultPlayerInventory.h"
+#include "game/common/GameModeProviders.h"
 #include "game/meta/CoinLevelButton.h"
 #include "game/meta/levelend/tests/LevelEndWorld.h"
-#include "game/shell/gamemode/GameModeProviders.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/Time.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "framework/ui/DefaultPlayerInventory.h"
+#include "game/common/GameModeProviders.h"
 #include "game/services/ads/AdProviders.h"
-#include "game/shell/gamemode/GameModeProviders.h"
 
 namespace qv::testing {
 

@@ -6,11 +6,11 @@
 #include "framework/character/RodiDisableReceiverDataSet.h"
 #include "framework/foundation/pools/GeneralScriptableObjectPool.h"
 #include "framework/states/StateComponents.h"
-#include "game/possession/QVAnimPlayPivotOffsetKeeper.h"
-#include "game/possession/QVHumanoidCharacter.h"
+#include "game/agents/QVAnimPlayPivotOffsetKeeper.h"
+#include "game/agents/QVHumanoidCharacter.h"
+#include "game/content/TwoAgentsScene.h"
 #include "game/possession/body/BodyStateMachines.h"
 #include "game/possession/body/BodyStates.h"
-#include "game/possession/tests/TwoAgentsScene.h"
 #include "platform/animation/AnimationTransition.h"
 #include "platform/animation/Animator.h"
 #include "platform/objects/DataAsset.h"
@@ -20,7 +20,6 @@
 namespace qv {
 namespace {
 
-using testing::PooledAgent;
 using varnel::EmptyState;
 
 // Stands in for the ability handler, which marks its part busy the moment it is entered.
@@ -95,7 +94,7 @@ class BodyMachinesTest : public platform::testing::WorldFixture {
         return agent->GetDataSet<varnel::RodiDisableReceiverDataSet>();
     }
 
-    testing::TwoAgentsScene scene;
+    TwoAgentsScene scene;
     PooledAgent* agent = nullptr;
     varnel::GeneralScriptableObjectPool* pool = nullptr;
     platform::Template* disable = nullptr;
@@ -184,7 +183,7 @@ TEST_F(BodyMachinesTest, TheUpperBodyLeavesDisabledStraightForItsAbility) {
 
 TEST_F(BodyMachinesTest, TheOlderMachineFollowsThePlainEnemyData) {
     auto* data = agent->GetSceneObject()->AddComponent<EnemyData>();
-    auto* key = testing::SceneKey<EnemyDataCVK>("Enemy");
+    auto* key = SceneKey<EnemyDataCVK>("Enemy");
     agent->VariableBlackboard().SetValueOrCreateNewAndSet(*key,
                                                           platform::Boxed(platform::Ref<EnemyData>(data)));
     auto* machine = platform::SceneObject::Create("Old")->AddComponent<TamsuStateMachineCharacterBody>();
@@ -217,7 +216,7 @@ TEST_F(BodyMachinesTest, TheGroundRayReachesAsFarAsItsLength) {
         SCOPED_TRACE(c.length);
         Condition().SetIsGrounded(!c.grounded);
         auto* check = platform::SceneObject::Create("Ground")->AddComponent<QVGroundCheckState>();
-        check->GroundLayer = 1 << testing::kGroundLayer;
+        check->GroundLayer = 1 << kGroundLayer;
         check->_maxDistance = c.length;
         check->CheckoutEnter(agent);
         Step();
@@ -231,7 +230,7 @@ TEST_F(BodyMachinesTest, TheGroundRayReachesAsFarAsItsLength) {
 
 TEST_F(BodyMachinesTest, TheGroundedBranchRunsItsMovementAndTheAdditiveAbilityOnDemand) {
     auto* data = agent->GetSceneObject()->AddComponent<EnemyData>();
-    auto* key = testing::SceneKey<EnemyDataCVK>("Enemy");
+    auto* key = SceneKey<EnemyDataCVK>("Enemy");
     agent->VariableBlackboard().SetValueOrCreateNewAndSet(*key,
                                                           platform::Boxed(platform::Ref<EnemyData>(data)));
     auto* branch = platform::SceneObject::Create("Branch")->AddComponent<AgentGroundedBranchState>();

@@ -8,9 +8,9 @@
 #include "framework/foundation/pools/GeneralScriptableObjectPool.h"
 #include "framework/states/StateComponents.h"
 #include "game/abilities/tests/AbilityScene.h"
+#include "game/content/TwoAgentsScene.h"
 #include "game/possession/body/BodyStateMachines.h"
 #include "game/possession/disables/DisableStates.h"
-#include "game/possession/tests/TwoAgentsScene.h"
 #include "platform/objects/Template.h"
 #include "platform/testing/WorldFixture.h"
 
@@ -46,7 +46,7 @@ class DisablesTest : public platform::testing::WorldFixture {
     static platform::Template* Disable(const std::string& name,
                                        const std::function<void(TState&, TManifest&)>& author = {}) {
         platform::Template* made =
-            testing::PooledStateTemplate<TManifest, TState>(name, [&](TManifest& manifest, TState& state) {
+            PooledStateTemplate<TManifest, TState>(name, [&](TManifest& manifest, TState& state) {
                 if (author) author(state, manifest);
             });
         made->Root()->AddComponent<varnel::RodiCharacterDisableObject>()->_priority = 1;
@@ -62,7 +62,7 @@ class DisablesTest : public platform::testing::WorldFixture {
         return agent->GetDataSet<varnel::RodiNumericAttributeDataSet>("Health");
     }
 
-    testing::TwoAgentsScene scene;
+    TwoAgentsScene scene;
     PooledAgent* agent = nullptr;
     varnel::EmptyState* grounded = Empty("Grounded");
     AgentDisableState* disabled =

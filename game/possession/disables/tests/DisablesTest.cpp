@@ -10,20 +10,17 @@
 #include "framework/foundation/pools/GeneralScriptableObjectPool.h"
 #include "framework/states/StateComponents.h"
 #include "game/abilities/tests/AbilityScene.h"
+#include "game/content/TwoAgentsScene.h"
 #include "game/possession/body/BodyStateMachines.h"
 #include "game/possession/disables/DisableAppliers.h"
 #include "game/possession/disables/DisableStates.h"
 #include "game/possession/disables/tests/DisablesFixture.h"
-#include "game/possession/tests/TwoAgentsScene.h"
 #include "platform/io/Resources.h"
 #include "platform/objects/Template.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace qv {
 namespace {
-
-using testing::PooledAgent;
-using testing::SceneKey;
 
 // A stun that counts how often it begins and ends.
 class CountedStun : public platform::Cloneable<CountedStun, StunnedDisableState> {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "framework/mains/MainBehaviour.h"
-#include "game/possession/QVAnimPlayPivotOffsetKeeper.h"
-#include "game/possession/QVHumanoidCharacter.h"
+#include "game/agents/QVAnimPlayPivotOffsetKeeper.h"
+#include "game/agents/QVHumanoidCharacter.h"
 #include "game/possession/disables/DisableStates.h"
 #include "game/possession/disables/tests/DisablesFixture.h"
 #include "platform/animation/Animator.h"

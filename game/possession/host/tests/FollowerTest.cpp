@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "framework/character/RodiLivingDataSet.h"
-#include "game/possession/AIAgentDataSet.h"
-#include "game/possession/QVAttributes.h"
+#include "game/agents/AIAgentDataSet.h"
+#include "game/agents/QVAttributes.h"
 #include "game/possession/host/FollowerStates.h"
 #include "game/possession/host/tests/PossessionFixture.h"
 #include "platform/math/LayerMask.h"
@@ -14,9 +14,6 @@ namespace qv {
 namespace {
 
 using platform::Vector3;
-using testing::Made;
-using testing::PooledAgent;
-using testing::SceneKey;
 
 class FollowerTest : public testing::PossessionTest {
   protected:
@@ -77,7 +74,7 @@ TEST_F(FollowerTest, AFollowerCountsAsThePlayerAndTakesOnlyMarkedTargetsWhileEnt
     mind->CheckoutExit();
     EXPECT_FALSE(targeting.MustExistTagsOnTarget().contains("GroupBoss"));
     EXPECT_EQ("Enemy", follower->GetSceneObject()->Tag());
-    EXPECT_EQ(testing::kBodyLayer, follower->GetSceneObject()->Layer());
+    EXPECT_EQ(kBodyLayer, follower->GetSceneObject()->Layer());
     EXPECT_FLOAT_EQ(0.7f, Path(follower).EndReachedDistance);
     EXPECT_FLOAT_EQ(0.3f, Path(follower).PathTimer().Duration());
     EXPECT_FALSE(follower->GetDataSet<AIAgentDataSet>().PathfindingState->IsRunning());

@@ -8,9 +8,9 @@
 #include "framework/detection/TagContainer.h"
 #include "framework/mains/input/Joystick.h"
 #include "framework/variables/FloatCVK.h"
-#include "game/possession/QVAnimPlayPivotOffsetKeeper.h"
-#include "game/possession/QVAttributes.h"
-#include "game/possession/QVHumanoidCharacter.h"
+#include "game/agents/QVAnimPlayPivotOffsetKeeper.h"
+#include "game/agents/QVAttributes.h"
+#include "game/agents/QVHumanoidCharacter.h"
 #include "game/possession/host/HostSideStates.h"
 #include "game/possession/host/tests/PossessionFixture.h"
 #include "platform/core/Boxed.h"
@@ -23,8 +23,6 @@ namespace qv {
 namespace {
 
 using platform::Vector3;
-using testing::Made;
-using testing::SceneKey;
 
 constexpr int kPlayerLayer = 12;
 
@@ -34,14 +32,14 @@ class HostSideTest : public testing::PossessionTest {
         if (platform::LayerMask::NameToLayer("Player") < 0)
             platform::LayerMask::SetLayerName(kPlayerLayer, "Player");
         if (platform::LayerMask::NameToLayer("Body") < 0)
-            platform::LayerMask::SetLayerName(testing::kBodyLayer, "Body");
+            platform::LayerMask::SetLayerName(kBodyLayer, "Body");
         follower = scene.Agent("Follower", {6, 0.5f, 0}, "Enemy", [](AgentManifest& m) {
             m.GetSceneObject()->AddComponent<MindControllableAIManifest>();
         });
     }
     MindControllableDataSet& Controllable() { return follower->GetDataSet<MindControllableDataSet>(); }
 
-    testing::PooledAgent* follower = nullptr;
+    PooledAgent* follower = nullptr;
 };
 
 TEST_F(HostSideTest, TheBranchRunsOccupiedFirstThenMindControlledThenNormal) {
@@ -144,7 +142,7 @@ TEST_F(HostSideTest, TheTagAndLayerSwapGivesTheOwnBackOnLeaving) {
     EXPECT_EQ(kPlayerLayer, hostA->GetSceneObject()->Layer());
     swap->CheckoutExit();
     EXPECT_EQ("Enemy", hostA->GetSceneObject()->Tag());
-    EXPECT_EQ(testing::kBodyLayer, hostA->GetSceneObject()->Layer());
+    EXPECT_EQ(kBodyLayer, hostA->GetSceneObject()->Layer());
 }
 
 class OccupiedSkinTest : public HostSideTest {
@@ -223,7 +221,7 @@ class GrabModesTest : public HostSideTest {
         return grabber->GetComponent<varnel::ConfigurableBlackboard>()->Get<std::string>(*styleKey)->Value();
     }
 
-    testing::PooledAgent* grabber = nullptr;
+    PooledAgent* grabber = nullptr;
     varnel::stringCVK* styleKey = nullptr;
 };
 

@@ -6,9 +6,9 @@
 
 #include "framework/character/RodiLivingDataSet.h"
 #include "framework/foundation/devtools/VDebug.h"
-#include "game/abilities/AbilityUsageDataSet.h"
-#include "game/possession/AgentPerceptionData.h"
-#include "game/possession/QVAttributes.h"
+#include "game/agents/AbilityUsageDataSet.h"
+#include "game/agents/AgentPerceptionData.h"
+#include "game/agents/QVAttributes.h"
 #include "game/possession/host/LeavingHostStates.h"
 #include "game/possession/host/tests/PossessionFixture.h"
 #include "platform/io/Resources.h"
@@ -18,14 +18,9 @@
 namespace qv {
 namespace {
 
-using testing::Made;
-using testing::SceneKey;
-
 class LeavingHostTest : public testing::PossessionTest {
   protected:
-    bool Dying(testing::PooledAgent* host) {
-        return host->GetDataSet<varnel::RodiLivingDataSet>().ShouldDieTrigger;
-    }
+    bool Dying(PooledAgent* host) { return host->GetDataSet<varnel::RodiLivingDataSet>().ShouldDieTrigger; }
 };
 
 TEST_F(LeavingHostTest, AWillingRequestSparesMarkedHostsAndAForcedOneKillsAny) {
@@ -56,7 +51,7 @@ TEST_F(LeavingHostTest, AWillingRequestSparesMarkedHostsAndAForcedOneKillsAny) {
             willing->_canNotBeKilledWillingly = SceneKey("Spared");
             listener = willing;
         }
-        testing::PooledAgent* host = scene.Agent("Host", {2, 0.5f, 0}, "Enemy");
+        PooledAgent* host = scene.Agent("Host", {2, 0.5f, 0}, "Enemy");
         if (c.spared) host->AddTag("Spared");
         if (c.withHost) Player().SetHostMain(host);
         Player().onBeforeKillHostWillingly().Add(&token, 7, [&](varnel::IMainBehaviour*) { ++sounds; });
@@ -184,7 +179,7 @@ class AutoKillTest : public LeavingHostTest {
 
     platform::testing::LogCapture log;
     OccupiedAutoKillHostMind* mind = nullptr;
-    testing::PooledAgent* marked = nullptr;
+    PooledAgent* marked = nullptr;
 };
 
 TEST_F(AutoKillTest, AMarkedTargetKillsTheHostAfterHalfASecondAndIsTakenHalfASecondLater) {
@@ -215,7 +210,7 @@ TEST_F(AutoKillTest, ANormalEnemyHostStopsItsAbilitiesAtOnce) {
 
 TEST_F(AutoKillTest, ASecondMarkedTargetStartsNothingButTheLineIsWrittenEveryFrame) {
     Step(1, 0.1f);
-    testing::PooledAgent* second = scene.Agent("Second", {8, 0.5f, 0}, "Enemy");
+    PooledAgent* second = scene.Agent("Second", {8, 0.5f, 0}, "Enemy");
     second->AddTag("AutoOccupy");
     second->AddTag("AtMinimum");
     Targeting().SetCurrentTarget(second);

@@ -4,10 +4,10 @@
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/mains/input/Joystick.h"
-#include "game/abilities/AbilityTypeDataSet.h"
-#include "game/abilities/AbilityUsageDataSet.h"
-#include "game/possession/AgentPerceptionData.h"
-#include "game/possession/QVAttributes.h"
+#include "game/agents/AbilityTypeDataSet.h"
+#include "game/agents/AbilityUsageDataSet.h"
+#include "game/agents/AgentPerceptionData.h"
+#include "game/agents/QVAttributes.h"
 #include "game/possession/host/PlayerMindStates.h"
 #include "game/possession/host/tests/PossessionFixture.h"
 #include "platform/core/Boxed.h"
@@ -19,8 +19,6 @@ namespace qv {
 namespace {
 
 using platform::Vector3;
-using testing::Made;
-using testing::SceneKey;
 
 class PlayerMindTest : public testing::PossessionTest {
   protected:

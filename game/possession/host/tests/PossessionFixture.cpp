@@ -5,10 +5,10 @@
 #include "framework/foundation/pools/GeneralScriptableObjectPool.h"
 #include "framework/mains/MainBehaviour.h"
 #include "framework/states/StateComponents.h"
+#include "game/agents/QVAttributes.h"
+#include "game/common/QVMainGroups.h"
 #include "game/possession/PlayerCharacterManifest.h"
-#include "game/possession/QVAttributes.h"
 #include "game/possession/living/DyingStates.h"
-#include "game/shell/QVMainGroups.h"
 #include "game/shell/levelflow/QVLevelFlowManifest.h"
 #include "platform/objects/DataAsset.h"
 

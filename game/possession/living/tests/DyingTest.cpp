@@ -7,10 +7,10 @@
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/foundation/pools/GeneralScriptableObjectPool.h"
 #include "framework/states/StateComponents.h"
-#include "game/possession/QVAnimPlayPivotOffsetKeeper.h"
-#include "game/possession/QVHumanoidCharacter.h"
+#include "game/agents/QVAnimPlayPivotOffsetKeeper.h"
+#include "game/agents/QVHumanoidCharacter.h"
+#include "game/content/TwoAgentsScene.h"
 #include "game/possession/living/DyingStates.h"
-#include "game/possession/tests/TwoAgentsScene.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/objects/Objects.h"
@@ -19,10 +19,6 @@
 
 namespace qv {
 namespace {
-
-using testing::Made;
-using testing::PooledAgent;
-using testing::SceneKey;
 
 // An agent of 10 health whose living machine runs the agent's death check, dying, dead and revive.
 class DyingTest : public platform::testing::WorldFixture {
@@ -57,7 +53,7 @@ class DyingTest : public platform::testing::WorldFixture {
     varnel::RodiLivingDataSet& Living() { return agent->GetDataSet<varnel::RodiLivingDataSet>(); }
     varnel::IActorState* Current() { return machine->StateMachine().CurrentState(); }
 
-    testing::TwoAgentsScene scene;
+    TwoAgentsScene scene;
     varnel::GenericKey* health = SceneKey("Health");
     AgentDefaultShouldDieCheck* check = nullptr;
     PooledAgent* agent = nullptr;

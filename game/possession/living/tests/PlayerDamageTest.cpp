@@ -5,12 +5,12 @@
 
 #include "framework/detection/TagContainer.h"
 #include "framework/states/composites/CompositeStates.h"
+#include "game/agents/QVAnimPlayPivotOffsetKeeper.h"
+#include "game/agents/QVAttributes.h"
+#include "game/agents/QVHumanoidCharacter.h"
+#include "game/content/TwoAgentsScene.h"
 #include "game/possession/PlayerCharacterManifest.h"
-#include "game/possession/QVAnimPlayPivotOffsetKeeper.h"
-#include "game/possession/QVAttributes.h"
-#include "game/possession/QVHumanoidCharacter.h"
 #include "game/possession/living/PlayerDamageStates.h"
-#include "game/possession/tests/TwoAgentsScene.h"
 #include "platform/objects/Objects.h"
 #include "platform/rendering/Renderer.h"
 #include "platform/testing/LogCapture.h"
@@ -18,10 +18,6 @@
 
 namespace qv {
 namespace {
-
-using testing::Made;
-using testing::PooledAgent;
-using testing::SceneKey;
 
 // The player creature and two hosts, all of 100 health.
 class PlayerDamageTest : public platform::testing::WorldFixture {
@@ -43,7 +39,7 @@ class PlayerDamageTest : public platform::testing::WorldFixture {
     QVPlayerDataSet& Player() { return player->GetDataSet<QVPlayerDataSet>(); }
 
     QVAttributes* attributes = nullptr;
-    testing::TwoAgentsScene scene;
+    TwoAgentsScene scene;
     PooledAgent* player = nullptr;
     PooledAgent* hostA = nullptr;
     PooledAgent* hostB = nullptr;

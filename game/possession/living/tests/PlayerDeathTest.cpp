@@ -6,9 +6,9 @@
 #include "framework/character/RodiLivingDataSet.h"
 #include "framework/events/NamedEventSignals.h"
 #include "framework/foundation/pools/GOPoolMember.h"
+#include "game/content/TwoAgentsScene.h"
 #include "game/possession/PlayerCharacterManifest.h"
 #include "game/possession/living/PlayerDamageStates.h"
-#include "game/possession/tests/TwoAgentsScene.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/Template.h"
 #include "platform/objects/Time.h"
@@ -17,9 +17,6 @@
 
 namespace qv {
 namespace {
-
-using testing::Made;
-using testing::PooledAgent;
 
 varnel::EventSignalContainer* Event(const std::string& name) {
     return platform::DataAsset::Create<varnel::EventSignalContainer>(name);
@@ -49,7 +46,7 @@ class PlayerDeathTest : public platform::testing::WorldFixture {
             varnel::EventAction::FromLambda(&token, ++ids, [&heard, as] { heard.push_back(as); }));
     }
 
-    testing::TwoAgentsScene scene;
+    TwoAgentsScene scene;
     varnel::EventSignalContainer* request = Event("ReviveRequest");
     varnel::EventSignalContainer* applied = Event("ReviveApplied");
     varnel::EventSignalContainer* lose = Event("Lose");

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/states/StateComponents.h"
-#include "game/abilities/AbilityTypeDataSet.h"
+#include "game/agents/AbilityTypeDataSet.h"
 #include "game/possession/minds/EnemyMinds.h"
 #include "game/possession/minds/tests/MindsFixture.h"
 #include "platform/objects/Objects.h"
@@ -13,7 +13,6 @@ namespace qv {
 namespace {
 
 using platform::Vector3;
-using testing::PooledAgent;
 
 class EnemyMindsTest : public testing::MindsFixture {
   protected:

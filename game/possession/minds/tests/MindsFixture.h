@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/possession/AIAgentDataSet.h"
-#include "game/possession/tests/TwoAgentsScene.h"
+#include "game/agents/AIAgentDataSet.h"
+#include "game/content/TwoAgentsScene.h"
 #include "game/shell/tests/LevelFlowWorld.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/Rigidbody.h"

@@ -8,8 +8,8 @@
 #include "framework/foundation/devtools/VDebug.h"
 #include "framework/mains/datasets/MBDataSetManifest.h"
 #include "framework/mains/input/Joystick.h"
-#include "game/abilities/AbilityTypeDataSet.h"
-#include "game/possession/AgentLocomotionStyleUsageData.h"
+#include "game/agents/AbilityTypeDataSet.h"
+#include "game/agents/AgentLocomotionStyleUsageData.h"
 #include "game/possession/minds/MovementMinds.h"
 #include "game/possession/minds/tests/MindsFixture.h"
 #include "platform/io/Resources.h"
@@ -22,7 +22,6 @@ namespace {
 
 using platform::Quaternion;
 using platform::Vector3;
-using testing::PooledAgent;
 
 class MoveInputManifest : public platform::Cloneable<MoveInputManifest, varnel::MBDataSetManifest> {
   public:
@@ -52,7 +51,7 @@ class MovementMindsTest : public testing::MindsFixture {
 TEST_F(MovementMindsTest, TheJoystickSteersAlongTheCamerasGroundPlane) {
     auto* mind = Made<QVRodiMovementMind>("Mind");
     mind->_moveSpeed._installType = varnel::DataSetInstallType::Dictionary;
-    mind->_moveSpeed._dictionaryKey = testing::SceneKey("MoveSpeed");
+    mind->_moveSpeed._dictionaryKey = SceneKey("MoveSpeed");
     mind->CheckoutEnter(agent);
     const Quaternion north = Quaternion::LookRotation({0, 0, 1});
     Movement().SetDesiredLookRotation(north);
@@ -126,7 +125,7 @@ TEST_F(MovementMindsTest, OnlyTheSecondVariantSetsTheStartingSkillAndStyle) {
 
 TEST_F(MovementMindsTest, TheDefaultVariantFieldReadsZeroWithoutItsBlackboard) {
     auto* ability = Made<AgentSkillOrderAbTestAbilitySelectionState>("Ability");
-    ability->_skillOrder.Key = testing::SceneKey<varnel::intCVK>("SkillOrder");
+    ability->_skillOrder.Key = SceneKey<varnel::intCVK>("SkillOrder");
     ability->_skillIndexOnEnter = 2;
     ability->CheckoutEnter(agent);
     EXPECT_EQ(0, agent->GetDataSet<AbilityTypeDataSet>("Skill").CurrentSkillIndex());
@@ -135,8 +134,8 @@ TEST_F(MovementMindsTest, TheDefaultVariantFieldReadsZeroWithoutItsBlackboard) {
 TEST_F(MovementMindsTest, TheSimpleTargeterInstallsItsActorThenItsFlag) {
     auto* board = platform::SceneObject::Create("Board")->AddComponent<varnel::ConfigurableBlackboard>();
     auto* vbo = platform::SceneObject::Create("VBO")->AddComponent<SimpleTargeterCharacterVBO>();
-    auto* actorKey = testing::SceneKey<varnel::ActorCVK>("MainTarget");
-    auto* flagKey = testing::SceneKey<varnel::boolCVK>("HasMainTarget");
+    auto* actorKey = SceneKey<varnel::ActorCVK>("MainTarget");
+    auto* flagKey = SceneKey<varnel::boolCVK>("HasMainTarget");
     vbo->_mainTargetActor.Key = actorKey;
     vbo->_hasMainTargetActor.Key = flagKey;
     vbo->ApplyOverrides(*board);

@@ -6,7 +6,7 @@
 
 #include "framework/character/RodiLivingDataSet.h"
 #include "framework/states/StateComponents.h"
-#include "game/abilities/AbilityUsageDataSet.h"
+#include "game/agents/AbilityUsageDataSet.h"
 #include "game/possession/minds/EnemyMinds.h"
 #include "game/possession/minds/RoleMinds.h"
 #include "game/possession/minds/tests/MindsFixture.h"
@@ -15,7 +15,6 @@ namespace qv {
 namespace {
 
 using platform::Vector3;
-using testing::PooledAgent;
 
 class ChickenTest : public testing::MindsFixture {
   protected:
@@ -35,7 +34,7 @@ class ChickenTest : public testing::MindsFixture {
     ChickenMindEscapeState* Escape(float trigger) {
         auto* escape = Made<ChickenMindEscapeState>("Escape");
         escape->_escapeTriggerDistance = trigger;
-        escape->_turnSpeedAttributeKey = testing::SceneKey("TurnSpeed");
+        escape->_turnSpeedAttributeKey = SceneKey("TurnSpeed");
         chicken->GetDataSet<AgentTargetingDataSet>().SetCurrentTarget(chaser);
         escape->CheckoutEnter(chicken);
         return escape;

@@ -8,10 +8,10 @@
 
 #include "framework/mains/datasets/MBDataSetManifest.h"
 #include "framework/mains/input/Joystick.h"
-#include "game/possession/QVAnimPlayPivotOffsetKeeper.h"
-#include "game/possession/QVHumanoidCharacter.h"
+#include "game/agents/QVAnimPlayPivotOffsetKeeper.h"
+#include "game/agents/QVHumanoidCharacter.h"
+#include "game/content/TwoAgentsScene.h"
 #include "game/possession/movement/MovementStates.h"
-#include "game/possession/tests/TwoAgentsScene.h"
 #include "platform/animation/AnimationDeck.h"
 #include "platform/animation/AnimationTransition.h"
 #include "platform/animation/Animator.h"
@@ -28,7 +28,6 @@ namespace {
 
 using platform::Quaternion;
 using platform::Vector3;
-using testing::PooledAgent;
 
 constexpr float kStep = 0.02f;
 
@@ -40,7 +39,7 @@ class MovementStatesTest : public platform::testing::WorldFixture {
   protected:
     MovementStatesTest() { MakeAgent(); }
     // A fresh mover replaces the current one; `author` adds to its manifest.
-    void MakeAgent(const testing::TwoAgentsScene::Author& author = {}) {
+    void MakeAgent(const TwoAgentsScene::Author& author = {}) {
         agent = scene.Agent("Mover", {0, 20, 0}, "Enemy", [&](AgentManifest& m) {
             body = m.GetSceneObject()->AddComponent<platform::Rigidbody>();
             body->SetUseGravity(false);
@@ -62,7 +61,7 @@ class MovementStatesTest : public platform::testing::WorldFixture {
     }
     void Frames(int count) { Step(count, kStep); }
 
-    testing::TwoAgentsScene scene;
+    TwoAgentsScene scene;
     PooledAgent* agent = nullptr;
     platform::Rigidbody* body = nullptr;
 };
@@ -96,7 +95,7 @@ TEST_F(MovementStatesTest, WithoutTurnSpeedTheBodySnapsEvenWhenItMayNotRotate) {
         auto* state = Enter<QVMovementHandlingState>([&](QVMovementHandlingState& s) {
             s._hasTurnSpeed = c.hasTurnSpeed;
             s._rotateSpeed._installType = varnel::DataSetInstallType::Dictionary;
-            s._rotateSpeed._dictionaryKey = testing::SceneKey("TurnSpeed");
+            s._rotateSpeed._dictionaryKey = SceneKey("TurnSpeed");
         });
         EXPECT_TRUE(Same(Quaternion::identity, Movement().DesiredLookRotation())) << "no turn on entry";
         Movement().SetCanRotate(c.canRotate);
@@ -148,7 +147,7 @@ TEST_F(MovementStatesTest, InputVelocityScalesWithTheStep) {
     speed.SetCurrent(300);
     Movement().SetDesiredMoveVelocity({9, 9, 9});
     auto* state = Enter<AgentInputDesiredVelocityState>(
-        [](AgentInputDesiredVelocityState& s) { s._moveSpeedAttributeKey = testing::SceneKey("MoveSpeed"); });
+        [](AgentInputDesiredVelocityState& s) { s._moveSpeedAttributeKey = SceneKey("MoveSpeed"); });
     EXPECT_EQ(Vector3(0, 0, 0), Movement().DesiredMoveVelocity()) << "zeroed on entry";
     Frames(1);
     EXPECT_NEAR(6.0f, Movement().DesiredMoveVelocity().x, 1e-4f);
@@ -163,9 +162,8 @@ TEST_F(MovementStatesTest, AStillPathMoverWantsNoVelocityAndKeepsTheLook) {
     const Quaternion north = Quaternion::LookRotation({0, 0, 1});
     Movement().SetDesiredLookRotation(north);
     Movement().SetDesiredMoveVelocity({1, 1, 1});
-    Enter<AgentPathfindingDesiredVelocityState>([](AgentPathfindingDesiredVelocityState& s) {
-        s._turnSpeedAttributeKey = testing::SceneKey("TurnSpeed");
-    });
+    Enter<AgentPathfindingDesiredVelocityState>(
+        [](AgentPathfindingDesiredVelocityState& s) { s._turnSpeedAttributeKey = SceneKey("TurnSpeed"); });
     Frames(1);
     EXPECT_EQ(Vector3(0, 0, 0), Movement().DesiredMoveVelocity());
     EXPECT_TRUE(Same(north, Movement().DesiredLookRotation()));
@@ -193,7 +191,7 @@ TEST_F(MovementStatesTest, TheLayerAndTagStatesRestoreOnlyWhenAsked) {
     platform::SceneObject* object = agent->GetSceneObject();
     for (bool restore : {false, true}) {
         SCOPED_TRACE(restore);
-        object->SetLayer(testing::kBodyLayer);
+        object->SetLayer(kBodyLayer);
         object->SetTag("Enemy");
         auto* layer = Enter<QVOnEnterSetLayerMovementTransform>(
             [&](QVOnEnterSetLayerMovementTransform& s) { s._onExitReturnDefault = restore; });
@@ -203,7 +201,7 @@ TEST_F(MovementStatesTest, TheLayerAndTagStatesRestoreOnlyWhenAsked) {
         EXPECT_EQ("Player", object->Tag());
         layer->CheckoutExit();
         tag->CheckoutExit();
-        EXPECT_EQ(restore ? testing::kBodyLayer : 12, object->Layer());
+        EXPECT_EQ(restore ? kBodyLayer : 12, object->Layer());
         EXPECT_EQ(restore ? "Enemy" : "Player", object->Tag());
     }
 }
@@ -237,7 +235,7 @@ TEST_F(MovementStatesTest, RootMotionAddsGravityAsAVelocityEachStep) {
     agent->GetSceneObject()->AddComponent<AnimatedManifest>()->InstallManifestData(*agent);
     auto turnSpeed = [](QVRootmotionMovementHandlingState& s) {
         s._rotateSpeed._installType = varnel::DataSetInstallType::Dictionary;
-        s._rotateSpeed._dictionaryKey = testing::SceneKey("TurnSpeed");
+        s._rotateSpeed._dictionaryKey = SceneKey("TurnSpeed");
     };
     auto* state = Enter<QVRootmotionMovementHandlingState>(turnSpeed);
     Frames(2);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/content/TwoAgentsScene.h"
 #include "game/possession/perception/AgentPerceptionStates.h"
-#include "game/possession/tests/TwoAgentsScene.h"
 #include "platform/objects/Objects.h"
 #include "platform/physics/Collider.h"
 #include "platform/testing/WorldFixture.h"
@@ -12,8 +12,6 @@
 namespace qv {
 namespace {
 
-using testing::PooledAgent;
-using testing::TwoAgentsScene;
 using varnel::IMainBehaviour;
 
 constexpr float kFrame = 0.25f;
@@ -25,8 +23,8 @@ class AgentPerceptionTest : public platform::testing::WorldFixture {
     PooledAgent* Watcher(float viewAngle = 90.0f) {
         return scene.Agent("Watcher", {0, 0.5f, 0}, "Enemy", [&](AgentManifest& m) {
             m._lineOfSightDetectionData._hostileDetectionInterval = 0.5f;
-            m._lineOfSightDetectionData._hostileLayerMask = 1 << testing::kBodyLayer;
-            m._lineOfSightDetectionData._obstacleLayerMask = 1 << testing::kWallLayer;
+            m._lineOfSightDetectionData._hostileLayerMask = 1 << kBodyLayer;
+            m._lineOfSightDetectionData._obstacleLayerMask = 1 << kWallLayer;
             m._lineOfSightDetectionData._viewAngle = viewAngle;
             m._lineOfSightDetectionData._hostileTags = {"Player"};
         });
@@ -219,7 +217,7 @@ TEST_F(AgentProximityTest, TheOwnerIsNeverAddedAndAllowedTagsFilterTheRest) {
     EXPECT_TRUE(Data().DetectedMainList().empty());
 
     PooledAgent* picky = scene.Agent("Picky", {5, 0.5f, 0}, "Enemy", [&](AgentManifest& m) {
-        m._proximityDetectionData._allowedMainTags = {testing::SceneKey("Living")};
+        m._proximityDetectionData._allowedMainTags = {SceneKey("Living")};
     });
     auto& data = picky->GetDataSet<AgentProximityHostileDetectionData>();
     data.TryAddDetected(other);

@@ -3,17 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "game/abilities/AbilityTypeDataSet.h"
+#include "game/agents/AbilityTypeDataSet.h"
+#include "game/content/TwoAgentsScene.h"
 #include "game/possession/perception/MindAbilityCasting.h"
-#include "game/possession/tests/TwoAgentsScene.h"
 #include "platform/physics/Collider.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace qv {
 namespace {
-
-using testing::PooledAgent;
-using testing::TwoAgentsScene;
 
 constexpr float kCastingFrame = 0.25f;
 
@@ -23,8 +20,7 @@ class MindAbilityCastingTest : public platform::testing::WorldFixture {
   protected:
     MindAbilityCastingTest() {
         caster = scene.Agent("Caster", {0, 0.5f, 0}, "Enemy", [&](AgentManifest& m) {
-            m._agentTargetingData._targetingBlockTestLayer =
-                (1 << testing::kBodyLayer) | (1 << testing::kWallLayer);
+            m._agentTargetingData._targetingBlockTestLayer = (1 << kBodyLayer) | (1 << kWallLayer);
         });
         target = scene.Agent("Target", {0, 0.5f, 4}, "Player",
                              [&](AgentManifest& m) { m._targetableData._isTargetable = true; });
@@ -101,7 +97,7 @@ TEST_F(MindAbilityCastingTest, TheCooldownFallsOnlyWhileThePartIsFree) {
 
 TEST_F(MindAbilityCastingTest, TheBodyTypeOfTheAbilityMustMatchTheStates) {
     casting->CheckoutEnter(caster);
-    Skills().Abilities()[0].BodyType = testing::SceneKey("UpperBody");
+    Skills().Abilities()[0].BodyType = SceneKey("UpperBody");
     EXPECT_FALSE(DesireAfterAFrame()) << "no key decides only for abilities without a body type";
     Skills().Abilities()[0].BodyType = nullptr;
     EXPECT_TRUE(DesireAfterAFrame());

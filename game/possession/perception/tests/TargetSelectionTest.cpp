@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/content/TwoAgentsScene.h"
 #include "game/possession/perception/TargetSelectionStates.h"
-#include "game/possession/tests/TwoAgentsScene.h"
 #include "platform/objects/Objects.h"
 #include "platform/rendering/Renderer.h"
 #include "platform/testing/WorldFixture.h"
@@ -12,8 +12,6 @@
 namespace qv {
 namespace {
 
-using testing::PooledAgent;
-using testing::SceneKey;
 using varnel::IMainBehaviour;
 
 // A chooser at the origin whose proximity list the tests fill; every other agent is targetable
@@ -51,7 +49,7 @@ class TargetSelectionTest : public platform::testing::WorldFixture {
     }
     static std::string NameOf(IMainBehaviour* main) { return main ? main->Name() : std::string("none"); }
 
-    testing::TwoAgentsScene scene;
+    TwoAgentsScene scene;
     PooledAgent* chooser = nullptr;
     platform::LifetimeToken token;
     std::vector<std::string> journal;

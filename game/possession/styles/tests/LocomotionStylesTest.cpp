@@ -5,8 +5,8 @@
 
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/variables/FloatCVK.h"
+#include "game/content/TwoAgentsScene.h"
 #include "game/possession/styles/LocomotionStyleStates.h"
-#include "game/possession/tests/TwoAgentsScene.h"
 #include "platform/core/Boxed.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Template.h"
@@ -15,7 +15,6 @@
 namespace qv {
 namespace {
 
-using testing::PooledAgent;
 using varnel::MonoStateComponent;
 
 // Writes its name into a shared journal on each entry and exit.
@@ -42,7 +41,7 @@ struct Slots {
 class LocomotionStylesTest : public platform::testing::WorldFixture {
   protected:
     LocomotionStylesTest() {
-        mode = testing::SceneKey<varnel::stringCVK>("StyleMode");
+        mode = SceneKey<varnel::stringCVK>("StyleMode");
         defaults = {ProbeNamed("DefaultEquipment"), ProbeNamed("DefaultBase"), ProbeNamed("DefaultUpper")};
     }
     Probe* ProbeNamed(const std::string& name, platform::Transform* parent = nullptr) {
@@ -115,7 +114,7 @@ class LocomotionStylesTest : public platform::testing::WorldFixture {
                 NameOf(u.CurrentUpperBodyGroundedState())};
     }
 
-    testing::TwoAgentsScene scene;
+    TwoAgentsScene scene;
     PooledAgent* agent = nullptr;
     varnel::stringCVK* mode = nullptr;
     bool modeSet = false;

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "game/meta/GameStatisticsSenders.h"
 #include "game/services/analytics/AnalyticsStates.h"
 #include "game/services/analytics/FPSTracking.h"
-#include "game/services/analytics/GameStatisticsSenders.h"
 #include "game/services/analytics/UIEventButton.h"
 #include "game/services/analytics/tests/AnalyticsFixture.h"
 #include "platform/objects/SceneObject.h"

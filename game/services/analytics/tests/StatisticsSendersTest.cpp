@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/meta/CreateDeck.h"
+#include "game/meta/GameStatisticsSenders.h"
 #include "game/meta/tests/MetaWorld.h"
-#include "game/services/analytics/GameStatisticsSenders.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"

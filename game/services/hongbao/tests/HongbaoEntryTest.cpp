@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/meta/UIManager.h"
 #include "game/services/NativeAds.h"
 #include "game/services/hongbao/ButtonTixian.h"
 #include "game/services/hongbao/FingerClick.h"
@@ -10,7 +11,6 @@
 #include "game/services/hongbao/HongbaoUI.h"
 #include "game/services/hongbao/HongbaoUIs.h"
 #include "game/services/hongbao/tests/HongbaoScene.h"
-#include "game/shell/hud/UIManager.h"
 #include "platform/io/Prefs.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"

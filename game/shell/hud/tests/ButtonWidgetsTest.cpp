@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/events/EventSignalContainer.h"
-#include "game/shell/hud/ButtonWidgets.h"
+#include "game/common/ButtonWidgets.h"
 #include "platform/animation/Animator.h"
 #include "platform/io/SystemBrowser.h"
 #include "platform/objects/DataAsset.h"

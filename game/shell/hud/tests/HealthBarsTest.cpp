@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/shell/hud/HealthBars.h"
+#include "game/common/HealthBars.h"
 #include "game/shell/tests/AttributeManifest.h"
 #include "game/shell/tests/LevelFlowWorld.h"
 #include "platform/animation/Animator.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
+#include "game/common/LevelSetup.h"
 #include "game/shell/hud/LevelProgressBar.h"
-#include "game/shell/levelflow/LevelSetup.h"
 #include "game/shell/tests/LevelFlowWorld.h"
 #include "platform/objects/Template.h"
 

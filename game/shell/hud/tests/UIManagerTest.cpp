@@ -5,8 +5,8 @@
 
 #include "framework/ui/DefaultPlayerInventory.h"
 #include "game/meta/DeckAndCards.h"
+#include "game/meta/UIManager.h"
 #include "game/services/PZAdsManager.h"
-#include "game/shell/hud/UIManager.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Time.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "game/common/LevelSetup.h"
 #include "game/services/PZAdsManager.h"
 #include "game/shell/level/BossLevel.h"
-#include "game/shell/levelflow/LevelSetup.h"
 #include "game/shell/tests/LevelFlowWorld.h"
 #include "game/shell/tests/TestAgents.h"
 #include "platform/bridge/NativeBridge.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/shell/level/KeysDoorsGates.h"
-#include "game/shell/levelflow/CollectedDataSet.h"
+#include "game/abilities/level/KeysDoorsGates.h"
+#include "game/common/CollectedDataSet.h"
 #include "game/shell/tests/LevelFlowWorld.h"
 #include "platform/objects/Objects.h"
 #include "platform/rendering/Screen.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/blackboards/VariableBlackboard.h"
-#include "game/possession/QVAttributes.h"
+#include "game/agents/QVAttributes.h"
 #include "game/shell/level/LevelDifficulty.h"
 #include "game/shell/tests/AttributeManifest.h"
 #include "game/shell/tests/LevelFlowWorld.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/shell/hud/UIManager.h"
+#include "game/meta/UIManager.h"
 #include "game/shell/level/PowerChoice.h"
 #include "game/shell/tests/LevelFlowWorld.h"
 #include "game/shell/tests/TestAgents.h"

@@ -5,8 +5,8 @@
 
 #include "framework/character/RodiNumericAttributeDataSet.h"
 #include "framework/events/PanelSignalContainers.h"
-#include "game/possession/AgentPerceptionData.h"
-#include "game/shell/hud/UIManager.h"
+#include "game/agents/AgentPerceptionData.h"
+#include "game/meta/UIManager.h"
 #include "game/shell/level/SmallLevelStates.h"
 #include "game/shell/tests/AttributeManifest.h"
 #include "game/shell/tests/LevelFlowWorld.h"

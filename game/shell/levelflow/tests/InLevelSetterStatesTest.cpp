@@ -9,7 +9,7 @@
 #include "framework/foundation/pools/PMDefaultHandledGameObjectPool.h"
 #include "framework/graph/GraphBlackboard.h"
 #include "framework/mains/application/tests/ApplicationKit.h"
-#include "game/shell/levelflow/InLevelSetterStates.h"
+#include "game/common/InLevelSetterStates.h"
 #include "platform/math/LayerMask.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/Template.h"

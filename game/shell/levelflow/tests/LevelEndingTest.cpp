@@ -5,7 +5,7 @@
 
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "framework/fields/tests/FieldBlackboard.h"
-#include "game/shell/hud/UIManager.h"
+#include "game/meta/UIManager.h"
 #include "game/shell/tests/LevelFlowRunWorld.h"
 #include "platform/objects/Time.h"
 #include "platform/rendering/PostProcessVolume.h"

@@ -5,7 +5,7 @@
 
 #include "framework/character/RodiNumericAttributeDataSet.h"
 #include "framework/mains/datasets/MBDataSetManifest.h"
-#include "game/shell/levelflow/LevelSetup.h"
+#include "game/common/LevelSetup.h"
 #include "game/shell/tests/LevelFlowWorld.h"
 #include "platform/core/LifetimeToken.h"
 

@@ -4,7 +4,7 @@
 #include "framework/fields/tests/FieldBlackboard.h"
 #include "framework/variables/EngineKeys.h"
 #include "framework/variables/FloatCVK.h"
-#include "game/shell/gamemode/GameModeProviders.h"
+#include "game/common/GameModeProviders.h"
 #include "game/shell/levelflow/LevelEnding.h"
 #include "game/shell/tests/LevelFlowWorld.h"
 #include "platform/objects/Objects.h"

@@ -5,8 +5,8 @@
 
 #include "framework/mains/application/tests/ApplicationKit.h"
 #include "game/meta/CoinLevelButton.h"
+#include "game/meta/LevelSelection.h"
 #include "game/meta/QRBUIManager.h"
-#include "game/shell/levelflow/LevelSelection.h"
 #include "platform/debug/BuildInfo.h"
 #include "platform/debugpanel/DebugPanel.h"
 #include "platform/io/Prefs.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/hud/UIManager.h"
+#include "game/common/LevelSetup.h"
+#include "game/meta/UIManager.h"
 #include "game/shell/levelflow/LevelEndingDetection.h"
-#include "game/shell/levelflow/LevelSetup.h"
 #include "game/shell/levelflow/LevelTargets.h"
 #include "game/shell/tests/LevelFlowWorld.h"
 #include "platform/core/LifetimeToken.h"

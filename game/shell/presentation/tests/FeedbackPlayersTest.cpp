@@ -3,9 +3,9 @@
 #include <string>
 
 #include "framework/mains/application/tests/ApplicationKit.h"
-#include "game/shell/gamemode/GameModeProviders.h"
+#include "game/common/GameModeProviders.h"
+#include "game/common/SoundManager.h"
 #include "game/shell/presentation/FeedbackPlayers.h"
-#include "game/shell/presentation/SoundManager.h"
 #include "platform/objects/Time.h"
 
 namespace qv {

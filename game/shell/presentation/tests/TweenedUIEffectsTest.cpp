@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/mains/application/tests/ApplicationKit.h"
-#include "game/shell/presentation/SoundManager.h"
+#include "game/common/SoundManager.h"
 #include "game/shell/presentation/TweenedUIEffects.h"
 #include "platform/objects/Time.h"
 #include "platform/objects/Transform.h"

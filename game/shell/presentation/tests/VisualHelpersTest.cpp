@@ -6,7 +6,7 @@
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/foundation/pools/GameObjectPool.h"
 #include "framework/foundation/pools/PMDefaultHandledGameObjectPool.h"
-#include "game/shell/levelflow/LevelSetup.h"
+#include "game/common/LevelSetup.h"
 #include "game/shell/presentation/VisualHelpers.h"
 #include "game/shell/tests/LevelFlowWorld.h"
 #include "platform/math/Quaternion.h"

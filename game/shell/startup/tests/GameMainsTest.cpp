@@ -5,7 +5,7 @@
 
 #include "framework/mains/MainBehaviour.h"
 #include "framework/states/MonoStateComponent.h"
-#include "game/shell/QVMainGroups.h"
+#include "game/common/QVMainGroups.h"
 #include "game/shell/startup/QVMain.h"
 #include "game/shell/startup/TamsuMain.h"
 #include "platform/core/Errors.h"

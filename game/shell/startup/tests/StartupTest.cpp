@@ -5,7 +5,7 @@
 
 #include "framework/events/EventSignalContainer.h"
 #include "framework/fields/tests/FieldBlackboard.h"
-#include "game/shell/startup/InitializeProcess.h"
+#include "game/common/InitializeProcess.h"
 #include "game/shell/startup/LaunchScenes.h"
 #include "game/shell/startup/RuntimeInitializer.h"
 #include "platform/debug/BuildInfo.h"
