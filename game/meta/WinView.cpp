@@ -68,7 +68,16 @@ void WinView::Start() {
 void WinView::Show() {
     Showing() = true;
     GetSceneObject()->SetActive(true);
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+// g++ 12 at -O3 reports an overlap inside std::string's operator+ that cannot happen (its -Wrestrict
+// false alarm on a literal joined to a temporary).
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     if (coinText) coinText->SetText("+" + std::to_string(CoinHolderUI::coinNewGotNum()));
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     Swing();
     if (PZAdsManager* ads = PZAdsManager::instance())
         if (ads->originAds) ads->originAds->ShowAds(kNativeAd);
