@@ -7,6 +7,17 @@
 namespace qv {
 
 void QVPlayerDataSet::SetHostMain(varnel::IMainBehaviour* host) {
+    // A host taken while a kill is under way is taken once the kill is done, so every listener of
+    // the kill still sees the host being killed.
+    if (_killingHost) {
+        _hostAfterKill = host;
+        _hostAskedDuringKill = true;
+        return;
+    }
+    HandOff(host);
+}
+
+void QVPlayerDataSet::HandOff(varnel::IMainBehaviour* host) {
     varnel::IMainBehaviour* old = _hostMain.Get();
     _hostMain = host;
     if (old == host) return;
@@ -19,7 +30,8 @@ void QVPlayerDataSet::SetHostMain(varnel::IMainBehaviour* host) {
 }
 
 void QVPlayerDataSet::OnHostDestroyed(varnel::IMainBehaviour& host) {
-    if (HostMain() == &host) SetHostMain(nullptr);
+    // Left at once, even during a kill: the hand-off runs while the host is still whole.
+    if (HostMain() == &host) HandOff(nullptr);
 }
 
 void QVPlayerDataSet::OnRemoveData(varnel::IMainBehaviour* main) {
@@ -28,14 +40,31 @@ void QVPlayerDataSet::OnRemoveData(varnel::IMainBehaviour* main) {
 }
 
 void QVPlayerDataSet::KillHostIfExists() {
-    varnel::IMainBehaviour* host = HostMain();
+    // A kill asked for while one is under way adds nothing to it: one death, one sound.
+    if (_killingHost) return;
+    const platform::InterfaceRef<varnel::IMainBehaviour> host(HostMain());
     if (!host) return;
-    _onBeforeKillHostWillingly.Raise(Main());
-    if (auto* living = host->TryGetDataSet<varnel::RodiLivingDataSet>()) living->ShouldDieTrigger = true;
-    // The host is no longer occupied.
-    if (auto* main = dynamic_cast<varnel::MainBehaviour*>(host)) main->ModifyFlagTag("Occupied", false);
-    if (AudioSource) AudioSource->PlayOneShot(KillHostSound.Get(), 0.4f);
-    SetHostMain(nullptr);
+    {
+        _killingHost = true;
+        _hostAskedDuringKill = false;
+        struct KillEnds {
+            bool& killing;
+            ~KillEnds() { killing = false; }
+        } ends{_killingHost};
+        _onBeforeKillHostWillingly.Raise(Main());
+        // A host destroyed during the raise has been left already.
+        if (varnel::IMainBehaviour* killed = host.Get(); killed && killed == HostMain()) {
+            if (auto* living = killed->TryGetDataSet<varnel::RodiLivingDataSet>())
+                living->ShouldDieTrigger = true;
+            // The host is no longer occupied.
+            if (auto* main = dynamic_cast<varnel::MainBehaviour*>(killed))
+                main->ModifyFlagTag("Occupied", false);
+            if (AudioSource) AudioSource->PlayOneShot(KillHostSound.Get(), 0.4f);
+        }
+    }
+    varnel::IMainBehaviour* next = _hostAskedDuringKill ? _hostAfterKill.Get() : nullptr;
+    _hostAfterKill = nullptr;
+    HandOff(next);
 }
 
 }  // namespace qv

@@ -50,7 +50,8 @@ class QVPlayerDataSet : public varnel::MBDataSet<QVPlayerDataSet>,
     QVPlayerDataSet(const QVPlayerDataSet& o) : MBDataSet(o), QVPlayerDataSetAuthored(o), LifetimeToken(o) {}
 
     varnel::IMainBehaviour* HostMain() const { return _hostMain.Get(); }
-    // The possession hand-off: subscribers see the new host already in place.
+    // The possession hand-off: subscribers see the new host already in place. Asked for during a
+    // kill, it is taken when the kill is done.
     void SetHostMain(varnel::IMainBehaviour* host);
     bool InsideHost() const { return HostMain() != nullptr; }
     bool HostCanBeKilledWillingly() const { return _hostCanBeKilledWillingly; }
@@ -71,7 +72,7 @@ class QVPlayerDataSet : public varnel::MBDataSet<QVPlayerDataSet>,
     }
     varnel::Timer& ExhaleTimer() { return _exhaleTimer; }
 
-    // Kills and leaves the host; nothing without one.
+    // Kills and leaves the host; nothing without one, and nothing more while a kill is under way.
     void KillHostIfExists();
     void NotifyInsideHost() { _onInsideHost.Raise(Main()); }
 
@@ -86,6 +87,7 @@ class QVPlayerDataSet : public varnel::MBDataSet<QVPlayerDataSet>,
     void OnRemoveData(varnel::IMainBehaviour* main) override;
 
   private:
+    void HandOff(varnel::IMainBehaviour* host);
     // A host destroyed outright is left as any other: the hand-off runs while it is still whole.
     void OnHostDestroyed(varnel::IMainBehaviour& host);
 
@@ -102,6 +104,10 @@ class QVPlayerDataSet : public varnel::MBDataSet<QVPlayerDataSet>,
     // Weak, and watched: a host destroyed outright is left before its handle reads none.
     platform::InterfaceRef<varnel::IMainBehaviour> _hostMain;
     varnel::MainDestroyWatch _hostWatch;
+    bool _killingHost = false;
+    // The host asked for while a kill was under way, the last ask standing.
+    bool _hostAskedDuringKill = false;
+    platform::InterfaceRef<varnel::IMainBehaviour> _hostAfterKill;
     MainList _mindControlledList;
     bool _hostCanBeKilledWillingly = false;
     FlagEvent _onAutoKillHostTimerEnabledChanged;

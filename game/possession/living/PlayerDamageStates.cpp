@@ -15,7 +15,7 @@ namespace qv {
 void PlayerDamagedWhenHostDamagedHandler::OnBBMainEnter() {
     MonoStateComponent::OnBBMainEnter();
     _playerCharacterData = &Main()->GetDataSet<QVPlayerDataSet>();
-    if (varnel::IMainBehaviour* host = _playerCharacterData->HostMain()) Watch(host, true);
+    Follow(_playerCharacterData->HostMain());
     _playerCharacterData->onBeforeKillHostWillingly()
         .Add<&PlayerDamagedWhenHostDamagedHandler::OnBeforeKillHost>(*this);
     _playerCharacterData->onMainHostChanged().Add<&PlayerDamagedWhenHostDamagedHandler::OnHostChanged>(*this);
@@ -27,18 +27,21 @@ void PlayerDamagedWhenHostDamagedHandler::OnBBMainExit() {
         .Remove<&PlayerDamagedWhenHostDamagedHandler::OnBeforeKillHost>(*this);
     _playerCharacterData->onMainHostChanged().Remove<&PlayerDamagedWhenHostDamagedHandler::OnHostChanged>(
         *this);
-    if (varnel::IMainBehaviour* host = _playerCharacterData->HostMain(); host && _isRegistered)
-        Watch(host, false);
+    Follow(nullptr);
 }
 
-void PlayerDamagedWhenHostDamagedHandler::Watch(varnel::IMainBehaviour* host, bool on) {
-    auto& health = QVAttributes::GetHealth(*host).onCurrentChanged();
-    if (on) {
-        health.Add<&PlayerDamagedWhenHostDamagedHandler::OnHostHealthChanged>(*this);
-    } else {
-        health.Remove<&PlayerDamagedWhenHostDamagedHandler::OnHostHealthChanged>(*this);
-    }
-    _isRegistered = on;
+void PlayerDamagedWhenHostDamagedHandler::Follow(varnel::IMainBehaviour* host) {
+    varnel::IMainBehaviour* followed = _registeredHost.Get();
+    if (followed == host) return;
+    if (followed)
+        QVAttributes::GetHealth(*followed)
+            .onCurrentChanged()
+            .Remove<&PlayerDamagedWhenHostDamagedHandler::OnHostHealthChanged>(*this);
+    _registeredHost = host;
+    if (host)
+        QVAttributes::GetHealth(*host)
+            .onCurrentChanged()
+            .Add<&PlayerDamagedWhenHostDamagedHandler::OnHostHealthChanged>(*this);
 }
 
 void PlayerDamagedWhenHostDamagedHandler::OnHostHealthChanged(varnel::IMainBehaviour*, float, float value) {
@@ -47,14 +50,15 @@ void PlayerDamagedWhenHostDamagedHandler::OnHostHealthChanged(varnel::IMainBehav
 }
 
 void PlayerDamagedWhenHostDamagedHandler::OnBeforeKillHost(varnel::IMainBehaviour*) {
-    if (varnel::IMainBehaviour* host = _playerCharacterData->HostMain(); host && _isRegistered)
-        Watch(host, false);
+    // Whatever host is followed, the one being killed or one a listener before this one has
+    // replaced, its health reaches the player no more.
+    Follow(nullptr);
 }
 
-void PlayerDamagedWhenHostDamagedHandler::OnHostChanged(varnel::IMainBehaviour*, varnel::IMainBehaviour* old,
-                                                        varnel::IMainBehaviour* host) {
-    if (old && _isRegistered) Watch(old, false);
-    if (host && !_isRegistered) Watch(_playerCharacterData->HostMain(), true);
+void PlayerDamagedWhenHostDamagedHandler::OnHostChanged(varnel::IMainBehaviour*, varnel::IMainBehaviour*,
+                                                        varnel::IMainBehaviour*) {
+    // A listener before this one may have changed the host again: the arguments can be stale.
+    Follow(_playerCharacterData->HostMain());
 }
 
 void PlayerSetOccupyEffectsState::OnBBMainEnter() {

@@ -22,11 +22,15 @@
 namespace qv {
 
 // While the player sits in a host, every change of the host's health is written into the player's.
-// A kill of the host by the player ends the mirror before the host dies.
+// A kill of the host by the player ends the mirror before the host dies. It follows one host at a
+// time, the player's host as it is when a change has been heard.
 class PlayerDamagedWhenHostDamagedHandler
     : public platform::Cloneable<PlayerDamagedWhenHostDamagedHandler, varnel::MonoStateComponent> {
   public:
-    bool IsRegistered() const { return _isRegistered; }
+    PlayerDamagedWhenHostDamagedHandler() = default;
+    PlayerDamagedWhenHostDamagedHandler(const PlayerDamagedWhenHostDamagedHandler& o) : Cloneable(o) {}
+
+    bool IsRegistered() const { return _registeredHost.Get() != nullptr; }
 
   protected:
     void OnBBMainEnter() override;
@@ -37,10 +41,12 @@ class PlayerDamagedWhenHostDamagedHandler
     void OnBeforeKillHost(varnel::IMainBehaviour* player);
     void OnHostChanged(varnel::IMainBehaviour* player, varnel::IMainBehaviour* old,
                        varnel::IMainBehaviour* host);
-    void Watch(varnel::IMainBehaviour* host, bool on);
+    // Moves the subscription to the health of the given host, or ends it.
+    void Follow(varnel::IMainBehaviour* host);
 
     QVPlayerDataSet* _playerCharacterData = nullptr;
-    bool _isRegistered = false;
+    // The host whose health is subscribed to; a destroyed host took its subscription with it.
+    platform::InterfaceRef<varnel::IMainBehaviour> _registeredHost;
 };
 
 // Entered with a host: the host takes the player's health, cooldown and aiming multipliers.

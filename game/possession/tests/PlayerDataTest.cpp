@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/character/RodiLivingDataSet.h"
@@ -62,6 +64,69 @@ TEST_F(PlayerDataTest, KillingTheHostTellsItToDieAndLeavesItOnce) {
     EXPECT_EQ(journal, (Journal{"before A", "unkillable", "host A -"}));
     EXPECT_TRUE(a->GetDataSet<varnel::RodiLivingDataSet>().ShouldDieTrigger);
     EXPECT_FALSE(a->ContainsTag("Occupied"));
+}
+
+// What a listener of the kill asks for while the host is being killed: a second kill adds nothing,
+// and a host taken (or a release) is taken once the kill is over; every listener of the kill sees
+// the host being killed.
+TEST_F(PlayerDataTest, ARequestFromInsideAKillWaitsForItAndTheLastOneStands) {
+    auto* source = player->GetSceneObject()->AddComponent<platform::AudioSource>();
+    PlayerData().AudioSource = source;
+    QVMain* a = Character("A", {"Occupied"});
+    QVMain* b = Character("B");
+    struct Case {
+        const char* name;
+        std::function<void()> ask;
+        QVMain* host;
+        Journal journal;
+    };
+    auto take = [this](QVMain* main) {
+        main->ModifyFlagTag("Occupied", true);
+        PlayerData().SetHostMain(main);
+    };
+    const Case cases[] = {
+        {"kills again",
+         [this] { PlayerData().KillHostIfExists(); },
+         nullptr,
+         {"before A", "after A", "unkillable", "host A -"}},
+        {"takes B", [&] { take(b); }, b, {"before A", "after A", "host A B"}},
+        {"takes B, then lets it go",
+         [&] {
+             take(b);
+             b->ModifyFlagTag("Occupied", false);
+             PlayerData().SetHostMain(nullptr);
+         },
+         nullptr,
+         {"before A", "after A", "unkillable", "host A -"}},
+    };
+    int sounds = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        a->ModifyFlagTag("Occupied", true);
+        a->GetDataSet<varnel::RodiLivingDataSet>().ShouldDieTrigger = false;
+        PlayerData().SetHostMain(a);
+        bool asked = false;
+        PlayerData().onBeforeKillHostWillingly().Add(&owner, "ask", [&](varnel::IMainBehaviour*) {
+            if (std::exchange(asked, true)) return;
+            c.ask();
+        });
+        PlayerData().onBeforeKillHostWillingly().Add(&owner, "after", [this](varnel::IMainBehaviour*) {
+            journal.push_back("after " + NameOf(PlayerData().HostMain()));
+        });
+        journal.clear();
+        PlayerData().KillHostIfExists();
+        EXPECT_EQ(journal, c.journal);
+        EXPECT_EQ(PlayerData().HostMain(), c.host);
+        EXPECT_EQ(PlayerData().HostCanBeKilledWillingly(), c.host != nullptr);
+        EXPECT_TRUE(a->GetDataSet<varnel::RodiLivingDataSet>().ShouldDieTrigger) << "A dies";
+        EXPECT_FALSE(a->ContainsTag("Occupied"));
+        EXPECT_EQ(source->OneShotCount(), ++sounds) << "one kill sound";
+        EXPECT_EQ(b->ContainsTag("Occupied"), c.host == b) << "B is the host and occupied, or neither";
+        PlayerData().onBeforeKillHostWillingly().Remove(&owner, "ask");
+        PlayerData().onBeforeKillHostWillingly().Remove(&owner, "after");
+        PlayerData().SetHostMain(nullptr);
+        b->ModifyFlagTag("Occupied", false);
+    }
 }
 
 TEST_F(PlayerDataTest, AnUnkillableFirstHostChangesNoFlagAndAPropReleaseIsNoKill) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/detection/TagContainer.h"
 #include "framework/states/composites/CompositeStates.h"
+#include "game/agents/AgentConditionData.h"
 #include "game/agents/QVAnimPlayPivotOffsetKeeper.h"
 #include "game/agents/QVAttributes.h"
 #include "game/agents/QVHumanoidCharacter.h"
@@ -102,6 +104,84 @@ TEST_F(PlayerDamageTest, AHostDestroyedOutrightIsLeftAsAKilledOneAndTheNextHostI
     EXPECT_TRUE(mirror->IsRegistered());
     Health(hostC).SetCurrent(33);
     EXPECT_FLOAT_EQ(33, Health(player).Current()) << "the next host passes its damage";
+}
+
+// The host's health reaches the player from exactly the host the player has when the outer change
+// returns, whatever an earlier listener of the switch from A to B did to the host in between.
+TEST_F(PlayerDamageTest, TheMirrorFollowsTheHostThePlayerHasOnceAHostChangeIsOver) {
+    PooledAgent* hostC = scene.Agent("HostC", {6, 0.5f, 0}, "Enemy");
+    struct Case {
+        const char* name;
+        std::function<void()> onSwitchToB;
+        PooledAgent* host;
+    };
+    const Case cases[] = {
+        {"kills B", [this] { Player().KillHostIfExists(); }, nullptr},
+        {"switches on to C", [this, hostC] { Player().SetHostMain(hostC); }, hostC},
+        {"releases B", [this] { Player().SetHostMain(nullptr); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Player().SetHostMain(hostA);
+        bool acted = false;
+        Player().onMainHostChanged().Add(
+            &token, "earlier",
+            [&](varnel::IMainBehaviour*, varnel::IMainBehaviour*, varnel::IMainBehaviour* now) {
+                if (now != hostB || acted) return;
+                acted = true;
+                c.onSwitchToB();
+            });
+        auto* mirror = Made<PlayerDamagedWhenHostDamagedHandler>("Mirror");
+        mirror->CheckoutEnter(player);
+        Player().SetHostMain(hostB);
+        EXPECT_EQ(Player().HostMain(), c.host);
+        EXPECT_EQ(mirror->IsRegistered(), c.host != nullptr);
+        Health(player).SetCurrent(50);
+        float expected = 50;
+        for (PooledAgent* host : {hostA, hostB, hostC}) {
+            Health(host).SetCurrent(Health(host).Current() - 1);
+            if (host == c.host) expected = Health(host).Current();
+            EXPECT_FLOAT_EQ(expected, Health(player).Current()) << host->GetSceneObject()->Name();
+        }
+        Player().SetHostMain(nullptr);
+        EXPECT_FALSE(mirror->IsRegistered());
+        for (PooledAgent* host : {hostA, hostB, hostC}) Health(host).SetCurrent(Health(host).Current() - 1);
+        EXPECT_FLOAT_EQ(expected, Health(player).Current()) << "no host's health reaches the player outside";
+        mirror->CheckoutExit();
+        Player().onMainHostChanged().Remove(&token, "earlier");
+    }
+}
+
+// A listener of the kill takes host B while host A is being killed: B is the host once the kill is
+// over, and the mirror follows B whether it hears the kill before or after that listener.
+TEST_F(PlayerDamageTest, AHostTakenDuringAKillIsMirroredOnceTheKillIsOver) {
+    for (bool mirrorFirst : {true, false}) {
+        SCOPED_TRACE(mirrorFirst ? "the mirror hears the kill first" : "the taker hears it first");
+        hostB->GetDataSet<AgentConditionData>().SetOccupied(false);
+        Player().SetHostMain(hostA);
+        hostA->GetDataSet<AgentConditionData>().SetOccupied(true);
+        auto* mirror = Made<PlayerDamagedWhenHostDamagedHandler>("Mirror");
+        auto take = [&](varnel::IMainBehaviour*) {
+            hostB->GetDataSet<AgentConditionData>().SetOccupied(true);
+            Player().SetHostMain(hostB);
+        };
+        if (mirrorFirst) mirror->CheckoutEnter(player);
+        Player().onBeforeKillHostWillingly().Add(&token, "take", take);
+        if (!mirrorFirst) mirror->CheckoutEnter(player);
+        Player().KillHostIfExists();
+        EXPECT_EQ(Player().HostMain(), hostB);
+        EXPECT_TRUE(hostB->GetDataSet<AgentConditionData>().Occupied());
+        EXPECT_FALSE(hostA->GetDataSet<AgentConditionData>().Occupied());
+        EXPECT_TRUE(hostA->GetDataSet<varnel::RodiLivingDataSet>().ShouldDieTrigger);
+        EXPECT_TRUE(mirror->IsRegistered());
+        Health(hostA).SetCurrent(Health(hostB).Current() - 5);
+        Health(hostB).SetCurrent(Health(hostB).Current() - 1);
+        EXPECT_FLOAT_EQ(Health(hostB).Current(), Health(player).Current()) << "B's health, not A's";
+        Player().onBeforeKillHostWillingly().Remove(&token, "take");
+        mirror->CheckoutExit();
+        Player().SetHostMain(nullptr);
+        hostA->GetDataSet<varnel::RodiLivingDataSet>().ShouldDieTrigger = false;
+    }
 }
 
 TEST_F(PlayerDamageTest, AnUnsetMultiplierKeyIsReportedAndTheOtherCopiesAndTheSiblingStatesStillRun) {
