@@ -52,7 +52,8 @@ void GrabObjectDataSet::EvaluateAndSetCanBeGrabbed(bool value) {
     if ((value && ready) == old) return;
     SetMainTag(Main(), IdOf(_canBeGrabbedTag), value);
     _onCanBeGrabbedChanged.Raise(Main(), old, value);
-    if (!value) SetGrabber(nullptr);
+    // A listener may have allowed the object again.
+    if (!_canBeGrabbed) SetGrabber(nullptr);
 }
 
 void GrabObjectDataSet::SetGrabCooldown(float duration) {
@@ -216,7 +217,8 @@ void ObjectGrabberDataSet::SetCanGrab(bool value) {
     _canGrab = value;
     if (old == value) return;
     _onCanGrabChanged.Raise(Main(), old, value);
-    SetMainTag(Main(), IdOf(_canGrabTag), value);
+    // The tag follows the flag as the listeners left it.
+    SetMainTag(Main(), IdOf(_canGrabTag), _canGrab);
 }
 
 void ObjectGrabberDataSet::SetGrabbedObject(varnel::IMainBehaviour* value) {
@@ -224,7 +226,8 @@ void ObjectGrabberDataSet::SetGrabbedObject(varnel::IMainBehaviour* value) {
     _grabbedObject = value;
     if (old == value) return;
     _onGrabbedObjectChanged.Raise(Main(), old, value);
-    SetMainTag(Main(), IdOf(_grabbingObjectTag), value != nullptr);
+    // The tag follows the object held as the listeners left it.
+    SetMainTag(Main(), IdOf(_grabbingObjectTag), _grabbedObject.Get() != nullptr);
 }
 
 void ObjectGrabberAndThrowerManifest::OnInstallManifestData(varnel::IMainBehaviour& main) {
@@ -256,8 +259,9 @@ void GrabbingAssignState::OnDetectedAdded(varnel::IMainBehaviour*, varnel::IMain
     _objectGrabberData->SetGrabbedObject(detected);
 }
 
-void GrabbingAssignState::OnCanGrabChanged(varnel::IMainBehaviour*, bool, bool value) {
-    if (value) return;
+void GrabbingAssignState::OnCanGrabChanged(varnel::IMainBehaviour*, bool, bool) {
+    // A listener before this one may have allowed the grab again.
+    if (_objectGrabberData->CanGrab()) return;
     if (varnel::IMainBehaviour* held = _objectGrabberData->GrabbedObject())
         if (auto* object = held->TryGetDataSet<GrabObjectDataSet>()) object->SetGrabber(nullptr);
     _objectGrabberData->SetGrabbedObject(nullptr);
@@ -265,9 +269,8 @@ void GrabbingAssignState::OnCanGrabChanged(varnel::IMainBehaviour*, bool, bool v
 
 void GrabHandlingState::OnBBMainEnter() {
     MonoStateComponent::OnBBMainEnter();
+    // An object held already is not followed until the next change.
     _objectGrabberData = &Main()->GetDataSet<ObjectGrabberDataSet>();
-    if (varnel::IMainBehaviour* held = _objectGrabberData->GrabbedObject())
-        _currentGrabObjectData = held->TryGetDataSet<GrabObjectDataSet>();
     _objectGrabberData->onGrabbedObjectChanged().Add<&GrabHandlingState::OnGrabbedObjectChanged>(*this);
 }
 
@@ -277,23 +280,27 @@ void GrabHandlingState::OnBBMainExit() {
 }
 
 void GrabHandlingState::OnGrabbedObjectChanged(varnel::IMainBehaviour*, varnel::IMainBehaviour* old,
-                                               varnel::IMainBehaviour* value) {
-    if (old) {
+                                               varnel::IMainBehaviour*) {
+    // A listener before this one may have changed the held object again, so the arguments can be
+    // stale: the old object is let go only when it is no longer held, and the hand follows the
+    // object held now.
+    if (old && old != _objectGrabberData->GrabbedObject())
         if (auto* object = old->TryGetDataSet<GrabObjectDataSet>()) object->SetGrabber(nullptr);
-        if (_currentGrabObjectData)
-            _currentGrabObjectData->onCanBeGrabbedChanged().Remove<&GrabHandlingState::OnCanBeGrabbedChanged>(
-                *this);
-    }
-    if (value) {
-        _currentGrabObjectData = value->TryGetDataSet<GrabObjectDataSet>();
-        if (_currentGrabObjectData)
-            _currentGrabObjectData->onCanBeGrabbedChanged().Add<&GrabHandlingState::OnCanBeGrabbedChanged>(
-                *this);
-    }
+    varnel::IMainBehaviour* held = _objectGrabberData->GrabbedObject();
+    varnel::IMainBehaviour* followed = _followedObject.Get();
+    if (followed == held) return;
+    if (auto* data = followed ? followed->TryGetDataSet<GrabObjectDataSet>() : nullptr)
+        data->onCanBeGrabbedChanged().Remove<&GrabHandlingState::OnCanBeGrabbedChanged>(*this);
+    auto* data = held ? held->TryGetDataSet<GrabObjectDataSet>() : nullptr;
+    _followedObject = data ? held : nullptr;
+    if (data) data->onCanBeGrabbedChanged().Add<&GrabHandlingState::OnCanBeGrabbedChanged>(*this);
 }
 
-void GrabHandlingState::OnCanBeGrabbedChanged(varnel::IMainBehaviour*, bool, bool value) {
-    if (!value) _objectGrabberData->SetGrabbedObject(nullptr);
+void GrabHandlingState::OnCanBeGrabbedChanged(varnel::IMainBehaviour* object, bool, bool) {
+    // Only a refusal of the object held now, still standing, drops it.
+    if (!object || object != _objectGrabberData->GrabbedObject()) return;
+    if (auto* data = object->TryGetDataSet<GrabObjectDataSet>(); data && !data->CanBeGrabbed())
+        _objectGrabberData->SetGrabbedObject(nullptr);
 }
 
 void QVThrowGrabbedObjectAbilityManifest::OnInstallManifestData(varnel::IMainBehaviour& main) {

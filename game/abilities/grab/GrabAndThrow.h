@@ -292,7 +292,8 @@ class GrabHandlingState : public platform::Cloneable<GrabHandlingState, varnel::
     void OnCanBeGrabbedChanged(varnel::IMainBehaviour* main, bool old, bool value);
 
     ObjectGrabberDataSet* _objectGrabberData = nullptr;
-    GrabObjectDataSet* _currentGrabObjectData = nullptr;
+    // The object whose refusal is listened to: the one held when the last change was heard.
+    platform::InterfaceRef<varnel::IMainBehaviour> _followedObject;
 };
 
 struct ObjectThrowAbilityDataSetAuthored {

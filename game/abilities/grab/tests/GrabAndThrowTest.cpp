@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,24 @@ TEST_F(GrabAndThrowTest, ForbiddingTheGrabReleasesAndAllowingItAgainTakesNothing
     EXPECT_EQ(other, Hands(grabber).GrabbedObject());
 }
 
+TEST_F(GrabAndThrowTest, AGrabForbiddenAndAllowedAgainByAnEarlierListenerKeepsTheObject) {
+    PooledAgent* grabber = Grabber("Grabber", {0, 0.5f, 0});
+    assigns.back()->CheckoutExit();
+    Hands(grabber).onCanGrabChanged().Add(&token, "again",
+                                          [grabber](varnel::IMainBehaviour*, bool, bool now) {
+                                              if (!now) Hands(grabber).SetCanGrab(true);
+                                          });
+    assigns.back()->CheckoutEnter(grabber);
+    PooledAgent* box = Object("Box", {1, 0.5f, 0});
+    Detect(grabber, box);
+    Hands(grabber).SetCanGrab(false);
+    EXPECT_TRUE(Hands(grabber).CanGrab());
+    EXPECT_TRUE(grabber->ContainsTag("CanGrab"));
+    EXPECT_EQ(box, Hands(grabber).GrabbedObject());
+    EXPECT_EQ(grabber, Data(box).Grabber());
+    EXPECT_TRUE(grabber->ContainsTag("Grabbing"));
+}
+
 TEST_F(GrabAndThrowTest, AnObjectThatMayNotBeHeldIsDroppedAndIgnored) {
     PooledAgent* grabber = Grabber("Grabber", {0, 0.5f, 0});
     PooledAgent* box = Object("Box", {1, 0.5f, 0});
@@ -223,6 +242,77 @@ TEST_F(GrabAndThrowTest, AnObjectThatMayNotBeHeldIsDroppedAndIgnored) {
     PooledAgent* second = Grabber("Second", {-1, 0.5f, 0});
     Detect(second, box);
     EXPECT_EQ(nullptr, Hands(second).GrabbedObject());
+}
+
+// An earlier listener changes what is held while box A is taken, or lets A be held again as it is
+// refused: the hand ends with the box held once the change is over, both sides of the pairing agree,
+// and only a refusal of the box held drops it.
+TEST_F(GrabAndThrowTest, TheHandFollowsTheObjectHeldOnceAChangeIsOver) {
+    struct Boxes {
+        PooledAgent* grabber;
+        PooledAgent* a;
+        PooledAgent* b;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const Boxes&)> listen;
+        char held;
+    };
+    auto onTaken = [this](const Boxes& boxes, std::function<void()> act) {
+        Hands(boxes.grabber)
+            .onGrabbedObjectChanged()
+            .Add(&token, "earlier",
+                 [boxes, act](varnel::IMainBehaviour*, varnel::IMainBehaviour*, varnel::IMainBehaviour* now) {
+                     if (now == boxes.a) act();
+                 });
+    };
+    const Case cases[] = {
+        {"swaps A for B as A is taken",
+         [&](const Boxes& boxes) {
+             onTaken(boxes, [boxes] {
+                 Data(boxes.b).SetGrabber(boxes.grabber);
+                 Hands(boxes.grabber).SetGrabbedObject(boxes.b);
+             });
+         },
+         'B'},
+        {"drops A as it is taken",
+         [&](const Boxes& boxes) {
+             onTaken(boxes, [boxes] { Hands(boxes.grabber).SetGrabbedObject(nullptr); });
+         },
+         '-'},
+        {"lets A be held again as it is refused",
+         [this](const Boxes& boxes) {
+             Data(boxes.a).onCanBeGrabbedChanged().Add(&token, "again",
+                                                       [boxes](varnel::IMainBehaviour*, bool, bool now) {
+                                                           if (!now) Data(boxes.a).SetCanBeGrabbed(true);
+                                                       });
+         },
+         'A'},
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        x += 10;
+        const std::string name = c.name;
+        Boxes boxes{Grabber(name, {x, 0.5f, 0}, false), Object(name + " A", {x + 1, 0.5f, 0}),
+                    Object(name + " B", {x - 1, 0.5f, 0})};
+        c.listen(boxes);
+        Made<GrabHandlingState>(name + " Handling")->CheckoutEnter(boxes.grabber);
+        Detect(boxes.grabber, boxes.a);
+        Data(boxes.a).SetCanBeGrabbed(false);
+        PooledAgent* held = c.held == 'A' ? boxes.a : c.held == 'B' ? boxes.b : nullptr;
+        EXPECT_EQ(Hands(boxes.grabber).GrabbedObject(), held);
+        EXPECT_EQ(boxes.grabber->ContainsTag("Grabbing"), held != nullptr);
+        for (PooledAgent* box : {boxes.a, boxes.b}) {
+            SCOPED_TRACE(box->GetSceneObject()->Name());
+            EXPECT_EQ(Data(box).Grabber(), box == held ? boxes.grabber : nullptr);
+            EXPECT_EQ(Data(box).IsGotGrabbed(), box == held);
+        }
+        if (held != boxes.b) continue;
+        Data(boxes.b).SetCanBeGrabbed(false);
+        EXPECT_EQ(Hands(boxes.grabber).GrabbedObject(), nullptr) << "B's refusal drops B";
+        EXPECT_EQ(Data(boxes.b).Grabber(), nullptr);
+    }
 }
 
 TEST_F(GrabAndThrowTest, AFreeObjectFallingOutOfTheLevelReturnsToWhereItStarted) {
