@@ -122,9 +122,10 @@ void QVLevelFlowLevelEndingDetectionState::EndAreaTriggerEnter(platform::Collide
     if (!occupiedAgent && !HasTag(*entrant, _levelFlowData->PlayerTag())) return;
     // On a kill-host button tutorial the door opens through the tutorial.
     if (_levelFlowData->IsKillHostButtonTutorial()) return;
+    // Marked open first: an entry from inside the events below finds the door open already.
+    _levelFlowData->SetLevelEndDoorIsOpened(true);
     if (varnel::EventSignalContainer* force = _levelFlowData->ForceKillHostEvent()) force->Raise();
     if (varnel::EventSignalContainer* open = _levelFlowData->OpenLevelEndDoorEvent()) open->Raise();
-    _levelFlowData->SetLevelEndDoorIsOpened(true);
 }
 
 void QVLevelFlowLevelEndingDetectionState::OnEndDoorTriggerEnter(platform::Collider& collider) {
@@ -161,21 +162,24 @@ platform::Routine QVLevelFlowLevelEndingDetectionState::DelayedEndingForOccupied
 void QVLevelFlowLevelEndingDetectionState::OnActiveLevelTargetsChangedDuringKillHostButtonTutorial(
     LevelFlowDataSet::TargetList& list) {
     if (!list.Elements().empty() || !QVUtility::PlayerHasHost() || _isKillHostTutorialRunning) return;
+    // Running before the pointer shows: a change of the list from inside its showing starts nothing.
+    _isKillHostTutorialRunning = true;
     if (varnel::EventSignalContainer* killHost = _levelFlowData->KillHostEvent())
         killHost->Register<&QVLevelFlowLevelEndingDetectionState::OnKillHostEventBecauseTutorial>(*this);
     if (platform::SceneObject* pointer = _levelFlowData->KillHostButtonTutorialPointer())
         pointer->SetActive(true);
-    _isKillHostTutorialRunning = true;
 }
 
 void QVLevelFlowLevelEndingDetectionState::OnKillHostEventBecauseTutorial() {
-    if (platform::SceneObject* pointer = _levelFlowData->KillHostButtonTutorialPointer())
-        pointer->SetActive(false);
-    if (varnel::EventSignalContainer* open = _levelFlowData->OpenLevelEndDoorEvent()) open->Raise();
-    _levelFlowData->SetLevelEndDoorIsOpened(true);
+    // The tutorial is over before anything can call back: a kill-host event raised from inside
+    // the hiding or the opening opens nothing more.
     if (varnel::EventSignalContainer* killHost = _levelFlowData->KillHostEvent())
         killHost->Unregister<&QVLevelFlowLevelEndingDetectionState::OnKillHostEventBecauseTutorial>(*this);
     _isKillHostTutorialRunning = false;
+    if (platform::SceneObject* pointer = _levelFlowData->KillHostButtonTutorialPointer())
+        pointer->SetActive(false);
+    _levelFlowData->SetLevelEndDoorIsOpened(true);
+    if (varnel::EventSignalContainer* open = _levelFlowData->OpenLevelEndDoorEvent()) open->Raise();
 }
 
 void QVLevelFlowLevelEndingDetectionState::WarnRemainingEnemiesLeft() {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
@@ -27,6 +30,30 @@ class LevelEndingTest : public testing::LevelFlowRunWorld {
         Frames(1);
         return boss;
     }
+    // A kill-host tutorial level in play, its pointer hidden on an object of its own.
+    platform::SceneObject* PlayKillHostTutorial() {
+        Authored()._isKillHostButtonTutorial = true;
+        auto* ui = platform::SceneObject::Create("UI")->AddComponent<UIManager>();
+        auto* pointer = platform::SceneObject::Create("Pointer");
+        pointer->SetActive(false);
+        ui->SetKillHostButtonTutorialPointer(pointer);
+        Authored()._uiManager = ui;
+        Begin();
+        Frames(1);
+        return pointer;
+    }
+    void AnnounceTargets() {
+        data->NotPlayerControlledOrKilledLevelTargets().onChanged().Raise(
+            data->NotPlayerControlledOrKilledLevelTargets());
+    }
+};
+
+// Runs a call when its object is enabled.
+struct OnEnabled : platform::Cloneable<OnEnabled, platform::Behaviour> {
+    void OnEnable() override {
+        if (call) call();
+    }
+    std::function<void()> call;
 };
 
 TEST_F(LevelEndingTest, AnOccupiedAgentInTheEndAreaOpensTheDoorAndThePlayerAtTheDoorEndsPlay) {
@@ -199,14 +226,7 @@ TEST_F(LevelEndingTest, LeavingDuringTheBossDelayCancelsIt) {
 }
 
 TEST_F(LevelEndingTest, TheKillHostTutorialOpensTheDoorAtTheNextKillHost) {
-    Authored()._isKillHostButtonTutorial = true;
-    auto* ui = platform::SceneObject::Create("UI")->AddComponent<UIManager>();
-    auto* pointer = platform::SceneObject::Create("Pointer");
-    pointer->SetActive(false);
-    ui->SetKillHostButtonTutorialPointer(pointer);
-    Authored()._uiManager = ui;
-    Begin();
-    Frames(1);
+    platform::SceneObject* pointer = PlayKillHostTutorial();
     area->onTriggerEnter().Raise(ColliderOf(*player));
     EXPECT_FALSE(data->LevelEndDoorIsOpened()) << "the end area opens nothing in the tutorial";
     Kill(*a);
@@ -214,14 +234,63 @@ TEST_F(LevelEndingTest, TheKillHostTutorialOpensTheDoorAtTheNextKillHost) {
     EXPECT_FALSE(pointer->ActiveSelf()) << "outside any host";
     QVMain* host = Character("Host", {}, "Agent");
     PlayerData().SetHostMain(host);
-    data->NotPlayerControlledOrKilledLevelTargets().onChanged().Raise(
-        data->NotPlayerControlledOrKilledLevelTargets());
+    AnnounceTargets();
     EXPECT_TRUE(pointer->ActiveSelf());
     data->KillHostEvent()->Raise();
     EXPECT_FALSE(pointer->ActiveSelf());
     EXPECT_TRUE(data->LevelEndDoorIsOpened());
     // Every change that leaves the list empty announces it again.
     EXPECT_EQ(journal, (Journal{"AllKilled", "AllKilled", "KillHost", "OpenDoor"}));
+}
+
+// The player enters the end area again from inside the events its first entry raises: the door
+// opens once and the host is killed once, and a later entry does nothing either.
+TEST_F(LevelEndingTest, AnEndAreaEntryFromInsideItsOwnEventsOpensNothingMore) {
+    Begin();
+    Frames(1);
+    for (const char* from : {"ForceKillHost", "OpenDoor"}) {
+        SCOPED_TRACE(from);
+        data->SetLevelEndDoorIsOpened(false);
+        journal.clear();
+        platform::LifetimeToken listener;
+        bool entered = false;
+        EventOf(from)->Register(varnel::EventAction::FromLambda(&listener, 1, [&] {
+            if (!std::exchange(entered, true)) area->onTriggerEnter().Raise(ColliderOf(*player));
+        }));
+        area->onTriggerEnter().Raise(ColliderOf(*player));
+        EXPECT_EQ(journal, (Journal{"ForceKillHost", "OpenDoor"}));
+        EXPECT_TRUE(data->LevelEndDoorIsOpened());
+        area->onTriggerEnter().Raise(ColliderOf(*player));
+        EXPECT_EQ(journal, (Journal{"ForceKillHost", "OpenDoor"}));
+    }
+}
+
+// A kill-host event raised from inside the tutorial's door opening, or a target-list change from
+// inside the showing of its pointer: the door opens once, and the tutorial starts once.
+TEST_F(LevelEndingTest, TheKillHostTutorialRunsOnceWhatItsOwnStepsRaise) {
+    platform::SceneObject* pointer = PlayKillHostTutorial();
+    int shown = 0;
+    pointer->AddComponent<OnEnabled>()->call = [&] {
+        if (++shown == 1) AnnounceTargets();
+    };
+    Kill(*a);
+    Kill(*b);
+    PlayerData().SetHostMain(Character("Host", {}, "Agent"));
+    journal.clear();
+    AnnounceTargets();
+    EXPECT_TRUE(pointer->ActiveSelf());
+    EXPECT_EQ(shown, 1);
+    bool again = false;
+    EventOf("OpenDoor")->Register(varnel::EventAction::FromLambda(&owner, "again", [&] {
+        if (!std::exchange(again, true)) data->KillHostEvent()->Raise();
+    }));
+    data->KillHostEvent()->Raise();
+    EXPECT_EQ(journal, (Journal{"AllKilled", "AllKilled", "KillHost", "OpenDoor", "KillHost"}));
+    EXPECT_FALSE(pointer->ActiveSelf());
+    EXPECT_TRUE(data->LevelEndDoorIsOpened());
+    data->KillHostEvent()->Raise();
+    EXPECT_EQ(journal.back(), "KillHost") << "the tutorial has let go of the event";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "OpenDoor"), 1);
 }
 
 TEST_F(LevelEndingTest, TheWarningPulsesTheVignetteInFourSteps) {
