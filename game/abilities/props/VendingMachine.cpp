@@ -1,7 +1,5 @@
 #include "game/abilities/props/VendingMachine.h"
 
-#include <algorithm>
-
 #include "framework/foundation/pools/VPoolExtension.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/MainBehaviour.h"
@@ -79,13 +77,13 @@ void VendingMachineOccupiedState::OnUpdate() {
 void VendingMachineOccupiedState::OnLaunchButtonClicked() {
     props::SetActive(_vendingMachineData->_tapVisualObject, false);
     props::SetActive(_vendingMachineData->_exitButton, true);
-    // Never more cans than are left, so the count reaches 0 and releases the player.
-    const int throws = std::min(4, _vendingMachineData->SodaCanAmmo);
-    if (throws <= 0) {
+    if (_vendingMachineData->SodaCanAmmo <= 0) {
         Release();
         return;
     }
-    for (int i = 0; i < throws; ++i) ThrowSodaCan();
+    // Never more cans than are left, so the count reaches 0 and releases the player. A tap from
+    // inside a throw's feedback throws cans too, so the count is read before every can.
+    for (int i = 0; i < 4 && _vendingMachineData->SodaCanAmmo > 0; ++i) ThrowSodaCan();
 }
 
 void VendingMachineOccupiedState::ThrowSodaCan() {
@@ -112,9 +110,10 @@ void VendingMachineOccupiedState::ThrowSodaCan() {
         }
         canMain->BeginIfNot();
     }
-    --data.SodaCanAmmo;
+    // The can that empties the machine releases the player, whatever the feedback throws.
+    const bool last = --data.SodaCanAmmo == 0;
     if (varnel::EventSignalContainer* feedback = _fireFeedback.Get()) feedback->Raise();
-    if (data.SodaCanAmmo == 0) Release();
+    if (last) Release();
 }
 
 void VendingMachineOccupiedState::Release() {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include "framework/events/EventSignalContainer.h"
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "game/abilities/props/PhoneBooth.h"
 #include "game/abilities/props/VendingMachine.h"
@@ -154,6 +158,43 @@ TEST_F(VendingTest, TapsThrowAtMostTheCansLeftAndTheLastReleasesThePlayer) {
         states->Evaluate();
         EXPECT_EQ(states->StateMachine().CurrentState(), notOccupied);
         EXPECT_FALSE(machine->GetDataSet<AgentTargetableDataSet>().IsTargetable());
+        states->CheckoutExit();
+    }
+}
+
+// A tap from inside a can's fire feedback, mid-throw: the machine never throws more cans than it
+// holds, its count never goes below 0, and the player is released once, by the can that empties it.
+TEST_F(VendingTest, ATapFromInsideTheFireFeedbackThrowsOnlyTheCansLeft) {
+    struct Case {
+        int ammo;
+        int tapAtCan;
+    };
+    platform::LifetimeToken token;
+    for (const Case c : {Case{6, 1}, Case{4, 1}, Case{2, 2}, Case{1, 1}, Case{9, 2}}) {
+        SCOPED_TRACE(std::to_string(c.ammo) + " cans, tapped at can " + std::to_string(c.tapAtCan));
+        QVMain* machine = Machine(c.ammo);
+        auto* feedback = platform::DataAsset::Create<varnel::EventSignalContainer>("Fired");
+        occupied->_fireFeedback = feedback;
+        int thrown = 0;
+        feedback->Register(varnel::EventAction::FromLambda(&token, 1, [&] {
+            if (++thrown == c.tapAtCan) button->onClick().Raise();
+        }));
+        int releases = 0;
+        PlayerData().onMainHostChanged().Add(
+            &token, "released",
+            [&](varnel::IMainBehaviour*, varnel::IMainBehaviour* old, varnel::IMainBehaviour* now) {
+                if (old == machine && !now) ++releases;
+            });
+        Occupy(machine);
+        button->onClick().Raise();
+        const int left = std::max(0, c.ammo - 8);
+        EXPECT_EQ(thrown, c.ammo - left);
+        EXPECT_EQ(machine->GetDataSet<VendingMachineDataSet>().SodaCanAmmo, left);
+        EXPECT_EQ(releases, left == 0 ? 1 : 0);
+        EXPECT_EQ(PlayerData().HostMain(), left == 0 ? nullptr : machine);
+        EXPECT_EQ(machine->GetDataSet<AgentConditionData>().Occupied(), left != 0);
+        PlayerData().onMainHostChanged().Remove(&token, "released");
+        PlayerData().SetHostMain(nullptr);
         states->CheckoutExit();
     }
 }
