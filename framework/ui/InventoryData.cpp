@@ -59,9 +59,9 @@ int InventoryData::TotalItemCount() {
 int InventoryData::AddItem(const std::string& key, int count) {
     int32_t& held = Slot(key);
     held = Sum(key, held, count);
-    const int total = held;
     _onItemAdded.Raise(key, count);
-    _onItemChanged.Raise(key, total);
+    // A listener may have changed the count since: the total is the one that stands now.
+    _onItemChanged.Raise(key, GetItemCount(key));
     return count;
 }
 
@@ -74,10 +74,12 @@ int InventoryData::RemoveItem(const std::string& key, int count) {
     // A negative request is taken as asked; only a count below 0 is prevented.
     const int amount = int64_t{*held} - count < 0 ? *held : count;
     *held = Sum(key, *held, -amount);
-    const int total = *held;
     _onItemRemoved.Raise(key, amount);
-    _onItemChanged.Raise(key, total);
-    if (_autoRemoveKeysOnZeroAmount && total == 0) {
+    _onItemChanged.Raise(key, GetItemCount(key));
+    // Listeners may have refilled the key or removed it already: it goes only when it still stands
+    // at 0 after them.
+    const int32_t* left = _itemDictionary.Find(key);
+    if (_autoRemoveKeysOnZeroAmount && left && *left == 0) {
         _itemDictionary.Remove(key);
         _onKeyRemoved.Raise(key);
     }
@@ -94,7 +96,7 @@ int InventoryData::SetItemCount(const std::string& key, int count) {
         std::clamp<int64_t>(change < 0 ? -change : change, 0, std::numeric_limits<int32_t>::max()));
     if (change > 0) _onItemAdded.Raise(key, reported);
     if (change < 0) _onItemRemoved.Raise(key, reported);
-    if (change != 0) _onItemChanged.Raise(key, count);
+    if (change != 0) _onItemChanged.Raise(key, GetItemCount(key));
     return count;
 }
 

@@ -49,7 +49,8 @@ class InventoryData : public IInventory {
     const std::string& DisplayName() const override { return _displayName; }
     CountEvent& onItemAdded() override { return _onItemAdded; }
     CountEvent& onItemRemoved() override { return _onItemRemoved; }
-    // New totals, after the added or removed event.
+    // New totals, after the added or removed event: the key's total as it stands then, with what
+    // those listeners changed.
     CountEvent& onItemChanged() { return _onItemChanged; }
     // No operation raises it.
     KeyEvent& onKeyAdded() override { return _onKeyAdded; }
@@ -75,8 +76,8 @@ class InventoryData : public IInventory {
     // event); raises added with the amount, then changed with the total. Returns the amount.
     int AddItem(const std::string& key, int count) override;
     // Removes at most what is held; an absent key logs "Key no longer exists" and removes nothing.
-    // Raises removed with the amount, then changed with the total; with auto-removal a count of 0
-    // then removes the key (key-removed). Returns the amount removed.
+    // Raises removed with the amount, then changed with the total; with auto-removal a count still 0
+    // after those listeners then removes the key (key-removed). Returns the amount removed.
     int RemoveItem(const std::string& key, int count) override;
     // Stores the count; a new key is stored silently. A rise raises added, a fall removed (both
     // with the difference), then changed. Never removes a key. Returns the count.

@@ -135,6 +135,104 @@ TEST_F(InventoryDataTest, EachOperationRaisesItsEventsInOrder) {
     EXPECT_EQ(log.Messages(), Strings{"Key no longer exists"});
 }
 
+// A listener that changes the key it hears of: the changed event reports the total that stands
+// after it, and auto-removal takes the key only when it is still at 0 after every listener.
+TEST_F(InventoryDataTest, AChangeMadeByAListenerStandsAfterTheOperation) {
+    enum class Hook { Added, Removed, Changed };
+    struct Case {
+        const char* name;
+        int start;
+        std::function<int(InventoryData&)> operation;
+        Hook hook;
+        std::function<void(InventoryData&)> reaction;  // run once, by the hook's first raise
+        Strings events;
+        int count;
+        bool keyLeft;
+    };
+    auto removeLast = [](InventoryData& d) { return d.RemoveItem("k", 2); };
+    const Case cases[] = {
+        {"a changed listener refills the spent key",
+         2,
+         removeLast,
+         Hook::Changed,
+         [](InventoryData& d) { d.AddItem("k", 3); },
+         {"removed k 2", "changed k 0", "added k 3", "changed k 3"},
+         3,
+         true},
+        {"a changed listener sets the spent key back",
+         2,
+         removeLast,
+         Hook::Changed,
+         [](InventoryData& d) { d.SetItemCount("k", 2); },
+         {"removed k 2", "changed k 0", "added k 2", "changed k 2"},
+         2,
+         true},
+        {"a removed listener refills the spent key",
+         2,
+         removeLast,
+         Hook::Removed,
+         [](InventoryData& d) { d.AddItem("k", 3); },
+         {"removed k 2", "added k 3", "changed k 3", "changed k 3"},
+         3,
+         true},
+        {"a changed listener removes the spent key itself",
+         2,
+         removeLast,
+         Hook::Changed,
+         [](InventoryData& d) { d.RemoveItem("k", 0); },
+         {"removed k 2", "changed k 0", "removed k 0", "changed k 0", "key removed k"},
+         0,
+         false},
+        {"a changed listener removes every key",
+         2,
+         removeLast,
+         Hook::Changed,
+         [](InventoryData& d) { d.RemoveAll(); },
+         {"removed k 2", "changed k 0", "remove all"},
+         0,
+         false},
+        {"an added listener sets a new count",
+         2,
+         [](InventoryData& d) { return d.AddItem("k", 3); },
+         Hook::Added,
+         [](InventoryData& d) { d.SetItemCount("k", 10); },
+         {"added k 3", "added k 5", "changed k 10", "changed k 10"},
+         10,
+         true},
+        {"a removed listener of a set adds to it",
+         5,
+         [](InventoryData& d) { return d.SetItemCount("k", 2); },
+         Hook::Removed,
+         [](InventoryData& d) { d.AddItem("k", 1); },
+         {"removed k 3", "added k 1", "changed k 3", "changed k 3"},
+         3,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InventoryData inventory;
+        inventory._autoRemoveKeysOnZeroAmount = true;
+        inventory.SetItemCount("k", c.start);
+        events.clear();
+        Watch(inventory);
+        bool reacted = false;
+        auto react = [&](const std::string&, int) {
+            if (reacted) return;
+            reacted = true;
+            c.reaction(inventory);
+        };
+        IInventory::CountEvent& hooked = c.hook == Hook::Added     ? inventory.onItemAdded()
+                                         : c.hook == Hook::Removed ? inventory.onItemRemoved()
+                                                                   : inventory.onItemChanged();
+        hooked.Add(this, "react", react);
+        c.operation(inventory);
+        EXPECT_EQ(events, c.events);
+        EXPECT_EQ(inventory.GetItemCount("k"), c.count);
+        EXPECT_EQ(inventory.ContainsKey("k"), c.keyLeft);
+    }
+    EXPECT_EQ(log.Entries().size(), 0u);
+}
+
 TEST_F(InventoryDataTest, RemoveAllRaisesOnlyItsOwnEvent) {
     for (bool autoRemove : {false, true}) {
         SCOPED_TRACE(autoRemove);
