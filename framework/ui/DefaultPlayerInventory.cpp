@@ -36,8 +36,11 @@ struct Forwarder {
     void OnChanged(const std::string& key, int count) {
         Player& player = ThePlayer();
         player.changed.Raise(key, count);
+        // A changed listener may have changed the count again: the key's actions hear the total that
+        // stands now, not the one this raise began with.
         auto entry = player.changeEvents.find(key);
-        if (entry != player.changeEvents.end()) entry->second.Raise(count);
+        if (entry != player.changeEvents.end())
+            entry->second.Raise(player.inventory ? player.inventory->GetItemCount(key) : count);
     }
 };
 Forwarder& TheForwarder() {

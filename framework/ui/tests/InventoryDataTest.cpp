@@ -371,6 +371,24 @@ TEST_F(InventoryDataTest, ThePlayerAccessReturnsTotalsAndItemChangeEvents) {
     EXPECT_EQ(DefaultPlayerInventory::GetItemCount(nullptr), 0);
 }
 
+TEST_F(InventoryDataTest, AChangeActionHearsTheTotalThatStandsAfterTheChangedListeners) {
+    ItemKeyProvider* coin = Provider("Coin", "coin");
+    DefaultPlayerInventory::SetInventory(std::make_shared<InventoryData>());
+    std::vector<int> heard;
+    DefaultPlayerInventory::RegisterChangeEvent(
+        *coin, DefaultPlayerInventory::ChangeAction::DelegateType::FromLambda(
+                   this, "coin", [&](int count) { heard.push_back(count); }));
+    // A bonus for the first coin, given by a listener of the change itself.
+    bool bonus = false;
+    DefaultPlayerInventory::onItemChanged().Add(this, "bonus", [&](const std::string&, int) {
+        if (bonus) return;
+        bonus = true;
+        DefaultPlayerInventory::AddItem(coin, 10);
+    });
+    EXPECT_EQ(DefaultPlayerInventory::AddItem(coin, 1), 11);
+    EXPECT_EQ(heard, (std::vector<int>{11, 11})) << "the last total heard is the one that stands";
+}
+
 TEST_F(InventoryDataTest, TheWrapperWorksOnceTheApplicationIsPreparedAndTellsPresenceFromCount) {
     auto* boardKey = platform::DataAsset::Create<BlackboardKey>(
         "Player", [](BlackboardKey& k) { k._blackboardId = "Player"; });
