@@ -5,6 +5,7 @@
 #include <exception>
 #include <limits>
 
+#include "framework/foundation/serialization/StoredFields.h"
 #include "framework/foundation/serialization/VSerialization.h"
 #include "framework/ui/CD_ItemCountConfig.h"
 #include "platform/core/Log.h"
@@ -175,9 +176,15 @@ void to_json(nlohmann::json& json, const InventoryData& inventory) {
 }
 
 void from_json(const nlohmann::json& json, InventoryData& inventory) {
-    inventory._autoRemoveKeysOnZeroAmount = json.value("_autoRemoveKeysOnZeroAmount", false);
-    inventory._displayName = json.value("_displayName", std::string());
-    inventory._serializedJson_itemDictionary = json.value("_serializedJson_itemDictionary", std::string());
+    if (!json.is_object()) throw SerializationError("the stored inventory is not a record");
+    // Field by field: a mistyped name or flag keeps its default and costs none of the counts. The
+    // name comes first, so that the other lines can name the inventory.
+    StoredFields::ReadOrKeep(json, "_displayName", inventory._displayName, "Inventory ''");
+    const std::string owner = "Inventory '" + inventory._displayName + "'";
+    StoredFields::ReadOrKeep(json, "_autoRemoveKeysOnZeroAmount", inventory._autoRemoveKeysOnZeroAmount,
+                             owner);
+    StoredFields::ReadOrKeep(json, "_serializedJson_itemDictionary", inventory._serializedJson_itemDictionary,
+                             owner);
     inventory.OnAfterDeserialize();
 }
 

@@ -127,6 +127,7 @@ class InventoryData : public IInventory {
 };
 
 // The stored form: the counts as the dictionary's text, the display name and the auto-removal flag.
+// A mistyped name or flag keeps its default, with a line naming it; the counts are read all the same.
 void to_json(nlohmann::json& json, const InventoryData& inventory);
 void from_json(const nlohmann::json& json, InventoryData& inventory);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/foundation/collections/SetOperations.h"
+#include "framework/foundation/serialization/StoredFields.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Event.h"
@@ -338,9 +339,10 @@ struct adl_serializer<varnel::ListHashSet<T>> {
     template <class Json>
     static void from_json(const Json& j, varnel::ListHashSet<T>& set) {
         varnel::ListHashSet<T> read;
-        read._enableAddEvent = j.value("_enableAddEvent", false);
-        read._enableRemoveEvent = j.value("_enableRemoveEvent", false);
-        read._enableChangedEvent = j.value("_enableChangedEvent", false);
+        // A mistyped flag keeps its default and costs none of the list.
+        varnel::StoredFields::ReadOrKeep(j, "_enableAddEvent", read._enableAddEvent, "ListHashSet");
+        varnel::StoredFields::ReadOrKeep(j, "_enableRemoveEvent", read._enableRemoveEvent, "ListHashSet");
+        varnel::StoredFields::ReadOrKeep(j, "_enableChangedEvent", read._enableChangedEvent, "ListHashSet");
         read.SetList(j.at("List").template get<std::vector<T>>());
         set = read;
     }

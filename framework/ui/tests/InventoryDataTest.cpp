@@ -424,22 +424,32 @@ TEST_F(InventoryDataTest, TheWrapperWorksOnceTheApplicationIsPreparedAndTellsPre
     EXPECT_FALSE(wrapper->DoesItemExistInInventory(*gem));
 }
 
-TEST_F(InventoryDataTest, AnInventorySurvivesItsBlackboardsSaveFileAndADamagedEntryIsSkipped) {
-    auto* boardKey = platform::DataAsset::Create<BlackboardKey>(
+// The registered blackboard "Player", whose variable "Inventory" the overrider sets to `authored`.
+class StoredInventoryTest : public InventoryDataTest {
+  protected:
+    ConfigurableBlackboard* PlayerBoard(const std::shared_ptr<InventoryData>& authored) {
+        auto* overrider = platform::SceneObject::Create("Board")->AddComponent<InventoryDataVBO>();
+        auto* board = overrider->GetSceneObject()->AddComponent<ConfigurableBlackboard>();
+        overrider->_key = key;
+        overrider->_value = authored;
+        overrider->ApplyOverrides(*board);
+        GlobalBlackboardKeeper::Add(*boardKey, *board);
+        return board;
+    }
+
+    BlackboardKey* boardKey = platform::DataAsset::Create<BlackboardKey>(
         "Player", [](BlackboardKey& k) { k._blackboardId = "Player"; });
-    auto* key = platform::DataAsset::Create<InventoryDataCVK>(
+    InventoryDataCVK* key = platform::DataAsset::Create<InventoryDataCVK>(
         "Inventory", [](InventoryDataCVK& k) { k._id = "Inventory"; });
-    auto* overrider = platform::SceneObject::Create("Board")->AddComponent<InventoryDataVBO>();
-    auto* board = overrider->GetSceneObject()->AddComponent<ConfigurableBlackboard>();
+};
+
+TEST_F(StoredInventoryTest, AnInventorySurvivesItsBlackboardsSaveFileAndADamagedEntryIsSkipped) {
     auto authored = std::make_shared<InventoryData>();
     authored->_displayName = "Player";
     authored->_autoRemoveKeysOnZeroAmount = true;
     authored->SetItemCount("coin", 12);
     authored->SetItemCount("gem", -2);
-    overrider->_key = key;
-    overrider->_value = authored;
-    overrider->ApplyOverrides(*board);
-    GlobalBlackboardKeeper::Add(*boardKey, *board);
+    ConfigurableBlackboard* board = PlayerBoard(authored);
     ASSERT_EQ(key->Get(*board)->Value(), authored) << "the variable shares the authored inventory";
 
     std::string last;
@@ -467,6 +477,58 @@ TEST_F(InventoryDataTest, AnInventorySurvivesItsBlackboardsSaveFileAndADamagedEn
     EXPECT_EQ(
         log.Errors(),
         Strings{"Inventory 'Player': the entry 'gem' is no 32-bit count and is not read back: \"lots\""});
+}
+
+// A mistyped name, flag or count text beside the counts: that field keeps its default with one line
+// naming it, and the rest of the inventory is read back.
+TEST_F(StoredInventoryTest, AMistypedFieldOfAStoredInventoryCostsNoneOfTheOthers) {
+    struct Case {
+        const char* field;
+        nlohmann::json stored;
+        std::string name;
+        bool autoRemove;
+        int coins;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"_displayName", 7, "", true, 290,
+         "Inventory '': the field '_displayName' is not a text and keeps its default"},
+        {"_autoRemoveKeysOnZeroAmount", "yes", "Player", false, 290,
+         "Inventory 'Player': the field '_autoRemoveKeysOnZeroAmount' is not true or false and keeps its "
+         "default"},
+        {"_serializedJson_itemDictionary", 5, "Player", true, 0,
+         "Inventory 'Player': the field '_serializedJson_itemDictionary' is not a text and keeps its "
+         "default"},
+    };
+    auto authored = std::make_shared<InventoryData>();
+    authored->_displayName = "Player";
+    authored->_autoRemoveKeysOnZeroAmount = true;
+    authored->SetItemCount("coin", 290);
+    authored->SetItemCount("Katana", 1);
+    ConfigurableBlackboard* board = PlayerBoard(authored);
+    std::string last;
+    ASSERT_TRUE(VSerialization::PrepareBlackboardSave(boardKey, last));
+    const nlohmann::json saved =
+        nlohmann::json::parse(platform::SaveFiles::LoadText("Inventory", "Player.save", ""));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        // The inventory's own record lies inside the envelopes of its pointer and its class.
+        nlohmann::json damaged = saved;
+        nlohmann::json& record = damaged["value"]["value"];
+        ASSERT_TRUE(record.contains(c.field)) << saved.dump();
+        record[c.field] = c.stored;
+        platform::SaveFiles::SaveText("Inventory", damaged.dump(), "Player.save");
+        log.Clear();
+        key->Get(*board)->SetValue(std::make_shared<InventoryData>());
+        EXPECT_TRUE(VSerialization::ReadBlackboardSave(boardKey));
+        std::shared_ptr<InventoryData> read = key->Get(*board)->Value();
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->_displayName, c.name);
+        EXPECT_EQ(read->_autoRemoveKeysOnZeroAmount, c.autoRemove);
+        EXPECT_EQ(read->GetItemCount("coin"), c.coins);
+        EXPECT_EQ(read->GetItemCount("Katana"), c.coins ? 1 : 0);
+        EXPECT_EQ(log.Errors(), Strings{c.error});
+    }
 }
 
 }  // namespace

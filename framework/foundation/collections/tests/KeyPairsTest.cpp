@@ -4,7 +4,9 @@
 
 #include "framework/foundation/collections/KDictionaryExtension.h"
 #include "framework/foundation/collections/KeyPairs.h"
+#include "framework/foundation/collections/ListHashSet.h"
 #include "framework/foundation/collections/SerializableHashSet.h"
+#include "platform/testing/LogCapture.h"
 
 namespace varnel {
 namespace {
@@ -210,6 +212,25 @@ TEST(SmallContainersTest, StoredFormsRoundTrip) {
     EXPECT_EQ(readHashed.List(), (Ints{3, 1}));
     EXPECT_TRUE(readHashed._enableAddEvent);
     EXPECT_FALSE(readHashed._enableChangedEvent);
+}
+
+// A mistyped event flag of a stored list keeps its default; the list and the other flags are read.
+TEST(SmallContainersTest, AStoredListWithAMistypedFlagKeepsItsItems) {
+    ListHashSet<int> hashed{3, 1};
+    hashed._enableAddEvent = hashed._enableRemoveEvent = true;
+    VSerialization::ObjectList objects;
+    std::string json;
+    VSerialization::SerializeValue(hashed, objects, json);
+    nlohmann::json stored = nlohmann::json::parse(json);
+    stored["value"]["_enableAddEvent"] = "yes";
+    platform::testing::LogCapture log;
+    ListHashSet<int> read;
+    VSerialization::DeserializeValue(read, objects, stored.dump());
+    EXPECT_EQ(read.List(), (Ints{3, 1}));
+    EXPECT_FALSE(read._enableAddEvent);
+    EXPECT_TRUE(read._enableRemoveEvent);
+    EXPECT_EQ(log.Errors(),
+              Strings{"ListHashSet: the field '_enableAddEvent' is not true or false and keeps its default"});
 }
 
 }  // namespace
