@@ -1,7 +1,11 @@
 #include "framework/blackboards/saving/BlackboardSaveFiles.h"
 
 #include <exception>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <system_error>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -13,13 +17,54 @@
 #include "framework/variables/ListVariableKeys.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
+#include "platform/io/JsonFile.h"
 #include "platform/io/SaveFiles.h"
 
 namespace varnel::VSerialization {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 std::string FileOf(const BlackboardKey& key) { return key.BlackboardID() + ".save"; }
+
+// The save files whose last read left entries unread, with those entries' IDs: the next write would
+// put the run's values over texts that were never taken in.
+std::unordered_map<std::string, std::vector<std::string>>& UnreadEntries() {
+    static std::unordered_map<std::string, std::vector<std::string>> files;
+    static platform::StaticReset::Registration reset([] { files.clear(); });
+    return files;
+}
+
+// Before a file with unread entries is written, it is copied as it stands to the name a damaged file
+// is kept under, once; false (with an error) when it could not be kept, and the file is then not
+// written.
+bool KeepUnreadAside(const std::string& file) {
+    auto unread = UnreadEntries().find(file);
+    if (unread == UnreadEntries().end()) return true;
+    std::string entries;
+    for (const std::string& id : unread->second) entries += (entries.empty() ? "'" : ", '") + id + "'";
+    const std::string what = unread->second.size() == 1 ? "the entry " + entries + " was not read back"
+                                                        : "the entries " + entries + " were not read back";
+    std::error_code error;
+    const std::optional<fs::path> path = platform::SaveFiles::PathOf(file);
+    if (path && fs::exists(fs::symlink_status(*path, error))) {
+        const fs::path aside = platform::JsonFile::CorruptName(*path);
+        fs::copy_file(*path, aside, fs::copy_options::none, error);
+        if (error) {
+            std::error_code ignored;
+            fs::remove(aside, ignored);
+            platform::Log::Error("Blackboard save file '" + file + "' is not written: " + what +
+                                 " and the file could not be kept aside (" + error.message() + ")");
+            return false;
+        }
+        platform::Log::Error("Blackboard save file '" + file + "' is kept as '" + aside.string() +
+                             "' before it is written: " + what);
+    }
+    UnreadEntries().erase(unread);
+    return true;
+}
 
 template <class V>
 struct VariableValue;
@@ -86,6 +131,7 @@ bool PrepareBlackboardSave(const BlackboardKey* key, std::string& serializationS
         serializationString = json;
         entries.emplace_back(variableId, std::move(json));
     }
+    if (!entries.empty() && !KeepUnreadAside(file)) return false;
     // Both steps report their own lines; a variable left out makes the save a failed one too.
     return platform::SaveFiles::SaveTexts(entries, file) && allSerialized;
 }
@@ -104,6 +150,7 @@ bool ReadBlackboardSave(const BlackboardKey* key) {
     const std::string file = FileOf(*key);
     const nlohmann::json stored = platform::SaveFiles::LoadAll(file);
     ObjectList objects;
+    std::vector<std::string> unread;
     for (const auto& [variableId, variable] : blackboard.StringKeyDictionary()) {
         if (!variable || !IsPersistedValueType(variable->ValueType())) continue;
         try {
@@ -121,7 +168,13 @@ bool ReadBlackboardSave(const BlackboardKey* key) {
         } catch (const std::exception& error) {
             platform::Log::Error("Blackboard save file '" + file + "': the entry '" + variableId +
                                  "' is not read back: " + error.what());
+            if (stored.contains(variableId)) unread.push_back(variableId);
         }
+    }
+    if (unread.empty()) {
+        UnreadEntries().erase(file);
+    } else {
+        UnreadEntries()[file] = std::move(unread);
     }
     return true;
 }

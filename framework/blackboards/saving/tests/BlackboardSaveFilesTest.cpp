@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <string>
@@ -294,13 +296,13 @@ TEST_F(BlackboardSaveFilesTest, ADamagedEntryIsReportedAndTheRestAreRead) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
-        log.Clear();
         SetAll(1, 1.0f, Vector3(), "a", {});
         board->SaveBlackboardToFile();
         Set("Label", Boxed(std::string("changed")));
         Set("Speed", Boxed(0.0f));
         Set("Health", Boxed(2));
         platform::SaveFiles::SaveJson("Health", each.stored, "Game.save");
+        log.Clear();
         board->LoadBlackboardFromFile();
         EXPECT_EQ(ValueOf<int>("Health"), 2);
         EXPECT_EQ(ValueOf<std::string>("Label"), "a");
@@ -311,6 +313,58 @@ TEST_F(BlackboardSaveFilesTest, ADamagedEntryIsReportedAndTheRestAreRead) {
                   0u)
             << log.Errors()[0];
     }
+}
+
+// The save after a read that left an entry unread first keeps the file as it was, once.
+TEST_F(BlackboardSaveFilesTest, AFileWithAnEntryNotReadBackIsKeptAsideBeforeTheNextSave) {
+    const std::filesystem::path path = data.data / "Game.save";
+    const std::filesystem::path aside = data.data / "Game.save.corrupt";
+    auto textOf = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::vector<nlohmann::json> damaged = {"{not json", R"({"$type":"std::string","value":"seven"})",
+                                                 12};
+    for (const nlohmann::json& stored : damaged) {
+        SCOPED_TRACE(stored.dump());
+        SetAll(1, 1.0f, Vector3(), "a", {});
+        board->SaveBlackboardToFile();
+        platform::SaveFiles::SaveJson("Health", stored, "Game.save");
+        const std::string before = textOf(path);
+        board->LoadBlackboardFromFile();
+        board->LoadBlackboardFromFile();
+        Set("Health", Boxed(5));
+        log.Clear();
+        std::string last;
+        EXPECT_TRUE(VSerialization::PrepareBlackboardSave(gameKey, last));
+        EXPECT_EQ(log.Errors(),
+                  std::vector<std::string>{"Blackboard save file 'Game.save' is kept as '" + aside.string() +
+                                           "' before it is written: the entry 'Health' was not "
+                                           "read back"});
+        EXPECT_EQ(textOf(aside), before) << "the file as it was";
+        board->LoadBlackboardFromFile();
+        EXPECT_EQ(ValueOf<int>("Health"), 5) << "the save itself went on";
+        // Kept once: the next saves write as usual.
+        log.Clear();
+        EXPECT_TRUE(VSerialization::PrepareBlackboardSave(gameKey, last));
+        EXPECT_TRUE(log.Errors().empty());
+        EXPECT_FALSE(std::filesystem::exists(data.data / "Game.save.corrupt.1"));
+        std::filesystem::remove(aside);
+    }
+
+    // An entry that reads again by the next read leaves nothing to keep.
+    platform::SaveFiles::SaveJson("Health", 12, "Game.save");
+    board->LoadBlackboardFromFile();
+    Set("Health", Boxed(6));
+    std::string health;
+    VSerialization::ObjectList objects;
+    VSerialization::SerializeValue(Boxed(6), objects, health);
+    platform::SaveFiles::SaveText("Health", health, "Game.save");
+    board->LoadBlackboardFromFile();
+    log.Clear();
+    board->SaveBlackboardToFile();
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_FALSE(std::filesystem::exists(aside));
 }
 
 TEST_F(BlackboardSaveFilesTest, AValueThatCannotBeWrittenIsLeftOutAndTheRestAreWritten) {
