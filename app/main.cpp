@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,10 +40,16 @@ class PrintingSink : public platform::ILogSink {
 constexpr const char* kUsage =
     "usage: qvplay [--frames N] [--seed N] [--content standard|empty-list|missing-scene] [--help]\n";
 
-// Asked for, the usage is the answer; after a wrong argument it is an error.
-[[noreturn]] void Usage(bool asked) {
-    std::fputs(kUsage, asked ? stdout : stderr);
-    std::exit(asked ? 0 : 2);
+// Asked for, the usage is the answer.
+[[noreturn]] void Usage() {
+    std::fputs(kUsage, stdout);
+    std::exit(0);
+}
+
+// A wrong argument is named first, then the usage follows.
+[[noreturn]] void Refuse(const std::string& why) {
+    std::fprintf(stderr, "qvplay: %s\n%s", why.c_str(), kUsage);
+    std::exit(2);
 }
 
 // A count is decimal digits only: no sign, no space, not empty, at most `most`.
@@ -64,23 +69,27 @@ struct Arguments {
 Arguments Parse(int argc, char** argv) {
     Arguments arguments;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            Usage(true);
-        } else if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
+        const std::string_view argument = argv[i];
+        const bool takesValue = argument == "--frames" || argument == "--seed" || argument == "--content";
+        if (argument == "--help" || argument == "-h") {
+            Usage();
+        } else if (takesValue && i + 1 == argc) {
+            Refuse("option '" + std::string(argument) + "' needs a value");
+        } else if (argument == "--frames") {
             const std::optional<int> frames = Count(argv[++i], 100000000);
             if (!frames) {
                 std::fprintf(stderr, "qvplay: --frames needs a whole number of 0 or more\n");
                 std::exit(2);
             }
             arguments.frames = *frames;
-        } else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
+        } else if (argument == "--seed") {
             const std::optional<int> seed = Count(argv[++i], INT32_MAX);
             if (!seed) {
                 std::fprintf(stderr, "qvplay: --seed needs a whole number from 0 to 2147483647\n");
                 std::exit(2);
             }
             arguments.options.seed = *seed;
-        } else if (std::strcmp(argv[i], "--content") == 0 && i + 1 < argc) {
+        } else if (argument == "--content") {
             const std::string kind = argv[++i];
             if (kind == "standard") {
                 arguments.options.content = qvplay::ContentKind::Standard;
@@ -89,10 +98,12 @@ Arguments Parse(int argc, char** argv) {
             } else if (kind == "missing-scene") {
                 arguments.options.content = qvplay::ContentKind::LevelWithoutScene;
             } else {
-                Usage(false);
+                Refuse("unknown content '" + kind + "'");
             }
+        } else if (argument.starts_with('-')) {
+            Refuse("unknown option '" + std::string(argument) + "'");
         } else {
-            Usage(false);
+            Refuse("unexpected argument '" + std::string(argument) + "'");
         }
     }
     return arguments;

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""qvplay answers --help on stdout, refuses bad arguments with the usage or a reason on stderr, and fails
-the run when its progress could not be saved."""
+"""qvplay answers --help on stdout, names a bad argument before the usage or gives a reason on stderr,
+and fails the run when its progress could not be saved."""
 import os
 import subprocess
 import sys
@@ -44,10 +44,23 @@ class CommandLineTest(unittest.TestCase):
             with self.subTest(text=text):
                 self.assertEqual(run("--seed", text), (2, "", BAD_SEED))
 
-    def test_a_wrong_or_incomplete_argument_prints_the_usage_on_stderr(self):
-        for arguments in (["--frames"], ["--seed"], ["--content"], ["--content", "other"], ["--fast"], ["help"]):
+    def test_a_wrong_or_incomplete_argument_is_named_before_the_usage_on_stderr(self):
+        for arguments, reason in (
+                (["--frames"], "option '--frames' needs a value"),
+                (["--seed"], "option '--seed' needs a value"),
+                (["--frames", "5", "--content"], "option '--content' needs a value"),
+                (["--content", "other"], "unknown content 'other'"),
+                (["--content", ""], "unknown content ''"),
+                (["--fast"], "unknown option '--fast'"),
+                (["-x"], "unknown option '-x'"),
+                (["--frames=5"], "unknown option '--frames=5'"),
+                (["help"], "unexpected argument 'help'"),
+                (["--seed", "3", "5"], "unexpected argument '5'"),
+                ([""], "unexpected argument ''")):
             with self.subTest(arguments=arguments):
-                self.assertEqual(run(*arguments), (2, "", USAGE))
+                self.assertEqual(run(*arguments), (2, "", f"qvplay: {reason}\n" + USAGE))
+        # The first wrong argument is the one named, and help asked for after it comes too late.
+        self.assertEqual(run("--fast", "help", "--help"), (2, "", "qvplay: unknown option '--fast'\n" + USAGE))
 
     def test_good_frame_counts_play(self):
         for text, frames in (("0", 0), ("3", 3), ("007", 7)):
