@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <memory>
 #include <new>
-#include <optional>
 #include <vector>
 
 #include "platform/core/Errors.h"
+#include "platform/objects/ComponentSnapshot.h"
 #include "platform/objects/Scene.h"
 #include "platform/objects/SceneManager.h"
 #include "platform/objects/Transform.h"
@@ -96,11 +96,10 @@ Component* SceneObject::AttachComponent(std::unique_ptr<Component> component) {
 
 namespace {
 
-// Reusable lists for RefreshHierarchy, one pair per nesting level (activation callbacks may switch
+// Reusable lists for RefreshHierarchy, one per nesting level (activation callbacks may switch
 // other objects), so switching objects on and off allocates nothing once warm.
 struct RefreshLists {
     std::vector<SceneObject*> changed;
-    std::vector<Component*> components;
 };
 
 class RefreshScratch {
@@ -110,7 +109,6 @@ class RefreshScratch {
         if (levels.size() <= _depth) levels.push_back(std::make_unique<RefreshLists>());
         _lists = levels[_depth].get();
         _lists->changed.clear();
-        _lists->components.clear();
     }
     ~RefreshScratch() { --Depth(); }
     RefreshScratch(const RefreshScratch&) = delete;
@@ -132,37 +130,10 @@ class RefreshScratch {
     RefreshLists* _lists;
 };
 
-// The components of one object as they are when its switch is delivered: callbacks may add or
-// remove components meanwhile. Up to eight sit on the stack, more in a scratch list.
-class ComponentSnapshot {
-  public:
-    explicit ComponentSnapshot(const detail::ComponentList& components) : _count(components.size()) {
-        if (_count > kInline) {
-            std::vector<Component*>& spill = _spill.emplace().Lists().components;
-            spill.assign(components.begin(), components.end());
-            _items = spill.data();
-        } else {
-            std::copy(components.begin(), components.end(), _inline);
-        }
-    }
-    ComponentSnapshot(const ComponentSnapshot&) = delete;
-    ComponentSnapshot& operator=(const ComponentSnapshot&) = delete;
-
-    Component* const* begin() const { return _items; }
-    Component* const* end() const { return _items + _count; }
-
-  private:
-    static constexpr size_t kInline = 8;
-    Component* _inline[kInline];
-    Component** _items = _inline;
-    size_t _count;
-    std::optional<RefreshScratch> _spill;
-};
-
 }  // namespace
 
 void SceneObject::DeliverActivation() {
-    ComponentSnapshot components(_components);
+    const ComponentSnapshot components(*this);
     Behaviour::DeliverSwitch(*this, components.begin(), components.end());
 }
 

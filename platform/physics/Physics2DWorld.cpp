@@ -5,6 +5,7 @@
 
 #include "platform/core/InterfaceCast.h"
 #include "platform/core/Lifetime.h"
+#include "platform/objects/ComponentSnapshot.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/physics/Collider2D.h"
 
@@ -47,12 +48,15 @@ bool Overlap(const Collider2D& a, const Collider2D& b) {
 
 enum class Phase { Exit, Enter, Stay };
 
-// The handlers on the collider's object, then on its body's object.
+// The handlers on the collider's object, then on its body's object, each object's as they stand when
+// its walk begins. One destroyed by an earlier handler is not called, and the walk ends once a handler
+// has taken either collider out.
 template <class Call>
-void ForEachHandler(Collider2D& self, Call&& call) {
+void ForEachHandler(Collider2D& self, Collider2D& other, Call&& call) {
     auto visit = [&](const SceneObject& object) {
-        for (size_t i = 0; i < object.ComponentCount(); ++i) {
-            Component* component = object.ComponentAt(i);
+        const ComponentSnapshot components(object);
+        for (Component* component : components) {
+            if (component->IsDestroyed()) continue;
             auto* handler = InterfaceCast<IContactHandler2D>(component);
             if (!handler) continue;
             if (Behaviour* behaviour = Behaviour::Of(component);
@@ -60,10 +64,12 @@ void ForEachHandler(Collider2D& self, Call&& call) {
                 continue;
             }
             detail::InvokeInScope(component, [&] { call(*handler); });
+            if (!self.IsActiveAndEnabled() || !other.IsActiveAndEnabled()) return false;
         }
+        return true;
     };
     const SceneObject* own = self.GetSceneObject();
-    visit(*own);
+    if (!visit(*own)) return;
     if (const Rigidbody2D* body = self.AttachedRigidbody(); body && body->GetSceneObject() != own) {
         visit(*body->GetSceneObject());
     }
@@ -71,7 +77,7 @@ void ForEachHandler(Collider2D& self, Call&& call) {
 
 void Deliver(Collider2D& self, Collider2D& other, bool trigger, Phase phase) {
     if (trigger) {
-        ForEachHandler(self, [&](IContactHandler2D& handler) {
+        ForEachHandler(self, other, [&](IContactHandler2D& handler) {
             if (phase == Phase::Enter) handler.OnTriggerEnter2D(other);
             if (phase == Phase::Stay) handler.OnTriggerStay2D(other);
             if (phase == Phase::Exit) handler.OnTriggerExit2D(other);
@@ -88,7 +94,7 @@ void Deliver(Collider2D& self, Collider2D& other, bool trigger, Phase phase) {
     const Vector2 between = other.WorldCenter() - self.WorldCenter();
     collision.contacts.push_back({(self.WorldCenter() + other.WorldCenter()) * 0.5f,
                                   between.Normalized() * -1.0f, 0.0f, &self, &other});
-    ForEachHandler(self, [&](IContactHandler2D& handler) {
+    ForEachHandler(self, other, [&](IContactHandler2D& handler) {
         if (phase == Phase::Enter) handler.OnCollisionEnter2D(collision);
         if (phase == Phase::Stay) handler.OnCollisionStay2D(collision);
         if (phase == Phase::Exit) handler.OnCollisionExit2D(collision);
@@ -113,6 +119,18 @@ void Physics2DWorld::Remove(Collider2D& collider) {
 }
 
 void Physics2DWorld::Step() {
+    // The pairs in hand are reported whole before the next step looks for its own.
+    if (_reporting) {
+        ++_askedSteps;
+        return;
+    }
+    // What a contact callback destroys keeps its memory until the reports are done.
+    detail::EngineScope scope;
+    StepNow();
+    for (; _askedSteps > 0; --_askedSteps) StepNow();
+}
+
+void Physics2DWorld::StepNow() {
     std::erase_if(_colliders, [](const Ref<Collider2D>& c) { return !c; });
     std::erase_if(_pairs, [](const Pair& pair) { return !pair.a || !pair.b; });
     ++_stamp;
@@ -147,12 +165,21 @@ void Physics2DWorld::Step() {
         }
     }
     std::erase_if(_pairs, [&](const Pair& pair) { return pair.stamp != _stamp; });
+    _reporting = true;
+    struct Reporting {
+        bool& reporting;
+        ~Reporting() { reporting = false; }
+    } reporting{_reporting};
     const std::pair<const std::vector<Pair>*, Phase> phases[] = {
         {&_ended, Phase::Exit}, {&_began, Phase::Enter}, {&_stayed, Phase::Stay}};
     for (auto [pairs, phase] : phases) {
         for (const Pair& pair : *pairs) {
-            if (pair.a && pair.b) Deliver(*pair.a, *pair.b, pair.trigger, phase);
-            if (pair.a && pair.b) Deliver(*pair.b, *pair.a, pair.trigger, phase);
+            // A collider switched off or destroyed by an earlier handler has ended its contacts.
+            const auto live = [&] {
+                return pair.a && pair.b && pair.a->IsActiveAndEnabled() && pair.b->IsActiveAndEnabled();
+            };
+            if (live()) Deliver(*pair.a, *pair.b, pair.trigger, phase);
+            if (live()) Deliver(*pair.b, *pair.a, pair.trigger, phase);
         }
     }
 }

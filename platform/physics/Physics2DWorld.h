@@ -12,7 +12,9 @@ class Collider2D;
 // The 2D contacts of one world: each fixed step it finds the pairs of enabled 2D colliders that
 // overlap (circles and axis-aligned boxes) and reports to the pairs' IContactHandler2D components
 // the exits of the step, then the enters, then the stays. A collider that leaves ends its contacts
-// without an exit. No 2D motion is simulated: shapes are where their objects are.
+// without an exit. No 2D motion is simulated: shapes are where their objects are. A step asked for
+// from a contact callback runs once every pair in hand has been reported, before the step that
+// reported them returns.
 class Physics2DWorld {
   public:
     void Add(Collider2D& collider);
@@ -20,6 +22,8 @@ class Physics2DWorld {
     void Step();
 
   private:
+    void StepNow();
+
     struct Pair {
         Ref<Collider2D> a, b;
         bool trigger = false;
@@ -31,6 +35,9 @@ class Physics2DWorld {
     // A step's reports, kept so a warm step allocates nothing.
     std::vector<Pair> _ended, _began, _stayed;
     uint32_t _stamp = 0;
+    bool _reporting = false;
+    // Steps asked for while the pairs were being reported.
+    int _askedSteps = 0;
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "platform/core/InterfaceCast.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Log.h"
+#include "platform/objects/ComponentSnapshot.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
 #include "platform/physics/BulletConvert.h"
@@ -1211,6 +1212,19 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
 size_t PhysicsWorld::ColliderCount() const { return _engine->colliderCount; }
 
 void PhysicsWorld::Step(float dt) {
+    // The pairs in hand are reported whole before the next step gathers its own over them.
+    if (_reporting) {
+        _askedSteps.push_back(dt);
+        return;
+    }
+    // What a contact callback destroys keeps its memory until the reports are done.
+    detail::EngineScope scope;
+    StepNow(dt);
+    for (size_t i = 0; i < _askedSteps.size(); ++i) StepNow(_askedSteps[i]);
+    _askedSteps.clear();
+}
+
+void PhysicsWorld::StepNow(float dt) {
     Engine& e = *_engine;
     // Bodies whose component went without a disable (a destroyed object) leave first.
     for (size_t i = 0; i < e.bodyOrder.size();) {
@@ -1233,31 +1247,46 @@ void PhysicsWorld::Step(float dt) {
 
 namespace {
 
-// The handlers of one side of a pair: those on the collider's object, then those on its body's.
+// The handlers of one side of a pair: those on the collider's object, then those on its body's, each
+// object's as they stand when its walk begins. One destroyed by an earlier handler is not called, and
+// the walk ends once a handler has taken either collider out.
 template <class Call>
-void ForEachHandler(const Collider& self, const Rigidbody* body, Call&& call) {
+void ForEachHandler(const Collider& self, const Collider& other, const Ref<Rigidbody>& body, Call&& call) {
     auto visit = [&](const SceneObject& object) {
-        for (size_t i = 0; i < object.ComponentCount(); ++i) {
-            Component* component = object.ComponentAt(i);
+        const ComponentSnapshot components(object);
+        for (Component* component : components) {
+            if (component->IsDestroyed()) continue;
             auto* handler = InterfaceCast<IContactHandler>(component);
             if (!handler) continue;
             if (Behaviour* behaviour = Behaviour::Of(component);
                 behaviour && !behaviour->IsActiveAndEnabled())
                 continue;
             detail::InvokeInScope(component, [&] { call(*handler); });
-            if (!self.IsActiveAndEnabled()) return false;  // a handler took the collider out
+            if (!self.IsActiveAndEnabled() || !other.IsActiveAndEnabled()) return false;
         }
         return true;
     };
     const SceneObject* own = self.GetSceneObject();
     if (!visit(*own)) return;
-    if (body && body->GetSceneObject() != own) visit(*body->GetSceneObject());
+    // Read now: a handler on the collider's object may have taken the body away.
+    if (const Rigidbody* rigidbody = body.Get(); rigidbody && rigidbody->GetSceneObject() != own)
+        visit(*rigidbody->GetSceneObject());
 }
 
 }  // namespace
 
 void PhysicsWorld::DispatchContacts() {
     if (_pairs.empty()) return;
+    // A step asked for meanwhile waits, so the pairs stay as they were gathered.
+    _reporting = true;
+    struct Reporting {
+        PhysicsWorld& world;
+        ~Reporting() {
+            world._reporting = false;
+            world._collision.collider = nullptr;
+            world._collision.rigidbody = nullptr;
+        }
+    } reporting{*this};
     const bool stays = ContactStayListener::Any();
     for (const ContactPhase phase : {ContactPhase::Ended, ContactPhase::Began, ContactPhase::Stayed}) {
         if (phase == ContactPhase::Stayed && !stays) break;
@@ -1277,9 +1306,9 @@ void PhysicsWorld::DispatchContacts() {
                 continue;
             }
             if (stay && IgnoredCollisions::Count() > 0 && IgnoredCollisions::IsIgnored(*a, *b)) continue;
-            auto deliver = [&](Collider& self, Collider& other, const Rigidbody* body) {
+            auto deliver = [&](Collider& self, Collider& other, const Ref<Rigidbody>& body) {
                 if (pair.isTrigger) {
-                    ForEachHandler(self, body, [&](IContactHandler& handler) {
+                    ForEachHandler(self, other, body, [&](IContactHandler& handler) {
                         if (stay) {
                             handler.OnTriggerStay(other);
                         } else if (enter) {
@@ -1290,36 +1319,23 @@ void PhysicsWorld::DispatchContacts() {
                     });
                     return;
                 }
-                // A handler may step the physics again: each nesting fills a record of its own.
-                if (_collisions.size() <= _collisionDepth) _collisions.emplace_back();
-                Collision& collision = _collisions[_collisionDepth];
-                struct Nesting {
-                    PhysicsWorld& world;
-                    Collision& collision;
-                    ~Nesting() {
-                        --world._collisionDepth;
-                        collision.collider = nullptr;
-                        collision.rigidbody = nullptr;
-                    }
-                } nesting{*this, collision};
-                ++_collisionDepth;
                 // Filled for the first handler only, so sides nobody hears cost nothing.
                 bool filled = false;
-                ForEachHandler(self, body, [&](IContactHandler& handler) {
-                    if (!filled) FillCollision(pair, self, collision);
+                ForEachHandler(self, other, body, [&](IContactHandler& handler) {
+                    if (!filled) FillCollision(pair, self, _collision);
                     filled = true;
                     if (stay) {
-                        handler.OnCollisionStay(collision);
+                        handler.OnCollisionStay(_collision);
                     } else if (enter) {
-                        handler.OnCollisionEnter(collision);
+                        handler.OnCollisionEnter(_collision);
                     } else {
-                        handler.OnCollisionExit(collision);
+                        handler.OnCollisionExit(_collision);
                     }
                 });
             };
-            deliver(*a, *b, pair.bodyA.Get());
+            deliver(*a, *b, pair.bodyA);
             if (a->_slot < 0 || b->_slot < 0) continue;
-            deliver(*b, *a, pair.bodyB.Get());
+            deliver(*b, *a, pair.bodyB);
         }
     }
 }

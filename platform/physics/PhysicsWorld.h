@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <span>
 #include <vector>
@@ -69,7 +68,9 @@ class PhysicsWorld {
     bool GetIgnoreLayerCollision(int layerA, int layerB) const;
 
     // Moves bodies and colliders that moved, steps the engine over dt, writes the moved bodies back
-    // to their transforms and gathers the contact pairs.
+    // to their transforms, gathers the contact pairs and reports them. A step asked for from a contact
+    // callback runs once every pair in hand has been reported, before the step that reported them
+    // returns; several run in the order they were asked for.
     void Step(float dt);
 
     // The nearest collider hit along the ray within maxDistance on the given layers; ties go to the
@@ -144,6 +145,7 @@ class PhysicsWorld {
     struct Engine;
 
   private:
+    void StepNow(float dt);
     // Hands the pairs that began or ended in the last step to the contact handlers.
     void DispatchContacts();
     void FillCollision(const ContactPair& pair, const Collider& self, Collision& collision) const;
@@ -153,10 +155,11 @@ class PhysicsWorld {
     bool _queriesHitTriggers = true;
     std::vector<ContactPair> _pairs;
     std::vector<ContactPoint> _points;
-    // What the collision calls are handed, one per nesting of dispatches, kept so their contact lists
-    // keep their room from step to step.
-    std::deque<Collision> _collisions;
-    size_t _collisionDepth = 0;
+    // What the collision calls are handed, kept so its contact list keeps its room from step to step.
+    Collision _collision;
+    bool _reporting = false;
+    // Steps asked for while the pairs were being reported.
+    std::vector<float> _askedSteps;
 };
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/objects/Cloneable.h"
@@ -15,18 +18,23 @@
 #include "platform/physics/PhysicsMaterial.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/tests/ContactJournal.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace platform {
 namespace {
 
-using Journal = std::vector<std::string>;
+using Journal = testing::ContactJournal;
+using testing::Heard;
+using testing::Join;
+using testing::Met;
 
 // Writes every contact it hears as "<own object> <kind> <other collider's object>".
 class Listener : public Cloneable<Listener>, public IContactHandler {
   public:
     void OnTriggerEnter(Collider& other) override { Note("trigger enter", other); }
     void OnTriggerExit(Collider& other) override { Note("trigger exit", other); }
+    void OnTriggerStay(Collider& other) override { Note("trigger stay", other); }
     void OnCollisionEnter(const Collision& collision) override {
         Note("collision enter", *collision.collider);
         lastCollision = collision;
@@ -41,6 +49,9 @@ class Listener : public Cloneable<Listener>, public IContactHandler {
         journal->push_back(GetSceneObject()->Name() + " " + kind + " " + other.GetSceneObject()->Name());
     }
 };
+
+// While one lives, the physics reports the pairs that stay.
+struct StaysWanted : Cloneable<StaysWanted>, ContactStayListener {};
 
 class ContactPassTest : public testing::WorldFixture {
   protected:
@@ -64,6 +75,13 @@ class ContactPassTest : public testing::WorldFixture {
     }
     void Steps(int count = 1) {
         for (int i = 0; i < count; ++i) world->Physics().Step(0.02f);
+    }
+    // A world of its own for a case whose reports follow the order its colliders were filed in.
+    void FreshWorld() {
+        world.reset();
+        world = std::make_unique<World>();
+        world->MakeCurrent();
+        world->SetPlaying(true);
     }
 
     Journal journal;
@@ -327,6 +345,199 @@ TEST_F(ContactPassTest, AHandlerThatSwitchesItsColliderOffEndsTheRestOfThatPairs
     Steps();
     MoveTo(mover, {0.5f, 0, 0});
     EXPECT_EQ((Journal{"Zone trigger enter Mover"}), journal);
+}
+
+// The trigger callbacks a request can come from.
+enum class Hook { Enter, Stay, Exit };
+
+// Calls `act` on its hook, the first `times` times it hears it.
+class HookAction : public Cloneable<HookAction>, public IContactHandler {
+  public:
+    void OnTriggerEnter(Collider& other) override { On(Hook::Enter, other); }
+    void OnTriggerStay(Collider& other) override { On(Hook::Stay, other); }
+    void OnTriggerExit(Collider& other) override { On(Hook::Exit, other); }
+
+    Hook hook = Hook::Enter;
+    int times = 1;
+    std::function<void(HookAction& self, Collider& other)> act;
+
+  private:
+    void On(Hook heard, Collider& other) {
+        if (heard != hook || times == 0) return;
+        --times;
+        // The action may destroy this component.
+        auto action = act;
+        action(*this, other);
+    }
+};
+
+struct NestedStepCase {
+    const char* name;
+    Hook hook;
+    int asks;
+    Journal expected;
+};
+
+const NestedStepCase kNestedStepCases[] = {
+    {"enter", Hook::Enter, 1,
+     Join({{"Zone trigger enter Mover", "Zone steps at Mover", "Zone's step returned",
+            "Mover trigger enter Zone"},
+           Met("Zone", "enter", {"Extra1", "Extra2", "Extra3"}),
+           Met("Zone", "exit", {"Mover"})})},
+    {"enter, and again from the asked step's enter", Hook::Enter, 2,
+     Join({{"Zone trigger enter Mover", "Zone steps at Mover", "Zone's step returned",
+            "Mover trigger enter Zone"},
+           {"Zone trigger enter Extra1", "Zone steps at Extra1", "Zone's step returned",
+            "Extra1 trigger enter Zone"},
+           Met("Zone", "enter", {"Extra2", "Extra3", "Extra4", "Extra5", "Extra6"}),
+           Met("Zone", "exit", {"Mover"})})},
+    {"stay", Hook::Stay, 1,
+     Join({Met("Zone", "enter", {"Mover"}),
+           {"Zone trigger stay Mover", "Zone steps at Mover", "Zone's step returned",
+            "Mover trigger stay Zone"},
+           Met("Zone", "enter", {"Extra1", "Extra2", "Extra3"}),
+           Met("Zone", "stay", {"Mover"}),
+           Met("Zone", "exit", {"Mover"}),
+           Met("Zone", "stay", {"Extra1", "Extra2", "Extra3"})})},
+    {"exit", Hook::Exit, 1,
+     Join({Met("Zone", "enter", {"Mover"}),
+           {"Zone trigger exit Mover", "Zone steps at Mover", "Zone's step returned",
+            "Mover trigger exit Zone"},
+           Met("Zone", "enter", {"Extra1", "Extra2", "Extra3"})})},
+};
+
+TEST_F(ContactPassTest, AStepAskedForFromAContactCallbackRunsOnceTheReportInHandIsDone) {
+    for (const NestedStepCase& c : kNestedStepCases) {
+        FreshWorld();
+        SceneObject* zone = Box("Zone", {0, 0, 0}, true)->GetSceneObject();
+        if (c.hook == Hook::Stay) zone->AddComponent<StaysWanted>();
+        // Each ask brings three more movers into the zone first, so the step has more pairs to report.
+        int extras = 0;
+        auto* stepper = zone->AddComponent<HookAction>();
+        stepper->hook = c.hook;
+        stepper->times = c.asks;
+        stepper->act = [&](HookAction& self, Collider& other) {
+            journal.push_back("Zone steps at " + other.GetSceneObject()->Name());
+            for (int i = 0; i < 3; ++i) Mover(("Extra" + std::to_string(++extras)).c_str(), {-0.3f, 0, 0});
+            self.GetWorld()->Physics().Step(0.02f);
+            journal.push_back("Zone's step returned");
+        };
+        BoxCollider* mover = Mover("Mover", {5, 0, 0});
+        Steps();
+        MoveTo(mover, {0.5f, 0, 0});
+        Steps();
+        MoveTo(mover, {5, 0, 0});
+        EXPECT_EQ(c.expected, journal) << c.name;
+        journal.clear();
+    }
+}
+
+// Notes what it hears under its own name; the first time it hears its hook, it then calls `change`.
+class NamedListener : public Cloneable<NamedListener>, public IContactHandler {
+  public:
+    void OnTriggerEnter(Collider& other) override { On(Hook::Enter, "enter", other); }
+    void OnTriggerStay(Collider& other) override { On(Hook::Stay, "stay", other); }
+    void OnTriggerExit(Collider& other) override { On(Hook::Exit, "exit", other); }
+
+    std::string name;
+    Journal* journal = nullptr;
+    Hook hook = Hook::Enter;
+    std::function<void()> change;
+
+  private:
+    void On(Hook heard, const char* kind, const Collider& other) {
+        journal->push_back(name + " " + kind + " " + other.GetSceneObject()->Name());
+        if (heard != hook || !change) return;
+        // The change may destroy this component.
+        const std::function<void()> once = std::exchange(change, nullptr);
+        once();
+    }
+};
+
+struct HandlerChangeCase {
+    const char* name;
+    Hook hook;
+    // What the first of the zone's three handlers does on its hook.
+    void (*change)(std::vector<NamedListener*>& handlers, SceneObject& mover);
+    // Who hears the enter, the stay and the exit, the mover's own listener among them.
+    std::string heard[3];
+};
+
+void DestroyFirst(std::vector<NamedListener*>& h, SceneObject&) { DestroyImmediate(h[0]); }
+void DestroySecond(std::vector<NamedListener*>& h, SceneObject&) { DestroyImmediate(h[1]); }
+void DestroySecondAndFirst(std::vector<NamedListener*>& h, SceneObject&) {
+    DestroyImmediate(h[1]);
+    DestroyImmediate(h[0]);
+}
+void DestroyMover(std::vector<NamedListener*>&, SceneObject& mover) { DestroyImmediate(&mover); }
+void AddFourth(std::vector<NamedListener*>& h, SceneObject&) {
+    auto* fourth = h[0]->GetSceneObject()->AddComponent<NamedListener>();
+    fourth->name = "fourth";
+    fourth->journal = h[0]->journal;
+}
+
+const HandlerChangeCase kHandlerChangeCases[] = {
+    {"destroys itself in the enter",
+     Hook::Enter,
+     DestroyFirst,
+     {"first second third Mover", "second third Mover", "second third Mover"}},
+    {"destroys itself in the stay",
+     Hook::Stay,
+     DestroyFirst,
+     {"first second third Mover", "first second third Mover", "second third Mover"}},
+    {"destroys itself in the exit",
+     Hook::Exit,
+     DestroyFirst,
+     {"first second third Mover", "first second third Mover", "first second third Mover"}},
+    {"destroys the second in the enter",
+     Hook::Enter,
+     DestroySecond,
+     {"first third Mover", "first third Mover", "first third Mover"}},
+    {"destroys the second in the exit",
+     Hook::Exit,
+     DestroySecond,
+     {"first second third Mover", "first second third Mover", "first third Mover"}},
+    {"destroys the second and itself in the enter",
+     Hook::Enter,
+     DestroySecondAndFirst,
+     {"first third Mover", "third Mover", "third Mover"}},
+    {"destroys the mover in the enter", Hook::Enter, DestroyMover, {"first", "", ""}},
+    {"destroys the mover in the stay", Hook::Stay, DestroyMover, {"first second third Mover", "first", ""}},
+    // One added meanwhile hears from the next call on.
+    {"adds a fourth in the enter",
+     Hook::Enter,
+     AddFourth,
+     {"first second third Mover", "first second third fourth Mover", "first second third fourth Mover"}},
+};
+
+TEST_F(ContactPassTest, EveryHandlerStillPresentHearsEachCallOnceWhileAnEarlierOneChangesTheList) {
+    for (const HandlerChangeCase& c : kHandlerChangeCases) {
+        SceneObject* zone = SceneObject::Create("Zone");
+        zone->AddComponent<BoxCollider>()->SetIsTrigger(true);
+        zone->AddComponent<StaysWanted>();
+        std::vector<NamedListener*> handlers;
+        for (const char* name : {"first", "second", "third"}) {
+            auto* handler = zone->AddComponent<NamedListener>();
+            handler->name = name;
+            handler->journal = &journal;
+            handlers.push_back(handler);
+        }
+        Ref<SceneObject> mover = Mover("Mover", {5, 0, 0})->GetSceneObject();
+        handlers[0]->hook = c.hook;
+        handlers[0]->change = [&] { c.change(handlers, *mover); };
+        auto moveTo = [&](Vector3 position) {
+            if (mover) mover->GetTransform().SetPosition(position);
+            Steps();
+        };
+        Steps();
+        moveTo({0.5f, 0, 0});
+        Steps();
+        moveTo({5, 0, 0});
+        EXPECT_EQ(Heard(c.heard, "Zone", "Mover"), journal) << c.name;
+        DestroyImmediate(zone);
+        DestroyImmediate(mover.Get());
+        journal.clear();
+    }
 }
 
 TEST_F(ContactPassTest, AMaterialGivesItsSurfaceToTheCollider) {

@@ -1,19 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
+#include "platform/objects/World.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2DWorld.h"
+#include "platform/physics/tests/ContactJournal.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace platform {
 namespace {
 
-using Journal = std::vector<std::string>;
+using Journal = testing::ContactJournal;
+using testing::Heard;
+using testing::Join;
+using testing::Met;
 
 class Listener2D : public Cloneable<Listener2D>, public IContactHandler2D {
   public:
@@ -48,6 +57,10 @@ class Contacts2DTest : public testing::WorldFixture {
         return shape;
     }
     void FixedSteps(int count) { Step(count, 0.02f); }
+    void MoveTo(Collider2D& collider, Vector3 position) {
+        collider.GetTransform()->SetPosition(position);
+        FixedSteps(1);
+    }
 
     Journal journal;
 };
@@ -85,6 +98,153 @@ TEST_F(Contacts2DTest, ADisabledColliderEndsItsContactsWithoutAnExit) {
     ball->SetEnabled(true);
     FixedSteps(1);
     EXPECT_EQ(journal, (Journal{"Zone trigger enter Ball", "Ball trigger enter Zone"})) << "it meets again";
+}
+
+// The 2D callbacks a request can come from.
+enum class Hook2D { Enter, Stay, Exit };
+
+// Notes what it hears under its own name; the first time it hears its hook, it then calls `act`.
+class NamedListener2D : public Cloneable<NamedListener2D>, public IContactHandler2D {
+  public:
+    void OnTriggerEnter2D(Collider2D& other) override { On(Hook2D::Enter, "enter", other); }
+    void OnTriggerStay2D(Collider2D& other) override { On(Hook2D::Stay, "stay", other); }
+    void OnTriggerExit2D(Collider2D& other) override { On(Hook2D::Exit, "exit", other); }
+
+    std::string name;
+    Journal* journal = nullptr;
+    Hook2D hook = Hook2D::Enter;
+    std::function<void(Collider2D& other)> act;
+
+  private:
+    void On(Hook2D heard, const char* kind, Collider2D& other) {
+        if (journal) journal->push_back(name + " " + kind + " " + other.GetSceneObject()->Name());
+        if (heard != hook || !act) return;
+        // The action may destroy this component.
+        const std::function<void(Collider2D&)> once = std::exchange(act, nullptr);
+        once(other);
+    }
+};
+
+struct NestedStep2DCase {
+    const char* name;
+    Hook2D hook;
+    // What the frame of the ball's enter, the next one and the one of its exit report.
+    Journal frames[3];
+};
+
+const Journal kAsked{"Zone steps at Ball", "Zone's step returned"};
+
+const NestedStep2DCase kNestedStep2DCases[] = {
+    {"enter",
+     Hook2D::Enter,
+     {Join({{"Zone trigger enter Ball"},
+            kAsked,
+            {"Ball trigger enter Zone"},
+            Met("Zone", "enter", {"Extra1", "Extra2", "Extra3"}),
+            Met("Zone", "stay", {"Ball"})}),
+      Met("Zone", "stay", {"Ball", "Extra1", "Extra2", "Extra3"}),
+      Join({Met("Zone", "exit", {"Ball"}), Met("Zone", "stay", {"Extra1", "Extra2", "Extra3"})})}},
+    {"stay",
+     Hook2D::Stay,
+     {Met("Zone", "enter", {"Ball"}),
+      Join({{"Zone trigger stay Ball"},
+            kAsked,
+            {"Ball trigger stay Zone"},
+            Met("Zone", "enter", {"Extra1", "Extra2", "Extra3"}),
+            Met("Zone", "stay", {"Ball"})}),
+      Join({Met("Zone", "exit", {"Ball"}), Met("Zone", "stay", {"Extra1", "Extra2", "Extra3"})})}},
+    {"exit",
+     Hook2D::Exit,
+     {Met("Zone", "enter", {"Ball"}), Met("Zone", "stay", {"Ball"}),
+      Join({{"Zone trigger exit Ball"},
+            kAsked,
+            {"Ball trigger exit Zone"},
+            Met("Zone", "enter", {"Extra1", "Extra2", "Extra3"})})}},
+};
+
+TEST_F(Contacts2DTest, AStepAskedForFromAContactCallbackRunsOnceTheReportInHandIsDone) {
+    for (const NestedStep2DCase& c : kNestedStep2DCases) {
+        SceneObject* zone = Make<BoxCollider2D>("Zone", {0, 0, 0}, true)->GetSceneObject();
+        // It brings three small balls into the zone, apart, so the step has more pairs to report.
+        auto* stepper = zone->AddComponent<NamedListener2D>();
+        stepper->hook = c.hook;
+        std::vector<SceneObject*> made{zone};
+        stepper->act = [&](Collider2D& other) {
+            journal.push_back("Zone steps at " + other.GetSceneObject()->Name());
+            for (int i = 0; i < 3; ++i) {
+                const std::string name = "Extra" + std::to_string(i + 1);
+                auto* extra = Make<CircleCollider2D>(name.c_str(), {-0.4f, -0.4f + 0.4f * i, 0});
+                extra->radius = 0.1f;
+                made.push_back(extra->GetSceneObject());
+            }
+            world->Physics2D().Step();
+            journal.push_back("Zone's step returned");
+        };
+        CircleCollider2D* ball = Make<CircleCollider2D>("Ball", {3, 0, 0});
+        made.push_back(ball->GetSceneObject());
+        FixedSteps(1);
+        const Vector3 places[3] = {{0.9f, 0, 0}, {0.9f, 0, 0}, {3, 0, 0}};
+        for (int frame = 0; frame < 3; ++frame) {
+            MoveTo(*ball, places[frame]);
+            EXPECT_EQ(c.frames[frame], journal) << c.name << ", frame " << frame;
+            journal.clear();
+        }
+        for (SceneObject* object : made) DestroyImmediate(object);
+        FixedSteps(1);
+    }
+}
+
+struct HandlerChange2DCase {
+    const char* name;
+    Hook2D hook;
+    bool destroysBall;  // else itself
+    // Who hears the enter, the stay and the exit, the ball's own listener among them.
+    std::string heard[3];
+};
+
+const HandlerChange2DCase kHandlerChange2DCases[] = {
+    {"destroys itself in the enter",
+     Hook2D::Enter,
+     false,
+     {"first second third Ball", "second third Ball", "second third Ball"}},
+    {"destroys itself in the stay",
+     Hook2D::Stay,
+     false,
+     {"first second third Ball", "first second third Ball", "second third Ball"}},
+    {"destroys itself in the exit",
+     Hook2D::Exit,
+     false,
+     {"first second third Ball", "first second third Ball", "first second third Ball"}},
+    {"destroys the ball in the enter", Hook2D::Enter, true, {"first", "", ""}},
+};
+
+TEST_F(Contacts2DTest, EveryHandlerStillPresentHearsEachCallOnceWhileAnEarlierOneChangesTheList) {
+    for (const HandlerChange2DCase& c : kHandlerChange2DCases) {
+        SceneObject* zone = SceneObject::Create("Zone");
+        zone->AddComponent<BoxCollider2D>()->isTrigger = true;
+        std::vector<NamedListener2D*> handlers;
+        for (const char* name : {"first", "second", "third"}) {
+            auto* handler = zone->AddComponent<NamedListener2D>();
+            handler->name = name;
+            handler->journal = &journal;
+            handlers.push_back(handler);
+        }
+        Ref<SceneObject> ball = Make<CircleCollider2D>("Ball", {3, 0, 0})->GetSceneObject();
+        handlers[0]->hook = c.hook;
+        handlers[0]->act = [&](Collider2D&) {
+            DestroyImmediate(c.destroysBall ? static_cast<Object*>(ball.Get()) : handlers[0]);
+        };
+        FixedSteps(1);
+        for (const Vector3 place : {Vector3{0.9f, 0, 0}, Vector3{0.9f, 0, 0}, Vector3{3, 0, 0}}) {
+            if (ball) ball->GetTransform().SetPosition(place);
+            FixedSteps(1);
+        }
+        EXPECT_EQ(Heard(c.heard, "Zone", "Ball"), journal) << c.name;
+        DestroyImmediate(zone);
+        DestroyImmediate(ball.Get());
+        FixedSteps(1);
+        journal.clear();
+    }
 }
 
 }  // namespace
