@@ -13,9 +13,10 @@ class Collider;
 // enters, each in the order the pairs were made, then (while a ContactStayListener lives) one stay
 // for every pair that was touching already. Pairs that are ignored report nothing; a collider
 // that leaves the physics (disabled, its object deactivated or destroyed) ends its contacts with no
-// exit, and one that joins again reports what it touches at the next step. Each call goes to the handlers as
-// they stand when it begins: one destroyed by an earlier handler is not called, one added meanwhile hears
-// from the next call on, and once a handler has taken either collider out the pair's report ends there.
+// exit, and one that joins again reports what it touches at the next step; one that gains or loses
+// a body stays in the physics and keeps its contacts. Each call goes to the handlers as they stand
+// when it begins: one destroyed by an earlier handler is not called, one added meanwhile hears from
+// the next call on, and once a handler has taken either collider out the pair's report ends there.
 // Staying pairs are reported only while some component wants them: such a component also derives
 // from ContactStayListener, so levels without one pay nothing for stays.
 class ContactStayListener {

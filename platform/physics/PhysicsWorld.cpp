@@ -184,9 +184,11 @@ struct PhysicsWorld::Engine {
     btTransform ColliderPose(const Collider& collider) const;
     int BodyFor(const Collider& collider) const;
     void AttachEntry(int slot);
-    // Moves the collider to the body it belongs to now, or makes it static.
+    // Moves the collider to the body it belongs to now, or makes it static; what it touches stays
+    // touching.
     void Reattach(int slot);
-    void DetachEntry(int slot);
+    // Takes the collider out of the engine; one that is `leaving` the physics ends its contacts too.
+    void DetachEntry(int slot, bool leaving);
     // A body whose shape is this collider's alone takes the empty shape until it is rebuilt.
     void Unshare(const ColliderEntry& entry);
     void AddOwnObject(ColliderEntry& entry, bool trigger);
@@ -533,10 +535,12 @@ void PhysicsWorld::Engine::AttachEntry(int slot) {
         MarkStale(entry.body);
     }
     PlaceEntry(slot);
+    // Static where it cannot stand (an invalid scale): out of the physics until it can.
+    if (entry.body < 0 && !entry.inWorld) ForgetPairs(slot);
 }
 
 void PhysicsWorld::Engine::Reattach(int slot) {
-    DetachEntry(slot);
+    DetachEntry(slot, false);
     AttachEntry(slot);
     ColliderEntry& entry = entries[static_cast<size_t>(slot)];
     if (entry.object) entry.object->setUserIndex(slot);
@@ -548,7 +552,7 @@ void PhysicsWorld::Engine::Unshare(const ColliderEntry& entry) {
     if (engineBody.getCollisionShape() == entry.shape.get()) engineBody.setCollisionShape(&empty);
 }
 
-void PhysicsWorld::Engine::DetachEntry(int slot) {
+void PhysicsWorld::Engine::DetachEntry(int slot, bool leaving) {
     ColliderEntry& entry = entries[static_cast<size_t>(slot)];
     Unshare(entry);
     if (entry.body >= 0) {
@@ -566,7 +570,7 @@ void PhysicsWorld::Engine::DetachEntry(int slot) {
         if (entry.inWorld) --colliderCount;
         entry.inWorld = false;
     }
-    ForgetPairs(slot);
+    if (leaving) ForgetPairs(slot);
 }
 
 void PhysicsWorld::Engine::ForgetPairs(int slot) {
@@ -685,10 +689,9 @@ void PhysicsWorld::Engine::RebuildBody(int slot) {
         } else {
             body.children.push_back(e);  // kept, joins once its scale is valid
         }
-        if (wasIn != entry.inWorld) {
-            colliderCount += entry.inWorld ? 1 : static_cast<size_t>(-1);
-            if (!entry.inWorld) ForgetPairs(e);
-        }
+        if (wasIn != entry.inWorld) colliderCount += entry.inWorld ? 1 : static_cast<size_t>(-1);
+        // Also one that came from elsewhere: it was counted out there but kept its contacts.
+        if (!entry.inWorld) ForgetPairs(e);
     }
     // Keep child indices matching the compound: those without a shape go last.
     std::stable_partition(body.children.begin(), body.children.end(),
@@ -1386,7 +1389,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     }
     const int slot = collider._slot;
     if (slot < 0) return;
-    e.DetachEntry(slot);
+    e.DetachEntry(slot, true);
     ColliderEntry& entry = e.entries[static_cast<size_t>(slot)];
     e.Unwatch(entry.watch, slot, false);
     entry.watch = -1;
@@ -1474,7 +1477,7 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     static thread_local std::vector<int> members;
     members = body.children;
     members.insert(members.end(), body.triggers.begin(), body.triggers.end());
-    for (int member : members) e.DetachEntry(member);
+    for (int member : members) e.DetachEntry(member, false);
     body.children.clear();
     body.triggers.clear();
     e.Unwatch(body.watch, slot, true);
@@ -1484,10 +1487,15 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     body.used = false;
     rigidbody._slot = -1;
     e.freeBodies.push_back(slot);
-    // Those switched off with it leave with their own disable and are not filed anew first.
+    // Those switched off with it leave with their own disable and are not filed anew first; the others
+    // stay in the physics, static or on a body further up, and keep touching what they touch.
     for (int member : members) {
         const ColliderEntry& entry = e.entries[static_cast<size_t>(member)];
-        if (entry.used && entry.raw->GetSceneObject()->ActiveInHierarchy()) e.AttachEntry(member);
+        if (entry.used && entry.raw->GetSceneObject()->ActiveInHierarchy()) {
+            e.AttachEntry(member);
+        } else {
+            e.ForgetPairs(member);
+        }
     }
     for (int member : members) {
         ColliderEntry& entry = e.entries[static_cast<size_t>(member)];

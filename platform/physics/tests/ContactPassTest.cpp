@@ -540,6 +540,63 @@ TEST_F(ContactPassTest, EveryHandlerStillPresentHearsEachCallOnceWhileAnEarlierO
     }
 }
 
+// Gives the object a body, or takes the one it has away.
+void SwitchBody(SceneObject& object) {
+    if (auto* body = object.GetComponent<Rigidbody>()) {
+        DestroyImmediate(body);
+    } else {
+        object.AddComponent<Rigidbody>();
+    }
+}
+
+struct BodySwitchCase {
+    const char* name;
+    bool zoneHasBody;
+    // Which side's handler switches the zone's body, on which hook; none: between the enter's step and
+    // the next.
+    const char* side;
+    Hook hook;
+};
+
+const BodySwitchCase kBodySwitchCases[] = {
+    {"added in the zone's enter", false, "Zone", Hook::Enter},
+    {"added in the zone's stay", false, "Zone", Hook::Stay},
+    {"added in the mover's enter", false, "Mover", Hook::Enter},
+    {"added between two steps", false, nullptr, Hook::Enter},
+    {"taken away in the zone's enter", true, "Zone", Hook::Enter},
+    {"taken away in the mover's stay", true, "Mover", Hook::Stay},
+    {"taken away between two steps", true, nullptr, Hook::Enter},
+};
+
+TEST_F(ContactPassTest, ABodyGivenToOrTakenFromATouchingZoneKeepsThePairOneContact) {
+    for (const BodySwitchCase& c : kBodySwitchCases) {
+        SceneObject* zone = Box("Zone", {0, 0, 0}, true)->GetSceneObject();
+        zone->AddComponent<StaysWanted>();
+        if (c.zoneHasBody) zone->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        BoxCollider* mover = Mover("Mover", {5, 0, 0});
+        if (c.side) {
+            SceneObject* side = std::string(c.side) == "Zone" ? zone : mover->GetSceneObject();
+            auto* switcher = side->AddComponent<HookAction>();
+            switcher->hook = c.hook;
+            switcher->act = [zone](HookAction&, Collider&) { SwitchBody(*zone); };
+        }
+        Steps();
+        MoveTo(mover, {0.5f, 0, 0});
+        if (!c.side) SwitchBody(*zone);
+        Steps(2);
+        MoveTo(mover, {5, 0, 0});
+        Steps();
+        EXPECT_EQ(Join({Met("Zone", "enter", {"Mover"}), Met("Zone", "stay", {"Mover"}),
+                        Met("Zone", "stay", {"Mover"}), Met("Zone", "exit", {"Mover"})}),
+                  journal)
+            << c.name;
+        EXPECT_EQ(!c.zoneHasBody, zone->GetComponent<Rigidbody>() != nullptr) << c.name;
+        DestroyImmediate(zone);
+        DestroyImmediate(mover->GetSceneObject());
+        journal.clear();
+    }
+}
+
 TEST_F(ContactPassTest, AMaterialGivesItsSurfaceToTheCollider) {
     auto* ice = DataAsset::Create<PhysicsMaterial>("Ice", [](PhysicsMaterial& m) {
         m.friction = 0.05f;
