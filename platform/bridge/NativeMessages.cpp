@@ -1,12 +1,13 @@
 #include "platform/bridge/NativeMessages.h"
 
 #include <deque>
-#include <vector>
 
 #include "platform/core/InterfaceCast.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 #include "platform/objects/Cloneable.h"
+#include "platform/objects/ComponentSnapshot.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Time.h"
@@ -57,8 +58,12 @@ void NativeMessages::Post(std::string target, std::string method, std::string te
 bool NativeMessages::Send(std::string_view target, std::string_view method, const std::string& text) {
     bool taken = false;
     if (SceneObject* object = SceneObject::Find(target)) {
-        std::vector<Component*> components = object->GetComponents<Component>();
+        // A receiver may destroy another, or their object: what goes keeps its memory until they
+        // have all been asked, and takes nothing.
+        detail::EngineScope scope;
+        const ComponentSnapshot components(*object);
         for (Component* component : components) {
+            if (component->IsDestroyed()) continue;
             if (auto* receiver = InterfaceCast<INativeMessageReceiver>(component))
                 taken = receiver->OnNativeMessage(method, text) || taken;
         }

@@ -1,8 +1,8 @@
 #include "platform/particles/ParticleSystem.h"
 
-#include <vector>
-
+#include "platform/core/InterfaceCast.h"
 #include "platform/core/Lifetime.h"
+#include "platform/objects/ComponentSnapshot.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Time.h"
 #include "platform/rendering/Renderer.h"
@@ -21,10 +21,13 @@ void ParticleSystem::Stop(ParticleSystemStopBehavior behavior) {
     _playing = false;
     if (!clear) _lingering = _startLifetime;
     if (_stopAction != ParticleSystemStopAction::Callback) return;
-    std::vector<IParticleSystemStoppedHandler*> handlers;
-    GetSceneObject()->GetComponents(handlers);
-    for (IParticleSystemStoppedHandler* handler : handlers) {
-        detail::InvokeCallback(this, [handler] { handler->OnParticleSystemStopped(); });
+    // A handler may destroy another: it keeps its memory until they have all been called.
+    detail::EngineScope scope;
+    const ComponentSnapshot components(*GetSceneObject());
+    for (Component* component : components) {
+        if (component->IsDestroyed()) continue;
+        if (auto* handler = InterfaceCast<IParticleSystemStoppedHandler>(component))
+            detail::InvokeCallback(this, [handler] { handler->OnParticleSystemStopped(); });
     }
 }
 

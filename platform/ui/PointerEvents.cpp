@@ -1,6 +1,7 @@
 #include "platform/ui/PointerEvents.h"
 
 #include "platform/core/Lifetime.h"
+#include "platform/objects/ComponentSnapshot.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
 
@@ -32,9 +33,8 @@ SceneObject* Send(SceneObject& target, F&& call) {
                 Ref<SceneObject> handled(object);
                 // Components added by a handler wait for the next notification; one destroyed or
                 // switched off by an earlier handler is skipped.
-                const size_t count = object->ComponentCount();
-                for (size_t i = 0; i < count && i < object->ComponentCount(); ++i) {
-                    Component* component = object->ComponentAt(i);
+                const ComponentSnapshot components(*object);
+                for (Component* component : components) {
                     if (THandler* handler = ListeningHandler<THandler>(component))
                         detail::InvokeInScope(component, [&] { call(*handler); });
                 }

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/bridge/NativeBridge.h"
 #include "platform/bridge/NativeMessages.h"
 #include "platform/bridge/SimulatedDevice.h"
 #include "platform/objects/Cloneable.h"
+#include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Time.h"
 #include "platform/testing/WorldFixture.h"
@@ -106,6 +111,47 @@ TEST_F(NativeBridgeTest, AMessageNobodyTakesIsWarnedAbout) {
     EXPECT_EQ(log.Warnings(),
               (std::vector<std::string>{"Native message Unknown has no receiver named Target",
                                         "Native message Known has no receiver named Nobody"}));
+}
+
+// Takes every message under its name, then destroys what it was given.
+class Destroyer final : public Cloneable<Destroyer>, public INativeMessageReceiver {
+  public:
+    bool OnNativeMessage(std::string_view, const std::string&) override {
+        journal->push_back(name);
+        if (destroys) DestroyImmediate(std::exchange(destroys, nullptr));
+        return true;
+    }
+    std::vector<std::string>* journal = nullptr;
+    std::string name;
+    Object* destroys = nullptr;
+};
+
+TEST_F(NativeBridgeTest, AReceiverDestroyedByAnEarlierOneTakesNothingAndTheOthersTakeItOnce) {
+    struct Case {
+        const char* name;
+        int destroyed;  // by the first receiver; -1: their object
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"itself", 0, {"first", "second", "third"}},
+        {"the second", 1, {"first", "third"}},
+        {"their object", -1, {"first"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> journal;
+        SceneObject* target = SceneObject::Create("Target");
+        std::vector<Destroyer*> receivers;
+        for (const char* name : {"first", "second", "third"}) {
+            receivers.push_back(target->AddComponent<Destroyer>());
+            receivers.back()->journal = &journal;
+            receivers.back()->name = name;
+        }
+        receivers[0]->destroys =
+            c.destroyed < 0 ? static_cast<Object*>(target) : receivers[static_cast<size_t>(c.destroyed)];
+        EXPECT_TRUE(NativeMessages::Send("Target", "Known", "x")) << c.name;
+        EXPECT_EQ(c.heard, journal) << c.name;
+        if (c.destroyed >= 0) DestroyImmediate(target);
+    }
 }
 
 TEST_F(NativeBridgeTest, AnInstalledBridgeTakesOverUntilReset) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/particles/ParticleSystem.h"
@@ -15,7 +19,48 @@ class StopCounter final : public Behaviour, public IParticleSystemStoppedHandler
     void OnParticleSystemStopped() override { ++stops; }
 };
 
+// Notes its name when the system stops, then destroys what it was given.
+class StopNoter final : public Behaviour, public IParticleSystemStoppedHandler {
+  public:
+    void OnParticleSystemStopped() override {
+        journal->push_back(name);
+        if (destroys) DestroyImmediate(std::exchange(destroys, nullptr));
+    }
+    std::vector<std::string>* journal = nullptr;
+    std::string name;
+    Component* destroys = nullptr;
+};
+
 class ParticleSystemTest : public testing::WorldFixture {};
+
+TEST_F(ParticleSystemTest, AStopHandlerDestroyedByAnEarlierOneHearsNothingAndTheOthersHearOnce) {
+    struct Case {
+        const char* name;
+        int destroyed;  // by the first handler
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"itself", 0, {"first", "second", "third"}},
+        {"the second", 1, {"first", "third"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> journal;
+        SceneObject* object = SceneObject::Create("Sparks");
+        ParticleSystem* particles = object->AddComponent<ParticleSystem>();
+        particles->SetStopAction(ParticleSystemStopAction::Callback);
+        std::vector<StopNoter*> noters;
+        for (const char* name : {"first", "second", "third"}) {
+            noters.push_back(object->AddComponent<StopNoter>());
+            noters.back()->journal = &journal;
+            noters.back()->name = name;
+        }
+        noters[0]->destroys = noters[static_cast<size_t>(c.destroyed)];
+        particles->Play();
+        particles->Stop();
+        EXPECT_EQ(c.heard, journal) << c.name;
+        DestroyImmediate(object);
+    }
+}
 
 TEST_F(ParticleSystemTest, ANonLoopingRunStopsAtItsDurationAndNotifiesWithTheCallbackAction) {
     SceneObject* object = SceneObject::Create("Sparks");

@@ -2,9 +2,11 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/objects/Behaviour.h"
+#include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
 #include "platform/testing/WorldFixture.h"
@@ -42,12 +44,15 @@ class Listener : public Behaviour,
 
     std::string tag;
     bool throwOnDown = false;
+    Component* destroyOnDown = nullptr;
 
   private:
     void Note(const char* what, const PointerEventData& e) {
         Journal().push_back(tag + what + " " + std::to_string(static_cast<int>(e.position.x)) + " " +
                             std::to_string(e.clickCount));
-        if (throwOnDown && std::string(what) == "down") throw std::runtime_error("handler failed");
+        if (std::string(what) != "down") return;
+        if (throwOnDown) throw std::runtime_error("handler failed");
+        if (destroyOnDown) DestroyImmediate(std::exchange(destroyOnDown, nullptr));
     }
 };
 
@@ -101,6 +106,28 @@ TEST_F(UIPointerTest, AFailingHandlerIsLoggedAndTheOthersStillRun) {
     UIPointer::SendPointerDown(*button, {});
     EXPECT_EQ(Journal(), (std::vector<std::string>{"a:down 0 0", "b:down 0 0"}));
     EXPECT_EQ(log.Entries().size(), 1u);
+}
+
+TEST_F(UIPointerTest, AHandlerThatDestroysAHandlerLeavesEachOneStillThereItsNotificationOnce) {
+    struct Case {
+        const char* name;
+        int destroyed;  // by the first handler, on its down
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"itself", 0, {"a:down 0 0", "b:down 0 0", "c:down 0 0"}},
+        {"the next one", 1, {"a:down 0 0", "c:down 0 0"}},
+    };
+    for (const Case& c : cases) {
+        Journal().clear();
+        SceneObject* button = SceneObject::Create("button");
+        Listener* handlers[] = {button->AddComponent<Listener>("a:"), button->AddComponent<Listener>("b:"),
+                                button->AddComponent<Listener>("c:")};
+        handlers[0]->destroyOnDown = handlers[c.destroyed];
+        EXPECT_EQ(UIPointer::SendPointerDown(*button, {}), button) << c.name;
+        EXPECT_EQ(Journal(), c.heard) << c.name;
+        DestroyImmediate(button);
+    }
 }
 
 TEST_F(UIPointerTest, ATapPressesAButtonOnlyWhileItTakesPressesAndIsActive) {
