@@ -30,6 +30,18 @@ LayeredRegistry<std::string, std::function<void()>>& AfterFirstLoadEntries() {
     static LayeredRegistry<std::string, std::function<void()>> entries;
     return entries;
 }
+
+// Counts a stretch in which the manager clears scenes.
+class ClearingScope {
+  public:
+    explicit ClearingScope(int& depth) : _depth(depth) { ++_depth; }
+    ~ClearingScope() { --_depth; }
+    ClearingScope(const ClearingScope&) = delete;
+    ClearingScope& operator=(const ClearingScope&) = delete;
+
+  private:
+    int& _depth;
+};
 }  // namespace
 
 void SceneManager::RegisterAfterFirstSceneLoad(std::string name, std::function<void()> entry) {
@@ -87,8 +99,35 @@ Scene* SceneManager::Build(std::string_view name, LoadSceneMode mode) {
         Log::Error("Scene '" + std::string(name) + "' cannot be loaded: no scene of that name is registered");
         return nullptr;
     }
+    // Asked while scenes are cleared for another load: it runs once that load is complete, behind
+    // the loads asked before it.
+    if (_clearing > 0 || !_waitingLoads.empty()) {
+        _waitingLoads.push_back({std::string(name), index, mode});
+        return nullptr;
+    }
     detail::EngineScope scope;
+    try {
+        Ref<Scene> scene(BuildNow(index, name, mode));
+        RunWaitingLoads();
+        return scene.Get();
+    } catch (...) {
+        // What waited behind a failed load goes with it, so that later loads run at once again.
+        _waitingLoads.clear();
+        throw;
+    }
+}
+
+void SceneManager::RunWaitingLoads() {
+    while (!_waitingLoads.empty()) {
+        WaitingLoad next = std::move(_waitingLoads.front());
+        _waitingLoads.erase(_waitingLoads.begin());
+        BuildNow(next.index, next.name, next.mode);
+    }
+}
+
+Scene* SceneManager::BuildNow(int index, std::string_view name, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single) {
+        ClearingScope clearing(_clearing);
         std::vector<Scene*> others;
         for (const auto& scene : _scenes) others.push_back(scene.get());
         for (Scene* scene : others) Unload(*scene);
@@ -252,8 +291,14 @@ void SceneManager::DontDestroyOnLoad(SceneObject& object) {
 
 void SceneManager::DestroyAll() {
     detail::EngineScope scope;
-    for (const auto& scene : _scenes) scene->DestroyAll();
-    _persistent->DestroyAll();
+    {
+        // Nothing loads while the world ends: loads the going objects ask for are given up, as the
+        // operations are. The walk is by index, as a scene made meanwhile joins the list.
+        ClearingScope clearing(_clearing);
+        for (size_t i = 0; i < _scenes.size(); ++i) _scenes[i]->DestroyAll();
+        _persistent->DestroyAll();
+    }
+    _waitingLoads.clear();
     _operations.clear();
 }
 

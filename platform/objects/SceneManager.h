@@ -74,7 +74,10 @@ class SceneManager {
     int OperationFrames() const { return _operationFrames; }
 
     // Loads at once. Single unloads every other scene except the persistent one and makes the new
-    // scene active. Logs an error and returns nullptr for an unregistered name.
+    // scene active. Logs an error and returns nullptr for an unregistered name. A load asked while
+    // a single load unloads the scenes it replaces (from a callback of that unload) waits until that
+    // load is complete and returns nullptr; waiting loads then run in the order asked, so the one
+    // asked last stands.
     Scene* LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     // Completes after OperationFrames frames; nullptr (and an error) for an unregistered name.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
@@ -119,8 +122,16 @@ class SceneManager {
     Event<Scene*, Scene*> _activeSceneChanged;
     Scene* Build(std::string_view name, LoadSceneMode mode);
     void RunAfterFirstLoadEntries();
+    Scene* BuildNow(int index, std::string_view name, LoadSceneMode mode);
+    void RunWaitingLoads();
     void Unload(Scene& scene);
     void ChangeActive(Scene* scene);
+
+    struct WaitingLoad {
+        std::string name;
+        int index;
+        LoadSceneMode mode;
+    };
 
     World& _world;
     std::vector<std::unique_ptr<Scene>> _scenes;
@@ -128,6 +139,10 @@ class SceneManager {
     Scene* _active = nullptr;
     Scene* _building = nullptr;
     std::vector<std::shared_ptr<AsyncOperation>> _operations;
+    // Above 0 while scenes are being cleared (a single load's unloading, the world's end): loads
+    // asked meanwhile wait in _waitingLoads.
+    int _clearing = 0;
+    std::vector<WaitingLoad> _waitingLoads;
     int _operationFrames = 1;
     bool _afterFirstLoadRan = false;
 };

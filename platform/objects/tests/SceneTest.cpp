@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+#include <utility>
+
 #include "platform/objects/Objects.h"
 #include "platform/objects/tests/Recorder.h"
 #include "platform/testing/WorldFixture.h"
@@ -140,6 +144,236 @@ TEST_F(SceneTest, OnlyRootObjectsMoveToThePersistentScene) {
     EXPECT_EQ(child->GetScene(), scenes().GetActiveScene());
     EXPECT_EQ(log.Warnings(),
               (std::vector<std::string>{"Only root objects can be kept across scene loads: child"}));
+}
+
+// Runs what a test gives it when its object is switched off or destroyed.
+class SceneHook : public Cloneable<SceneHook> {
+  public:
+    void OnDisable() override {
+        if (onDisable) onDisable();
+    }
+    void OnDestroy() override {
+        if (onDestroy) onDestroy();
+    }
+    std::function<void()> onDisable;
+    std::function<void()> onDestroy;
+};
+
+// Where a load is asked from while another load or unload is under way.
+enum class From { ObjectDisable, ObjectDestroy, SceneUnloaded, ActiveSceneChanged, SceneLoaded };
+
+// Three scenes of one hooked root each; the first is loaded, and a hook heard from the scene the
+// test names asks for the loads the test lists, once.
+class SceneRequestTest : public testing::WorldFixture {
+  protected:
+    struct Request {
+        const char* name;
+        LoadSceneMode mode;
+    };
+
+    SceneRequestTest() {
+        for (std::string name : {"First", "Second", "Third"}) {
+            SceneManager::Register(name, [this, name](Scene&) {
+                auto* hook = SceneObject::Create(name + "Root")->AddComponent<SceneHook>();
+                hook->onDisable = [this, name] { Heard(From::ObjectDisable, name); };
+                hook->onDestroy = [this, name] { Heard(From::ObjectDestroy, name); };
+            });
+        }
+        scenes().sceneLoaded().Add(this, 1, [this](Scene& scene, LoadSceneMode) {
+            events.push_back("loaded " + scene.Name());
+            Heard(From::SceneLoaded, scene.Name());
+        });
+        scenes().sceneUnloaded().Add(this, 2, [this](Scene& scene) {
+            events.push_back("unloaded " + scene.Name());
+            Heard(From::SceneUnloaded, scene.Name());
+        });
+        scenes().activeSceneChanged().Add(this, 3, [this](Scene* previous, Scene*) {
+            if (previous) Heard(From::ActiveSceneChanged, previous->Name());
+        });
+        scenes().LoadScene("First");
+        events.clear();
+    }
+    ~SceneRequestTest() override { world.reset(); }
+    SceneManager& scenes() { return world->Scenes(); }
+
+    void Ask(From from, std::string scene, std::vector<Request> requests) {
+        _from = from;
+        _scene = std::move(scene);
+        _requests = std::move(requests);
+    }
+
+    std::vector<std::string> Loaded() {
+        std::vector<std::string> names;
+        for (int i = 0; i < scenes().SceneCount(); ++i) names.push_back(scenes().GetSceneAt(i)->Name());
+        return names;
+    }
+
+    Journal events;
+    // Per request, whether the load answered with its scene at once.
+    std::vector<bool> answered;
+
+  private:
+    void Heard(From from, const std::string& scene) {
+        if (from != _from || scene != _scene || _requests.empty()) return;
+        for (const Request& request : std::exchange(_requests, {}))
+            answered.push_back(scenes().LoadScene(request.name, request.mode) != nullptr);
+    }
+
+    From _from = From::SceneLoaded;
+    std::string _scene;
+    std::vector<Request> _requests;
+};
+
+TEST_F(SceneRequestTest, ALoadAskedWhileASingleLoadUnloadsWaitsForItAndTheOneAskedLastStands) {
+    enum class Outer { Load, LoadAsync, UnloadAsync };
+    constexpr auto kSingle = LoadSceneMode::Single;
+    constexpr auto kAdditive = LoadSceneMode::Additive;
+    struct Case {
+        const char* name;
+        Outer outer;  // Second is loaded singly, or (UnloadAsync) added and then First unloaded
+        From from;
+        const char* scene;
+        std::vector<Request> requests;
+        std::vector<bool> answered;
+        Journal loaded;  // the loaded scenes afterwards, the first one active
+        Journal events;
+    };
+    const Journal replaced{"unloaded First", "loaded Second", "unloaded Second", "loaded Third"};
+    const std::vector<Case> cases{
+        {"an object's destroy",
+         Outer::Load,
+         From::ObjectDestroy,
+         "First",
+         {{"Third", kSingle}},
+         {false},
+         {"Third"},
+         replaced},
+        {"an object's disable",
+         Outer::Load,
+         From::ObjectDisable,
+         "First",
+         {{"Third", kSingle}},
+         {false},
+         {"Third"},
+         replaced},
+        {"the unloaded scene's listener",
+         Outer::Load,
+         From::SceneUnloaded,
+         "First",
+         {{"Third", kSingle}},
+         {false},
+         {"Third"},
+         replaced},
+        {"an active scene listener",
+         Outer::Load,
+         From::ActiveSceneChanged,
+         "First",
+         {{"Third", kSingle}},
+         {false},
+         {"Third"},
+         replaced},
+        {"an object's destroy, during an asynchronous load",
+         Outer::LoadAsync,
+         From::ObjectDestroy,
+         "First",
+         {{"Third", kSingle}},
+         {false},
+         {"Third"},
+         replaced},
+        {"an additive load from an object's destroy",
+         Outer::Load,
+         From::ObjectDestroy,
+         "First",
+         {{"Third", kAdditive}},
+         {false},
+         {"Second", "Third"},
+         {"unloaded First", "loaded Second", "loaded Third"}},
+        {"two single loads, the later stands",
+         Outer::Load,
+         From::ObjectDestroy,
+         "First",
+         {{"Third", kSingle}, {"First", kSingle}},
+         {false, false},
+         {"First"},
+         {"unloaded First", "loaded Second", "unloaded Second", "loaded Third", "unloaded Third",
+          "loaded First"}},
+        {"a single then an additive load",
+         Outer::Load,
+         From::ObjectDestroy,
+         "First",
+         {{"Third", kSingle}, {"Second", kAdditive}},
+         {false, false},
+         {"Third", "Second"},
+         {"unloaded First", "loaded Second", "unloaded Second", "loaded Third", "loaded Second"}},
+        // Once the new scene stands, a load asked runs at once.
+        {"the new scene's loaded listener",
+         Outer::Load,
+         From::SceneLoaded,
+         "Second",
+         {{"Third", kSingle}},
+         {true},
+         {"Third"},
+         replaced},
+        {"an object's destroy, during an asynchronous unload",
+         Outer::UnloadAsync,
+         From::ObjectDestroy,
+         "First",
+         {{"Third", kSingle}},
+         {true},
+         {"Third"},
+         {"loaded Second", "unloaded First", "unloaded Second", "loaded Third"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scenes().LoadScene("First");
+        events.clear();
+        answered.clear();
+        Ask(c.from, c.scene, c.requests);
+        switch (c.outer) {
+            case Outer::Load:
+                scenes().LoadScene("Second");
+                break;
+            case Outer::LoadAsync:
+                scenes().LoadSceneAsync("Second");
+                Step();
+                break;
+            case Outer::UnloadAsync:
+                scenes().LoadScene("Second", kAdditive);
+                scenes().UnloadSceneAsync("First");
+                Step();
+                break;
+        }
+        EXPECT_EQ(answered, c.answered);
+        EXPECT_EQ(Loaded(), c.loaded);
+        EXPECT_EQ(scenes().GetActiveScene(), scenes().GetSceneByName(c.loaded.front()));
+        for (const std::string& name : c.loaded) EXPECT_NE(SceneObject::Find(name + "Root"), nullptr) << name;
+        EXPECT_EQ(events, c.events);
+        // Loads run at once again afterwards.
+        EXPECT_NE(scenes().LoadScene("Second", kAdditive), nullptr);
+    }
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(SceneRequestTest, ALoadThatFailsGivesUpWhatWaitedBehindItAndLaterLoadsRunAtOnce) {
+    Ask(From::ObjectDestroy, "First", {{"Third", LoadSceneMode::Single}});
+    scenes().sceneLoaded().Add(this, 4, [](Scene& scene, LoadSceneMode) {
+        if (scene.Name() == "Second") throw std::runtime_error("listener failed");
+    });
+    EXPECT_THROW(scenes().LoadScene("Second"), std::runtime_error);
+    EXPECT_EQ(answered, std::vector<bool>{false});
+    EXPECT_EQ(scenes().GetSceneByName("Third"), nullptr);
+    EXPECT_NE(scenes().LoadScene("Third"), nullptr);
+    EXPECT_EQ(Loaded(), Journal{"Third"});
+}
+
+TEST_F(SceneRequestTest, AWorldThatQuitsLoadsNothingItsGoingObjectsAskFor) {
+    Ask(From::ObjectDestroy, "First", {{"Second", LoadSceneMode::Single}});
+    world->Quit();
+    EXPECT_EQ(answered, std::vector<bool>{false});
+    EXPECT_EQ(scenes().GetSceneByName("Second"), nullptr);
+    EXPECT_EQ(SceneObject::Find("SecondRoot"), nullptr);
+    EXPECT_EQ(SceneObject::Find("FirstRoot"), nullptr);
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 }  // namespace
