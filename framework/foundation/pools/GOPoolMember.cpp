@@ -1,5 +1,6 @@
 #include "framework/foundation/pools/GOPoolMember.h"
 
+#include "platform/core/Lifetime.h"
 #include "platform/core/Log.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
@@ -25,11 +26,15 @@ void GOPoolMember::OnRegister(SceneObject* member) { (void)member; }
 
 void GOPoolMember::ReturnPool() {
     if (_isReturning) return;
+    // A return listener may destroy the copy, and this member and its membership with it: the
+    // scope keeps them until the give-back is done, and the give-back ends with the copy.
+    platform::detail::EngineScope scope;
     IGameObjectPoolMembership& membership = PoolMembership();
     if (membership.IsRegistered() && membership.IsActive()) {
         _isReturning = true;
         // A pool that is gone releases the copy, which then counts as outside any pool.
         if (!membership.Return()) _isReturning = false;
+        if (IsDestroyed()) return;
     }
     if (membership.IsRegistered()) {
         if (_debug) platform::Log::Message("Returning To Pool - " + Name());

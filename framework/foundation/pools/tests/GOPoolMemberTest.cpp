@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "framework/foundation/pools/tests/PoolTestSupport.h"
 
 namespace varnel {
@@ -192,6 +194,67 @@ TEST_F(GOPoolMemberTest, DestroyingAHandedOutCopyGivesItBackAndUnregistersIt) {
     EXPECT_EQ(pool->ActiveCount(), 0);
     EXPECT_EQ(pool->InactiveCount(), 1);
     EXPECT_TRUE(log.Errors().empty());  // given back before it was unregistered
+}
+
+// Runs what a test gives it when the pool takes its copy back.
+class ReturnHook : public platform::Cloneable<ReturnHook>, public IGameObjectPoolReturnedListener {
+  public:
+    void OnReturnedToGameObjectPool() override {
+        if (go) go();
+    }
+    std::function<void()> go;
+};
+
+struct ReturnWatcher : platform::LifetimeToken {
+    std::function<void()> go;
+    void MembershipReturned(SceneObject*) { go(); }
+    void MemberReturned() { go(); }
+};
+
+TEST_F(GOPoolMemberTest, AReturnListenerThatDestroysTheCopyOutsideAFrameEndsTheReturnCleanly) {
+    enum class Listener { Membership, Member, PoolListener };
+    enum class Gone { Object, ObjectWhileNotPlaying, MemberAlone };
+    struct Case {
+        const char* name;
+        Listener listener;
+        Gone gone;
+    };
+    for (Case c : {Case{"the membership's listener", Listener::Membership, Gone::Object},
+                   Case{"the member's listener", Listener::Member, Gone::Object},
+                   Case{"a pool listener", Listener::PoolListener, Gone::Object},
+                   Case{"the member's listener, not playing", Listener::Member, Gone::ObjectWhileNotPlaying},
+                   Case{"the member's listener, the member alone", Listener::Member, Gone::MemberAlone}}) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        world->SetPlaying(c.gone != Gone::ObjectWhileNotPlaying);
+        platform::Ref<SceneObject> copy = HandOut([](GOPoolMember& m) { m.SetDebug(true); });
+        GOPoolMember& member = MemberOf(copy.Get());
+        platform::Ref<GOPoolMember> alive = &member;
+        ReturnWatcher watcher;
+        watcher.go = [&] {
+            if (c.gone == Gone::Object) platform::DestroyImmediate(copy.Get());
+            if (c.gone == Gone::ObjectWhileNotPlaying) platform::Destroy(copy.Get());
+            if (c.gone == Gone::MemberAlone) platform::DestroyImmediate(&member);
+        };
+        if (c.listener == Listener::Membership)
+            member.PoolMembership().AddOnReturnPool(
+                SceneObjectDelegate::Bind<&ReturnWatcher::MembershipReturned>(watcher));
+        if (c.listener == Listener::Member)
+            member.onReturnPool().Add<&ReturnWatcher::MemberReturned>(watcher);
+        if (c.listener == Listener::PoolListener) copy->AddComponent<ReturnHook>()->go = watcher.go;
+
+        member.ReturnPool();
+        EXPECT_FALSE(alive);
+        EXPECT_EQ(static_cast<bool>(copy), c.gone == Gone::MemberAlone);
+        EXPECT_EQ(pool->ActiveCount(), 0);
+        EXPECT_EQ(pool->InactiveCount(), 1) << "given back once, then gone";
+        EXPECT_TRUE(log.Errors().empty());
+        EXPECT_TRUE(log.Messages().empty()) << "nothing is destroyed a second time";
+        if (c.gone == Gone::MemberAlone) continue;  // a copy without its member cannot be pooled
+        SceneObject* next = pool->Retrieve();
+        ASSERT_NE(next, nullptr) << "the pool drops the destroyed copy and makes a fresh one";
+        EXPECT_FALSE(next->IsDestroyed());
+    }
 }
 
 TEST_F(GOPoolMemberTest, MembershipStateFollowsRegistrationRetrieveAndReturn) {
