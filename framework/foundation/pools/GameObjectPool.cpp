@@ -98,6 +98,8 @@ std::string PooledCopyName(const std::string& name, int count) {
 
 void GameObjectPool::Initialize(platform::Transform* poolObjectParent, SceneObject* clonedObject,
                                 const SceneObjectList& alreadyInstantiatedObjects, int initialCloneCount) {
+    // The copies' listeners run here as in any step.
+    StepGuard guard(*this);
     _objects = decltype(_objects)(clonedObject ? clonedObject->Name() : std::string());
     _poolObjectParent = poolObjectParent;
     _clonedGameObject = clonedObject;
@@ -108,6 +110,7 @@ void GameObjectPool::Initialize(platform::Transform* poolObjectParent, SceneObje
 }
 
 void GameObjectPool::RegisterInstantiatedObjects(const SceneObjectList& alreadyInstantiatedObjects) {
+    StepGuard guard(*this);
     for (const auto& ref : alreadyInstantiatedObjects) {
         SceneObject* object = ref.Get();
         if (!object) continue;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/foundation/pools/tests/PoolTestSupport.h"
@@ -278,12 +279,16 @@ TEST_F(UsageCalculatorTest, PoolStepsSampleHandedOutMinusOneAndAHalfAvailable) {
 
 // Runs a hook on every pool step it hears, and when it is switched off; copies share the hook.
 class PoolStepHook : public platform::Cloneable<PoolStepHook>,
+                     public IGameObjectPoolInstantiateListener,
+                     public IGameObjectPoolRegisterListener,
                      public IGameObjectPoolRetrieveListener,
                      public IGameObjectPoolReturnedListener {
   public:
     using Hook = std::function<void(PoolStepHook&, const std::string& step)>;
     explicit PoolStepHook(std::shared_ptr<Hook> hook = {}) : hook(std::move(hook)) {}
 
+    void OnInstantiatedByGameObjectPool() override { Run("instantiated"); }
+    void OnRegisteredToGameObjectPool(bool) override { Run("registered"); }
     void OnRetrievedFromGameObjectPool() override { Run("retrieved"); }
     void OnReturnedToGameObjectPool() override { Run("returned"); }
     void OnDisable() override { Run("disabled"); }
@@ -346,6 +351,66 @@ INSTANTIATE_TEST_SUITE_P(Steps, PoolStepHooks,
                                            HookCase{"DestroyWhenSwitchedOffOnReturn", "disabled", false},
                                            HookCase{"DropPoolWhenSwitchedOffOnReturn", "disabled", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The same while the pool sets up or takes objects in, where no other step holds it together: the
+// pool goes on with the other objects, and a destroyed one waits on the inactive side.
+TEST_F(GameObjectPoolTest, SetUpGoesOnCleanlyWhenAListenerDestroysACopyOrDropsThePool) {
+    enum class Taken { None, AtSetUp, Later };  // the hook acts on a created copy or an object taken in
+    struct Case {
+        const char* name;
+        std::string step;
+        bool dropPool;
+        Taken taken;
+    };
+    for (Case c :
+         {Case{"destroy on instantiate", "instantiated", false, Taken::None},
+          Case{"destroy on register", "registered", false, Taken::None},
+          Case{"drop the pool on instantiate", "instantiated", true, Taken::None},
+          Case{"destroy a taken-in object on register", "registered", false, Taken::AtSetUp},
+          Case{"destroy an object taken in later on register", "registered", false, Taken::Later},
+          Case{"drop the pool on register of an object taken in later", "registered", true, Taken::Later}}) {
+        SCOPED_TRACE(c.name);
+        auto hook = std::make_shared<PoolStepHook::Hook>();
+        // The copies of this round outlive it: their hook goes quiet when the round ends.
+        struct Quiet {
+            std::shared_ptr<PoolStepHook::Hook> hook;
+            ~Quiet() { *hook = {}; }
+        } quiet{hook};
+        auto* made = MakeTemplate("Bullet");
+        made->Root()->AddComponent<PoolStepHook>(hook);
+        made->Root()->AddComponent<PoolStepJournal>();  // a listener after the one that acts
+        if (!parent) parent = SceneObject::Create("Pool Parent");
+        SceneObjectList taken;
+        if (c.taken != Taken::None)
+            taken.push_back(platform::Instantiate(made->Root(), &parent->GetTransform()));
+        std::shared_ptr<GameObjectPool> pool = GameObjectPool::Create();
+        bool armed = c.taken != Taken::Later;
+        bool acted = false;
+        platform::Ref<SceneObject> actedOn;
+        *hook = [&](PoolStepHook& self, const std::string& step) {
+            if (!armed || step != c.step || std::exchange(acted, true)) return;
+            actedOn = self.GetSceneObject();
+            if (c.dropPool) {
+                pool.reset();
+            } else {
+                platform::DestroyImmediate(self.GetSceneObject());
+            }
+        };
+        GameObjectPool* raw = pool.get();
+        raw->Initialize(&parent->GetTransform(), made->Root(),
+                        c.taken == Taken::AtSetUp ? taken : SceneObjectList{}, 2);
+        armed = true;
+        if (c.taken == Taken::Later) raw->RegisterInstantiatedObjects(taken);
+        EXPECT_TRUE(acted);
+        EXPECT_TRUE(log.Errors().empty());
+        if (c.dropPool) continue;
+        EXPECT_FALSE(actedOn);
+        EXPECT_EQ(pool->InactiveCount(), c.taken == Taken::None ? 2 : 3);
+        SceneObject* copy = pool->Retrieve();
+        ASSERT_NE(copy, nullptr);
+        EXPECT_FALSE(copy->IsDestroyed());
+    }
+}
 
 TEST_F(GameObjectPoolTest, ListenerLookupsFollowComponentsAddedToACopy) {
     auto journal = std::make_shared<std::vector<std::string>>();
