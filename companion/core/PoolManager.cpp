@@ -34,17 +34,18 @@ void PoolManager::Build() {
             platform::Log::Error("Pool " + name + " has two templates; the later one is skipped", this);
             continue;
         }
-        Pool pool{name, {}};
+        // The pool stands, and each instance is queued, before it is switched off: a return asked
+        // meanwhile finds it there.
+        const size_t slot = _pooledObjects.size();
+        _pooledObjects.push_back(Pool{name, {}});
         platform::SceneObject* original = poolable->GameObject();
         for (int i = 0; i < entry.count && original; ++i) {
             platform::SceneObject* copy = platform::Instantiate(original, GetTransform());
-            copy->SetActive(false);
             auto* instance = copy->GetComponent<IPoolableObject>();
-            if (!instance) continue;
-            instance->Deactivate();
-            pool.idle.push_back(instance);
+            if (instance) _pooledObjects[slot].idle.push_back(instance);
+            copy->SetActive(false);
+            if (instance) instance->Deactivate();
         }
-        _pooledObjects.push_back(std::move(pool));
     }
     _initialized = true;
     platform::Log::Message("Pool manager initialized");
@@ -109,12 +110,13 @@ void PoolManager::BackToPool(IPoolableObject* poolable) {
         platform::Log::Error(kMissingPoolable, this);
         return;
     }
-    // A second return would queue one instance twice and hand it out to two callers.
+    // A second return would queue one instance twice and hand it out to two callers. It is queued
+    // before Deactivate runs, so that a return asked from inside it finds it there.
     for (IPoolableObject* idle : pool->idle) {
         if (idle == poolable) return;
     }
-    poolable->Deactivate();
     pool->idle.push_back(poolable);
+    poolable->Deactivate();
 }
 
 int PoolManager::GetPoolableCount(const std::string& name) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "companion/core/PoolManager.h"
 #include "companion/core/PooledParticle.h"
@@ -104,6 +107,80 @@ TEST_F(PoolManagerTest, AStoppedParticleGoesBackToItsPool) {
     system->Stop();
     EXPECT_FALSE(spark->GameObject()->ActiveSelf());
     EXPECT_TRUE(pool->HasObject("Spark"));
+}
+
+// A poolable that runs what the test gives it when it is deactivated and when it is switched off.
+class HookedPoolable : public platform::Cloneable<HookedPoolable>, public PoolableObjectState {
+  public:
+    using Hook = std::function<void(HookedPoolable&)>;
+    const std::string& PoolName() const override { return poolName; }
+    platform::SceneObject* GameObject() const override { return GetSceneObject(); }
+    void Activate() override {}
+    void Deactivate() override {
+        ++deactivations;
+        if (onDeactivate) onDeactivate(*this);
+        GetSceneObject()->SetActive(false);
+    }
+    void OnDisable() override {
+        if (onDisable) onDisable(*this);
+    }
+    std::string poolName = "Bolt";
+    int deactivations = 0;
+    Hook onDeactivate;
+    Hook onDisable;
+};
+
+TEST_F(PoolManagerTest, AnInstanceThatGoesBackToItsPoolFromInsideItsOwnReturnIsQueuedOnce) {
+    enum class From { Deactivate, SwitchedOff };
+    struct Case {
+        const char* name;
+        From from;
+        bool atBuild;  // the request comes while the pool is built, otherwise when one goes back
+    };
+    for (Case c : {Case{"its deactivation", From::Deactivate, false},
+                   Case{"a switch-off by its deactivation", From::SwitchedOff, false},
+                   Case{"its deactivation at the build", From::Deactivate, true},
+                   Case{"its switch-off at the build", From::SwitchedOff, true}}) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        bool armed = c.atBuild;
+        bool inside = false;  // the instance asks once, not again from the call it makes
+        const HookedPoolable::Hook back = [&](HookedPoolable& self) {
+            if (!armed || std::exchange(inside, true)) return;
+            PoolManager::Instance()->BackToPool(&self);
+            inside = false;
+        };
+        // An active template: its copies are made active and switched off as the pool is built.
+        auto* made = platform::SceneObject::Create("Bolt")->AddComponent<HookedPoolable>();
+        (c.from == From::Deactivate ? made->onDeactivate : made->onDisable) = back;
+        platform::SceneObject* holder = platform::SceneObject::Create("Pool");
+        holder->SetActive(false);
+        auto* pool = holder->AddComponent<PoolManager>();
+        pool->PoolObjects = {{made, 2}};
+        holder->SetActive(true);
+        Step();
+        ASSERT_EQ(PoolManager::Instance(), pool);
+        EXPECT_EQ(pool->GetPoolableCount("Bolt"), 2);
+        auto* first = dynamic_cast<HookedPoolable*>(pool->GetObject("Bolt"));
+        auto* second = dynamic_cast<HookedPoolable*>(pool->GetObject("Bolt"));
+        ASSERT_TRUE(first && second);
+        EXPECT_EQ(first->deactivations, 1);
+        EXPECT_EQ(second->deactivations, 1);
+        armed = true;
+
+        for (int round = 0; round < 2; ++round) {
+            pool->BackToPool(first);
+            EXPECT_EQ(first->deactivations, 2 + round) << "left once";
+            EXPECT_FALSE(first->GameObject()->ActiveSelf());
+            EXPECT_EQ(pool->GetPoolableCount("Bolt"), 1) << "queued once";
+            EXPECT_EQ(pool->GetObject("Bolt"), first);
+            EXPECT_FALSE(pool->HasObject("Bolt")) << "handed out to one caller";
+        }
+        EXPECT_TRUE(log.Errors().empty());
+        armed = false;
+        platform::DestroyImmediate(holder);
+        platform::DestroyImmediate(made->GetSceneObject());
+    }
 }
 
 TEST_F(PoolManagerTest, ASecondSingletonDestroysItsWholeObjectWithWhatItCarries) {
