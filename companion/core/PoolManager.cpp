@@ -1,5 +1,6 @@
 #include "companion/core/PoolManager.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
@@ -51,6 +52,11 @@ void PoolManager::Build() {
     platform::Log::Message("Pool manager initialized");
 }
 
+int PoolManager::Pool::LiveCount() const {
+    return static_cast<int>(std::count_if(idle.begin(), idle.end(),
+                                          [](const auto& instance) { return instance.Get() != nullptr; }));
+}
+
 PoolManager::Pool* PoolManager::Find(const std::string& name) {
     for (Pool& pool : _pooledObjects) {
         if (pool.name == name) return &pool;
@@ -78,18 +84,21 @@ bool PoolManager::EntryExist(const std::string& name) const { return _initialize
 
 bool PoolManager::HasObject(const std::string& name) const {
     const Pool* pool = _initialized ? Find(name) : nullptr;
-    return pool && !pool->idle.empty();
+    return pool && pool->LiveCount() > 0;
 }
 
 IPoolableObject* PoolManager::GetObject(const std::string& name) {
     if (!_initialized) return nullptr;
     Pool* pool = Find(name);
-    if (!pool || pool->idle.empty()) {
+    IPoolableObject* instance = nullptr;
+    while (pool && !instance && !pool->idle.empty()) {
+        instance = pool->idle.front().Get();
+        pool->idle.pop_front();
+    }
+    if (!instance) {
         platform::Log::Error(kMissingPoolable, this);
         return nullptr;
     }
-    IPoolableObject* instance = pool->idle.front();
-    pool->idle.pop_front();
     if (platform::SceneObject* object = instance->GameObject()) object->SetActive(true);
     instance->ActivateTime(platform::Time::Time());
     instance->Activate();
@@ -112,8 +121,8 @@ void PoolManager::BackToPool(IPoolableObject* poolable) {
     }
     // A second return would queue one instance twice and hand it out to two callers. It is queued
     // before Deactivate runs, so that a return asked from inside it finds it there.
-    for (IPoolableObject* idle : pool->idle) {
-        if (idle == poolable) return;
+    for (const auto& idle : pool->idle) {
+        if (idle.Get() == poolable) return;
     }
     pool->idle.push_back(poolable);
     poolable->Deactivate();
@@ -128,13 +137,13 @@ int PoolManager::GetPoolableCount(const std::string& name) {
     }
     if (!_initialized) return it->second;
     const Pool* pool = Find(name);
-    return pool ? static_cast<int>(pool->idle.size()) : 0;
+    return pool ? pool->LiveCount() : 0;
 }
 
 int PoolManager::GetAllPoolableCount() const {
     int total = 0;
     if (_initialized) {
-        for (const Pool& pool : _pooledObjects) total += static_cast<int>(pool.idle.size());
+        for (const Pool& pool : _pooledObjects) total += pool.LiveCount();
     } else {
         for (const PoolObjectEntry& entry : PoolObjects) total += entry.count;
     }

@@ -58,9 +58,11 @@ class PoolManager : public platform::Cloneable<PoolManager, SingletonBehaviour<P
     platform::Routine CleanPooling();
     void Build();
 
+    // Idle instances by handle: one destroyed while it waits reads as gone and is passed over.
     struct Pool {
         std::string name;
-        std::deque<IPoolableObject*> idle;
+        std::deque<platform::InterfaceRef<IPoolableObject>> idle;
+        int LiveCount() const;
     };
     Pool* Find(const std::string& name);
     const Pool* Find(const std::string& name) const;

@@ -109,6 +109,39 @@ TEST_F(PoolManagerTest, AStoppedParticleGoesBackToItsPool) {
     EXPECT_TRUE(pool->HasObject("Spark"));
 }
 
+class IdleInstanceDestroyedTest : public PoolManagerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(IdleInstanceDestroyedTest, AnIdleInstanceDestroyedWhileItWaitsIsNeverHandedOut) {
+    const bool atOnce = GetParam();
+    {
+        PoolManager* pool = Manager({{Template("Spark"), 3}});
+        Step();
+        IPoolableObject* first = pool->GetObject("Spark");
+        IPoolableObject* second = pool->GetObject("Spark");
+        pool->BackToPool(first);
+        pool->BackToPool(second);
+        // Idle now: the last instance built, then first, then second.
+        if (atOnce) {
+            platform::DestroyImmediate(first->GameObject());
+        } else {
+            platform::Destroy(first->GameObject());
+            Step();
+        }
+        EXPECT_EQ(pool->GetPoolableCount("Spark"), 2) << "the destroyed instance counts no more";
+        EXPECT_EQ(pool->GetAllPoolableCount(), 2);
+        IPoolableObject* a = pool->GetObject("Spark");
+        IPoolableObject* b = pool->GetObject("Spark");
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(b, second) << "the destroyed one is passed over, the order kept";
+        EXPECT_TRUE(a->GameObject()->ActiveSelf());
+        EXPECT_FALSE(pool->HasObject("Spark"));
+        EXPECT_EQ(pool->GetObject("Spark"), nullptr);
+        EXPECT_EQ(log.Errors().back(), "MISSING POOLABLE!!!");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AtOnceOrAtTheFramesEnd, IdleInstanceDestroyedTest, ::testing::Bool());
+
 // A poolable that runs what the test gives it when it is deactivated and when it is switched off.
 class HookedPoolable : public platform::Cloneable<HookedPoolable>, public PoolableObjectState {
   public:
