@@ -9,6 +9,7 @@
 #include "framework/foundation/serialization/VSerialization.h"
 #include "fuzz/FuzzEntries.h"
 #include "platform/core/Errors.h"
+#include "platform/io/JsonValue.h"
 
 namespace qvfuzz {
 
@@ -19,7 +20,7 @@ namespace {
 template <class T>
 void ExpectSameNumber(const std::string& text, const T& value) {
     if constexpr (std::is_arithmetic_v<T>) {
-        const nlohmann::json written = nlohmann::json::parse(text).at("value");
+        const nlohmann::json written = platform::JsonValue::Parse(text).at("value");
         if constexpr (std::is_floating_point_v<T>) {
             if (!written.is_number()) return;  // the texts of the non-finite values
             double number = written.get<double>();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fuzz/FuzzEntries.h"
+#include "platform/io/JsonValue.h"
 
 namespace qvfuzz {
 
@@ -39,7 +40,7 @@ void Prefs(std::string_view input) {
     WriteFile(folder / "prefs.json", input);
     // The keys the text names, when it is JSON at all.
     std::vector<std::string> keys{"a"};
-    auto document = nlohmann::json::parse(input, nullptr, false);
+    auto document = platform::JsonValue::ParseOrDiscarded(input);
     if (document.is_object()) {
         for (const auto& [key, value] : document.items()) keys.push_back(key);
     }

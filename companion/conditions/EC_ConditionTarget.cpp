@@ -4,6 +4,7 @@
 
 #include "platform/core/LayeredRegistry.h"
 #include "platform/core/Log.h"
+#include "platform/io/JsonValue.h"
 
 namespace tavik {
 
@@ -49,7 +50,7 @@ void ConditionTargetList::Read(const std::string& text,
                                const std::vector<platform::Ref<platform::Object>>& references) {
     items.clear();
     if (text.empty()) return;
-    const nlohmann::json stored = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json stored = platform::JsonValue::ParseOrDiscarded(text);
     if (!stored.is_object() || !stored.contains("Conditions") || !stored["Conditions"].is_array()) {
         platform::Log::Error("The stored condition targets cannot be read");
         return;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/io/JsonValue.h"
 #include "platform/math/Random.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/Time.h"
@@ -168,7 +169,7 @@ void PoolManager::OnBeforeSerialize() {
 
 void PoolManager::OnAfterDeserialize() {
     if (myString.empty()) return;
-    const nlohmann::json stored = nlohmann::json::parse(myString, nullptr, false);
+    const nlohmann::json stored = platform::JsonValue::ParseOrDiscarded(myString);
     const auto* rows =
         stored.is_object() && stored.contains("PoolObjects") && stored["PoolObjects"].is_array()
             ? &stored["PoolObjects"]

@@ -10,6 +10,7 @@
 #include "framework/ui/CD_ItemCountConfig.h"
 #include "platform/core/Log.h"
 #include "platform/io/JsonNumber.h"
+#include "platform/io/JsonValue.h"
 
 namespace varnel {
 
@@ -163,8 +164,9 @@ void InventoryData::Deserialize() {
             _itemDictionary.Set(key, *count);
         } else {
             // One damaged entry does not cost the others.
-            platform::Log::Error("Inventory '" + _displayName + "': the entry '" + key +
-                                 "' is no 32-bit count and is not read back: " + value.dump());
+            platform::Log::Error(
+                "Inventory '" + _displayName + "': the entry '" + key +
+                "' is no 32-bit count and is not read back: " + platform::JsonValue::ShortText(value));
         }
     }
 }

@@ -9,11 +9,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/io/DataFolder.h"
+#include "platform/io/JsonValue.h"
 
 namespace platform::JsonFile {
 
@@ -152,20 +155,23 @@ bool IsUtf8(std::string_view text) {
 
 std::string_view WhyEntryUnwritable(std::string_view key, const nlohmann::json& value) {
     constexpr std::string_view kBadText = "it holds text that is not valid UTF-8";
+    static const std::string kTooDeep = JsonDepthError().what();
     if (!IsUtf8(key)) return "its key is not valid UTF-8 text";
-    std::vector<const nlohmann::json*> left{&value};
+    // Each value with its depth in the file, whose object is the first level.
+    std::vector<std::pair<const nlohmann::json*, size_t>> left{{&value, 1}};
     while (!left.empty()) {
-        const nlohmann::json& each = *left.back();
+        const auto [each, depth] = left.back();
         left.pop_back();
-        if (each.is_string()) {
-            if (!IsUtf8(each.get_ref<const std::string&>())) return kBadText;
-        } else if (each.is_object()) {
-            for (const auto& [member, inner] : each.items()) {
+        if (each->is_structured() && depth + 1 > JsonValue::MaxDepth) return kTooDeep;
+        if (each->is_string()) {
+            if (!IsUtf8(each->get_ref<const std::string&>())) return kBadText;
+        } else if (each->is_object()) {
+            for (const auto& [member, inner] : each->items()) {
                 if (!IsUtf8(member)) return kBadText;
-                left.push_back(&inner);
+                left.emplace_back(&inner, depth + 1);
             }
-        } else if (each.is_array()) {
-            for (const nlohmann::json& inner : each) left.push_back(&inner);
+        } else if (each->is_array()) {
+            for (const nlohmann::json& inner : *each) left.emplace_back(&inner, depth + 1);
         }
     }
     return {};
@@ -225,7 +231,7 @@ ReadResult ReadObject(const fs::path& path, std::string_view what, Validator val
     }
     if (read == TextStatus::Read) {
         try {
-            auto document = nlohmann::json::parse(text);
+            auto document = JsonValue::Parse(text);
             if (!document.is_object()) {
                 reason = "it does not hold a JSON object";
             } else if (validate) {
@@ -243,6 +249,8 @@ ReadResult ReadObject(const fs::path& path, std::string_view what, Validator val
                 message.remove_prefix(tag + 2);
             }
             reason = message;
+        } catch (const JsonDepthError& tooDeep) {
+            reason = tooDeep.what();
         }
     }
 
@@ -269,12 +277,16 @@ bool WriteAtomically(const fs::path& path, const nlohmann::json& document, std::
         return false;
     };
 
-    std::string text;
+    // What the reader would refuse is not written: the file keeps what it holds.
+    if (JsonValue::Depth(document) > JsonValue::MaxDepth) return fail(JsonDepthError().what());
+    std::optional<std::string> dumped;
     try {
-        text = document.dump(2);
+        dumped = JsonValue::Dump(document, MaxFileSize - 1, 2);
     } catch (const nlohmann::json::exception& error) {
         return fail(error.what());
     }
+    if (!dumped) return fail("its text would be larger than " + std::to_string(MaxFileSize) + " bytes");
+    std::string text = std::move(*dumped);
     text += '\n';
 
     std::error_code error;

@@ -38,22 +38,26 @@ using Validator = std::string (*)(const nlohmann::json& document);
 // The largest file read; anything larger is no file this program wrote.
 inline constexpr size_t MaxFileSize = 16 * 1024 * 1024;
 
-// Reads a JSON object. A file that cannot be parsed or validated is logged once as an error naming
-// it, renamed to "<path>.corrupt" (or ".corrupt.N" when that is taken), and reads as empty. A file
-// that cannot be opened (no file descriptor left, no permission) or read (an I/O error), that is no
-// regular file (a FIFO, a device) or that is larger than MaxFileSize is not damage: it is reported
-// and left as it is. Temporary files of an interrupted write of the same path are removed.
+// Reads a JSON object. A file that cannot be parsed (JsonValue::Parse: nested deeper than
+// JsonValue::MaxDepth included) or validated is logged once as an error naming it, renamed to
+// "<path>.corrupt" (or ".corrupt.N" when that is taken), and reads as empty. A file that cannot be opened (no
+// file descriptor left, no permission) or read (an I/O error), that is no regular file (a FIFO, a device) or
+// that is larger than MaxFileSize is not damage: it is reported and left as it is. Temporary files of an
+// interrupted write of the same path are removed.
 ReadResult ReadObject(const std::filesystem::path& path, std::string_view what, Validator validate = nullptr);
 
 // Writes the document to a temporary file beside `path`, flushes it to disk, then renames it over
 // `path`, so a crash leaves either the old or the new file. Creates the folder when missing.
-// Logs an error naming the file and returns false on failure; the old file is then unchanged.
+// A document ReadObject would refuse (nested deeper than JsonValue::MaxDepth, or a text larger
+// than MaxFileSize) is not written. Logs an error naming the file and returns false on failure;
+// the old file is then unchanged.
 bool WriteAtomically(const std::filesystem::path& path, const nlohmann::json& document,
                      std::string_view what);
 
 // Why the entry cannot be written, or empty text when it can: JSON text is UTF-8, so its key and
 // every text inside its value (at any depth, the member names of objects included) must be valid
-// UTF-8. A writer refuses such an entry alone, so it never keeps the rest of a file from a save.
+// UTF-8, and the file holding it would nest no deeper than JsonValue::MaxDepth. A writer refuses
+// such an entry alone, so it never keeps the rest of a file from a save.
 std::string_view WhyEntryUnwritable(std::string_view key, const nlohmann::json& value);
 
 // Removes the temporary files that interrupted writes of `path` left beside it. A writer locks its

@@ -6,8 +6,10 @@
 #include <list>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
@@ -26,6 +28,12 @@ class JsonValueError : public TypeMismatchError {
     JsonValueError(const nlohmann::json& value, const std::string& type);
 };
 
+// JSON text nested deeper than JsonValue::MaxDepth: damaged, as text that is no JSON is.
+class JsonDepthError : public UsageError {
+  public:
+    JsonDepthError();
+};
+
 // Values of outside JSON read with the checks of JsonNumber at every depth: each number inside a
 // list, an array, a set, a dictionary or a pair (nested to any depth) reads only as a type that
 // holds it exactly, and floats JSON cannot hold are written as their texts wherever they stand.
@@ -34,7 +42,32 @@ class JsonValueError : public TypeMismatchError {
 // own to_json / from_json.
 namespace JsonValue {
 
-// "the value <json> cannot be read as a <type>", the JSON shortened to a readable length.
+// The deepest nesting of lists and objects a JSON text may have (a list or object holding only
+// plain values is one level deep). Reading, writing, copying and comparing a value recurse once a
+// level, so a deeper text is damaged wherever it comes from, and no writer writes one.
+inline constexpr size_t MaxDepth = 256;
+
+// Parses outside JSON text: the package's parse_error for text that is no JSON, JsonDepthError
+// for text nested deeper than MaxDepth (found before anything is built).
+nlohmann::json Parse(std::string_view text);
+// As Parse, but a discarded value (`is_discarded()`) for text that Parse refuses.
+nlohmann::json ParseOrDiscarded(std::string_view text);
+
+// How deeply the value nests lists and objects, found without recursion.
+size_t Depth(const nlohmann::json& value);
+
+// The value's JSON text (indented by `indent` spaces a level, or compact for -1) when it is at most
+// `limit` bytes; nothing when it is longer, with no more than `limit` + 1 bytes ever written. Writing
+// recurses once a level: the value nests no deeper than MaxDepth, or the limit is small.
+std::optional<std::string> Dump(
+    const nlohmann::json& value, size_t limit, int indent = -1,
+    nlohmann::json::error_handler_t handler = nlohmann::json::error_handler_t::strict);
+
+// The value's compact JSON for a message: at most 80 characters, a longer text cut to 77 and "...",
+// and never written further than that.
+std::string ShortText(const nlohmann::json& value);
+
+// "the value <json> cannot be read as a <type>", the JSON as ShortText gives it.
 std::string MismatchText(const nlohmann::json& value, const std::string& type);
 
 namespace detail {

@@ -7,6 +7,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/Type.h"
+#include "platform/io/JsonValue.h"
 
 namespace varnel {
 
@@ -61,7 +62,7 @@ void LoadDictionary(VariableStore& store, IVariableBlackboard& owner, const std:
                     const VSerialization::ObjectList& objects) {
     store.Reset();
     if (text.empty()) return;
-    for (const nlohmann::json& entry : nlohmann::json::parse(text)) {
+    for (const nlohmann::json& entry : platform::JsonValue::Parse(text)) {
         const IVariableKeyProvider<>* key = nullptr;
         VariablePseudo pseudo;
         if (entry.contains("key")) {

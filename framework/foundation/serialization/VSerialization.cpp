@@ -34,7 +34,7 @@ platform::Object* ReadObject(const nlohmann::json& reference) {
         reference.is_object() && reference.contains("$ref") ? &reference.at("$ref") : nullptr;
     if (!index || !index->is_number_unsigned()) {
         throw SerializationError("VSerialization: an engine-object reference is malformed: " +
-                                 reference.dump());
+                                 platform::JsonValue::ShortText(reference));
     }
     uint64_t at = index->get<uint64_t>();
     if (at >= context->read->size()) {
@@ -51,7 +51,8 @@ nlohmann::json Envelope(const std::string& type, nlohmann::json value) {
 const std::string& EnvelopeType(const nlohmann::json& envelope) {
     if (!envelope.is_object() || !envelope.contains("$type") || !envelope.at("$type").is_string() ||
         !envelope.contains("value")) {
-        throw SerializationError("VSerialization: the text does not hold a typed value: " + envelope.dump());
+        throw SerializationError("VSerialization: the text does not hold a typed value: " +
+                                 platform::JsonValue::ShortText(envelope));
     }
     return envelope.at("$type").get_ref<const std::string&>();
 }

@@ -258,6 +258,10 @@ void SerializeValue(const T& value, ObjectList& objects, std::string& json) {
             result = detail::Envelope(TypeName<T>(), detail::Write(value));
         }
     });
+    // A text its reader would refuse is not written.
+    if (platform::JsonValue::Depth(result) > platform::JsonValue::MaxDepth) {
+        throw SerializationError(std::string("VSerialization: ") + platform::JsonDepthError().what());
+    }
     json = result.dump();
     objects = std::move(written);
 }
@@ -270,7 +274,7 @@ void DeserializeValue(T& value, const ObjectList& objects, const std::string& js
     detail::Context context{nullptr, &objects};
     T result{};
     detail::WithContext(context, [&] {
-        nlohmann::json parsed = nlohmann::json::parse(json);
+        nlohmann::json parsed = platform::JsonValue::Parse(json);
         if constexpr (std::is_same_v<T, platform::Boxed>) {
             parsed.get_to(result);
         } else {
@@ -359,7 +363,7 @@ struct adl_serializer<platform::OrderedMap<K, V, H, E>> {
             if (!entry.is_array() || entry.size() != 2) vs::FailToRead(entry, "dictionary entry");
             if (!read.TryAdd(vs::Read<K>(entry[0]), vs::Read<V>(entry[1]))) {
                 throw varnel::SerializationError("VSerialization: the dictionary holds the key " +
-                                                 entry[0].dump() + " twice");
+                                                 platform::JsonValue::ShortText(entry[0]) + " twice");
             }
         }
         map = std::move(read);
@@ -378,7 +382,8 @@ struct adl_serializer<platform::OrderedSet<T, H, E>> {
         platform::OrderedSet<T, H, E> read;
         for (const json& item : j) {
             if (!read.Add(vs::Read<T>(item))) {
-                throw varnel::SerializationError("VSerialization: the set holds " + item.dump() + " twice");
+                throw varnel::SerializationError("VSerialization: the set holds " +
+                                                 platform::JsonValue::ShortText(item) + " twice");
             }
         }
         set = std::move(read);

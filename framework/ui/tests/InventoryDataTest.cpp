@@ -531,5 +531,20 @@ TEST_F(StoredInventoryTest, AMistypedFieldOfAStoredInventoryCostsNoneOfTheOthers
     }
 }
 
+// The line of an entry that is no count quotes at most 80 characters of it, however long it is.
+TEST_F(InventoryDataTest, AnEntryThatIsNoCountIsQuotedInABoundedPrefix) {
+    std::string wide = "[0";
+    for (int i = 1; i < 100000; ++i) wide += ",0";
+    wide += "]";
+    data._displayName = "Player";
+    data._serializedJson_itemDictionary = R"({"coin": 3, "gem": )" + wide + "}";
+    data.OnAfterDeserialize();
+    EXPECT_EQ(data.GetItemCount("coin"), 3);
+    EXPECT_FALSE(data.ContainsKey("gem"));
+    EXPECT_EQ(log.Errors(),
+              Strings{"Inventory 'Player': the entry 'gem' is no 32-bit count and is not read back: " +
+                      wide.substr(0, 77) + "..."});
+}
+
 }  // namespace
 }  // namespace varnel

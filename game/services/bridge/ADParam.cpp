@@ -41,7 +41,7 @@ void WriteMembers(nlohmann::ordered_json& json, const ADParam& param, const Memb
 std::optional<ADParam> ADParam::FromJson(std::string_view text) {
     ADParam param;
     try {
-        const nlohmann::json json = nlohmann::json::parse(text);
+        const nlohmann::json json = platform::JsonValue::Parse(text);
         if (!json.is_object()) throw platform::JsonValueError(json, "ad answer");
         ReadMembers(json, param, kTexts);
         ReadMembers(json, param, kNumbers);

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 #include "platform/io/JsonNumber.h"
+#include "platform/io/JsonValue.h"
 #include "platform/io/Prefs.h"
 
 namespace qv::HongbaoStarter {
@@ -38,7 +39,7 @@ HongbaoData HongbaoData::Load() {
     HongbaoData data;
     const std::string text = platform::Prefs::GetString(SAVE_KEY);
     if (text.empty()) return data;
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json json = platform::JsonValue::ParseOrDiscarded(text);
     bool sound = json.is_object();
     if (sound && json.contains("hongbaoAmount")) {
         std::optional<float> amount = platform::JsonNumber::Read<float>(json["hongbaoAmount"]);

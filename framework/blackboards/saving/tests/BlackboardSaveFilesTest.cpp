@@ -293,6 +293,8 @@ TEST_F(BlackboardSaveFilesTest, ADamagedEntryIsReportedAndTheRestAreRead) {
         {"malformed text", "{not json"},
         {"another type", R"({"$type":"std::string","value":"seven"})"},
         {"not a text", 12},
+        {"nested past the bound",
+         R"({"$type":"int","value":)" + std::string(100000, '[') + std::string(100000, ']') + "}"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
@@ -365,6 +367,22 @@ TEST_F(BlackboardSaveFilesTest, AFileWithAnEntryNotReadBackIsKeptAsideBeforeTheN
     board->SaveBlackboardToFile();
     EXPECT_TRUE(log.Errors().empty());
     EXPECT_FALSE(std::filesystem::exists(aside));
+}
+
+TEST_F(BlackboardSaveFilesTest, AFileNestedPastTheBoundIsKeptAsideAndTheNextSaveWritesANewOne) {
+    const std::string text = R"({"Other": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    platform::testing::TempDataFolder::Write(data.data / "Game.save", text);
+    SetAll(3, 1.0f, Vector3(), "a", {});
+    board->LoadBlackboardFromFile();
+    EXPECT_EQ(ValueOf<int>("Health"), 3);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("' could not be read and was kept as '"), std::string::npos)
+        << log.Errors()[0];
+    board->SaveBlackboardToFile();
+    EXPECT_EQ(platform::SaveFiles::GetKeys("Game.save"),
+              (std::vector<std::string>{"Health", "Label", "Scores", "Spawn", "Speed"}));
+    EXPECT_EQ(platform::testing::TempDataFolder::Read(data.data / "Game.save.corrupt"), text);
+    EXPECT_EQ(log.Errors().size(), 1u);
 }
 
 TEST_F(BlackboardSaveFilesTest, AValueThatCannotBeWrittenIsLeftOutAndTheRestAreWritten) {

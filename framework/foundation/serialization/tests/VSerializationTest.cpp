@@ -306,6 +306,78 @@ TEST_F(VSerializationTest, DictionariesAndSetsReadOnlyFromTheirOwnForm) {
     }
 }
 
+// The error a text gives when read as a T.
+template <class T>
+std::string DeserializeErrorOf(const std::string& text) {
+    T value{};
+    try {
+        VSerialization::DeserializeValue(value, {}, text);
+    } catch (const SerializationError& error) {
+        return error.what();
+    }
+    return "read";
+}
+
+// A text nested past the bound is refused before it is built, and an error quotes at most 80
+// characters of what it could not read, however deep or wide that is.
+TEST_F(VSerializationTest, DeepTextsAreRefusedAndErrorsQuoteABoundedPrefix) {
+    const auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::string tooDeep = "VSerialization: the JSON is nested deeper than 256 levels";
+    const std::string deep = R"({"$type":"int","value":)" + nested(100000) + "}";
+    std::string wide = "[0";
+    for (int i = 1; i < 100000; ++i) wide += ",0";
+    wide += "]";
+    const std::string name(1000, 'n');
+    const std::string quotedName = "\"" + std::string(76, 'n') + "...";
+    const std::string names = VSerialization::TypeName<platform::OrderedSet<std::string>>();
+    const std::string marker = VSerialization::TypeName<Ref<Marker>>();
+    EXPECT_EQ(DeserializeErrorOf<Boxed>(deep), tooDeep);
+    EXPECT_EQ(DeserializeErrorOf<int32_t>(deep), tooDeep);
+    EXPECT_EQ(DeserializeErrorOf<Boxed>(R"({"$type":"int","value":)" + nested(255) + "}"),
+              "VSerialization: the value " + std::string(77, '[') + "... cannot be read as a int");
+    EXPECT_EQ(DeserializeErrorOf<int32_t>(wide),
+              "VSerialization: the text does not hold a typed value: " + wide.substr(0, 77) + "...");
+    EXPECT_EQ(DeserializeErrorOf<platform::OrderedSet<std::string>>(
+                  R"({"$type":")" + names + R"(","value":[")" + name + R"(",")" + name + R"("]})"),
+              "VSerialization: the set holds " + quotedName + " twice");
+    using Table = platform::OrderedMap<std::string, int>;
+    EXPECT_EQ(DeserializeErrorOf<Table>(R"({"$type":")" + VSerialization::TypeName<Table>() +
+                                        R"(","value":[[")" + name + R"(",1],[")" + name + R"(",2]]})"),
+              "VSerialization: the dictionary holds the key " + quotedName + " twice");
+    EXPECT_EQ(DeserializeErrorOf<Ref<Marker>>(R"({"$type":")" + marker + R"(","value":{"$ref":")" + name +
+                                              R"("}})"),
+              "VSerialization: an engine-object reference is malformed: {\"$ref\":" +
+                  quotedName.substr(0, 77 - 8) + "...");
+}
+
+// A value whose text would nest past the bound is not written: its reader would refuse it.
+TEST_F(VSerializationTest, AValueNestedPastTheBoundIsNotWritten) {
+    VSerialization::RegisterType<std::vector<Boxed>>();
+    // Each box is an envelope holding a list: two levels.
+    const auto boxes = [](int count) {
+        Boxed value(3);
+        for (int i = 0; i < count; ++i) value = Boxed(std::vector<Boxed>{value});
+        return value;
+    };
+    ObjectList objects;
+    std::string json;
+    VSerialization::SerializeValue(boxes(127), objects, json);
+    Boxed read;
+    VSerialization::DeserializeValue(read, objects, json);
+    std::string again;
+    VSerialization::SerializeValue(read, objects, again);
+    EXPECT_EQ(again, json);
+
+    json = "kept";
+    try {
+        VSerialization::SerializeValue(boxes(128), objects, json);
+        ADD_FAILURE() << "written";
+    } catch (const SerializationError& error) {
+        EXPECT_EQ(std::string(error.what()), "VSerialization: the JSON is nested deeper than 256 levels");
+    }
+    EXPECT_EQ(json, "kept");
+}
+
 TEST_F(VSerializationTest, NumberTextIsInvariantUnderADecimalCommaLocale) {
     testing::CommaDecimalLocale comma;
     const std::vector<float> values{1.5f, -0.25f, 1234567.0f};
