@@ -295,6 +295,12 @@ bool WriteAtomically(const fs::path& path, const nlohmann::json& document, std::
         fs::create_directories(folder, error);
         if (error) return fail("its folder cannot be created: " + error.message());
     }
+    // Opened before anything changes, and synced once the temporary has replaced the file: until
+    // then a power loss can bring the old file back.
+    const fs::path folderPath = folder.empty() ? fs::path(".") : folder;
+    int folderFd = ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) return fail(std::string("its folder cannot be opened: ") + std::strerror(errno));
+    FileCloser folderCloser{folderFd};
 
     RemoveStaleTemporaries(path);
     // A fresh unique name, so the temporary file never replaces another file of the folder.
@@ -315,6 +321,10 @@ bool WriteAtomically(const fs::path& path, const nlohmann::json& document, std::
         std::error_code ignored;
         fs::remove(temp, ignored);
         return fail("the temporary file cannot replace it: " + error.message());
+    }
+    // A file system that cannot sync a folder at all answers EINVAL: the rename is as safe as it gets.
+    if (::fsync(folderFd) != 0 && errno != EINVAL) {
+        return fail(std::string("its folder cannot be synced: ") + std::strerror(errno));
     }
     return true;
 }

@@ -46,11 +46,13 @@ inline constexpr size_t MaxFileSize = 16 * 1024 * 1024;
 // interrupted write of the same path are removed.
 ReadResult ReadObject(const std::filesystem::path& path, std::string_view what, Validator validate = nullptr);
 
-// Writes the document to a temporary file beside `path`, flushes it to disk, then renames it over
-// `path`, so a crash leaves either the old or the new file. Creates the folder when missing.
-// A document ReadObject would refuse (nested deeper than JsonValue::MaxDepth, or a text larger
-// than MaxFileSize) is not written. Logs an error naming the file and returns false on failure;
-// the old file is then unchanged.
+// Writes the document to a temporary file beside `path`, flushes it to disk, renames it over
+// `path` and syncs the folder, so a crash leaves either the old or the new file, and a save reported
+// as written stays (a file system that cannot sync a folder, EINVAL, is taken as synced; any other
+// failure to sync it fails the save). Creates the folder when missing. A document ReadObject would
+// refuse (nested deeper than JsonValue::MaxDepth, or a text larger than MaxFileSize) is not
+// written. Logs an error naming the file and returns false on failure; the old file is then
+// unchanged, except after a failed folder sync, when the new file may stand in its place.
 bool WriteAtomically(const std::filesystem::path& path, const nlohmann::json& document,
                      std::string_view what);
 
