@@ -192,6 +192,11 @@ std::string_view ReadResult::WhyNotWritable() const {
     return {};
 }
 
+std::string_view ReadResult::WhyUnread() const {
+    if (status == ReadStatus::KeptAside) return "it could not be read and was kept aside";
+    return WhyNotWritable();
+}
+
 void RemoveStaleTemporaries(const fs::path& path) {
     // Only this program names files "<name>.tmp-XXXXXX", and only while a write is under way: no
     // save file may have such a name (DataFolder::IsPlainFileName).

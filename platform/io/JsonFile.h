@@ -30,6 +30,8 @@ struct ReadResult {
     bool Writable() const { return status != ReadStatus::Stuck && status != ReadStatus::Unreadable; }
     // Why the file must not be written, for a log line: "it could not be read and ...".
     std::string_view WhyNotWritable() const;
+    // Why nothing of the file was read, for a log line; empty when it was read or is absent.
+    std::string_view WhyUnread() const;
 };
 
 // A validator returns an empty text for an acceptable document, else why it is not.

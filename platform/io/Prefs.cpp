@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <variant>
 
 #include "platform/core/Log.h"
@@ -44,8 +45,13 @@ std::optional<Value> FromJson(const nlohmann::json& entry) {
 
 struct Store {
     bool loaded = false;
-    // Why saving would destroy a file that could not be read; empty when it would not.
+    // Why saving would destroy a file that could not be read; empty when it would not. The next
+    // save reads the file again.
     std::string unwritable;
+    // While the file is unread, the keys the run deleted (every key after DeleteAll): the file's
+    // entries do not bring them back when it reads.
+    std::set<std::string, std::less<>> deleted;
+    bool deletedAll = false;
     // Set by every change, cleared by a save.
     bool changed = false;
     std::filesystem::path path;
@@ -58,6 +64,20 @@ Store& State() {
     return store;
 }
 
+// Takes in the file's entries under what the run holds: a key the run has set or deleted keeps
+// that. A bad entry costs only itself; the file stays as it is until the next save.
+void TakeIn(Store& store, const nlohmann::json& document) {
+    for (const auto& [key, entry] : document.items()) {
+        if (store.deletedAll || store.deleted.contains(key) || store.values.contains(key)) continue;
+        if (auto value = FromJson(entry)) {
+            store.values.emplace(key, std::move(*value));
+        } else {
+            Log::Error(std::string(kPrefsWhat) + " '" + store.path.string() + "': the value of '" + key +
+                       "' is not an int, float or string entry and is skipped");
+        }
+    }
+}
+
 // The store, read from the file on first use.
 Store& Loaded() {
     Store& store = State();
@@ -66,16 +86,23 @@ Store& Loaded() {
     store.path = DataFolder::Path() / std::filesystem::path(Prefs::FileName);
     auto read = JsonFile::ReadObject(store.path, kPrefsWhat);
     store.unwritable = read.WhyNotWritable();
-    // A bad entry costs only itself; the file stays as it is until the next save.
-    for (const auto& [key, entry] : read.value.items()) {
-        if (auto value = FromJson(entry)) {
-            store.values.emplace(key, std::move(*value));
-        } else {
-            Log::Error(std::string(kPrefsWhat) + " '" + store.path.string() + "': the value of '" + key +
-                       "' is not an int, float or string entry and is skipped");
-        }
-    }
+    TakeIn(store, read.value);
     return store;
+}
+
+// Reads again, before a save, the file that could not be read: true when it now reads (or is
+// gone), its entries taken in; false, with the reason kept, when it fails again or is damaged.
+bool ReadAgain(Store& store) {
+    auto read = JsonFile::ReadObject(store.path, kPrefsWhat);
+    if (read.status != JsonFile::ReadStatus::Read && read.status != JsonFile::ReadStatus::Missing) {
+        store.unwritable = read.WhyUnread();
+        return false;
+    }
+    TakeIn(store, read.value);
+    store.unwritable.clear();
+    store.deleted.clear();
+    store.deletedAll = false;
+    return true;
 }
 
 template <class T>
@@ -120,6 +147,7 @@ bool Prefs::HasKey(std::string_view key) { return Loaded().values.contains(key);
 
 void Prefs::DeleteKey(std::string_view key) {
     Store& store = Loaded();
+    if (!store.unwritable.empty() && store.deleted.emplace(key).second) store.changed = true;
     if (auto it = store.values.find(key); it != store.values.end()) {
         store.values.erase(it);
         store.changed = true;
@@ -130,11 +158,15 @@ void Prefs::DeleteAll() {
     Store& store = Loaded();
     if (!store.values.empty()) store.changed = true;
     store.values.clear();
+    if (!store.unwritable.empty() && !store.deletedAll) {
+        store.deletedAll = true;
+        store.changed = true;
+    }
 }
 
 bool Prefs::Save() {
     Store& store = Loaded();
-    if (!store.unwritable.empty()) {
+    if (!store.unwritable.empty() && !ReadAgain(store)) {
         Log::Error(std::string(kPrefsWhat) + " '" + store.path.string() +
                    "' is not written: " + store.unwritable);
         return false;

@@ -1,6 +1,7 @@
 #include "platform/io/SaveFiles.h"
 
 #include <system_error>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/io/DataFolder.h"
@@ -95,10 +96,13 @@ bool SaveFiles::SaveTexts(const std::vector<std::pair<std::string, std::string>>
     return Write(*path, read, read.value) && allAccepted;
 }
 
-nlohmann::json SaveFiles::LoadAll(std::string_view file) {
+nlohmann::json SaveFiles::LoadAll(std::string_view file, JsonFile::ReadStatus* status) {
+    if (status) *status = JsonFile::ReadStatus::Missing;
     auto path = PathOf(file);
     if (!path) return nlohmann::json::object();
-    return JsonFile::ReadObject(*path, kSaveWhat).value;
+    auto read = JsonFile::ReadObject(*path, kSaveWhat);
+    if (status) *status = read.status;
+    return std::move(read.value);
 }
 
 // Key before file, as every operation of the facility takes them.

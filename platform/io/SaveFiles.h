@@ -11,6 +11,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Object.h"
+#include "platform/io/JsonFile.h"
 #include "platform/io/JsonValue.h"
 
 namespace platform {
@@ -64,7 +65,8 @@ class SaveFiles {
     static bool SaveTexts(const std::vector<std::pair<std::string, std::string>>& entries,
                           std::string_view file);
     // Every entry of the file, read once; an empty object when the file is absent or refused.
-    static nlohmann::json LoadAll(std::string_view file);
+    // `status`, when given, tells how the read went (Missing for a refused name).
+    static nlohmann::json LoadAll(std::string_view file, JsonFile::ReadStatus* status = nullptr);
 
     // Removes the key; true when it was there and the file was written.
     static bool DeleteKey(std::string_view key, std::string_view file);

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -28,6 +29,16 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string FileOf(const BlackboardKey& key) { return key.BlackboardID() + ".save"; }
+
+// The files whose read failed (they could not be opened or read), each with the text of every
+// persisted variable as the read left it: the next save reads the file again and takes in its
+// entries for the variables still holding those texts, the ones the run has not set.
+using VariableTexts = std::map<std::string, std::string>;
+std::map<std::string, VariableTexts>& UnreadFiles() {
+    static std::map<std::string, VariableTexts> files;
+    static platform::StaticReset::Registration reset([] { files.clear(); });
+    return files;
+}
 
 // The save files whose last read left entries unread, with those entries' IDs: the next write would
 // put the run's values over texts that were never taken in.
@@ -63,6 +74,92 @@ bool KeepUnreadAside(const std::string& file) {
                              "' before it is written: " + what);
     }
     UnreadEntries().erase(unread);
+    return true;
+}
+
+bool Unread(platform::JsonFile::ReadStatus status) {
+    return status == platform::JsonFile::ReadStatus::Unreadable ||
+           status == platform::JsonFile::ReadStatus::Stuck;
+}
+
+// The variable's text, and in `objects` the engine objects it refers to.
+std::string TextOf(const IVariable<>& variable, ObjectList& objects) {
+    std::string text;
+    SerializeValue(variable.BoxedValue(), objects, text);
+    return text;
+}
+
+// Reads the stored entry of one variable back into it, or a copy of its own value when the file
+// holds none; an entry that cannot be read back is logged, the variable left as it was, and false
+// returned. References in the stored texts are positions in `objects`, which the variables' current
+// values fill in the order the writer numbered them.
+bool ReadEntry(const std::string& file, const std::string& variableId, IVariable<>& variable,
+               const nlohmann::json& stored, ObjectList& objects) {
+    try {
+        std::string text = TextOf(variable, objects);
+        auto entry = stored.find(variableId);
+        if (entry != stored.end()) {
+            if (!entry->is_string()) throw SerializationError("the entry is not a text");
+            text = entry->get<std::string>();
+        }
+        platform::Boxed value;
+        DeserializeValue(value, objects, text);
+        variable.SetBoxedValue(value);
+        return true;
+    } catch (const std::exception& error) {
+        platform::Log::Error("Blackboard save file '" + file + "': the entry '" + variableId +
+                             "' is not read back: " + error.what());
+        return false;
+    }
+}
+
+// Records the entries a read left unread (the file holds them but they were not taken in), so
+// that the next write keeps the file aside first; a read that took everything clears the mark.
+void NoteUnreadEntries(const std::string& file, std::vector<std::string> unread) {
+    if (unread.empty()) {
+        UnreadEntries().erase(file);
+    } else {
+        UnreadEntries()[file] = std::move(unread);
+    }
+}
+
+// Reads again, before a save, a file whose read failed: true when it reads now (or is gone), its
+// entries then taken into the variables the run has not set; false, logged, when it fails again or
+// is found damaged.
+bool ReadAgain(IVariableBlackboard& blackboard, const std::string& file, const VariableTexts& asRead) {
+    platform::JsonFile::ReadResult result;  // its status, for the refusal's reason
+    const nlohmann::json stored = platform::SaveFiles::LoadAll(file, &result.status);
+    if (result.status != platform::JsonFile::ReadStatus::Read &&
+        result.status != platform::JsonFile::ReadStatus::Missing) {
+        platform::Log::Error("Blackboard save file '" + file +
+                             "' is not written: " + std::string(result.WhyUnread()));
+        return false;
+    }
+    ObjectList objects;
+    std::vector<std::string> unread;
+    for (const auto& [variableId, variable] : blackboard.StringKeyDictionary()) {
+        if (!variable || !IsPersistedValueType(variable->ValueType())) continue;
+        auto text = asRead.find(variableId);
+        bool untouched = false;
+        if (text != asRead.end() && stored.contains(variableId)) {
+            try {
+                ObjectList own;
+                untouched = TextOf(*variable, own) == text->second;
+            } catch (const std::exception&) {
+                // the writer reports it
+            }
+        }
+        if (untouched) {
+            if (!ReadEntry(file, variableId, *variable, stored, objects)) unread.push_back(variableId);
+            continue;
+        }
+        // The run's value stays; its objects still take their positions in the list.
+        try {
+            TextOf(*variable, objects);
+        } catch (const std::exception&) {
+        }
+    }
+    NoteUnreadEntries(file, std::move(unread));
     return true;
 }
 
@@ -113,6 +210,10 @@ bool PrepareBlackboardSave(const BlackboardKey* key, std::string& serializationS
     platform::Log::Message("Writing Blackboard Data = " + id);
 
     const std::string file = FileOf(*key);
+    if (auto unread = UnreadFiles().find(file); unread != UnreadFiles().end()) {
+        if (!ReadAgain(blackboard, file, unread->second)) return false;
+        UnreadFiles().erase(unread);
+    }
     std::vector<std::pair<std::string, std::string>> entries;
     bool allSerialized = true;
     ObjectList objects;
@@ -148,33 +249,28 @@ bool ReadBlackboardSave(const BlackboardKey* key) {
     platform::Log::Message("Reading Blackboard Data = " + id);
 
     const std::string file = FileOf(*key);
-    const nlohmann::json stored = platform::SaveFiles::LoadAll(file);
+    platform::JsonFile::ReadStatus status{};
+    const nlohmann::json stored = platform::SaveFiles::LoadAll(file, &status);
     ObjectList objects;
+    VariableTexts asRead;
     std::vector<std::string> unread;
     for (const auto& [variableId, variable] : blackboard.StringKeyDictionary()) {
         if (!variable || !IsPersistedValueType(variable->ValueType())) continue;
+        if (!ReadEntry(file, variableId, *variable, stored, objects) && stored.contains(variableId))
+            unread.push_back(variableId);
+        if (!Unread(status)) continue;
         try {
-            // References in the stored text are positions in the current value's object list.
-            std::string text;
-            SerializeValue(variable->BoxedValue(), objects, text);
-            auto entry = stored.find(variableId);
-            if (entry != stored.end()) {
-                if (!entry->is_string()) throw SerializationError("the entry is not a text");
-                text = entry->get<std::string>();
-            }
-            platform::Boxed value;
-            DeserializeValue(value, objects, text);
-            variable->SetBoxedValue(value);
-        } catch (const std::exception& error) {
-            platform::Log::Error("Blackboard save file '" + file + "': the entry '" + variableId +
-                                 "' is not read back: " + error.what());
-            if (stored.contains(variableId)) unread.push_back(variableId);
+            ObjectList own;
+            asRead.emplace(variableId, TextOf(*variable, own));
+        } catch (const std::exception&) {
+            // No text to compare: the run's value is kept, and the writer reports it.
         }
     }
-    if (unread.empty()) {
-        UnreadEntries().erase(file);
+    NoteUnreadEntries(file, std::move(unread));
+    if (Unread(status)) {
+        UnreadFiles()[file] = std::move(asRead);
     } else {
-        UnreadEntries()[file] = std::move(unread);
+        UnreadFiles().erase(file);
     }
     return true;
 }

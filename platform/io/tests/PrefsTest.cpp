@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -300,33 +303,106 @@ TEST_F(PrefsTest, ABadEntryIsReportedAndSkippedAlone) {
     }
 }
 
-TEST_F(PrefsTest, AFileThatCannotBeOpenedIsNotOverwrittenFromAPartialState) {
-    const std::string text = R"({"a": {"int": 1}, "b": {"int": 2}})";
-    TempDataFolder::Write(File(), text);
+// A file whose first read failed is read again by the next save: its entries are taken in under
+// what the run has set or deleted, and the save goes on.
+TEST_F(PrefsTest, AFileThatCouldNotBeReadIsReadAgainByTheNextSave) {
+    const std::string text = R"({"a": {"int": 1}, "b": {"int": 2}, "c": {"int": 9}, "d": {"string": "x"}})";
+    const std::filesystem::path target = folder.root / "elsewhere.json";
+    struct Case {
+        const char* name;
+        std::string firstError;  // the start of the first read's line
+        bool deleteAll;
+        nlohmann::json saved;
+    };
+    const std::string unread = "' could not be read and is left as it is: ";
+    const nlohmann::json kept = {{"a", {{"int", 1}}}, {"c", {{"int", 3}}}, {"d", {{"string", "x"}}}};
+    const Case cases[] = {
+        {"no free descriptor", unread + "it cannot be opened: ", false, kept},
+        {"a pipe, then the file", unread + "it is not a regular file", false, kept},
+        {"a failing read, then the file", unread + "reading it failed: ", false, kept},
+        {"a dangling link, then its file", unread + "it cannot be opened: ", false, kept},
+        {"every key deleted meanwhile", unread + "it cannot be opened: ", true, {{"c", {{"int", 3}}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        std::error_code ignored;
+        std::filesystem::remove(File(), ignored);
+        std::filesystem::remove(target, ignored);
+        const std::string name = c.name;
+        testing::LogCapture log;
+        if (name == "a pipe, then the file") {
+            ASSERT_EQ(::mkfifo(File().c_str(), 0644), 0);
+            EXPECT_EQ(Prefs::GetInt("a", -1), -1);
+        } else if (name == "a failing read, then the file") {
+            std::filesystem::create_symlink("/proc/self/mem", File());
+            EXPECT_EQ(Prefs::GetInt("a", -1), -1);
+        } else if (name == "a dangling link, then its file") {
+            std::filesystem::create_symlink(target, File());
+            EXPECT_EQ(Prefs::GetInt("a", -1), -1);
+        } else {
+            TempDataFolder::Write(File(), text);
+            // The sanitizer checks a sink's first call with a pipe of its own: make it before the
+            // descriptors run out.
+            Log::Message("warm-up");
+            testing::NoFreeFileDescriptor full;
+            EXPECT_EQ(Prefs::GetInt("a", -1), -1);
+        }
+        if (c.deleteAll) Prefs::DeleteAll();
+        Prefs::SetInt("c", 3);
+        Prefs::DeleteKey("b");
+        // Now it reads.
+        if (name == "a dangling link, then its file") {
+            TempDataFolder::Write(target, text);
+        } else if (name != "no free descriptor" && name != "every key deleted meanwhile") {
+            std::filesystem::remove(File());
+            TempDataFolder::Write(File(), text);
+        }
+
+        EXPECT_TRUE(Prefs::SaveIfChanged());
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_EQ(log.Errors()[0].rfind("Preferences file '" + File().string() + c.firstError, 0), 0u)
+            << log.Errors()[0];
+        EXPECT_EQ(nlohmann::json::parse(TempDataFolder::Read(File())), c.saved);
+        EXPECT_EQ(Prefs::GetInt("a", -1), c.deleteAll ? -1 : 1);
+        EXPECT_EQ(Prefs::GetInt("c", -1), 3);
+        EXPECT_FALSE(Prefs::HasKey("b"));
+        // The file is read now: later saves write as always.
+        Prefs::SetInt("e", 5);
+        EXPECT_TRUE(Prefs::Save());
+        Restart();
+        EXPECT_EQ(Prefs::GetInt("e"), 5);
+        EXPECT_EQ(Prefs::GetString("d"), c.deleteAll ? "" : "x");
+        EXPECT_EQ(log.Errors().size(), 1u);
+    }
+}
+
+// Read again and found damaged, the file is kept aside and that save is refused; the next writes.
+TEST_F(PrefsTest, AFileFoundDamagedWhenReadAgainIsKeptAsideAndThatSaveIsRefused) {
+    TempDataFolder::Write(File(), R"({"a": {"int": 1}})");
     testing::LogCapture log;
-    // The sanitizer checks a sink's first call with a pipe of its own: make it before the descriptors run
-    // out.
     Log::Message("warm-up");
-    log.Clear();
     {
         testing::NoFreeFileDescriptor full;
         EXPECT_EQ(Prefs::GetInt("a", -1), -1);
     }
     Prefs::SetInt("c", 3);
+    TempDataFolder::Write(File(), "{\"a\": ");
     EXPECT_FALSE(Prefs::Save());
-    ASSERT_EQ(log.Errors().size(), 2u);
-    EXPECT_EQ(log.Errors()[0].rfind("Preferences file '" + File().string() +
-                                        "' could not be read and is left as it is: it cannot be opened: ",
-                                    0),
+    const std::vector<std::string> errors = log.Errors();
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[1].rfind("Preferences file '" + File().string() +
+                                  "' could not be read and was kept as '" + File().string() + ".corrupt': ",
+                              0),
               0u)
-        << log.Errors()[0];
-    EXPECT_EQ(log.Errors()[1], "Preferences file '" + File().string() +
-                                   "' is not written: it could not be read and is left as it is");
-    EXPECT_EQ(TempDataFolder::Read(File()), text);
-    EXPECT_EQ(TempDataFolder::Names(folder.data), std::set<std::string>{"prefs.json"});
+        << errors[1];
+    EXPECT_EQ(errors[2], "Preferences file '" + File().string() +
+                             "' is not written: it could not be read and was kept aside");
+    EXPECT_EQ(TempDataFolder::Names(folder.data), std::set<std::string>{"prefs.json.corrupt"});
 
-    Restart();
-    EXPECT_EQ(Prefs::GetInt("b"), 2);
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_EQ(nlohmann::json::parse(TempDataFolder::Read(File())), (nlohmann::json{{"c", {{"int", 3}}}}));
+    EXPECT_EQ(log.Errors().size(), 3u);
 }
 
 TEST_F(PrefsTest, AFileThatCannotBeReadIsNotOverwrittenFromAPartialState) {
@@ -336,10 +412,12 @@ TEST_F(PrefsTest, AFileThatCannotBeReadIsNotOverwrittenFromAPartialState) {
     EXPECT_EQ(Prefs::GetInt("a", -1), -1);
     Prefs::SetInt("c", 3);
     EXPECT_FALSE(Prefs::Save());
+    // The save reads it again, and it fails again.
+    const std::string unread =
+        "Preferences file '" + File().string() +
+        "' could not be read and is left as it is: reading it failed: Input/output error";
     EXPECT_EQ(log.Errors(),
-              (std::vector<std::string>{"Preferences file '" + File().string() +
-                                            "' could not be read and is left as it is: reading it failed: "
-                                            "Input/output error",
+              (std::vector<std::string>{unread, unread,
                                         "Preferences file '" + File().string() +
                                             "' is not written: it could not be read and is left as it is"}));
     EXPECT_TRUE(std::filesystem::is_symlink(File()));

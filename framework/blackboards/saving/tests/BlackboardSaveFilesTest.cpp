@@ -385,6 +385,97 @@ TEST_F(BlackboardSaveFilesTest, AFileNestedPastTheBoundIsKeptAsideAndTheNextSave
     EXPECT_EQ(log.Errors().size(), 1u);
 }
 
+// A file whose read failed is read again by the next save: the variables the run has not set take
+// in its entries, the ones it has set keep their values, and the save goes on; while it cannot be
+// read, or when it is found damaged, that save is refused.
+TEST_F(BlackboardSaveFilesTest, AFileThatCouldNotBeReadIsReadAgainByTheNextSave) {
+    const std::filesystem::path file = data.data / "Game.save";
+    const std::filesystem::path aside = data.root / "Game.save.away";
+    const std::string path = file.string();
+    enum class Then { Reads, FailsAgain, IsDamaged };
+    struct Case {
+        const char* name;
+        bool failingRead;  // else no free descriptor
+        Then then;
+    };
+    const Case cases[] = {
+        {"no free descriptor", false, Then::Reads},
+        {"a failing read", true, Then::Reads},
+        {"a failing read, again at the save", true, Then::FailsAgain},
+        {"no free descriptor, then damaged", false, Then::IsDamaged},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+        std::filesystem::remove(data.data / "Game.save.corrupt", ignored);
+        SetAll(7, 2.5f, Vector3(1, 2, 3), "north", {4, 5});
+        board->SaveBlackboardToFile();
+        const std::string saved = platform::testing::TempDataFolder::Read(file);
+        // The sanitizer checks a type's first call with a pipe of its own: make them before the
+        // descriptors run out.
+        board->LoadBlackboardFromFile();
+        // The run starts from the defaults and its read fails.
+        SetAll(0, 0.0f, Vector3(), "", {});
+        log.Clear();
+        if (c.failingRead) {
+            std::filesystem::rename(file, aside);
+            std::filesystem::create_symlink("/proc/self/mem", file);
+            board->LoadBlackboardFromFile();
+        } else {
+            platform::Log::Message("warm-up");
+            platform::testing::NoFreeFileDescriptor full;
+            board->LoadBlackboardFromFile();
+        }
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_EQ(
+            log.Errors()[0].rfind("Save file '" + path + "' could not be read and is left as it is: ", 0), 0u)
+            << log.Errors()[0];
+        EXPECT_EQ(ValueOf<int>("Health"), 0);
+        Set("Speed", Boxed(9.0f));
+        if (c.failingRead && c.then != Then::FailsAgain) {
+            std::filesystem::remove(file);
+            std::filesystem::rename(aside, file);
+        }
+        if (c.then == Then::IsDamaged) platform::testing::TempDataFolder::Write(file, "{\"Health\": ");
+
+        std::string last;
+        const bool written = VSerialization::PrepareBlackboardSave(gameKey, last);
+        if (c.then == Then::Reads) {
+            EXPECT_TRUE(written);
+            EXPECT_EQ(log.Errors().size(), 1u);
+            EXPECT_EQ(ValueOf<int>("Health"), 7);
+            EXPECT_EQ(ValueOf<std::string>("Label"), "north");
+            EXPECT_EQ(ValueOf<Vector3>("Spawn"), Vector3(1, 2, 3));
+            EXPECT_EQ(*ValueOf<IntList>("Scores"), (std::vector<int>{4, 5}));
+            EXPECT_EQ(ValueOf<float>("Speed"), 9.0f);
+            SetAll(0, 0.0f, Vector3(), "", {});
+            board->LoadBlackboardFromFile();
+            EXPECT_EQ(ValueOf<int>("Health"), 7);
+            EXPECT_EQ(ValueOf<float>("Speed"), 9.0f);
+        } else {
+            EXPECT_FALSE(written);
+            const std::string why = c.then == Then::FailsAgain ? "it could not be read and is left as it is"
+                                                               : "it could not be read and was kept aside";
+            ASSERT_EQ(log.Errors().size(), 3u);
+            EXPECT_EQ(log.Errors()[2], "Blackboard save file 'Game.save' is not written: " + why);
+            EXPECT_EQ(ValueOf<int>("Health"), 0);
+            if (c.then == Then::FailsAgain) {
+                EXPECT_TRUE(std::filesystem::is_symlink(file));
+                EXPECT_EQ(platform::testing::TempDataFolder::Read(aside), saved);
+                std::filesystem::remove(file);
+                std::filesystem::rename(aside, file);
+            } else {
+                // Kept aside: the next save finds no file and writes the run's values.
+                EXPECT_EQ(platform::testing::TempDataFolder::Read(file.string() + ".corrupt"),
+                          "{\"Health\": ");
+                EXPECT_TRUE(VSerialization::PrepareBlackboardSave(gameKey, last));
+                EXPECT_EQ(platform::SaveFiles::GetKeys("Game.save").size(), 5u);
+            }
+        }
+    }
+}
+
 TEST_F(BlackboardSaveFilesTest, AValueThatCannotBeWrittenIsLeftOutAndTheRestAreWritten) {
     board->InsertVariable(VariablePseudo("Odd", TypeOf<Unregistered>()),
                           std::make_shared<CustomVariable<Unregistered>>());
