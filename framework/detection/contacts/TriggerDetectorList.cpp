@@ -96,6 +96,13 @@ TriggerDetectorList::Entry* TriggerDetectorList::Find(const platform::SceneObjec
     return nullptr;
 }
 
+bool TriggerDetectorList::Lists(const platform::SceneObject& object, const platform::Collider& collider) {
+    const Entry* entry = Find(object);
+    return entry &&
+           std::any_of(entry->colliders.begin(), entry->colliders.end(),
+                       [&](const platform::Ref<platform::Collider>& c) { return c.Get() == &collider; });
+}
+
 void TriggerDetectorList::Watch(platform::SceneObject& object, bool watch) {
     auto* events = object.GetComponent<GameObjectEvents>();
     if (!events) return;
@@ -143,20 +150,30 @@ void TriggerDetectorList::OnTriggerEnter(platform::Collider& other) {
     platform::SceneObject* owner = Accept(other);
     if (!owner) return;
     WatchHandlerOf(other);
+    // Recorded before anything is raised: a listener that switches the entrant off or stops the
+    // list finds it there and takes it out, and what it took out is announced no further.
     Entry* entry = Find(*owner);
-    if (!entry) {
+    const bool unique = !entry;
+    if (unique) {
         Watch(*owner, true);
         _gameObjects.emplace_back(owner);
+        entry = &AddEntry(*owner);
+    }
+    entry->colliders.emplace_back(&other);
+    if (unique) {
         if (_gameObjects.size() == 1) {
             _focusedObject = owner;
             _hasFocusedObject = true;
             _onFocusedObjectChanged.Raise(owner, false);
+            if (!Lists(*owner, other)) return;
         }
         _onUniqueEnter.Raise(*owner);
-        entry = &AddEntry(*owner);
+        if (!Lists(*owner, other)) return;
     }
-    entry->colliders.emplace_back(&other);
-    if (_detectionDictionary.size() == 1) _onFirstEnter.Raise();
+    if (_detectionDictionary.size() == 1) {
+        _onFirstEnter.Raise();
+        if (!Lists(*owner, other)) return;
+    }
     _onColliderEnterAccepted.Raise(*owner, other);
 }
 
@@ -174,11 +191,14 @@ void TriggerDetectorList::OnTriggerExit(platform::Collider& other) {
     const bool left = entry->colliders.empty();
     if (left) Forget(*owner);
     ReleaseUnlistedHandlers();
+    // Taken before anything is raised: a listener that empties the list meanwhile raises its own
+    // last exit.
+    const bool emptied = _detectionDictionary.empty();
     if (left) {
         if (_focusedObject.Get() == owner) MoveFocus();
         _onUniqueExit.Raise(*owner);
     }
-    if (_detectionDictionary.empty()) _onLastExit.Raise();
+    if (emptied && _detectionDictionary.empty()) _onLastExit.Raise();
     _onColliderExitAccepted.Raise(*owner, other);
 }
 
@@ -211,8 +231,9 @@ void TriggerDetectorList::OnObjectRemoved(platform::SceneObject& object) {
     ColliderList colliders = std::move(entry->colliders);
     Forget(object);
     ReleaseUnlistedHandlers();
+    const bool emptied = _detectionDictionary.empty();
     if (_focusedObject.Get() == &object) MoveFocus();
-    if (_detectionDictionary.empty()) _onLastExit.Raise();
+    if (emptied && _detectionDictionary.empty()) _onLastExit.Raise();
     if (_onColliderExitAccepted.HasSubscribers())
         for (const platform::Ref<platform::Collider>& collider : colliders)
             if (platform::Collider* live = collider.Get()) _onColliderExitAccepted.Raise(object, *live);

@@ -90,6 +90,8 @@ class TriggerDetectorList : public platform::Cloneable<TriggerDetectorList>,
     // The owning object of an accepted collider, else none.
     platform::SceneObject* Accept(platform::Collider& other) const;
     Entry* Find(const platform::SceneObject& object);
+    // Whether the object is inside with that collider still listed.
+    bool Lists(const platform::SceneObject& object, const platform::Collider& collider);
     void Forget(platform::SceneObject& object);
     void MoveFocus();
     void SwitchCollider(bool enabled);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,7 @@ class TriggerDetectorListTest : public testing::DetectionFixture {
     }
     void Enter(platform::Collider& c) { detector->onTriggerEnter().Raise(c); }
     void Exit(platform::Collider& c) { detector->onTriggerExit().Raise(c); }
+    SceneObject* MakeWalker(const std::string& name);
     std::vector<SceneObject*> Inside() const {
         std::vector<SceneObject*> objects;
         for (const auto& o : list->DetectedObjects()) objects.push_back(o.Get());
@@ -292,6 +295,200 @@ TEST_F(TriggerDetectorListTest, TheListSwitchesItsDetectorsColliderWhenItHandles
     }
 }
 
+// The events of the list a listener can act from, each heard on its first raise only.
+enum class Hook { FocusChange, UniqueEnter, FirstEnter, ColliderEnter, UniqueExit, ColliderExit };
+
+void Once(TriggerDetectorList& list, Hook hook, std::function<void()> act) {
+    auto fired = std::make_shared<bool>(false);
+    auto run = [fired, act] {
+        if (*fired) return;
+        *fired = true;
+        act();
+    };
+    switch (hook) {
+        case Hook::FocusChange:
+            list.onFocusedObjectChanged().Add(nullptr, "hook", [run](SceneObject*, bool) { run(); });
+            break;
+        case Hook::UniqueEnter:
+            list.onUniqueEnter().Add(nullptr, "hook", [run](SceneObject&) { run(); });
+            break;
+        case Hook::FirstEnter:
+            list.onFirstEnter().Add(nullptr, "hook", run);
+            break;
+        case Hook::ColliderEnter:
+            list.onColliderEnterAccepted().Add(nullptr, "hook",
+                                               [run](SceneObject&, platform::Collider&) { run(); });
+            break;
+        case Hook::UniqueExit:
+            list.onUniqueExit().Add(nullptr, "hook", [run](SceneObject&) { run(); });
+            break;
+        case Hook::ColliderExit:
+            list.onColliderExitAccepted().Add(nullptr, "hook",
+                                              [run](SceneObject&, platform::Collider&) { run(); });
+            break;
+    }
+}
+
+// What the listener does while the object enters the empty zone.
+enum class EnterAction { SwitchOff, Destroy, Stop, StopAndBegin };
+
+struct EnterCase {
+    std::string name;
+    Hook hook;
+    EnterAction action;
+};
+
+class TriggerDetectorListEnterHookTest : public TriggerDetectorListTest,
+                                         public ::testing::WithParamInterface<EnterCase> {};
+
+// The entrant is recorded before its enter is announced, so whatever a listener of that enter does
+// to it or to the list leaves the list holding exactly what is inside, and nothing of the enter is
+// announced after the object left or the list stopped.
+TEST_P(TriggerDetectorListEnterHookTest, AListenerOfTheEnterLeavesTheListHoldingWhatIsInside) {
+    const EnterCase& c = GetParam();
+    Begin();
+    SceneObject* a = MakeOwner("A");
+    platform::Collider* ca = MakePart(*a, "a");
+    auto* events = a->GetComponent<GameObjectEvents>();
+    Once(*list, c.hook, [&] {
+        switch (c.action) {
+            case EnterAction::SwitchOff:
+                a->SetActive(false);
+                break;
+            case EnterAction::Destroy:
+                platform::DestroyImmediate(a);
+                break;
+            case EnterAction::Stop:
+                list->StopIfNot();
+                break;
+            case EnterAction::StopAndBegin:
+                list->StopIfNot();
+                list->BeginIfNot();
+                break;
+        }
+    });
+    const bool stops = c.action == EnterAction::Stop || c.action == EnterAction::StopAndBegin;
+    Journal expected{"focus A"};
+    const Journal announced{"unique enter A", "first enter", "collider enter A/a"};
+    // The enter's announcements up to the one heard, which come in the order of the hooks.
+    expected.insert(expected.end(), announced.begin(), announced.begin() + static_cast<ptrdiff_t>(c.hook));
+    const Journal after =
+        stops ? Journal{"stop"}
+              : Journal{"focus none (none)", "last exit", "collider exit A/a", "unique exit A"};
+    expected.insert(expected.end(), after.begin(), after.end());
+
+    Enter(*ca);
+    EXPECT_EQ(expected, journal);
+    EXPECT_TRUE(Inside().empty());
+    EXPECT_TRUE(list->DetectionDictionary().empty());
+    EXPECT_FALSE(list->HasFocusedObject());
+    EXPECT_EQ(nullptr, list->FocusedObject());
+    if (c.action != EnterAction::Destroy) {
+        EXPECT_FALSE(events->onDisable().HasSubscribers()) << "the list no longer watches what it forgot";
+        EXPECT_FALSE(events->onDestroy().HasSubscribers());
+    }
+    EXPECT_EQ(c.action != EnterAction::Stop, list->IsRunning());
+
+    // A later body entering the empty zone is its first object.
+    journal.clear();
+    SceneObject* b = MakeOwner("B");
+    Enter(*MakePart(*b, "b"));
+    if (c.action == EnterAction::Stop) {
+        EXPECT_TRUE(journal.empty()) << "a stopped list does not listen";
+    } else {
+        EXPECT_EQ((Journal{"focus B", "unique enter B", "first enter", "collider enter B/b"}), journal);
+        EXPECT_EQ((std::vector<SceneObject*>{b}), Inside());
+    }
+}
+
+std::vector<EnterCase> EnterCases() {
+    std::vector<EnterCase> cases;
+    const std::pair<Hook, const char*> hooks[] = {{Hook::FocusChange, "FocusChange"},
+                                                  {Hook::UniqueEnter, "UniqueEnter"},
+                                                  {Hook::FirstEnter, "FirstEnter"},
+                                                  {Hook::ColliderEnter, "ColliderEnter"}};
+    const std::pair<EnterAction, const char*> actions[] = {
+        {EnterAction::SwitchOff, "SwitchesTheEntrantOff"},
+        {EnterAction::Destroy, "DestroysTheEntrant"},
+        {EnterAction::Stop, "StopsTheList"},
+        {EnterAction::StopAndBegin, "StopsAndBeginsTheList"}};
+    for (const auto& [hook, hookName] : hooks)
+        for (const auto& [action, actionName] : actions)
+            cases.push_back({std::string(hookName) + actionName, hook, action});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Hooks, TriggerDetectorListEnterHookTest, ::testing::ValuesIn(EnterCases()),
+                         [](const auto& info) { return info.param.name; });
+
+// How the focused object A leaves while B is inside too.
+enum class Leaving { SwitchedOff, Destroyed, ColliderLeaves };
+
+struct LeaveCase {
+    std::string name;
+    Leaving leaving;
+    Hook hook;
+    Journal expected;
+};
+
+class TriggerDetectorListLeaveHookTest : public TriggerDetectorListTest,
+                                         public ::testing::WithParamInterface<LeaveCase> {};
+
+// A listener of A's leaving destroys B, the last object inside: the list is empty and its last
+// exit is announced once, by the removal that emptied it.
+TEST_P(TriggerDetectorListLeaveHookTest, TheLastExitIsAnnouncedOnceWhenAListenerEmptiesTheList) {
+    const LeaveCase& c = GetParam();
+    Begin();
+    SceneObject* a = MakeOwner("A");
+    SceneObject* b = MakeOwner("B");
+    platform::Collider* ca = MakePart(*a, "a");
+    Enter(*ca);
+    Enter(*MakePart(*b, "b"));
+    journal.clear();
+    Once(*list, c.hook, [&] { platform::DestroyImmediate(b); });
+    switch (c.leaving) {
+        case Leaving::SwitchedOff:
+            a->SetActive(false);
+            break;
+        case Leaving::Destroyed:
+            platform::DestroyImmediate(a);
+            break;
+        case Leaving::ColliderLeaves:
+            Exit(*ca);
+            break;
+    }
+    EXPECT_EQ(c.expected, journal);
+    EXPECT_TRUE(Inside().empty());
+    EXPECT_TRUE(list->DetectionDictionary().empty());
+    EXPECT_FALSE(list->HasFocusedObject());
+}
+
+const Journal kBRemoved{"focus none (none)", "last exit", "collider exit B/b", "unique exit B"};
+
+Journal Join(std::initializer_list<Journal> parts) {
+    Journal joined;
+    for (const Journal& part : parts) joined.insert(joined.end(), part.begin(), part.end());
+    return joined;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hooks, TriggerDetectorListLeaveHookTest,
+    ::testing::Values(LeaveCase{"SwitchedOffFocusChange", Leaving::SwitchedOff, Hook::FocusChange,
+                                Join({{"focus B"}, kBRemoved, {"collider exit A/a", "unique exit A"}})},
+                      LeaveCase{"SwitchedOffColliderExit", Leaving::SwitchedOff, Hook::ColliderExit,
+                                Join({{"focus B", "collider exit A/a"}, kBRemoved, {"unique exit A"}})},
+                      LeaveCase{"SwitchedOffUniqueExit", Leaving::SwitchedOff, Hook::UniqueExit,
+                                Join({{"focus B", "collider exit A/a", "unique exit A"}, kBRemoved})},
+                      LeaveCase{"DestroyedFocusChange", Leaving::Destroyed, Hook::FocusChange,
+                                Join({{"focus B"}, kBRemoved, {"collider exit A/a", "unique exit A"}})},
+                      LeaveCase{"ColliderLeavesFocusChange", Leaving::ColliderLeaves, Hook::FocusChange,
+                                Join({{"focus B"}, kBRemoved, {"unique exit A", "collider exit A/a"}})},
+                      LeaveCase{"ColliderLeavesUniqueExit", Leaving::ColliderLeaves, Hook::UniqueExit,
+                                Join({{"focus B", "unique exit A"}, kBRemoved, {"collider exit A/a"}})},
+                      LeaveCase{"ColliderLeavesColliderExit", Leaving::ColliderLeaves, Hook::ColliderExit,
+                                Join({{"focus B", "unique exit A", "collider exit A/a"}, kBRemoved})}),
+    [](const auto& info) { return info.param.name; });
+
 // End to end: the physics reports the contacts of a moving object's collider.
 TEST_F(TriggerDetectorListTest, ContactsOfTheDetectorsColliderReachTheList) {
     Begin();
@@ -304,6 +501,62 @@ TEST_F(TriggerDetectorListTest, ContactsOfTheDetectorsColliderReachTheList) {
     EXPECT_EQ((std::vector<SceneObject*>{owner}), Inside());
     MoveTo(*body, {9, 0, 0});
     EXPECT_TRUE(Inside().empty());
+}
+
+// An owner on a kinematic body far from the zone, its collider on a part pointing at it.
+SceneObject* TriggerDetectorListTest::MakeWalker(const std::string& name) {
+    SceneObject* owner = MakeOwner(name);
+    owner->AddComponent<platform::Rigidbody>()->SetIsKinematic(true);
+    owner->GetTransform().SetPosition({50, 0, 0});
+    MakePart(*owner, name + "/part")->GetTransform()->SetLocalPosition({});
+    return owner;
+}
+
+// Through the physics: a pickup zone switches off what it picks up as it enters; the zone is empty
+// again, and a later body is its first object.
+TEST_F(TriggerDetectorListTest, APickupZoneThatSwitchesItsEntrantOffIsEmptyForTheNextBody) {
+    Begin();
+    SceneObject* a = MakeWalker("A");
+    SceneObject* b = MakeWalker("B");
+    list->onUniqueEnter().Add(nullptr, "pickup", [a](SceneObject& o) {
+        if (&o == a) o.SetActive(false);
+    });
+    Step();
+    a->GetTransform().SetPosition({});
+    PhysicsStep();
+    EXPECT_TRUE(Inside().empty());
+    EXPECT_TRUE(list->DetectionDictionary().empty());
+    journal.clear();
+    b->GetTransform().SetPosition({});
+    PhysicsStep();
+    EXPECT_EQ((Journal{"focus B", "unique enter B", "first enter", "collider enter B/B/part"}), journal);
+    EXPECT_EQ((std::vector<SceneObject*>{b}), Inside());
+}
+
+// Through the physics: the list begins anew from the enter of an object while another is inside;
+// the bodies are reported again to the fresh record and leave it when they go.
+TEST_F(TriggerDetectorListTest, AListBegunAnewFromAnEnterForgetsTheBodiesThatLeave) {
+    Begin();
+    SceneObject* a = MakeWalker("A");
+    SceneObject* b = MakeWalker("B");
+    Step();
+    b->GetTransform().SetPosition({});
+    PhysicsStep();
+    ASSERT_EQ((std::vector<SceneObject*>{b}), Inside());
+    Once(*list, Hook::UniqueEnter, [&] {
+        list->StopIfNot();
+        list->BeginIfNot();
+    });
+    a->GetTransform().SetPosition({});
+    for (int i = 0; i < 3; ++i) PhysicsStep();
+    EXPECT_THAT(Inside(), ::testing::UnorderedElementsAre(a, b));
+    for (const TriggerDetectorList::Entry& entry : list->DetectionDictionary())
+        EXPECT_EQ(1u, entry.colliders.size()) << entry.object->Name();
+    a->GetTransform().SetPosition({50, 0, 0});
+    b->GetTransform().SetPosition({50, 0, 0});
+    for (int i = 0; i < 3; ++i) PhysicsStep();
+    EXPECT_TRUE(Inside().empty());
+    EXPECT_TRUE(list->DetectionDictionary().empty());
 }
 
 }  // namespace
