@@ -19,10 +19,12 @@ HitFrameInfo* Find(BaseFrameHitDetection::PerSampleMap& map, const platform::Col
 
 // ---- BaseFrameHitDetection
 
-BaseFrameHitDetection::BaseFrameHitDetection() : _results(kResultsSize) {}
+BaseFrameHitDetection::BaseFrameHitDetection() : _results(kResultsSize) { _found.reserve(kResultsSize); }
 
 BaseFrameHitDetection::BaseFrameHitDetection(const BaseFrameHitDetection& o)
-    : BaseFrameHitDetectionAuthored(o), _results(kResultsSize) {}
+    : BaseFrameHitDetectionAuthored(o), _results(kResultsSize) {
+    _found.reserve(kResultsSize);
+}
 
 void BaseFrameHitDetection::Initialize() {
     // A sweep always keeps one map, so a count below one still files hits.
@@ -62,10 +64,12 @@ void BaseFrameHitDetection::UpdateHitFrameDetection() {
     for (size_t i = 0; i < _detectionTransforms.size(); ++i) {
         const DetectionTransform sample = _detectionTransforms[i];
         const int count = Overlap(sample, results);
+        // Held by handle: a listener of an earlier hit may destroy what the query found after it.
+        _found.assign(_results.begin(), _results.begin() + count);
         int perHitIndex = 0;
         HandleDetectionTransformHitStart(SampleIndex(static_cast<int>(i)), perHitIndex);
-        for (int k = 0; k < count; ++k)
-            if (platform::Collider* collider = _results[static_cast<size_t>(k)])
+        for (size_t k = 0; k < _found.size(); ++k)
+            if (platform::Collider* collider = _found[k].Get())
                 HandlePerCollisionHit(perHitIndex, *collider, sample);
     }
     HandleAfterIteration();
@@ -130,7 +134,9 @@ void BaseFrameHitDetection::HandlePerCollisionHit(int perHitIndex, platform::Col
     const DetectionEventArg arg{owner, platform::Ref<platform::Collider>(&collider), sample, root, *info};
     if (_uniqueHits.try_emplace(arg.Collider, arg).second) _colliderToUniqueRoots[arg.Collider] = root;
     _onMainHit.Raise(arg);
-    if (_uniqueRoots.try_emplace(platform::Ref<platform::Transform>(root), arg.Collider).second)
+    // What a listener of that hit destroyed is hit no further.
+    if (!arg.Collider || !arg.ColliderOwnerTransform) return;
+    if (_uniqueRoots.try_emplace(arg.ColliderOwnerTransform, arg.Collider).second)
         _onUniqueMainHit.Raise(arg);
 }
 

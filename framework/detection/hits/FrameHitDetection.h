@@ -141,6 +141,8 @@ class BaseFrameHitDetection : public IFrameHitDetection, public BaseFrameHitDete
     float _distanceTravelled = 0.0f;
     std::vector<DetectionTransform> _detectionTransforms;
     std::vector<platform::Collider*> _results;
+    // What the query of the sample being handled found.
+    std::vector<platform::Ref<platform::Collider>> _found;
     platform::InterfaceRef<IMainBehaviour> _owner;
     ColliderSet _ignoredColliders;
     UniqueHitMap _uniqueHits;

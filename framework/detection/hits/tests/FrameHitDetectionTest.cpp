@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/detection/DetectionRunner.h"
@@ -11,6 +12,7 @@
 #include "framework/detection/tests/DetectionFixture.h"
 #include "framework/mains/relations/RelationObject.h"
 #include "platform/core/Errors.h"
+#include "platform/objects/Objects.h"
 #include "platform/physics/Collider.h"
 
 namespace varnel {
@@ -160,6 +162,58 @@ TEST_F(FrameHitDetectionTest, AStopAndANewStartForgetTheHitsOfThePreviousRun) {
     Update({});
     EXPECT_EQ(uniqueHits, (testing::Journal{"Enemy", "Enemy"}));
 }
+
+// Where a listener destroys an enemy during a sweep, and which one.
+struct DestroyCase {
+    std::string name;
+    bool onUniqueHit;
+    bool destroysLaterEnemy;
+    testing::Journal mainHits;
+    testing::Journal uniqueHits;
+};
+
+class FrameHitDetectionDestroyTest : public FrameHitDetectionTest,
+                                     public ::testing::WithParamInterface<DestroyCase> {};
+
+// Two enemies in one overlap, their colliders on their own objects; a listener destroys one of them
+// at its first hit. What it destroyed is hit no more, and every unique hit has its owner.
+TEST_P(FrameHitDetectionDestroyTest, WhatAListenerDestroyedIsNotHit) {
+    const DestroyCase& c = GetParam();
+    Make();
+    StillActor* first = MakeActor("First");
+    StillActor* second = MakeActor("Second");
+    for (const char* name : {"FirstHead", "FirstBody"})
+        PointAt(*MakeBox(name, {}, false, first->GetTransform()), *first);
+    PointAt(*MakeBox("SecondBody", {}, false, second->GetTransform()), *second);
+    platform::SceneObject* doomed = (c.destroysLaterEnemy ? second : first)->GetSceneObject();
+    testing::Journal owners;
+    _sweep->onUniqueMainHit().Add(nullptr, 3, [&](const DetectionEventArg& arg) {
+        IMainBehaviour* owner = arg.ColliderOwner.Get();
+        owners.push_back(owner ? owner->GetSceneObject()->Name() : "none");
+    });
+    auto destroy = [&doomed](const DetectionEventArg&) {
+        platform::DestroyImmediate(std::exchange(doomed, nullptr));
+    };
+    (c.onUniqueHit ? _sweep->onUniqueMainHit() : _sweep->onMainHit()).Add(nullptr, 4, destroy);
+    Start({});
+    Update({});
+    EXPECT_EQ(c.mainHits, mainHits);
+    EXPECT_EQ(c.uniqueHits, uniqueHits);
+    for (const std::string& owner : owners) EXPECT_NE("none", owner);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Listeners, FrameHitDetectionDestroyTest,
+    ::testing::Values(
+        DestroyCase{"UniqueHitDestroysALaterEnemy", true, true, {"FirstHead", "FirstBody"}, {"FirstHead"}},
+        DestroyCase{"HitDestroysALaterEnemy", false, true, {"FirstHead", "FirstBody"}, {"FirstHead"}},
+        DestroyCase{"UniqueHitDestroysTheEnemyHit",
+                    true,
+                    false,
+                    {"FirstHead", "SecondBody"},
+                    {"FirstHead", "SecondBody"}},
+        DestroyCase{"HitDestroysTheEnemyHit", false, false, {"FirstHead", "SecondBody"}, {"SecondBody"}}),
+    [](const auto& info) { return info.param.name; });
 
 struct FilterCase {
     std::string name;
