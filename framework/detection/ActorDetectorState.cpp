@@ -91,20 +91,25 @@ void ActorDetectorState::OnTriggerEnter(platform::Collider& other) {
     IActor* actor = VActorExtension::GetActor(*root->GetSceneObject());
     if (!actor) return;
     events->onDestroy().Add<&ActorDetectorState::OnDestroyed>(*this);
+    // Recorded before anything is raised: a listener that destroys the entrant or leaves the state
+    // finds it there and takes it out, and what it took out is announced no further.
     Entry* entry = Find(*actor);
-    if (!entry) {
+    const bool unique = !entry;
+    if (unique) {
         _actors.emplace_back(actor);
+        entry = &_detectionDictionary.emplace_back(Entry{actor, {}});
+    }
+    entry->contacts.push_back({&other, events});
+    if (unique) {
         if (_actors.size() == 1) {
             _focusedActor = actor;
             _hasFocusedActor = true;
             _onFocusedActorChanged.Raise(actor, false);
+            if (!Lists(*actor, other)) return;
         }
         _onUniqueEnter.Raise(*actor);
-        // The raise may have changed the record.
-        entry = Find(*actor);
-        if (!entry) entry = &_detectionDictionary.emplace_back(Entry{actor, {}});
+        if (!Lists(*actor, other)) return;
     }
-    entry->contacts.push_back({&other, events});
     if (_detectionDictionary.size() == 1) _onFirstEnter.Raise();
 }
 
@@ -123,18 +128,27 @@ void ActorDetectorState::OnTriggerExit(platform::Collider& other) {
     if (GameObjectEvents* events = listed->events.Get())
         events->onDestroy().Remove<&ActorDetectorState::OnDestroyed>(*this);
     entry->contacts.erase(listed);
-    if (entry->contacts.empty()) {
-        Drop(*actor);
-        _onUniqueExit.Raise(*actor);
-    }
-    if (_detectionDictionary.empty()) _onLastExit.Raise();
+    if (!entry->contacts.empty()) return;
+    const bool focused = Drop(*actor);
+    // Taken before anything is raised: a listener that empties the record meanwhile raises its own
+    // last exit.
+    const bool emptied = _detectionDictionary.empty();
+    if (focused) MoveFocus();
+    _onUniqueExit.Raise(*actor);
+    if (emptied && _detectionDictionary.empty()) _onLastExit.Raise();
 }
 
-void ActorDetectorState::Drop(const IActor& actor) {
+bool ActorDetectorState::Lists(const IActor& actor, const platform::Collider& collider) {
+    const Entry* entry = Find(actor);
+    return entry && std::any_of(entry->contacts.begin(), entry->contacts.end(),
+                                [&](const Contact& c) { return c.collider.Get() == &collider; });
+}
+
+bool ActorDetectorState::Drop(const IActor& actor) {
     if (const Entry* entry = Find(actor)) Release(*entry);
     std::erase_if(_detectionDictionary, [&](const Entry& e) { return e.actor.Get() == &actor; });
     std::erase_if(_actors, [&](const platform::InterfaceRef<IActor>& a) { return a.Get() == &actor; });
-    if (_focusedActor.Get() == &actor) MoveFocus();
+    return _focusedActor.Get() == &actor;
 }
 
 void ActorDetectorState::OnDestroyed(platform::SceneObject& object) {
@@ -148,8 +162,10 @@ void ActorDetectorState::OnDestroyed(platform::SceneObject& object) {
         std::erase_if(_detectionDictionary, [](const Entry& e) { return !e.actor; });
         return;
     }
-    Drop(*actor);
-    if (_detectionDictionary.empty()) _onLastExit.Raise();
+    const bool focused = Drop(*actor);
+    const bool emptied = _detectionDictionary.empty();
+    if (focused) MoveFocus();
+    if (emptied && _detectionDictionary.empty()) _onLastExit.Raise();
     _onUniqueExit.Raise(*actor);
 }
 

@@ -87,7 +87,10 @@ class ActorDetectorState : public platform::Cloneable<ActorDetectorState, MonoSt
     void OnTriggerExit(platform::Collider& other);
     void OnDestroyed(platform::SceneObject& object);
     Entry* Find(const IActor& actor);
-    void Drop(const IActor& actor);
+    // Whether the actor is inside with that collider still listed.
+    bool Lists(const IActor& actor, const platform::Collider& collider);
+    // Forgets the actor without a word; true when it was focused.
+    bool Drop(const IActor& actor);
     void MoveFocus();
     void SwitchCollider(bool enabled);
     void Listen(bool listen);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/detection/ActorDetector.h"
@@ -311,6 +313,141 @@ TEST_F(ActorDetectorStateTest, LeavingTheStateForgetsEverythingSilentlyAndSwitch
     Enter(*MakePart(*MakeOwner("B"), "b"));
     EXPECT_EQ(journal, (Journal{"focus B", "unique enter B", "first enter"}));
 }
+
+// The events of the state a listener can act from, each heard on its first raise only.
+enum class StateHook { FocusChange, UniqueEnter, FirstEnter, UniqueExit };
+
+void Once(ActorDetectorState& state, StateHook hook, std::function<void()> act) {
+    switch (hook) {
+        case StateHook::FocusChange:
+            return testing::OnFirstRaise(state.onFocusedActorChanged(), std::move(act));
+        case StateHook::UniqueEnter:
+            return testing::OnFirstRaise(state.onUniqueEnter(), std::move(act));
+        case StateHook::FirstEnter:
+            return testing::OnFirstRaise(state.onFirstEnter(), std::move(act));
+        case StateHook::UniqueExit:
+            return testing::OnFirstRaise(state.onUniqueExit(), std::move(act));
+    }
+}
+
+struct StateEnterCase {
+    std::string name;
+    StateHook hook;
+    // Else the state is left.
+    bool destroys;
+    Journal expected;
+};
+
+class ActorDetectorStateEnterHookTest : public ActorDetectorStateTest,
+                                        public ::testing::WithParamInterface<StateEnterCase> {};
+
+// The entering actor is recorded before its enter is announced: a listener that destroys it or
+// leaves the state leaves no actor behind, and the next actor is the first one again.
+TEST_P(ActorDetectorStateEnterHookTest, AListenerOfTheEnterLeavesTheRecordHoldingWhatIsInside) {
+    const StateEnterCase& c = GetParam();
+    state->CheckoutEnter(self);
+    StillActor* a = MakeOwner("A");
+    auto* events = a->GetSceneObject()->GetComponent<GameObjectEvents>();
+    Once(*state, c.hook, [&] {
+        if (c.destroys) {
+            platform::DestroyImmediate(a->GetSceneObject());
+        } else {
+            state->CheckoutExit();
+        }
+    });
+    Enter(*MakePart(*a, "a"));
+    EXPECT_EQ(c.expected, journal);
+    EXPECT_TRUE(state->DetectedActors().empty());
+    EXPECT_TRUE(state->DetectionDictionary().empty());
+    EXPECT_FALSE(state->HasFocusedActor());
+    if (!c.destroys) {
+        EXPECT_FALSE(events->onDestroy().HasSubscribers()) << "the state no longer watches what it forgot";
+        state->CheckoutEnter(self);
+    }
+    journal.clear();
+    Enter(*MakePart(*MakeOwner("B"), "b"));
+    EXPECT_EQ((Journal{"focus B", "unique enter B", "first enter"}), journal);
+    EXPECT_EQ((std::vector<std::string>{"B"}), Actors());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hooks, ActorDetectorStateEnterHookTest,
+    ::testing::Values(
+        StateEnterCase{"FocusChangeDestroysTheEntrant",
+                       StateHook::FocusChange,
+                       true,
+                       {"focus A", "focus none (none)", "last exit", "unique exit A"}},
+        StateEnterCase{"UniqueEnterDestroysTheEntrant",
+                       StateHook::UniqueEnter,
+                       true,
+                       {"focus A", "unique enter A", "focus none (none)", "last exit", "unique exit A"}},
+        StateEnterCase{
+            "FirstEnterDestroysTheEntrant",
+            StateHook::FirstEnter,
+            true,
+            {"focus A", "unique enter A", "first enter", "focus none (none)", "last exit", "unique exit A"}},
+        StateEnterCase{"FocusChangeLeavesTheState", StateHook::FocusChange, false, {"focus A"}},
+        StateEnterCase{
+            "UniqueEnterLeavesTheState", StateHook::UniqueEnter, false, {"focus A", "unique enter A"}},
+        StateEnterCase{"FirstEnterLeavesTheState",
+                       StateHook::FirstEnter,
+                       false,
+                       {"focus A", "unique enter A", "first enter"}}),
+    [](const auto& info) { return info.param.name; });
+
+struct StateLeaveCase {
+    std::string name;
+    // Else A's collider leaves.
+    bool destroyed;
+    StateHook hook;
+    Journal expected;
+};
+
+class ActorDetectorStateLeaveHookTest : public ActorDetectorStateTest,
+                                        public ::testing::WithParamInterface<StateLeaveCase> {};
+
+// A listener of the focused A's leaving destroys B, the last actor inside: the last exit is
+// announced once, by the removal that emptied the record.
+TEST_P(ActorDetectorStateLeaveHookTest, TheLastExitIsAnnouncedOnceWhenAListenerEmptiesTheRecord) {
+    const StateLeaveCase& c = GetParam();
+    state->CheckoutEnter(self);
+    StillActor* a = MakeOwner("A");
+    StillActor* b = MakeOwner("B");
+    Collider* ca = MakePart(*a, "a");
+    Enter(*ca);
+    Enter(*MakePart(*b, "b"));
+    journal.clear();
+    Once(*state, c.hook, [&] { platform::DestroyImmediate(b->GetSceneObject()); });
+    if (c.destroyed) {
+        platform::DestroyImmediate(a->GetSceneObject());
+    } else {
+        Exit(*ca);
+    }
+    EXPECT_EQ(c.expected, journal);
+    EXPECT_TRUE(state->DetectedActors().empty());
+    EXPECT_FALSE(state->HasFocusedActor());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hooks, ActorDetectorStateLeaveHookTest,
+    ::testing::Values(
+        StateLeaveCase{"DestroyedFocusChange",
+                       true,
+                       StateHook::FocusChange,
+                       {"focus B", "focus none (none)", "last exit", "unique exit B", "unique exit A"}},
+        StateLeaveCase{"DestroyedUniqueExit",
+                       true,
+                       StateHook::UniqueExit,
+                       {"focus B", "unique exit A", "focus none (none)", "last exit", "unique exit B"}},
+        StateLeaveCase{"ColliderLeavesFocusChange",
+                       false,
+                       StateHook::FocusChange,
+                       {"focus B", "focus none (none)", "last exit", "unique exit B", "unique exit A"}},
+        StateLeaveCase{"ColliderLeavesUniqueExit",
+                       false,
+                       StateHook::UniqueExit,
+                       {"focus B", "unique exit A", "focus none (none)", "last exit", "unique exit B"}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(ActorDetectorStateTest, ACloneCarriesTheAuthoredFieldsAndStartsUninitialised) {
     state->_identifier = "Aggro";

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
@@ -10,6 +13,7 @@
 #include "framework/detection/contacts/GameObjectEvents.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/tests/StillActor.h"
+#include "platform/core/Event.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
@@ -38,6 +42,15 @@ class LateTickingActor : public platform::Cloneable<LateTickingActor, StillActor
     platform::Event<> _onUpdate;
     platform::Event<> _onLateUpdate;
 };
+
+// Runs `act` on the first raise of the event only, for tests of what a listener does from inside it.
+template <class... Args>
+void OnFirstRaise(platform::Event<Args...>& event, std::function<void()> act) {
+    auto fired = std::make_shared<bool>(false);
+    event.Add(nullptr, "first raise", [fired, act = std::move(act)](Args...) {
+        if (!std::exchange(*fired, true)) act();
+    });
+}
 
 // A world with helpers for the usual detection set-ups: actors with their own blackboards, box
 // colliders (triggers or solid, static or on kinematic bodies that move where they are put), owner

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/detection/contacts/ColliderHandler.h"
@@ -299,33 +299,19 @@ TEST_F(TriggerDetectorListTest, TheListSwitchesItsDetectorsColliderWhenItHandles
 enum class Hook { FocusChange, UniqueEnter, FirstEnter, ColliderEnter, UniqueExit, ColliderExit };
 
 void Once(TriggerDetectorList& list, Hook hook, std::function<void()> act) {
-    auto fired = std::make_shared<bool>(false);
-    auto run = [fired, act] {
-        if (*fired) return;
-        *fired = true;
-        act();
-    };
     switch (hook) {
         case Hook::FocusChange:
-            list.onFocusedObjectChanged().Add(nullptr, "hook", [run](SceneObject*, bool) { run(); });
-            break;
+            return testing::OnFirstRaise(list.onFocusedObjectChanged(), std::move(act));
         case Hook::UniqueEnter:
-            list.onUniqueEnter().Add(nullptr, "hook", [run](SceneObject&) { run(); });
-            break;
+            return testing::OnFirstRaise(list.onUniqueEnter(), std::move(act));
         case Hook::FirstEnter:
-            list.onFirstEnter().Add(nullptr, "hook", run);
-            break;
+            return testing::OnFirstRaise(list.onFirstEnter(), std::move(act));
         case Hook::ColliderEnter:
-            list.onColliderEnterAccepted().Add(nullptr, "hook",
-                                               [run](SceneObject&, platform::Collider&) { run(); });
-            break;
+            return testing::OnFirstRaise(list.onColliderEnterAccepted(), std::move(act));
         case Hook::UniqueExit:
-            list.onUniqueExit().Add(nullptr, "hook", [run](SceneObject&) { run(); });
-            break;
+            return testing::OnFirstRaise(list.onUniqueExit(), std::move(act));
         case Hook::ColliderExit:
-            list.onColliderExitAccepted().Add(nullptr, "hook",
-                                              [run](SceneObject&, platform::Collider&) { run(); });
-            break;
+            return testing::OnFirstRaise(list.onColliderExitAccepted(), std::move(act));
     }
 }
 
