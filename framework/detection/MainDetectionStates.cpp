@@ -128,8 +128,10 @@ void TriggerMainDetectionState::OnEnter(const TriggerEventArgs& args) {
     }
     if (!SharesTag(TagsOf(main), ValueOf(_allowedKeys))) return;
     if (!_detectionDictionary.Add(main, args.Detector, args.ColliderOwnerPointer)) return;
-    if (const auto list = DetectedList()) list->Add(platform::InterfaceRef<IMainBehaviour>(main));
+    // Watched before the list announces it, so a listener that destroys it takes it out again.
     WatchDestruction(*main, true);
+    if (const auto list = DetectedList()) list->Add(platform::InterfaceRef<IMainBehaviour>(main));
+    if (!args.CollidedMain || !_detectionDictionary.Contains(main)) return;
     _onEnter.Raise(args);
 }
 

@@ -159,6 +159,25 @@ TEST_F(MainDetectionStatesTest, ADestroyedMainLeavesTheTableAndListWithoutAnExit
     EXPECT_EQ(0, detected->Count());
 }
 
+// A listener of the detected list destroys the main it was told of: the main is watched before the
+// list announces it, so it leaves the table and the list, and its enter goes no further.
+TEST_F(MainDetectionStatesTest, AMainDestroyedAsTheListTakesItInLeavesTheTableAndTheList) {
+    TriggerDetector* zone = AddDetector("Zone");
+    state->CheckoutEnter(self);
+    std::vector<platform::Collider*> parts;
+    StillActor* enemy = MakeMain("Enemy", 1, &parts);
+    MakeMain("Other", 1, &parts);
+    testing::OnFirstRaise(detected->onAdd(),
+                          [enemy] { platform::DestroyImmediate(enemy->GetSceneObject()); });
+    Enter(*zone, *parts[0]);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(state->DetectionDictionary().Empty());
+    EXPECT_EQ(0, detected->Count());
+    Enter(*zone, *parts[1]);
+    EXPECT_EQ((Journal{"enter Other"}), journal);
+    EXPECT_EQ(1, detected->Count());
+}
+
 // End to end: what is inside the detectors already is reported on entry, and each main once
 // after leaving and entering again.
 TEST_F(MainDetectionStatesTest, EnteringReportsWhatIsInsideOnceEachTime) {
