@@ -107,8 +107,9 @@ void FieldOfViewMainDetectionState::UpdateFieldOfView() {
 
 void FieldOfViewMainDetectionState::HandleAddition(IMainBehaviour* main, const FieldOfViewData& data) {
     if (const auto records = SightValueOf(_fieldOfViewDataDictionary)) (*records)[MainRef(main)] = data;
-    if (const auto output = SightValueOf(_fieldOfViewDetectedOutput)) output->Add(MainRef(main));
+    // Watched before the output announces it, so a listener that stops it takes it out again.
     WatchStop(main, true);
+    if (const auto output = SightValueOf(_fieldOfViewDetectedOutput)) output->Add(MainRef(main));
 }
 
 void FieldOfViewMainDetectionState::HandleRemoval(IMainBehaviour* main) {

@@ -89,6 +89,23 @@ TEST_F(FieldOfViewStateTest, AMainLeavesTheOutputWhenItLeavesTheConeOrTheInput) 
     EXPECT_TRUE(records->empty());
 }
 
+// A listener of the output stops the main it was told of: the main is watched before the output
+// announces it, so it leaves the output and the records at once.
+TEST_F(FieldOfViewStateTest, AMainStoppedAsTheOutputTakesItInLeavesTheOutputAndTheRecords) {
+    testing::StillActor* a = Main("A", {0, 0, 5});
+    testing::StillActor* b = Main("B", {1, 0, 5});
+    testing::OnFirstRaise(output->onAdd(), [a] {
+        a->StopIfNot();
+        a->onMainStop().Raise(*a);
+    });
+    state->CheckoutEnter(self);
+    Step();
+    EXPECT_FALSE(Seen(a));
+    EXPECT_FALSE(records->contains(MainRef(a)));
+    EXPECT_TRUE(Seen(b));
+    EXPECT_EQ(1u, records->size());
+}
+
 TEST_F(FieldOfViewStateTest, APositiveIntervalTestsAtOnceThenOncePerInterval) {
     state->_fieldOfViewTestWaitInterval = 0.5f;
     state->CheckoutEnter(self);
