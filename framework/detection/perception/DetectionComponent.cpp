@@ -1,5 +1,7 @@
 #include "framework/detection/perception/DetectionComponent.h"
 
+#include <utility>
+
 #include "framework/foundation/timing/StaticUpdater.h"
 #include "platform/core/Log.h"
 #include "platform/objects/Time.h"
@@ -39,37 +41,37 @@ void DetectionComponent::BeginIfNot() {
 
 void DetectionComponent::StopIfNot() {
     if (!_isRunning) return;
+    // Stopped, and the tables taken out, before any exit is raised: a listener that stops again
+    // does nothing, and one that begins again starts from the empty tables this stop leaves.
+    _isRunning = false;
     StaticUpdater::onUpdate.Remove<&DetectionComponent::Pace>(*this);
     OnStop();
-    if (_resetSetOnStop) {
-        if (_resetByExitingEachItem) {
-            if (_useMultiple) {
-                // Every master that was entered is exited, also when its last collider is gone.
-                for (size_t m = 0; m < _confirmedMultipleDetected.Count(); ++m) {
-                    const MultipleDetection detection = _confirmedMultipleDetected.At(m).second;
-                    const DetectionArgs* last = nullptr;
-                    for (const auto& [collider, args] : detection.DetectionArgMap) {
-                        Raise(_onSingleExit, "ON SINGLE EXIT DETECTION - ", args);
-                        last = &args;
-                    }
-                    if (last) Raise(_onMasterExit, "ON MASTER EXIT DETECTION - ", *last);
-                }
-            } else {
-                for (size_t i = 0; i < _confirmedSingularDetected.Count(); ++i) {
-                    const DetectionArgs args = _confirmedSingularDetected.At(i).second;
-                    Raise(_onSingleExit, "ON SINGLE EXIT DETECTION - ", args);
-                    Raise(_onMasterExit, "ON MASTER EXIT DETECTION - ", args);
-                }
-            }
-        }
-        if (_useMultiple) {
-            _confirmedMultipleDetected.Clear();
-        } else {
-            _confirmedSingularDetected.Clear();
-        }
-        _potentialDetectedDictionary.Clear();
+    if (!_resetSetOnStop) return;
+    ArgsTable singular;
+    MasterTable masters;
+    if (_useMultiple) {
+        masters = std::exchange(_confirmedMultipleDetected, {});
+    } else {
+        singular = std::exchange(_confirmedSingularDetected, {});
     }
-    _isRunning = false;
+    _potentialDetectedDictionary.Clear();
+    if (!_resetByExitingEachItem) return;
+    if (_useMultiple) {
+        // Every master that was entered is exited, also when its last collider is gone.
+        for (const auto& [master, detection] : masters) {
+            const DetectionArgs* last = nullptr;
+            for (const auto& [collider, args] : detection.DetectionArgMap) {
+                Raise(_onSingleExit, "ON SINGLE EXIT DETECTION - ", args);
+                last = &args;
+            }
+            if (last) Raise(_onMasterExit, "ON MASTER EXIT DETECTION - ", *last);
+        }
+    } else {
+        for (const auto& [key, args] : singular) {
+            Raise(_onSingleExit, "ON SINGLE EXIT DETECTION - ", args);
+            Raise(_onMasterExit, "ON MASTER EXIT DETECTION - ", args);
+        }
+    }
 }
 
 void DetectionComponent::Pace() {
@@ -77,7 +79,8 @@ void DetectionComponent::Pace() {
     if (_waitPerUpdate > 0.0f && now - _lastUpdateTime < _waitPerUpdate) return;
     _lastUpdateTime = now;
     OnRequirePotentialDetected();
-    ConfirmationPass();
+    // A listener of the sensing step's exits may have stopped it.
+    if (_isRunning) ConfirmationPass();
 }
 
 void DetectionComponent::TryLocalEnter(const DetectionArgs& args) {
@@ -128,7 +131,9 @@ void DetectionComponent::ConfirmationPass() {
         } else if (passed) {
             if (_confirmedSingularDetected.TryAdd(key, args)) {
                 Raise(_onSingleEnter, "ON SINGLE ENTER DETECTION - ", args);
-                Raise(_onMasterEnter, "ON MASTER ENTER DETECTION - ", args);
+                // Announced only while still confirmed: a stop meanwhile has raised its exits.
+                if (_confirmedSingularDetected.ContainsKey(key))
+                    Raise(_onMasterEnter, "ON MASTER ENTER DETECTION - ", args);
             }
         } else if (const DetectionArgs* stored = _confirmedSingularDetected.Find(key)) {
             const DetectionArgs record = *stored;
@@ -157,7 +162,9 @@ void DetectionComponent::MasterEnter(const DetectionArgs& args) {
     }
     _confirmedMultipleDetected.Add(master, MultipleDetection(args.OtherCollider, args));
     Raise(_onSingleEnter, "ON SINGLE ENTER DETECTION - ", args);
-    Raise(_onMasterEnter, "ON MASTER ENTER DETECTION - ", args);
+    const MultipleDetection* detection = _confirmedMultipleDetected.Find(master);
+    if (detection && detection->DetectionArgMap.ContainsKey(args.OtherCollider))
+        Raise(_onMasterEnter, "ON MASTER ENTER DETECTION - ", args);
 }
 
 void DetectionComponent::MasterExit(const DetectionArgs& args) {
@@ -169,24 +176,25 @@ void DetectionComponent::MasterExit(const DetectionArgs& args) {
     const DetectionArgs record = *stored;
     detection->DetectionArgMap.Remove(args.OtherCollider);
     const bool last = detection->DetectionArgMap.IsEmpty();
+    if (last) _confirmedMultipleDetected.Remove(master);
     Raise(_onSingleExit, "ON SINGLE EXIT DETECTION - ", args);
-    if (last) {
-        Raise(_onMasterExit, "ON MASTER EXIT DETECTION - ", record);
-        _confirmedMultipleDetected.Remove(master);
-    }
+    if (last) Raise(_onMasterExit, "ON MASTER EXIT DETECTION - ", record);
 }
 
 void DetectionComponent::ExitVanished() {
+    // Each lost detection leaves its table before its exits are raised, so a listener that stops
+    // the component does not exit it again.
     if (!_useMultiple) {
-        std::vector<platform::Ref<platform::SceneObject>> noted;
-        for (size_t i = 0; i < _confirmedSingularDetected.Count(); ++i) {
+        for (size_t i = 0; i < _confirmedSingularDetected.Count();) {
             const auto [key, args] = _confirmedSingularDetected.At(i);
-            if (_potentialDetectedDictionary.ContainsKey(key)) continue;
+            if (_potentialDetectedDictionary.ContainsKey(key)) {
+                ++i;
+                continue;
+            }
+            _confirmedSingularDetected.Remove(key);
             Raise(_onSingleExit, "ON SINGLE EXIT DETECTION - ", args);
             Raise(_onMasterExit, "ON MASTER EXIT DETECTION - ", args);
-            noted.push_back(key);
         }
-        for (const platform::Ref<platform::SceneObject>& key : noted) _confirmedSingularDetected.Remove(key);
         return;
     }
     for (size_t m = 0; m < _confirmedMultipleDetected.Count(); ++m) {
@@ -202,12 +210,11 @@ void DetectionComponent::ExitVanished() {
             const DetectionArgs* stored = detection->DetectionArgMap.Find(collider);
             if (!stored) continue;
             const DetectionArgs record = *stored;
-            Raise(_onSingleExit, "ON SINGLE EXIT DETECTION - ", record);
             detection->DetectionArgMap.Remove(collider);
-            if (detection->DetectionArgMap.IsEmpty()) {
-                Raise(_onMasterExit, "ON MASTER EXIT DETECTION - ", record);
-                _exitedMultiMaster.push_back(master);
-            }
+            const bool last = detection->DetectionArgMap.IsEmpty();
+            if (last) _exitedMultiMaster.push_back(master);
+            Raise(_onSingleExit, "ON SINGLE EXIT DETECTION - ", record);
+            if (last) Raise(_onMasterExit, "ON MASTER EXIT DETECTION - ", record);
         }
     }
     for (const platform::Ref<platform::SceneObject>& master : _exitedMultiMaster) {

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/detection/perception/ContinuousDetectionFilters.h"
 #include "framework/detection/perception/DetectionComponentStates.h"
@@ -162,6 +164,68 @@ TEST_F(DetectionComponentTest, AMasterModeStopExitsAMasterWhoseLastColliderIsGon
     sensor->StopIfNot();
     EXPECT_EQ((Journal{"single exit ?", "master exit ?"}), Take());
 }
+
+enum class Announcement { SingleEnter, MasterEnter, SingleExit, MasterExit };
+
+struct StopHookCase {
+    std::string name;
+    bool multiple;
+    Announcement hook;
+    bool beginsAgain;
+};
+
+class DetectionComponentStopHookTest : public DetectionComponentTest,
+                                       public ::testing::WithParamInterface<StopHookCase> {};
+
+// A listener stops the component (and may begin it again) from one of its announcements while an
+// arm enters and later leaves: every enter is followed by one exit, nothing is announced of a
+// detection after its exit, and the tables hold what is detected.
+TEST_P(DetectionComponentStopHookTest, AStopFromAnAnnouncementExitsEachDetectionOnce) {
+    const StopHookCase& c = GetParam();
+    sensor->_useMultiple = c.multiple;
+    testing::StillActor* owner = MakeActor("Owner", {50, 0, 0});
+    platform::BoxCollider* arm = MakeMover("Arm", {1, 0, 0}, owner);
+    DetectionComponent::ArgsEvent* events[] = {&sensor->onSingleEnter(), &sensor->onMasterEnter(),
+                                               &sensor->onSingleExit(), &sensor->onMasterExit()};
+    testing::OnFirstRaise(*events[static_cast<int>(c.hook)], [&] {
+        sensor->StopIfNot();
+        if (c.beginsAgain) sensor->BeginIfNot();
+    });
+    sensor->BeginIfNot();
+    Step(2);
+    MoveTo(*arm, {9, 0, 0});
+    Step();
+    const Journal stay{"single enter Arm", "master enter Arm", "single exit Arm", "master exit Arm"};
+    const bool fromEnter = c.hook == Announcement::SingleEnter || c.hook == Announcement::MasterEnter;
+    // Stopped from its single enter, the arm's master enter is never announced.
+    Journal expected = c.hook == Announcement::SingleEnter
+                           ? Journal{"single enter Arm", "single exit Arm", "master exit Arm"}
+                           : stay;
+    // Begun again during its stay, it is detected once more and leaves again.
+    if (c.beginsAgain && fromEnter) expected.insert(expected.end(), stay.begin(), stay.end());
+    EXPECT_EQ(expected, Take());
+    EXPECT_EQ(c.beginsAgain, sensor->IsRunning());
+    EXPECT_TRUE(sensor->ConfirmedSingularDetected().IsEmpty());
+    EXPECT_TRUE(sensor->ConfirmedMultipleDetected().IsEmpty());
+}
+
+std::vector<StopHookCase> StopHookCases() {
+    std::vector<StopHookCase> cases;
+    const std::pair<Announcement, const char*> hooks[] = {{Announcement::SingleEnter, "SingleEnter"},
+                                                          {Announcement::MasterEnter, "MasterEnter"},
+                                                          {Announcement::SingleExit, "SingleExit"},
+                                                          {Announcement::MasterExit, "MasterExit"}};
+    for (const bool multiple : {false, true})
+        for (const auto& [hook, hookName] : hooks)
+            for (const bool begins : {false, true})
+                cases.push_back({std::string(multiple ? "Master" : "Singular") + hookName +
+                                     (begins ? "StopsAndBegins" : "Stops"),
+                                 multiple, hook, begins});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Hooks, DetectionComponentStopHookTest, ::testing::ValuesIn(StopHookCases()),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(DetectionComponentTest, TheListStateFollowsTheMastersWhileEntered) {
     testing::LateTickingActor* self = MakeActor<testing::LateTickingActor>("Self", {0, 0, 40});
