@@ -14,6 +14,8 @@ bool IsTarget(const platform::Collider& collider, const RaycastDetector::TagSet&
 }
 }  // namespace
 
+// Each change of target is recorded before it is raised, so a listener that casts again sees it
+// made; the second event of a change is raised only while the change still stands.
 void RaycastDetector::HitTarget(platform::Transform* root, const platform::RaycastHit& hit,
                                 RaycastExtraArgs* extra) {
     if (!_isHittingTarget) {
@@ -24,7 +26,7 @@ void RaycastDetector::HitTarget(platform::Transform* root, const platform::Rayca
             extra->EnteredTarget = root;
         }
         _onStartHitAnyTarget.Raise(hit);
-        _onStartHitTarget.Raise(root, hit);
+        if (IsHitting(root)) _onStartHitTarget.Raise(root, hit);
     } else if (_currentTarget.Get() != root) {
         platform::Transform* old = _currentTarget.Get();
         if (extra) {
@@ -33,22 +35,38 @@ void RaycastDetector::HitTarget(platform::Transform* root, const platform::Rayca
             extra->EnteredTarget = root;
             extra->ExitedTarget = old;
         }
-        _onStopHitTarget.Raise(old, hit);
         _currentTarget = root;
-        _onStartHitTarget.Raise(root, hit);
+        _onStopHitTarget.Raise(old, hit);
+        if (IsHitting(root)) _onStartHitTarget.Raise(root, hit);
     }
 }
 
 void RaycastDetector::EndTarget(const platform::RaycastHit& hit, RaycastExtraArgs* extra) {
     platform::Transform* old = _currentTarget.Get();
-    _onStopHitTarget.Raise(old, hit);
     if (extra) {
         extra->IsExitTarget = true;
         extra->ExitedTarget = old;
     }
     _currentTarget = nullptr;
-    _onStopHitAnyTarget.Raise(hit);
     _isHittingTarget = false;
+    _onStopHitTarget.Raise(old, hit);
+    if (!_isHittingTarget) _onStopHitAnyTarget.Raise(hit);
+}
+
+bool RaycastDetector::IsHitting(const platform::Transform* root) const {
+    return _isHittingTarget && _currentTarget.Get() == root;
+}
+
+void RaycastDetector::StartAnyHit(const platform::RaycastHit& hit) {
+    if (_wasHittingAnySurface) return;
+    _wasHittingAnySurface = true;
+    _onStartAnyHit.Raise(hit);
+}
+
+void RaycastDetector::StopAllHit(const platform::RaycastHit& hit) {
+    if (!_wasHittingAnySurface) return;
+    _wasHittingAnySurface = false;
+    _onStopAllHit.Raise(hit);
 }
 
 bool RaycastDetector::Raycast(platform::RaycastHit& hit, RaycastExtraArgs& extra, platform::Vector3 origin,
@@ -71,21 +89,15 @@ bool RaycastDetector::Raycast(platform::RaycastHit& hit, RaycastExtraArgs& extra
             EndTarget(hit, &extra);
         }
         _onAnySurfaceHit.Raise(hit);
-        if (!_wasHittingAnySurface) {
-            extra.IsEnterAny = true;
-            _onStartAnyHit.Raise(hit);
-            _wasHittingAnySurface = true;
-        }
+        if (!_wasHittingAnySurface) extra.IsEnterAny = true;
+        StartAnyHit(hit);
         return true;
     }
     if (_isHittingTarget) EndTarget(hit, &extra);
     _isHittingTarget = false;
     _isHittingAnySurface = false;
-    if (_wasHittingAnySurface) {
-        extra.IsExitAll = true;
-        _onStopAllHit.Raise(hit);
-        _wasHittingAnySurface = false;
-    }
+    if (_wasHittingAnySurface) extra.IsExitAll = true;
+    StopAllHit(hit);
     return false;
 }
 
@@ -108,19 +120,13 @@ bool RaycastDetector::RaycastNonAllocFirstValid(platform::RaycastHit& validHit, 
     if (valid) {
         _isHittingAnySurface = true;
         if (_showDebug) platform::DebugDraw::Line(origin, validHit.point, platform::Color::blue);
-        if (!_wasHittingAnySurface) {
-            _onStartAnyHit.Raise(validHit);
-            _wasHittingAnySurface = true;
-        }
+        StartAnyHit(validHit);
         return true;
     }
     if (_showDebug) platform::DebugDraw::Line(origin, origin + direction * maxLength, platform::Color::blue);
     _isHittingTarget = false;
     _isHittingAnySurface = false;
-    if (_wasHittingAnySurface) {
-        _onStopAllHit.Raise(validHit);
-        _wasHittingAnySurface = false;
-    }
+    StopAllHit(validHit);
     return false;
 }
 

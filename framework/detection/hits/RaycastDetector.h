@@ -81,6 +81,11 @@ class RaycastDetector {
     // Starts, switches or keeps the target; fills `extra` when given.
     void HitTarget(platform::Transform* root, const platform::RaycastHit& hit, RaycastExtraArgs* extra);
     void EndTarget(const platform::RaycastHit& hit, RaycastExtraArgs* extra);
+    // Whether that root is still the target being hit.
+    bool IsHitting(const platform::Transform* root) const;
+    // Start or end the any-hit episode when it is not in that state already.
+    void StartAnyHit(const platform::RaycastHit& hit);
+    void StopAllHit(const platform::RaycastHit& hit);
 
     platform::RaycastHit _raycastHit;
     std::vector<platform::RaycastHit> _nonAllocHits;

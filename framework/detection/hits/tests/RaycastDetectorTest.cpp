@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,6 +59,7 @@ class RaycastDetectorTest : public testing::DetectionFixture {
     // One cast along z from x, returning the journal it wrote.
     Journal CastFrom(float x, RaycastExtraArgs* extraOut = nullptr) {
         journal.clear();
+        castX = x;
         platform::RaycastHit hit;
         RaycastExtraArgs extra;
         detector.Raycast(hit, extra, {x, 0, 0}, Vector3::forward, 20, targets);
@@ -68,6 +70,7 @@ class RaycastDetectorTest : public testing::DetectionFixture {
     RaycastDetector detector;
     RaycastDetector::TagSet targets{"Target"};
     Journal journal;
+    float castX = 0.0f;
 };
 
 TEST_F(RaycastDetectorTest, ARaySweepingTwoTargetsAWallAndNothingStartsAndStopsInOrder) {
@@ -92,6 +95,85 @@ TEST_F(RaycastDetectorTest, ARaySweepingTwoTargetsAWallAndNothingStartsAndStopsI
     EXPECT_TRUE(extra.IsExitAll);
     EXPECT_FALSE(detector.RaycastHit().collider);
 }
+
+enum class RayEvent {
+    StartHitAnyTarget,
+    StartHitTarget,
+    StopHitTarget,
+    StopHitAnyTarget,
+    AnySurfaceHit,
+    AnyTargetHit,
+    StartAnyHit,
+    StopAllHit
+};
+
+struct NestedCastCase {
+    std::string name;
+    RayEvent hook;
+};
+
+class RaycastDetectorNestedCastTest : public RaycastDetectorTest,
+                                      public ::testing::WithParamInterface<NestedCastCase> {};
+
+// A listener casts the same ray again from inside one of the detector's events: the detector has
+// recorded the change before raising it, so the inner cast finds nothing new and every start and
+// stop is announced once.
+TEST_P(RaycastDetectorNestedCastTest, ACastFromInsideAnEventAnnouncesEachChangeOnce) {
+    Tagged("A", {0, 0, 5}, "Target");
+    Tagged("B", {5, 0, 5}, "Target");
+    Tagged("Wall", {10, 0, 5}, "Untagged");
+    auto castAgain = [this] {
+        platform::RaycastHit inner;
+        detector.Raycast(inner, {castX, 0, 0}, Vector3::forward, 20, targets);
+    };
+    switch (GetParam().hook) {
+        case RayEvent::StartHitAnyTarget:
+            testing::OnFirstRaise(detector.onStartHitAnyTarget(), castAgain);
+            break;
+        case RayEvent::StartHitTarget:
+            testing::OnFirstRaise(detector.onStartHitTarget(), castAgain);
+            break;
+        case RayEvent::StopHitTarget:
+            testing::OnFirstRaise(detector.onStopHitTarget(), castAgain);
+            break;
+        case RayEvent::StopHitAnyTarget:
+            testing::OnFirstRaise(detector.onStopHitAnyTarget(), castAgain);
+            break;
+        case RayEvent::AnySurfaceHit:
+            testing::OnFirstRaise(detector.onAnySurfaceHit(), castAgain);
+            break;
+        case RayEvent::AnyTargetHit:
+            testing::OnFirstRaise(detector.onAnyTargetHit(), castAgain);
+            break;
+        case RayEvent::StartAnyHit:
+            testing::OnFirstRaise(detector.onStartAnyHit(), castAgain);
+            break;
+        case RayEvent::StopAllHit:
+            testing::OnFirstRaise(detector.onStopAllHit(), castAgain);
+            break;
+    }
+    Journal changes;
+    for (float x : {0.0f, 0.0f, 5.0f, 10.0f, 15.0f})
+        for (const std::string& line : CastFrom(x))
+            if (line.starts_with("start") || line.starts_with("stop")) changes.push_back(line);
+    EXPECT_THAT(changes,
+                ::testing::UnorderedElementsAre("start any target A", "start target A", "start any hit A",
+                                                "stop target A", "start target B", "stop target B",
+                                                "stop any target Wall", "stop all hit empty"));
+    EXPECT_FALSE(detector.IsHittingTarget());
+    EXPECT_EQ(nullptr, detector.CurrentTarget());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hooks, RaycastDetectorNestedCastTest,
+                         ::testing::Values(NestedCastCase{"StartHitAnyTarget", RayEvent::StartHitAnyTarget},
+                                           NestedCastCase{"StartHitTarget", RayEvent::StartHitTarget},
+                                           NestedCastCase{"StopHitTarget", RayEvent::StopHitTarget},
+                                           NestedCastCase{"StopHitAnyTarget", RayEvent::StopHitAnyTarget},
+                                           NestedCastCase{"AnySurfaceHit", RayEvent::AnySurfaceHit},
+                                           NestedCastCase{"AnyTargetHit", RayEvent::AnyTargetHit},
+                                           NestedCastCase{"StartAnyHit", RayEvent::StartAnyHit},
+                                           NestedCastCase{"StopAllHit", RayEvent::StopAllHit}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(RaycastDetectorTest, AFirstHitOnANonTargetStartsTheSurfaceEpisodeOnly) {
     Tagged("Wall", {0, 0, 5}, "Untagged");
