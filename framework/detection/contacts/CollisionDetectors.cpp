@@ -16,6 +16,8 @@ platform::Collider* CollisionDetector::Collider() {
 
 void CollisionDetector::Report(const platform::Collision& collision, bool enter) {
     (enter ? _onAnyCollisionEnter : _onAnyCollisionExit).Raise(collision);
+    // A listener may have destroyed this detector or the other side.
+    if (IsDestroyed()) return;
     platform::Collider* other = collision.collider.Get();
     auto* detectable = other ? other->GetComponent<CollisionDetectable>() : nullptr;
     if (!detectable) return;

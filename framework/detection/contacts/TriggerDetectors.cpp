@@ -41,8 +41,16 @@ TriggerEventArgs MakeArgs(BaseTriggerDetector& detector, platform::Collider& oth
 void Report(BaseTriggerDetector& detector, const TriggerDetectorAuthored& settings, platform::Collider& other,
             bool inverse, BaseTriggerDetector::ColliderEvent& plain, BaseTriggerDetector::ArgEvent& arg) {
     if (detector.IsIgnored(other)) return;
-    if (settings._useDefault) plain.Raise(other);
-    if (!settings._useArgEvent) return;
+    if (!settings._useArgEvent) {
+        if (settings._useDefault) plain.Raise(other);
+        return;
+    }
+    if (settings._useDefault) {
+        // The argument form tells only of what the plain listeners left standing.
+        const platform::Ref<platform::Collider> live(&other);
+        plain.Raise(other);
+        if (!live || detector.IsDestroyed()) return;
+    }
     arg.Raise(MakeArgs(detector, other, inverse));
 }
 

@@ -79,6 +79,26 @@ TEST_F(ContactDetectorsTest, AnIgnoredColliderRaisesNothing) {
     EXPECT_TRUE(journal.empty());
 }
 
+// A listener of the plain enter destroys the entering collider's object, or the zone: the argument
+// form tells of nothing that is gone.
+TEST_F(ContactDetectorsTest, ThePlainEventsListenersDestroyingEitherSideSilenceTheArgumentEvent) {
+    for (const bool destroysZone : {false, true}) {
+        SCOPED_TRACE(destroysZone ? "zone" : "mover");
+        TriggerDetector* zone = MakeZone(true, true);
+        platform::BoxCollider* mover = MakeMover("Mover", {9, 0, 0});
+        SceneObject* doomed = destroysZone ? zone->GetSceneObject() : mover->GetSceneObject();
+        testing::OnFirstRaise(zone->onTriggerEnter(), [doomed] { platform::DestroyImmediate(doomed); });
+        // Through the frame, as the engine steps the physics.
+        Step(1, 0.02f);
+        mover->GetTransform()->SetPosition({0.5f, 0, 0});
+        Step(1, 0.02f);
+        EXPECT_EQ((Journal{"enter Mover"}), journal);
+        EXPECT_EQ(std::vector<std::string>{}, log.Errors());
+        platform::DestroyImmediate(destroysZone ? mover->GetSceneObject() : zone->GetSceneObject());
+        journal.clear();
+    }
+}
+
 TEST_F(ContactDetectorsTest, TheArgumentRecordSaysWhoOwnsTheCollider) {
     TriggerDetector* zone = MakeZone(false, true);
     // No owner pointer: only the detector and the collider.
@@ -221,6 +241,22 @@ TEST_F(CollisionDetectorTest, OnlyDetectableCollidersOfOtherMainsAreDetected) {
         journal.clear();
         x += 10;
     }
+}
+
+// A listener of the any-collision event destroys the detector's own object: the detectable form is
+// not raised for a detector that is gone.
+TEST_F(CollisionDetectorTest, ADetectorDestroyedByItsAnyCollisionListenerRaisesNoMore) {
+    StillActor* enemy = MakeActor("Enemy", {100, 0, 0});
+    platform::BoxCollider* target = MakeBox("Foe", {});
+    target->SetSize({2, 1, 2});
+    PointAt(*target, *enemy);
+    target->GetSceneObject()->AddComponent<CollisionDetectable>();
+    CollisionDetector* detector = DropOnto(*target, nullptr);
+    testing::OnFirstRaise(detector->onAnyCollisionEnter(),
+                          [detector] { platform::DestroyImmediate(detector->GetSceneObject()); });
+    // Through the frames, as the engine steps the physics.
+    Step(60, 0.02f);
+    EXPECT_EQ((Journal{"any Foe"}), journal);
 }
 
 TEST_F(CollisionDetectorTest, ASenderPassesOnEveryCollision) {
