@@ -17,21 +17,35 @@ namespace varnel {
 
 namespace {
 // The start-up state, initialised once with the group's pool when it needs it, runs instantly on
-// every member; then every member begins.
-template <class I>
-void BeginMembers(MonoStateComponent* operation,
+// every member; then every member begins. `forEach` walks the group's members and answers whether
+// the group still stands.
+template <class I, class ForEach>
+void BeginMembers(const platform::Ref<MonoStateComponent>& operation,
                   VarField<IScriptableObjectPoolCVK, platform::InterfaceRef<IScriptableObjectPool>>& soPool,
-                  const platform::Object* group, const std::vector<I*>& members) {
-    if (operation) {
-        auto* needsPool = platform::InterfaceCast<IInitializedSubState>(operation);
+                  const platform::Object* group, ForEach&& forEach) {
+    std::vector<const void*> startedUp;  // sorted
+    auto startUp = [&](I& member) {
+        MonoStateComponent* state = operation.Get();
+        if (!state) return;
+        const void* id = platform::InterfaceRef<I>(&member).Identity();
+        auto at = std::lower_bound(startedUp.begin(), startedUp.end(), id);
+        if (at != startedUp.end() && *at == id) return;
+        startedUp.insert(at, id);
+        state->CheckoutInstant(&member);
+    };
+    if (MonoStateComponent* state = operation.Get()) {
+        auto* needsPool = platform::InterfaceCast<IInitializedSubState>(state);
         if (needsPool && !needsPool->IsInitialized()) {
             soPool.GetGlobal(group);
             needsPool->Initialize(soPool.Value().Get());
         }
-        for (I* member : members) operation->CheckoutInstant(member);
+        if (!forEach(startUp)) return;
     }
-    for (I* member : members)
-        if (auto* main = platform::InterfaceCast<MainBehaviour>(member)) main->BeginIfNot();
+    // A member that joins while the others begin still goes through the start-up state first.
+    forEach([&](I& member) {
+        startUp(member);
+        if (auto* main = platform::InterfaceCast<MainBehaviour>(&member)) main->BeginIfNot();
+    });
 }
 
 // The components of the parent's hierarchy, inactive ones included, whose object carries the tag.
@@ -101,17 +115,18 @@ bool ActorGroup::ContainsActor(IActor& actor) {
 }
 
 void ActorGroup::InitializeActors() {
-    for (IActor* actor : Actors()) actor->InitializeIfNot();
+    ForEachActor([](IActor& actor) { actor.InitializeIfNot(); });
 }
 
 void ActorGroup::StopActors() {
-    for (IActor* actor : Actors())
-        if (auto* main = platform::InterfaceCast<MainBehaviour>(actor)) main->StopIfNot();
+    ForEachActor([](IActor& actor) {
+        if (auto* main = platform::InterfaceCast<MainBehaviour>(&actor)) main->StopIfNot();
+    });
 }
 
 void ActorGroup::BeginActors() {
-    const std::vector<IActor*> members = Actors();
-    BeginMembers(_beginOperation.Get(), _soPool, this, members);
+    BeginMembers<IActor>(_beginOperation, _soPool, this,
+                         [this](auto&& visit) { return ForEachActor(visit); });
 }
 
 void ActorGroup::FillListByChildren() {
@@ -212,17 +227,18 @@ bool MainBehaviourGroup::ContainsMain(IMainBehaviour& main) {
 }
 
 void MainBehaviourGroup::InitializeMains() {
-    for (IMainBehaviour* main : Mains()) main->InitializeIfNot();
+    ForEachMain([](IMainBehaviour& main) { main.InitializeIfNot(); });
 }
 
 void MainBehaviourGroup::BeginMains() {
-    const std::vector<IMainBehaviour*> members = Mains();
-    BeginMembers(_beginOperation.Get(), _soPool, this, members);
+    BeginMembers<IMainBehaviour>(_beginOperation, _soPool, this,
+                                 [this](auto&& visit) { return ForEachMain(visit); });
 }
 
 void MainBehaviourGroup::StopMains() {
-    for (IMainBehaviour* member : Mains())
-        if (auto* main = platform::InterfaceCast<MainBehaviour>(member)) main->StopIfNot();
+    ForEachMain([](IMainBehaviour& member) {
+        if (auto* main = platform::InterfaceCast<MainBehaviour>(&member)) main->StopIfNot();
+    });
 }
 
 void MainBehaviourGroup::FillListByChildren() {

@@ -63,6 +63,13 @@ class ActorGroup : public platform::Cloneable<ActorGroup>, public ActorGroupAuth
     void RemoveActor(IActor& actor);
     bool ContainsActor(IActor& actor);
     bool HasOperation() const { return static_cast<bool>(_beginOperation); }
+    // Every member in order, each once: those that join on the way are reached too, those that
+    // leave before their turn are not. False when the group was destroyed on the way.
+    template <class F>
+    bool ForEachActor(F&& visit) {
+        EnsureInitialized();
+        return _members.ForEachOnce(*this, visit);
+    }
     void InitializeActors();
     void StopActors();
     // The start-up state runs instantly on every member, then every member begins.
@@ -127,6 +134,12 @@ class MainBehaviourGroup : public platform::Cloneable<MainBehaviourGroup>, publi
     void RemoveMain(IMainBehaviour& main);
     bool ContainsMain(IMainBehaviour& main);
     bool HasOperation() const { return static_cast<bool>(_beginOperation); }
+    // As ActorGroup::ForEachActor.
+    template <class F>
+    bool ForEachMain(F&& visit) {
+        EnsureInitialized();
+        return _members.ForEachOnce(*this, visit);
+    }
     void InitializeMains();
     void BeginMains();
     void StopMains();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/InterfaceRef.h"
@@ -25,6 +27,7 @@ class MemberGroupCore {
         if (at != _ids.end() && *at == id) return false;
         _ids.insert(at, id);
         _members.push_back(ref);
+        ++_changes;
         return true;
     }
     // False when not a member.
@@ -34,6 +37,7 @@ class MemberGroupCore {
         if (at == _ids.end() || *at != id) return false;
         _ids.erase(at);
         std::erase_if(_members, [id](const platform::InterfaceRef<I>& ref) { return ref.Identity() == id; });
+        ++_changes;
         return true;
     }
     // Members that died without telling the group leave it.
@@ -42,8 +46,37 @@ class MemberGroupCore {
             if (ref) return false;
             auto at = std::lower_bound(_ids.begin(), _ids.end(), ref.Identity());
             if (at != _ids.end() && *at == ref.Identity()) _ids.erase(at);
+            ++_changes;
             return true;
         });
+    }
+    // Calls `visit` on every live member in order, each once, members that join on the way
+    // included; one that leaves before its turn is not reached. A call may add, remove or destroy
+    // members: the walk reads the membership afresh after it, never a list the call rebuilt. The
+    // walk ends when `group`, the object holding this membership, is destroyed on the way; false then.
+    template <class F>
+    bool ForEachOnce(const platform::Object& group, F&& visit) {
+        const platform::Ref<const platform::Object> alive(&group);
+        std::vector<const void*> reached;  // sorted
+        uint64_t seen = _changes;
+        for (size_t at = 0;;) {
+            // After a change the members not yet reached are looked for from the front again.
+            if (_changes != seen) {
+                seen = _changes;
+                at = 0;
+            }
+            while (at < _members.size() &&
+                   (!_members[at] ||
+                    std::binary_search(reached.begin(), reached.end(), _members[at].Identity())))
+                ++at;
+            if (at >= _members.size()) return true;
+            I* member = _members[at].Get();
+            const void* id = _members[at].Identity();
+            reached.insert(std::lower_bound(reached.begin(), reached.end(), id), id);
+            ++at;
+            visit(*member);
+            if (!alive) return false;
+        }
     }
     // The live members in order.
     const std::vector<I*>& View() {
@@ -61,6 +94,8 @@ class MemberGroupCore {
     std::vector<platform::InterfaceRef<I>> _members;
     std::vector<const void*> _ids;
     std::vector<I*> _view;
+    // Counts joins and leaves, so a walk knows when a call it made changed the membership.
+    uint64_t _changes = 0;
 };
 
 }  // namespace varnel

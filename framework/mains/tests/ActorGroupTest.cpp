@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "framework/foundation/pools/PMDefaultHandledGameObjectPool.h"
 #include "framework/mains/MainGroups.h"
 #include "framework/mains/actors/Actor.h"
+#include "framework/mains/actors/StrippedActor.h"
 #include "framework/mains/tests/StillActor.h"
 #include "framework/states/MonoStateComponent.h"
 #include "platform/core/Errors.h"
@@ -188,6 +190,263 @@ TEST_F(ActorGroupTest, AMainGroupRaisesOnlyForRunTimeChangesAndDropsADestroyedMa
                                                 "removed Late", "count"}));
     EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Actor already exists!", "Actor doesn't exists!"}));
     EXPECT_EQ(group->Count(), 0);
+}
+
+// Members A, B and C of an actor group or a main group, D and E outside it; every member tells a
+// journal when it is initialised, begins and stops.
+class GroupWalkTest : public ActorGroupTest {
+  protected:
+    enum class Walk { Initialize, Begin, Stop };
+
+    // One of the two kinds of groups of mains, seen through what their walks share.
+    struct Kind {
+        const char* name;
+        std::function<platform::Component*(SceneObject*)> make;
+        std::function<void(platform::Component*, StrippedActor&)> join;
+        std::function<void(platform::Component*, StrippedActor&)> leave;
+        std::function<std::vector<std::string>(platform::Component*)> members;
+        std::function<void(platform::Component*, Walk)> walk;
+        std::function<void(platform::Component*, MonoStateComponent*)> setStartUp;
+    };
+
+    // A start-up state that tells the journal of each entry and runs a hook on it.
+    class StartUpHook : public platform::Cloneable<StartUpHook, MonoStateComponent> {
+      public:
+        std::function<void(IMainBehaviour&)> onEnter;
+
+      protected:
+        void OnActorEnter() override {
+            if (onEnter) onEnter(*Main());
+        }
+    };
+
+    struct Scene {
+        GroupWalkTest& test;
+        const Kind& kind;
+        platform::Component* group;
+        std::vector<StrippedActor*> actors;  // A, B, C, D, E
+        StrippedActor& operator[](char name) { return *actors[static_cast<size_t>(name - 'A')]; }
+        void Join(char name) { kind.join(group, (*this)[name]); }
+        void Leave(char name) { kind.leave(group, (*this)[name]); }
+        void ReadMembers() { kind.members(group); }
+        void Destroy(char name) { platform::DestroyImmediate((*this)[name].GetSceneObject()); }
+        void DestroyGroup() { platform::DestroyImmediate(group->GetSceneObject()); }
+    };
+
+    struct Case {
+        const char* hook;
+        Walk walk;
+        bool startUp;  // the begin walk runs a start-up state first
+        std::function<void(Scene&, StartUpHook&)> arm;
+        std::vector<std::string> expected;
+        std::vector<std::string> members;
+    };
+
+    // A hook that acts once, the first time it is heard.
+    static std::function<void()> Once(std::function<void()> act) {
+        auto done = std::make_shared<bool>(false);
+        return [done, act = std::move(act)] {
+            if (*done) return;
+            *done = true;
+            act();
+        };
+    }
+
+    void Run(const Kind& kind, const Case& c) {
+        SCOPED_TRACE(std::string(kind.name) + ": " + c.hook);
+        auto* board = SceneObject::Create("Board")->AddComponent<ConfigurableBlackboard>();
+        Scene scene{*this, kind, kind.make(SceneObject::Create("Group")), {}};
+        const platform::Ref<platform::Component> group(scene.group);
+        std::vector<platform::Ref<StrippedActor>> live;
+        for (const char* name : {"A", "B", "C", "D", "E"}) {
+            auto* actor = SceneObject::Create(name)->AddComponent<StrippedActor>();
+            actor->SetVariableBlackboard(board);
+            const std::string label = name;
+            actor->onInitialized().Add(this, label + " init",
+                                       [this, label] { journal.push_back(label + " initialised"); });
+            actor->onActorBegin().Add(this, label + " begin",
+                                      [this, label](IActor&) { journal.push_back(label + " begins"); });
+            actor->onActorStopped().Add(this, label + " stop",
+                                        [this, label](IActor&) { journal.push_back(label + " stops"); });
+            scene.actors.push_back(actor);
+            live.emplace_back(actor);
+        }
+        for (char name : {'A', 'B', 'C'}) scene.Join(name);
+        auto* startUp = SceneObject::Create("StartUp")->AddComponent<StartUpHook>();
+        startUp->onEnter = [this](IMainBehaviour& main) { journal.push_back(main.Name() + " starts up"); };
+        if (c.startUp) kind.setStartUp(scene.group, startUp);
+        if (c.walk == Walk::Stop)
+            for (char name : {'A', 'B', 'C'}) scene[name].BeginIfNot();
+        c.arm(scene, *startUp);
+        journal.clear();
+        kind.walk(scene.group, c.walk);
+        EXPECT_EQ(journal, c.expected);
+        if (group) {
+            EXPECT_EQ(kind.members(scene.group), c.members);
+        } else {
+            EXPECT_TRUE(c.members.empty()) << "the group is gone";
+        }
+        EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+        if (group) platform::DestroyImmediate(group->GetSceneObject());
+        for (const platform::Ref<StrippedActor>& actor : live)
+            if (actor) platform::DestroyImmediate(actor->GetSceneObject());
+        platform::DestroyImmediate(startUp->GetSceneObject());
+        platform::DestroyImmediate(board->GetSceneObject());
+    }
+
+    template <class Member>
+    static std::vector<std::string> NamesOf(const std::vector<Member*>& members) {
+        std::vector<std::string> names;
+        for (Member* member : members) names.push_back(member->Name());
+        return names;
+    }
+
+  public:
+    std::vector<std::string> journal;
+
+  protected:
+    const Kind actorGroup{
+        "actor group",
+        [](SceneObject* object) { return object->AddComponent<ActorGroup>(); },
+        [](platform::Component* g, StrippedActor& a) { static_cast<ActorGroup*>(g)->AddActor(a); },
+        [](platform::Component* g, StrippedActor& a) { static_cast<ActorGroup*>(g)->RemoveActor(a); },
+        [](platform::Component* g) { return NamesOf(static_cast<ActorGroup*>(g)->Actors()); },
+        [](platform::Component* g, Walk walk) {
+            auto* group = static_cast<ActorGroup*>(g);
+            if (walk == Walk::Initialize) group->InitializeActors();
+            if (walk == Walk::Begin) group->BeginActors();
+            if (walk == Walk::Stop) group->StopActors();
+        },
+        [](platform::Component* g, MonoStateComponent* s) {
+            static_cast<ActorGroup*>(g)->_beginOperation = s;
+        }};
+    const Kind mainGroup{
+        "main group",
+        [](SceneObject* object) { return object->AddComponent<MainBehaviourGroup>(); },
+        [](platform::Component* g, StrippedActor& a) { static_cast<MainBehaviourGroup*>(g)->AddMain(a); },
+        [](platform::Component* g, StrippedActor& a) { static_cast<MainBehaviourGroup*>(g)->RemoveMain(a); },
+        [](platform::Component* g) { return NamesOf(static_cast<MainBehaviourGroup*>(g)->Mains()); },
+        [](platform::Component* g, Walk walk) {
+            auto* group = static_cast<MainBehaviourGroup*>(g);
+            if (walk == Walk::Initialize) group->InitializeMains();
+            if (walk == Walk::Begin) group->BeginMains();
+            if (walk == Walk::Stop) group->StopMains();
+        },
+        [](platform::Component* g, MonoStateComponent* s) {
+            static_cast<MainBehaviourGroup*>(g)->_beginOperation = s;
+        }};
+};
+
+// A listener of a member, or the start-up state on a member, changes the group while the group
+// walks it: every member that stays is reached once, one that left before its turn is not.
+TEST_F(GroupWalkTest, AWalkReachesEveryMemberThatStaysOnceWhateverAMemberChangesOnTheWay) {
+    using S = Scene;
+    const std::vector<Case> cases = {
+        {"a stop listener that leaves the group and reads the members",
+         Walk::Stop,
+         false,
+         [](S& s, StartUpHook&) {
+             s['A'].onActorStopped().Add(&s.test, "hook", [&s, act = Once([&s] {
+                                                                   s.Leave('A');
+                                                                   s.ReadMembers();
+                                                               })](IActor&) { act(); });
+         },
+         {"A stops", "B stops", "C stops"},
+         {"B", "C"}},
+        {"a stop listener that destroys the next member",
+         Walk::Stop,
+         false,
+         [](S& s, StartUpHook&) {
+             s['A'].onActorStopped().Add(&s.test, "hook",
+                                         [&s, act = Once([&s] { s.Destroy('B'); })](IActor&) { act(); });
+         },
+         {"A stops", "C stops"},
+         {"A", "C"}},
+        {"a stop listener that destroys the group",
+         Walk::Stop,
+         false,
+         [](S& s, StartUpHook&) {
+             s['A'].onActorStopped().Add(&s.test, "hook",
+                                         [&s, act = Once([&s] { s.DestroyGroup(); })](IActor&) { act(); });
+         },
+         {"A stops"},
+         {}},
+        {"a stop listener that brings in a running member",
+         Walk::Stop,
+         false,
+         [](S& s, StartUpHook&) {
+             s['D'].BeginIfNot();
+             s['A'].onActorStopped().Add(&s.test, "hook",
+                                         [&s, act = Once([&s] { s.Join('D'); })](IActor&) { act(); });
+         },
+         {"A stops", "B stops", "C stops", "D stops"},
+         {"A", "B", "C", "D"}},
+        {"an initialise listener that adds members and reads the members",
+         Walk::Initialize,
+         false,
+         [](S& s, StartUpHook&) {
+             s['A'].onInitialized().Add(&s.test, "hook", Once([&s] {
+                 s.Join('D');
+                 s.Join('E');
+                 s.ReadMembers();
+             }));
+         },
+         {"A initialised", "B initialised", "C initialised", "D initialised", "E initialised"},
+         {"A", "B", "C", "D", "E"}},
+        {"an initialise listener that takes the next member out",
+         Walk::Initialize,
+         false,
+         [](S& s, StartUpHook&) {
+             s['A'].onInitialized().Add(&s.test, "hook", Once([&s] {
+                 s.Leave('B');
+                 s.ReadMembers();
+             }));
+         },
+         {"A initialised", "C initialised"},
+         {"A", "C"}},
+        {"a begin listener that takes the next member out",
+         Walk::Begin,
+         false,
+         [](S& s, StartUpHook&) {
+             s['A'].onActorBegin().Add(&s.test, "hook",
+                                       [&s, act = Once([&s] { s.Leave('B'); })](IActor&) { act(); });
+         },
+         {"A begins", "C begins"},
+         {"A", "C"}},
+        {"a begin listener that destroys the next member",
+         Walk::Begin,
+         false,
+         [](S& s, StartUpHook&) {
+             s['A'].onActorBegin().Add(&s.test, "hook",
+                                       [&s, act = Once([&s] { s.Destroy('B'); })](IActor&) { act(); });
+         },
+         {"A begins", "C begins"},
+         {"A", "C"}},
+        {"a begin listener that brings in a member after the start-up state ran",
+         Walk::Begin,
+         true,
+         [](S& s, StartUpHook&) {
+             s['A'].onActorBegin().Add(&s.test, "hook",
+                                       [&s, act = Once([&s] { s.Join('D'); })](IActor&) { act(); });
+         },
+         {"A starts up", "B starts up", "C starts up", "A begins", "B begins", "C begins", "D starts up",
+          "D begins"},
+         {"A", "B", "C", "D"}},
+        {"the start-up state's entry that destroys a later member",
+         Walk::Begin,
+         true,
+         [](S& s, StartUpHook& startUp) {
+             auto act = Once([&s] { s.Destroy('B'); });
+             startUp.onEnter = [&s, act](IMainBehaviour& main) {
+                 s.test.journal.push_back(main.Name() + " starts up");
+                 act();
+             };
+         },
+         {"A starts up", "C starts up", "A begins", "C begins"},
+         {"A", "C"}},
+    };
+    for (const Kind* kind : {&actorGroup, &mainGroup})
+        for (const Case& c : cases) Run(*kind, c);
 }
 
 // Parent: Tagged (container), Defined (definer) > Nested (container, inactive), Plain, MainOnly (the tag
