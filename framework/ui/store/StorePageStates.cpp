@@ -166,17 +166,23 @@ void PageChangerState::OnButtonClicked(platform::Button* button) {
     if (!buttons || !pages) return;
     const int i = IndexOf(*buttons, button);
     if (i < 0 || i >= static_cast<int>(pages->size())) return;
-    platform::Ref<varnel::Actor> page = (*pages)[static_cast<size_t>(i)];
-    _currentPage.SetValue(page);
-    if (varnel::Actor* live = page.Get()) DrawLast(*live);
+    _currentPage.SetValue((*pages)[static_cast<size_t>(i)]);
+    // The page current now: a tab pressed from inside the switch may have asked for another.
+    if (varnel::Actor* live = _currentPage.Value().Get()) DrawLast(*live);
 }
 
 void PageChangerState::OnPageActorChanged(const platform::Ref<varnel::Actor>& oldPage,
                                           const platform::Ref<varnel::Actor>& newPage) {
-    if (varnel::Actor* old = oldPage.Get()) old->StopIfNot();
+    // A page asked for from inside this switch (a stop or begin listener, a listener heard before
+    // this one) is switched to in a nested call, which begins it: from then on the arguments are
+    // stale, and this call only stops what is no longer current.
+    const auto isCurrent = [this](const varnel::Actor* page) { return _currentPage.Value().Get() == page; };
+    if (varnel::Actor* old = oldPage.Get(); old && !isCurrent(old)) old->StopIfNot();
+    varnel::Actor* page = newPage.Get();
+    if (!isCurrent(page)) return;
     const ListActorCVK::TList pages = _pageList.Value();
-    _pageIndex.SetValue(pages ? IndexOf(*pages, newPage.Get()) : -1);
-    if (varnel::Actor* page = newPage.Get()) page->BeginIfNot();
+    _pageIndex.SetValue(pages ? IndexOf(*pages, page) : -1);
+    if (page && isCurrent(page)) page->BeginIfNot();
 }
 
 void ActiveStorePanelPage::Apply(bool active) {

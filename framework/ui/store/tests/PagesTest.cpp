@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -224,6 +225,132 @@ TEST_F(PageChoiceTest, ATabMakesItsPageCurrentAndOnlyTheCurrentPagesDisplayersAr
     tabs->CheckoutExit();
     (*buttons)[0]->onClick().Raise();
     EXPECT_EQ(Current(), pages[1]) << "a state that has left hears no tab";
+}
+
+// Three pages with a tab each, page 0 current, a page changer entered; the tests press tab 1 and
+// press another tab from a hook of that switch.
+class TabSwitchTest : public PageChoiceTest {
+  protected:
+    // A running state that runs a hook when its page stops.
+    class ExitHook : public platform::Cloneable<ExitHook, MonoStateComponent> {
+      public:
+        std::function<void()> onExit;
+
+      protected:
+        void OnActorExit() override {
+            if (onExit) onExit();
+        }
+    };
+
+    TabSwitchTest() {
+        for (int i = 0; i < 3; ++i) {
+            auto* tab = SceneObject::Create("Tab " + std::to_string(i));
+            tab->AddComponent<ButtonOnClickSender>();
+            buttons->emplace_back(tab->AddComponent<platform::Button>());
+        }
+        tileBoard->AddAndCreate<std::shared_ptr<std::vector<platform::Ref<platform::Button>>>>(*buttonsKey,
+                                                                                               buttons);
+        tabs->_pageList.Key = pagesKey;
+        tabs->_buttonList.Key = buttonsKey;
+        tabs->_pageIndex.Key = indexKey;
+        tabs->_currentPage.Key = currentKey;
+    }
+    void Press(int tab) { (*buttons)[static_cast<size_t>(tab)]->onClick().Raise(); }
+    // A hook that presses the tab once, the first time it is heard.
+    std::function<void()> PressOnce(int tab) {
+        auto done = std::make_shared<bool>(false);
+        return [this, done, tab] {
+            if (*done) return;
+            *done = true;
+            Press(tab);
+        };
+    }
+
+    std::shared_ptr<std::vector<platform::Ref<platform::Button>>> buttons =
+        std::make_shared<std::vector<platform::Ref<platform::Button>>>();
+    PageChangerState* tabs = State<PageChangerState>("Tabs");
+};
+
+// Whichever hook of the switch from page 0 to page 1 presses a tab, the page asked for last is
+// current, drawn last and the only one running, and the index names it.
+TEST_F(TabSwitchTest, ATabPressedWhileAnotherSwitchesPagesLeavesTheLastAskedPageAloneRunning) {
+    struct Case {
+        const char* hook;
+        std::function<void()> arm;
+        int asked;  // the page pressed from the hook
+    };
+    const std::vector<Case> cases = {
+        {"the old page's stop listener",
+         [this] {
+             pages[0]->onActorStopped().Add(this, "hook", [press = PressOnce(2)](IActor&) { press(); });
+         },
+         2},
+        {"the old page's stop listener, asking for the old page again",
+         [this] {
+             pages[0]->onActorStopped().Add(this, "hook", [press = PressOnce(0)](IActor&) { press(); });
+         },
+         0},
+        {"the old page's running state's exit",
+         [this] {
+             auto* running = State<ExitHook>("Running");
+             running->onExit = PressOnce(2);
+             StateField field;
+             field.MonoState = running;
+             pages[0]->_runningStates.push_back(field);
+             pages[0]->_overridePools = true;  // no pool: the state needs none
+         },
+         2},
+        {"an earlier listener of the current page",
+         [this] {
+             currentKey->Get(*tileBoard)
+                 ->onValueChangedOldValue()
+                 .Add(this, "hook",
+                      [this, press = PressOnce(2)](const platform::Ref<Actor>&,
+                                                   const platform::Ref<Actor>& now) {
+                          if (now.Get() == pages[1]) press();
+                      });
+         },
+         2},
+        {"a listener of the page index",
+         [this] {
+             indexKey->Get(*tileBoard)
+                 ->onVariableValueChanged()
+                 .Add(this, "hook", [this, press = PressOnce(2)](int index) {
+                     if (index == 1) press();
+                 });
+         },
+         2},
+        {"the new page's begin listener",
+         [this] { pages[1]->onActorBegin().Add(this, "hook", [press = PressOnce(2)](IActor&) { press(); }); },
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hook);
+        c.arm();
+        tabs->CheckoutEnter(&tile);
+        currentKey->Get(*tileBoard)->SetValue(pages[0]);
+        ASSERT_EQ(Running(), "100");
+        Press(1);
+        std::string alone = "000";
+        alone[static_cast<size_t>(c.asked)] = '1';
+        EXPECT_EQ(Running(), alone);
+        EXPECT_EQ(Current(), pages[static_cast<size_t>(c.asked)]);
+        EXPECT_EQ(Index(), c.asked);
+        EXPECT_TRUE(DrawnLast(pages[static_cast<size_t>(c.asked)]));
+        EXPECT_EQ(log.Errors(), Strings{});
+        // Back to the start for the next hook.
+        tabs->CheckoutExit();
+        for (MonoActor* page : pages) {
+            page->StopIfNot();
+            page->onActorStopped().Remove(this, "hook");
+            page->onActorBegin().Remove(this, "hook");
+            page->_runningStates.clear();
+        }
+        currentKey->Get(*tileBoard)->onValueChangedOldValue().Remove(this, "hook");
+        indexKey->Get(*tileBoard)->onVariableValueChanged().Remove(this, "hook");
+        currentKey->Get(*tileBoard)->SetValue(nullptr);
+        indexKey->Get(*tileBoard)->SetValue(0);
+    }
 }
 
 }  // namespace
