@@ -107,7 +107,7 @@ void InitializeActorsOnEnterState::OnActorEnter() {
     auto* variable = _actorGroupCVK ? _actorGroupCVK->Get(*VariableBlackboard()) : nullptr;
     ActorGroup* group = variable ? variable->Value().Get() : nullptr;
     if (!group) return;
-    for (IActor* member : std::vector<IActor*>(group->Actors())) member->InitializeIfNot();
+    group->InitializeActors();
 }
 
 void SetActiveStorePageState::OnActorEnter() {
@@ -187,9 +187,10 @@ void PageChangerState::OnPageActorChanged(const platform::Ref<varnel::Actor>& ol
 
 void ActiveStorePanelPage::Apply(bool active) {
     if (ActorGroup* group = _displayerGroup.Get())
-        for (IActor* displayer : std::vector<IActor*>(group->Actors()))
-            if (IVariableBlackboard* board = displayer->VariableBlackboardOrNone(); board && _activatedCVK)
+        group->ForEachActor([this, active](IActor& displayer) {
+            if (IVariableBlackboard* board = displayer.VariableBlackboardOrNone(); board && _activatedCVK)
                 if (auto* flag = _activatedCVK->Get(*board)) flag->SetValue(active);
+        });
     if (platform::Animator* animator = _tabAnimator.Get())
         animator->SetTrigger(active ? _tabActiveTrigger : _tabInactiveTrigger);
 }

@@ -11,6 +11,7 @@
 #include "framework/ui/store/StorePageStates.h"
 #include "framework/ui/store/tests/StoreFixture.h"
 #include "platform/core/Boxed.h"
+#include "platform/objects/Objects.h"
 
 namespace varnel {
 namespace {
@@ -225,6 +226,66 @@ TEST_F(PageChoiceTest, ATabMakesItsPageCurrentAndOnlyTheCurrentPagesDisplayersAr
     tabs->CheckoutExit();
     (*buttons)[0]->onClick().Raise();
     EXPECT_EQ(Current(), pages[1]) << "a state that has left hears no tab";
+}
+
+// The store's walks over a group (initialising its members, activating a page's displayers) reach
+// every member that stays in the group, when a member's hook destroys the next one on the way.
+TEST_F(PageChoiceTest, TheStoresGroupWalksGoOnPastAMemberDestroyedOnTheWay) {
+    struct Case {
+        const char* hook;
+        // Arms the hook on the first member, which destroys the second, then walks the group.
+        std::function<void(ActorGroup&, std::vector<MonoActor*>&)> walk;
+        // Whether a member was reached.
+        std::function<bool(MonoActor&)> reached;
+    };
+    auto* activated = NewKey<boolCVK>("Activated");
+    auto* groupKey = NewKey<ActorGroupCVK>("Displayers");
+    tileBoard->AddAndCreate<platform::Ref<ActorGroup>>(*groupKey, nullptr);
+    auto flagOf = [activated](MonoActor& member) {
+        return activated->Get(member.VariableBlackboard())->Value();
+    };
+    const std::vector<Case> cases = {
+        {"a member's initialise listener, initialised on entry",
+         [this, groupKey](ActorGroup& group, std::vector<MonoActor*>& members) {
+             members[0]->onInitialized().Add(
+                 this, "hook", [&members] { platform::DestroyImmediate(members[1]->GetSceneObject()); });
+             groupKey->Get(*tileBoard)->SetValue(&group);
+             auto* initialize = State<InitializeActorsOnEnterState>();
+             initialize->_actorGroupCVK = groupKey;
+             initialize->CheckoutEnter(&tile);
+         },
+         [](MonoActor& member) { return member.IsInitialized(); }},
+        {"a listener of a displayer's activated flag, as its page begins",
+         [this, activated](ActorGroup& group, std::vector<MonoActor*>& members) {
+             activated->Get(members[0]->VariableBlackboard())
+                 ->onVariableValueChanged()
+                 .Add(this, "hook",
+                      [&members](bool) { platform::DestroyImmediate(members[1]->GetSceneObject()); });
+             auto* active = State<ActiveStorePanelPage>("Active");
+             active->_displayerGroup = &group;
+             active->_activatedCVK = activated;
+             active->CheckoutEnter(&tile);
+         },
+         flagOf},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hook);
+        auto* group = SceneObject::Create("Displayers")->AddComponent<ActorGroup>();
+        std::vector<MonoActor*> members;
+        for (const char* name : {"A", "B", "C"}) {
+            auto* member = SceneObject::Create(name)->AddComponent<MonoActor>();
+            auto* board = member->GetSceneObject()->AddComponent<ConfigurableBlackboard>();
+            board->AddAndCreate<bool>(*activated, false);
+            member->_varnelVariableBlackboard = board;
+            group->AddActor(*member);
+            members.push_back(member);
+        }
+        c.walk(*group, members);
+        EXPECT_EQ(group->Actors(), (std::vector<IActor*>{members[0], members[2]}));
+        EXPECT_TRUE(c.reached(*members[0]));
+        EXPECT_TRUE(c.reached(*members[2]));
+        EXPECT_EQ(log.Errors(), Strings{});
+    }
 }
 
 // Three pages with a tab each, page 0 current, a page changer entered; the tests press tab 1 and
