@@ -21,13 +21,17 @@ inline constexpr const char* kDelegationNotRunningUpdate =
     "This delegation is not running, you cannot update it! This should never happen!";
 inline constexpr const char* kDelegationNotParticipant =
     "This delegator is not registered to the delegation, its report is ignored!";
+inline constexpr const char* kDelegationTableChanged =
+    "The participants of a delegation changed while they were being told";
 
 // The participants of one delegation with their done flags, in registration order, and the run
 // they are held in; shared by the plain and the typed delegation. `Derived` tells the participants
-// and raises the events:
-//   NotifyBegin / NotifyCompleted / NotifyCancelled (TDelegator&), RaiseStart, RaiseComplete,
-//   RaiseCanceled, RaiseAnyFinalize, and kBeginOverCopy (begin notifications over a copy of the
-//   table, so participants may report, register and unregister from their begin callback).
+// and raises the events, each with the argument of the run they belong to (`RunArgument()`, read
+// when the run begins and when it ends):
+//   NotifyBegin / NotifyCompleted / NotifyCancelled (TDelegator&, argument), RaiseStart,
+//   RaiseComplete, RaiseCanceled, RaiseAnyFinalize (argument), and kBeginOverCopy (begin
+//   notifications over a copy of the table, so participants may report, register and unregister
+//   from their begin callback).
 // A participant that is an engine object and was destroyed without unregistering counts as gone.
 template <class Derived, class TDelegator>
 class DelegationRun {
@@ -83,17 +87,18 @@ class DelegationRun {
         _isDelegating = true;
         const uint64_t run = ++_run;
         std::forward<Prepare>(prepare)();
+        const auto arg = Self().RunArgument();
         try {
             if constexpr (Derived::kBeginOverCopy) {
                 const std::vector<Entry> participants = _delegatorDictionary;
                 for (const Entry& entry : participants) {
                     // A participant's report may have completed the run already.
                     if (!IsRun(run)) break;
-                    if (TDelegator* delegator = entry.delegator.Get()) Self().NotifyBegin(*delegator);
+                    if (TDelegator* delegator = entry.delegator.Get()) Self().NotifyBegin(*delegator, arg);
                 }
             } else {
-                WalkLive([this, run](TDelegator& delegator) {
-                    if (IsRun(run)) Self().NotifyBegin(delegator);
+                WalkLive([this, run, &arg](TDelegator& delegator) {
+                    if (IsRun(run)) Self().NotifyBegin(delegator, arg);
                 });
             }
         } catch (...) {
@@ -108,7 +113,7 @@ class DelegationRun {
             }
             throw;
         }
-        Self().RaiseStart();
+        Self().RaiseStart(arg);
         // The begin callbacks may have completed this run already (the flags are reset then).
         if (IsRun(run) && Evaluate()) Complete();
         return true;
@@ -128,9 +133,7 @@ class DelegationRun {
     void WalkLive(F&& visit) {
         const uint64_t version = _version;
         for (size_t i = 0;; ++i) {
-            if (_version != version)
-                throw platform::InvalidOperationError(
-                    "The participants of a delegation changed while they were being told");
+            if (_version != version) throw platform::InvalidOperationError(kDelegationTableChanged);
             if (i >= _delegatorDictionary.size()) break;
             if (TDelegator* delegator = _delegatorDictionary[i].delegator.Get()) visit(*delegator);
         }
@@ -160,12 +163,28 @@ class DelegationRun {
 
     void Complete() { EndRun(&Derived::NotifyCompleted, &Derived::RaiseComplete); }
 
-    void EndRun(void (Derived::*notify)(TDelegator&), void (Derived::*raise)()) {
+    // The run is over, its flags cleared, before anyone hears of it: a run started from one of its
+    // notices, or after a notice failed, waits for every participant again. The notices go to the
+    // participants as they stood when the run ended; a change of the table from a notice ends the
+    // walk with a failure, unless a notice started a new run: those after it that still take part
+    // then hear of this run's end all the same, with this run's argument.
+    template <class Notify, class Raise>
+    void EndRun(Notify notify, Raise raise) {
         _isDelegating = false;
-        WalkLive([this, notify](TDelegator& delegator) { (Self().*notify)(delegator); });
         for (Entry& entry : _delegatorDictionary) entry.isFinished = false;
-        (Self().*raise)();
-        Self().RaiseAnyFinalize();
+        const uint64_t run = _run;
+        const uint64_t version = _version;
+        const auto arg = Self().RunArgument();
+        const std::vector<Entry> told = _delegatorDictionary;
+        for (size_t i = 0;; ++i) {
+            if (_run == run && _version != version)
+                throw platform::InvalidOperationError(kDelegationTableChanged);
+            if (i >= told.size()) break;
+            TDelegator* delegator = told[i].delegator.Get();
+            if (delegator && IsRegistered(*delegator)) (Self().*notify)(*delegator, arg);
+        }
+        (Self().*raise)(arg);
+        Self().RaiseAnyFinalize(arg);
     }
 
     std::vector<Entry> _delegatorDictionary;

@@ -88,13 +88,16 @@ class EventDelegation : public IEventDelegation,
     // Participants may report, register and unregister while told of the begin.
     static constexpr bool kBeginOverCopy = true;
 
-    void NotifyBegin(IEventDelegator& delegator) { delegator.OnDelegationBegin(); }
-    void NotifyCompleted(IEventDelegator& delegator) { delegator.OnDelegationCompleted(); }
-    void NotifyCancelled(IEventDelegator& delegator) { delegator.OnDelegationCancelled(); }
-    void RaiseStart() { _onStart.Raise(); }
-    void RaiseComplete() { _onComplete.Raise(); }
-    void RaiseCanceled() { _onCanceled.Raise(); }
-    void RaiseAnyFinalize() { _onAnyFinalize.Raise(); }
+    // A plain run carries no argument.
+    struct NoArgument {};
+    static NoArgument RunArgument() { return {}; }
+    void NotifyBegin(IEventDelegator& delegator, NoArgument) { delegator.OnDelegationBegin(); }
+    void NotifyCompleted(IEventDelegator& delegator, NoArgument) { delegator.OnDelegationCompleted(); }
+    void NotifyCancelled(IEventDelegator& delegator, NoArgument) { delegator.OnDelegationCancelled(); }
+    void RaiseStart(NoArgument) { _onStart.Raise(); }
+    void RaiseComplete(NoArgument) { _onComplete.Raise(); }
+    void RaiseCanceled(NoArgument) { _onCanceled.Raise(); }
+    void RaiseAnyFinalize(NoArgument) { _onAnyFinalize.Raise(); }
 
     platform::Event<>& onStart() { return _onStart; }
     platform::Event<>& onComplete() { return _onComplete; }

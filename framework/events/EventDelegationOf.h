@@ -91,25 +91,22 @@ class EventDelegationOf : public IEventDelegationOf<T1>,
     friend Run;
     static constexpr bool kBeginOverCopy = false;
 
-    // The box stays alive through callbacks that start a new run.
-    void Tell(IEventDelegatorOf<T1>& delegator, void (IEventDelegatorOf<T1>::*callback)(ArgVar<T1>&)) {
-        std::shared_ptr<ArgVar<T1>> arg = _delegationArg1;
-        (delegator.*callback)(*arg);
+    // Every step of a run gets that run's box, kept alive by the run, also after a callback has
+    // started a new run with a box of its own.
+    using Box = std::shared_ptr<ArgVar<T1>>;
+    Box RunArgument() const { return _delegationArg1; }
+    void NotifyBegin(IEventDelegatorOf<T1>& delegator, const Box& arg) { delegator.OnDelegationBegin(*arg); }
+    void NotifyCompleted(IEventDelegatorOf<T1>& delegator, const Box& arg) {
+        delegator.OnDelegationCompleted(*arg);
     }
-    void NotifyBegin(IEventDelegatorOf<T1>& delegator) {
-        Tell(delegator, &IEventDelegatorOf<T1>::OnDelegationBegin);
-    }
-    void NotifyCompleted(IEventDelegatorOf<T1>& delegator) {
-        Tell(delegator, &IEventDelegatorOf<T1>::OnDelegationCompleted);
-    }
-    void NotifyCancelled(IEventDelegatorOf<T1>& delegator) {
-        Tell(delegator, &IEventDelegatorOf<T1>::OnDelegationCancelled);
+    void NotifyCancelled(IEventDelegatorOf<T1>& delegator, const Box& arg) {
+        delegator.OnDelegationCancelled(*arg);
     }
     // Events get the box's value as it is when they fire.
-    void RaiseStart() { _onStart.Raise(T1(_delegationArg1->value)); }
-    void RaiseComplete() { _onComplete.Raise(T1(_delegationArg1->value)); }
-    void RaiseCanceled() { _onCanceled.Raise(T1(_delegationArg1->value)); }
-    void RaiseAnyFinalize() { _onAnyFinalized.Raise(T1(_delegationArg1->value)); }
+    void RaiseStart(const Box& arg) { _onStart.Raise(T1(arg->value)); }
+    void RaiseComplete(const Box& arg) { _onComplete.Raise(T1(arg->value)); }
+    void RaiseCanceled(const Box& arg) { _onCanceled.Raise(T1(arg->value)); }
+    void RaiseAnyFinalize(const Box& arg) { _onAnyFinalized.Raise(T1(arg->value)); }
 
     platform::Event<T1>& onStart() { return _onStart; }
     platform::Event<T1>& onComplete() { return _onComplete; }

@@ -38,12 +38,30 @@ struct Participant : IEventDelegator {
         journal.push_back(name + " begin");
         if (onBegin) onBegin();
     }
-    void OnDelegationCompleted() override { journal.push_back(name + " completed"); }
-    void OnDelegationCancelled() override { journal.push_back(name + " cancelled"); }
+    void OnDelegationCompleted() override {
+        journal.push_back(name + " completed");
+        if (onCompleted) onCompleted();
+    }
+    void OnDelegationCancelled() override {
+        journal.push_back(name + " cancelled");
+        if (onCancelled) onCancelled();
+    }
     Journal& journal;
     std::string name;
     std::function<void()> onBegin;
+    std::function<void()> onCompleted;
+    std::function<void()> onCancelled;
 };
+
+// A hook that acts once, the first time it is heard.
+std::function<void()> Once(std::function<void()> act) {
+    auto done = std::make_shared<bool>(false);
+    return [done, act = std::move(act)] {
+        if (*done) return;
+        *done = true;
+        act();
+    };
+}
 
 class EventDelegationTest : public ::testing::Test {
   public:
@@ -239,6 +257,104 @@ TEST_F(EventDelegationTest, AFailingBeginCallbackCancelsTheRunBeforeTheFailureGo
     EXPECT_TRUE(log.Errors().empty());
 }
 
+// A run started from inside the end of the run before (a participant's completed or cancelled
+// notice, or the completion event) starts from cleared flags and waits for every participant; the
+// run that ended still tells everyone of its end once, and nothing fails.
+TEST_F(EventDelegationTest, ARunStartedFromInsideTheEndOfTheRunBeforeWaitsForEveryParticipant) {
+    struct Case {
+        const char* hook;
+        // Arms the hook that starts the next run, then ends the first run.
+        std::function<void(EventDelegationTest&)> armAndEnd;
+        Journal expected;
+    };
+    const auto completeFirstRun = [](EventDelegationTest& t) {
+        t.delegation.UpdateDelegation(t.a, true);
+        t.delegation.UpdateDelegation(t.b, true);
+    };
+    const auto startNext = [](EventDelegationTest& t) { return Once([&t] { t.delegation.Start(); }); };
+    const std::vector<Case> cases = {
+        {"the first participant's completed notice",
+         [&](EventDelegationTest& t) {
+             t.a.onCompleted = startNext(t);
+             completeFirstRun(t);
+         },
+         {"A completed", "A begin", "B begin", "onStart", "B completed", "onComplete", "onAnyFinalize"}},
+        {"the last participant's completed notice",
+         [&](EventDelegationTest& t) {
+             t.b.onCompleted = startNext(t);
+             completeFirstRun(t);
+         },
+         {"A completed", "B completed", "A begin", "B begin", "onStart", "onComplete", "onAnyFinalize"}},
+        {"a completed notice, with a report at the next run's begin",
+         [&](EventDelegationTest& t) {
+             t.a.onCompleted = startNext(t);
+             t.b.onBegin = Once([&t] { t.delegation.UpdateDelegation(t.b, true); });
+             completeFirstRun(t);
+         },
+         {"A completed", "A begin", "B begin", "onStart", "B completed", "onComplete", "onAnyFinalize"}},
+        {"the completion event",
+         [&](EventDelegationTest& t) {
+             t.delegation.AddOnComplete(EventAction::FromLambda(&t, "next", startNext(t)));
+             completeFirstRun(t);
+         },
+         {"A completed", "B completed", "onComplete", "A begin", "B begin", "onStart", "onAnyFinalize"}},
+        {"a cancelled notice, after a report of the cancelled run",
+         [&](EventDelegationTest& t) {
+             t.a.onCancelled = startNext(t);
+             t.delegation.UpdateDelegation(t.b, true);
+             t.delegation.Cancel();
+         },
+         {"A cancelled", "A begin", "B begin", "onStart", "B cancelled", "onCanceled", "onAnyFinalize"}},
+        {"a cancelled notice, with a report at the next run's begin",
+         [&](EventDelegationTest& t) {
+             t.a.onCancelled = startNext(t);
+             t.b.onBegin = Once([&t] { t.delegation.UpdateDelegation(t.b, true); });
+             t.delegation.Cancel();
+         },
+         {"A cancelled", "A begin", "B begin", "onStart", "B cancelled", "onCanceled", "onAnyFinalize"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hook);
+        EventDelegationTest& t = *this;
+        delegation.Register(a);
+        delegation.Register(b);
+        EXPECT_TRUE(delegation.Start());
+        journal.clear();
+        c.armAndEnd(t);
+        EXPECT_EQ(journal, c.expected);
+        EXPECT_TRUE(delegation.IsDelegating()) << "the next run waits";
+        // B may have reported at the next run's begin; the run still waits for A.
+        delegation.UpdateDelegation(b, true);
+        EXPECT_TRUE(delegation.IsDelegating()) << "A's report of the run before does not count";
+        journal.clear();
+        delegation.UpdateDelegation(a, true);
+        EXPECT_EQ(journal, (Journal{"A completed", "B completed", "onComplete", "onAnyFinalize"}));
+        EXPECT_FALSE(delegation.IsDelegating());
+        EXPECT_EQ(log.Errors(), Journal{});
+        delegation.RemoveOnComplete(EventAction::Key(this, "next"));
+        delegation.Unregister(a);
+        delegation.Unregister(b);
+        a.onBegin = b.onBegin = a.onCompleted = b.onCompleted = a.onCancelled = nullptr;
+    }
+}
+
+TEST_F(EventDelegationTest, AFailingCompletedNoticeLeavesTheNextRunWaitingForEveryParticipant) {
+    delegation.Register(a);
+    delegation.Register(b);
+    delegation.Start();
+    a.onCompleted = [] { throw std::runtime_error("completed failed"); };
+    delegation.UpdateDelegation(a, true);
+    EXPECT_THROW(delegation.UpdateDelegation(b, true), std::runtime_error);
+    EXPECT_FALSE(delegation.IsDelegating());
+    a.onCompleted = nullptr;
+    EXPECT_TRUE(delegation.Start());
+    EXPECT_TRUE(delegation.IsDelegating()) << "no one has finished the new run";
+    delegation.UpdateDelegation(a, true);
+    EXPECT_TRUE(delegation.IsDelegating());
+    delegation.UpdateDelegation(b, true);
+    EXPECT_FALSE(delegation.IsDelegating());
+}
+
 // A component that takes part in a delegation and is destroyed without leaving it.
 class DelegatorComponent : public platform::Behaviour, public IEventDelegator {
   public:
@@ -329,6 +445,7 @@ struct TypedParticipant : IEventDelegatorOf<int> {
     void OnDelegationCompleted(ArgVar<int>& arg) override {
         journal.push_back(name + " completed " + std::to_string(arg.value));
         seen.push_back(&arg);
+        if (onCompleted) onCompleted();
     }
     void OnDelegationCancelled(ArgVar<int>& arg) override {
         journal.push_back(name + " cancelled " + std::to_string(arg.value));
@@ -338,6 +455,7 @@ struct TypedParticipant : IEventDelegatorOf<int> {
     std::string name;
     std::vector<ArgVar<int>*> seen;
     std::function<void(ArgVar<int>&)> onBegin;
+    std::function<void()> onCompleted;
 };
 
 class LevelDelegation : public EventDelegationContainerOf<int> {};
@@ -397,6 +515,23 @@ TEST_F(TypedDelegationTest, AReportFromInsideATypedBeginFailsTheWalkAndCancelsTh
     EXPECT_TRUE(asset->Start(2));
     asset->UpdateDelegation(b, true);
     EXPECT_TRUE(asset->IsDelegating());
+}
+
+TEST_F(TypedDelegationTest, ARunStartedFromACompletedNoticeWaitsAndTheEndedRunKeepsItsBox) {
+    a.onCompleted = Once([this] { asset->Start(2); });
+    asset->Start(1);
+    asset->UpdateDelegation(a, true);
+    asset->UpdateDelegation(b, true);
+    EXPECT_EQ(journal,
+              (Journal{"A begin 1", "B begin 1", "onStart 1", "A completed 1", "A begin 2", "B begin 2",
+                       "onStart 2", "B completed 1", "onComplete 1", "onAnyFinalized 1"}));
+    EXPECT_TRUE(asset->IsDelegating());
+    journal.clear();
+    asset->UpdateDelegation(a, true);
+    EXPECT_TRUE(asset->IsDelegating());
+    asset->UpdateDelegation(b, true);
+    EXPECT_EQ(journal, (Journal{"A completed 2", "B completed 2", "onComplete 2", "onAnyFinalized 2"}));
+    EXPECT_EQ(log.Errors(), Journal{});
 }
 
 TEST_F(TypedDelegationTest, MisuseAndTheMendsHoldForTheTypedFormToo) {
