@@ -335,13 +335,12 @@ void PanelGroupLinkingState::OnGetVariablesFromAny() {
 }
 
 void PanelGroupLinkingState::OnActorEnter() {
-    MainBehaviourGroup* target = _targetPanelGroup.Value().Get();
     MainBehaviourGroup* local = _localPanelGroup.Value().Get();
-    if (!target || !local) return;
-    for (IMainBehaviour* member : std::vector<IMainBehaviour*>(local->Mains())) {
-        if (!member->IsInitialized()) member->InitializeIfNot();
-        target->AddMain(*member);
-    }
+    if (!_targetPanelGroup.Value() || !local) return;
+    local->ForEachMain([this](IMainBehaviour& member) {
+        if (!member.IsInitialized()) member.InitializeIfNot();
+        if (MainBehaviourGroup* target = _targetPanelGroup.Value().Get()) target->AddMain(member);
+    });
 }
 
 void AppearableGroupControlState::OnActorEnter() {

@@ -22,16 +22,17 @@ auto* GroupIn(const platform::Ref<TKey>& key, IVariableBlackboard* board) {
     return variable ? variable->Value().Get() : nullptr;
 }
 
-void InitializeAll(const std::vector<IActor*>& actors) {
-    for (IActor* actor : std::vector<IActor*>(actors))
-        if (!actor->IsInitialized()) actor->InitializeIfNot();
+// False when the group was destroyed on the way.
+bool InitializeAll(ActorGroup& group) {
+    return group.ForEachActor([](IActor& actor) {
+        if (!actor.IsInitialized()) actor.InitializeIfNot();
+    });
 }
 
 // Initialises the panels and controls not yet initialised, then begins every control.
 void BeginCanvas(ActorGroup* controls) {
-    if (!controls) return;
-    InitializeAll(controls->Actors());
-    for (IActor* control : std::vector<IActor*>(controls->Actors())) control->Begin();
+    if (!controls || !InitializeAll(*controls)) return;
+    controls->ForEachActor([](IActor& control) { control.Begin(); });
 }
 
 }  // namespace
@@ -132,8 +133,9 @@ void ActivationCanvasGroupState::OnActorExit() { SetBlocks(false); }
 void BeginUIState::OnActorEnter() {
     IVariableBlackboard* board = VariableBlackboard();
     if (MainBehaviourGroup* panels = GroupIn(_allPanelsGroupCVK, board)) {
-        for (IMainBehaviour* panel : std::vector<IMainBehaviour*>(panels->Mains()))
-            if (!panel->IsInitialized()) panel->InitializeIfNot();
+        panels->ForEachMain([](IMainBehaviour& panel) {
+            if (!panel.IsInitialized()) panel.InitializeIfNot();
+        });
     }
     BeginCanvas(GroupIn(_panelControlsCVK, board));
     FinishIfNot();
@@ -141,7 +143,7 @@ void BeginUIState::OnActorEnter() {
 
 void BeginUILinkState::OnActorEnter() {
     IVariableBlackboard* board = VariableBlackboard();
-    if (ActorGroup* panels = GroupIn(_allPanelsGroupCVK, board)) InitializeAll(panels->Actors());
+    if (ActorGroup* panels = GroupIn(_allPanelsGroupCVK, board)) InitializeAll(*panels);
     BeginCanvas(GroupIn(_panelControlsCVK, board));
     FinishIfNot();
 }

@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
+#include "framework/mains/MainGroups.h"
+#include "framework/mains/actors/StrippedActor.h"
+#include "framework/mains/keys/MainKeys.h"
 #include "framework/mains/tests/MainStub.h"
+#include "framework/ui/panels/PanelGroups.h"
 #include "framework/ui/panels/PanelSideComponents.h"
 #include "framework/ui/panels/PanelStates.h"
 #include "framework/ui/panels/tests/PanelFixture.h"
 #include "platform/animation/AnimationDeck.h"
 #include "platform/graph/GraphOwner.h"
+#include "platform/objects/Objects.h"
 
 namespace varnel {
 namespace {
@@ -215,6 +221,77 @@ TEST_F(PanelSideStatesTest, TheCanvasBlackboardHoldsItsGroupsItsMainFlowAndTwoEm
     flowOnly->MainFlowCVK = canvas->MainFlowCVK;
     EXPECT_EQ(ids(*flowOnly), (Strings{"MainFlow"}));
     EXPECT_EQ(flowOnly->MainFlowCVK->Get(*flowOnly)->Value().Get(), nullptr);
+}
+
+// The canvas start and the group link walk their groups past a member that a hook of the first
+// member destroys on the way: the members that stay are reached, and no freed member is read.
+TEST_F(PanelSideStatesTest, TheCanvasStartAndTheGroupLinkGoOnPastAMemberDestroyedOnTheWay) {
+    using Members = std::vector<StrippedActor*>;
+    struct Case {
+        const char* hook;
+        // Arms the first member's hook, which destroys the second, and enters the state.
+        std::function<void(Members&)> run;
+        std::function<bool(StrippedActor&)> reached;
+    };
+    auto* panelsKey = NewKey<MainBehaviourGroupCVK>("Panels");
+    auto* controlsKey = NewKey<ActorGroupCVK>("Controls");
+    auto* targetKey = NewKey<MainBehaviourGroupCVK>("Target");
+    board->AddAndCreate<platform::Ref<MainBehaviourGroup>>(*panelsKey, nullptr);
+    board->AddAndCreate<platform::Ref<ActorGroup>>(*controlsKey, nullptr);
+    auto* target = platform::SceneObject::Create("Target")->AddComponent<MainBehaviourGroup>();
+    board->AddAndCreate<platform::Ref<MainBehaviourGroup>>(*targetKey, target);
+    const auto destroyNext = [](Members& members) {
+        return [&members] { platform::DestroyImmediate(members[1]->GetSceneObject()); };
+    };
+    const auto initialised = [](StrippedActor& member) { return member.IsInitialized(); };
+    const std::vector<Case> cases = {
+        {"a panel's initialise listener, as the canvas starts",
+         [&](Members& members) {
+             auto* panels = platform::SceneObject::Create("Panels")->AddComponent<MainBehaviourGroup>();
+             for (StrippedActor* member : members) panels->AddMain(*member);
+             panelsKey->Get(*board)->SetValue(panels);
+             members[0]->onInitialized().Add(this, "hook", destroyNext(members));
+             auto* start = State<BeginUIState>();
+             start->_allPanelsGroupCVK = panelsKey;
+             start->CheckoutEnter(&actor);
+         },
+         initialised},
+        {"a control's begin listener, as the canvas starts",
+         [&](Members& members) {
+             auto* controls = platform::SceneObject::Create("Controls")->AddComponent<ActorGroup>();
+             for (StrippedActor* member : members) controls->AddActor(*member);
+             controlsKey->Get(*board)->SetValue(controls);
+             members[0]->onActorBegin().Add(this, "hook", [next = destroyNext(members)](IActor&) { next(); });
+             auto* start = State<BeginUILinkState>();
+             start->_panelControlsCVK = controlsKey;
+             start->CheckoutEnter(&actor);
+         },
+         [](StrippedActor& member) { return member.IsRunning(); }},
+        {"a panel's initialise listener, as a local group joins its target",
+         [&](Members& members) {
+             auto* local = platform::SceneObject::Create("Local")->AddComponent<MainBehaviourGroup>();
+             for (StrippedActor* member : members) local->AddMain(*member);
+             panelsKey->Get(*board)->SetValue(local);
+             members[0]->onInitialized().Add(this, "hook", destroyNext(members));
+             auto* link = State<PanelGroupLinkingState>();
+             link->_localPanelGroup.Key = panelsKey;
+             link->_targetPanelGroup.Key = targetKey;
+             link->CheckoutEnter(&actor);
+         },
+         [target](StrippedActor& member) { return member.IsInitialized() && target->ContainsMain(member); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hook);
+        Members members;
+        for (const char* name : {"A", "B", "C"})
+            members.push_back(platform::SceneObject::Create(name)->AddComponent<StrippedActor>());
+        StrippedActor* first = members[0];
+        StrippedActor* last = members[2];
+        c.run(members);
+        EXPECT_TRUE(c.reached(*first));
+        EXPECT_TRUE(c.reached(*last));
+        EXPECT_EQ(log.Errors(), Strings{});
+    }
 }
 
 }  // namespace
