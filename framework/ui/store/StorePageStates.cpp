@@ -120,9 +120,9 @@ void SetActiveStorePageState::OnActorEnter() {
     const ListActorCVK::TList pages = _pageList.Value();
     const int index = _currentPageIndex.Value();
     if (!pages || index < 0 || index >= static_cast<int>(pages->size())) return;
-    platform::Ref<varnel::Actor> page = (*pages)[static_cast<size_t>(index)];
-    _currentPage.SetValue(page);
-    if (varnel::Actor* live = page.Get()) {
+    _currentPage.SetValue((*pages)[static_cast<size_t>(index)]);
+    // The page current now: a listener of the change may have asked for another.
+    if (varnel::Actor* live = _currentPage.Value().Get()) {
         DrawLast(*live);
         live->BeginIfNot();
     }

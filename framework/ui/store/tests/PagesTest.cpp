@@ -327,6 +327,18 @@ class TabSwitchTest : public PageChoiceTest {
         };
     }
 
+    // A listener of the current page, heard before the changer, that presses the tab once the
+    // page becomes current.
+    void PressOnceCurrentIs(int page, int tab) {
+        currentKey->Get(*tileBoard)
+            ->onValueChangedOldValue()
+            .Add(this, "hook",
+                 [this, page, press = PressOnce(tab)](const platform::Ref<Actor>&,
+                                                      const platform::Ref<Actor>& now) {
+                     if (now.Get() == pages[static_cast<size_t>(page)]) press();
+                 });
+    }
+
     std::shared_ptr<std::vector<platform::Ref<platform::Button>>> buttons =
         std::make_shared<std::vector<platform::Ref<platform::Button>>>();
     PageChangerState* tabs = State<PageChangerState>("Tabs");
@@ -361,17 +373,7 @@ TEST_F(TabSwitchTest, ATabPressedWhileAnotherSwitchesPagesLeavesTheLastAskedPage
              pages[0]->_overridePools = true;  // no pool: the state needs none
          },
          2},
-        {"an earlier listener of the current page",
-         [this] {
-             currentKey->Get(*tileBoard)
-                 ->onValueChangedOldValue()
-                 .Add(this, "hook",
-                      [this, press = PressOnce(2)](const platform::Ref<Actor>&,
-                                                   const platform::Ref<Actor>& now) {
-                          if (now.Get() == pages[1]) press();
-                      });
-         },
-         2},
+        {"an earlier listener of the current page", [this] { PressOnceCurrentIs(1, 2); }, 2},
         {"a listener of the page index",
          [this] {
              indexKey->Get(*tileBoard)
@@ -411,6 +413,46 @@ TEST_F(TabSwitchTest, ATabPressedWhileAnotherSwitchesPagesLeavesTheLastAskedPage
         indexKey->Get(*tileBoard)->onVariableValueChanged().Remove(this, "hook");
         currentKey->Get(*tileBoard)->SetValue(nullptr);
         indexKey->Get(*tileBoard)->SetValue(0);
+    }
+}
+
+// The page chooser sets the current page while the changer is entered; a tab pressed from the
+// chosen page's begin (or from the listener before the changer) wins, and the chooser begins and
+// draws no stale page after it.
+TEST_F(TabSwitchTest, ATabPressedWhileThePageChooserSetsThePageLeavesTheTabsPageAloneRunning) {
+    struct Case {
+        const char* hook;
+        std::function<void()> arm;
+    };
+    const std::vector<Case> cases = {
+        {"the chosen page's begin listener",
+         [this] {
+             pages[0]->onActorBegin().Add(this, "hook", [press = PressOnce(2)](IActor&) { press(); });
+         }},
+        {"an earlier listener of the current page", [this] { PressOnceCurrentIs(0, 2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hook);
+        c.arm();
+        tabs->CheckoutEnter(&tile);
+        auto* choose = State<SetActiveStorePageState>("Choose");
+        choose->_startFromBeginning = true;
+        choose->_pageList.Key = pagesKey;
+        choose->_currentPageIndex.Key = indexKey;
+        choose->_currentPage.Key = currentKey;
+        choose->CheckoutEnter(&tile);
+        EXPECT_EQ(Running(), "001");
+        EXPECT_EQ(Current(), pages[2]);
+        EXPECT_EQ(Index(), 2);
+        EXPECT_TRUE(DrawnLast(pages[2]));
+        EXPECT_EQ(log.Errors(), Strings{});
+        tabs->CheckoutExit();
+        for (MonoActor* page : pages) {
+            page->StopIfNot();
+            page->onActorBegin().Remove(this, "hook");
+        }
+        currentKey->Get(*tileBoard)->onValueChangedOldValue().Remove(this, "hook");
+        currentKey->Get(*tileBoard)->SetValue(nullptr);
     }
 }
 
