@@ -99,7 +99,7 @@ class CommandLineTest(unittest.TestCase):
             return root
 
         cases = [("a data folder that cannot be made", unmade, "Save file '"),
-                 ("a save that is no file", no_file("Progress.save"), "Save file '"),
+                 ("a save that is no file", no_file("Progress.save"), "Blackboard save file '"),
                  ("preferences that are no file", no_file("prefs.json"), "Preferences file '")]
         if os.geteuid() != 0:
             cases.append(("a read-only data folder", read_only, "Save file '"))
