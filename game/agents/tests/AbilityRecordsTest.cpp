@@ -4,32 +4,16 @@
 #include <vector>
 
 #include "framework/mains/datasets/MBDataSetManifest.h"
-#include "framework/mains/tests/StillActor.h"
-#include "game/abilities/QVAbilityUserManifest.h"
 #include "game/agents/AbilityTypeDataSet.h"
 #include "game/agents/AbilityUsageDataSet.h"
-#include "platform/core/LifetimeToken.h"
-#include "platform/objects/SceneObject.h"
-#include "platform/testing/WorldFixture.h"
+#include "game/agents/tests/AbilityRecordsFixture.h"
 
 namespace qv {
 namespace {
 
 using Journal = std::vector<std::string>;
 
-class AbilityRecordsTest : public platform::testing::WorldFixture {
-  protected:
-    AbilityRecordsTest() { main->InitializeIfNot(); }
-    ~AbilityRecordsTest() override { world.reset(); }
-
-    // Installed ones outlive the world, which lets go of them.
-    AbilityTypeDataSet skills, interactions;
-    AbilityUsageDataSet usage;
-    varnel::testing::StillActor* main =
-        platform::SceneObject::Create("Hero")->AddComponent<varnel::testing::StillActor>();
-    platform::LifetimeToken owner;
-    Journal journal;
-};
+using AbilityRecordsTest = testing::AbilityRecordsFixture;
 
 TEST_F(AbilityRecordsTest, TwoCategoriesKeepTheirOwnIndexAndTheModePicksOne) {
     skills._abilities.resize(2);
@@ -81,18 +65,6 @@ TEST_F(AbilityRecordsTest, ACooldownChangeIsReportedEvenBetweenNegativeValuesAnd
     AbilityUsageDataSet idle;
     idle.RequestCancelCurrentAbility();  // nobody listens: nothing happens
     EXPECT_FALSE(idle.IsBusyUsingAbility());
-}
-
-TEST_F(AbilityRecordsTest, ASimpleUsersManifestInstallsOnePartOneCategoryItsMultiplierAndItsModel) {
-    auto* manifest = main->GetSceneObject()->AddComponent<QVAbilityUserManifest>();
-    manifest->InstallManifestData(*main);
-    EXPECT_EQ(&main->GetDataSet<AbilityUsageDataSet>("BaseBody"), &manifest->_abilityUsageData);
-    EXPECT_EQ(&main->GetDataSet<AbilityTypeDataSet>("Skill"), &manifest->_currentAbilityTypeData);
-    EXPECT_EQ(&main->GetDataSet<varnel::RodiNumericAttributeDataSet>("CooldownMultiplier"),
-              &manifest->_cooldownMultiplier);
-    EXPECT_EQ(&main->GetDataSet<CharacterDataSet>(), &manifest->_agentReferenceData);
-    EXPECT_EQ(main->TryGetDataSet<varnel::IRodiAnimPivotOffsetDataSet>(),
-              static_cast<varnel::IRodiAnimPivotOffsetDataSet*>(&manifest->_agentReferenceData));
 }
 
 }  // namespace

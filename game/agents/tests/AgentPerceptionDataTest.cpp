@@ -5,6 +5,7 @@
 
 #include "framework/mains/tests/StillActor.h"
 #include "game/agents/AgentPerceptionData.h"
+#include "game/possession/perception/tests/TargetSelectionFixture.h"
 #include "platform/core/LifetimeToken.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
@@ -39,6 +40,24 @@ TEST_F(AgentPerceptionDataTest, ATargetChangeIsReportedOnceAndADestroyedTargetRe
     platform::DestroyImmediate(b->GetSceneObject());
     EXPECT_EQ((std::vector<std::string>{"none>A", "A>B", "none>none"}), journal);
     EXPECT_EQ(nullptr, targeting.CurrentTarget());
+}
+
+using TargetSelectionTest = testing::TargetSelectionFixture;
+
+TEST_F(TargetSelectionTest, EveryTargetableWriteReappliesTheMirrorTag) {
+    PooledAgent* agent = Candidate("Agent", {2, 0.5f, 0}, false);
+    auto& targetable = agent->GetDataSet<AgentTargetableDataSet>();
+    EXPECT_FALSE(agent->ContainsTag("Targetable")) << "initialisation applies no tag";
+    int changes = 0;
+    targetable.onIsTargetableChanged().Add(&token, "flag", [&](IMainBehaviour*, bool, bool) { ++changes; });
+    targetable.SetIsTargetable(true);
+    agent->RemoveTag("Targetable");
+    targetable.SetIsTargetable(true);
+    EXPECT_TRUE(agent->ContainsTag("Targetable")) << "re-applied";
+    EXPECT_EQ(1, changes);
+    targetable.SetIsTargetable(false);
+    EXPECT_FALSE(agent->ContainsTag("Targetable"));
+    EXPECT_EQ(2, changes);
 }
 
 }  // namespace

@@ -7,8 +7,7 @@
 
 #include "framework/character/RodiLivingDataSet.h"
 #include "game/agents/QVPlayerDataSet.h"
-#include "game/possession/QVUtility.h"
-#include "game/shell/tests/LevelFlowWorld.h"
+#include "game/agents/tests/PlayerDataFixture.h"
 #include "platform/audio/AudioSource.h"
 
 namespace qv {
@@ -16,33 +15,7 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
-// The player with its possession data and hosts with living data.
-class PlayerDataTest : public testing::LevelFlowWorld {
-  protected:
-    PlayerDataTest() {
-        MakePlayer();
-        PlayerData()._cannotBeKilledWillinglyTag = Key("Unkillable");
-        PlayerData().onMainHostChanged().Add(
-            &owner, "host",
-            [this](varnel::IMainBehaviour*, varnel::IMainBehaviour* old, varnel::IMainBehaviour* now) {
-                journal.push_back("host " + NameOf(old) + " " + NameOf(now) +
-                                  (PlayerData().HostMain() == now ? "" : " stale"));
-            });
-        PlayerData().onHostCanBeKilledWillinglyChanged().Add(
-            &owner, "killable", [this](varnel::IMainBehaviour*, bool, bool now) {
-                journal.push_back(now ? "killable" : "unkillable");
-            });
-        PlayerData().onBeforeKillHostWillingly().Add(&owner, "before", [this](varnel::IMainBehaviour*) {
-            journal.push_back("before " + NameOf(PlayerData().HostMain()));
-        });
-    }
-    static std::string NameOf(varnel::IMainBehaviour* main) {
-        return main ? main->GetSceneObject()->Name().substr(0, 1) : "-";
-    }
-
-    platform::LifetimeToken owner;
-    Journal journal;
-};
+using PlayerDataTest = testing::PlayerDataFixture;
 
 TEST_F(PlayerDataTest, TheHostHandOffKeepsTheKillableFlagWithTheCurrentHost) {
     QVMain* a = Character("A");
@@ -163,16 +136,6 @@ TEST_F(PlayerDataTest, TheLevelFlowsFlagsReportRealChangesOnly) {
     PlayerData().SetCanUseAbilitiesInsideHost(true);
     PlayerData().SetCanUseAbilitiesInsideHost(true);
     EXPECT_EQ(journal, (Journal{"timer on", "own on"}));
-}
-
-TEST_F(PlayerDataTest, TheUtilityAsksWhetherTheHostIsASpecialEnemy) {
-    EXPECT_FALSE(QVUtility::PlayerHasHost());
-    QVMain* special = Character("S");
-    PlayerData().SetHostMain(special);
-    EXPECT_TRUE(QVUtility::PlayerHasHost());
-    EXPECT_FALSE(QVUtility::IsSpecialEnemyOccupiedByPlayer()) << "no special group yet";
-    Group("Specials").Add(*special);
-    EXPECT_TRUE(QVUtility::IsSpecialEnemyOccupiedByPlayer());
 }
 
 }  // namespace

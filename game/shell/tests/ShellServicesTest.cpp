@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "game/common/SoundManager.h"
-#include "game/common/Yielders.h"
 #include "game/shell/presentation/BackgroundMusicHandling.h"
 #include "game/shell/startup/LoadContinueFlow.h"
 #include "game/shell/tests/LevelFlowWorld.h"
@@ -15,52 +13,6 @@ namespace {
 using platform::SceneObject;
 
 class ShellServicesTest : public testing::LevelFlowWorld {};
-
-TEST_F(ShellServicesTest, OneWaitServesEveryCallerOfADuration) {
-    EXPECT_EQ(&Yielders::Get(0.5f), &Yielders::Get(0.5f));
-    EXPECT_NE(&Yielders::Get(0.5f), &Yielders::Get(0.25f));
-    EXPECT_EQ(Yielders::Get(0.25f).Duration(), 0.25f);
-    EXPECT_EQ(&Yielders::EndOfFrame(), &Yielders::EndOfFrame());
-    EXPECT_EQ(Yielders::FixedUpdate().Kind(), platform::detail::WaitKind::FixedStep);
-}
-
-TEST_F(ShellServicesTest, ARoutineWaitsTheSharedDuration) {
-    auto* host = SceneObject::Create("Host")->AddComponent<SoundManager>();
-    int resumed = 0;
-    auto wait = [](int& count) -> platform::Routine {
-        co_await Yielders::Get(0.25f);
-        ++count;
-    };
-    host->StartRoutine(wait(resumed));
-    host->StartRoutine(wait(resumed));
-    Step(1, 0.1f);
-    Step(1, 0.1f);
-    EXPECT_EQ(resumed, 0);
-    Step(1, 0.1f);
-    EXPECT_EQ(resumed, 2);
-}
-
-TEST_F(ShellServicesTest, TheSoundManagerInUseIsTheFirstAliveAndTheNextTakesOver) {
-    auto* first = SceneObject::Create("First")->AddComponent<SoundManager>();
-    auto* second = SceneObject::Create("Second")->AddComponent<SoundManager>();
-    EXPECT_EQ(SoundManager::i(), first);
-    platform::DestroyImmediate(first->GetSceneObject());
-    EXPECT_EQ(SoundManager::i(), nullptr) << "never a destroyed instance";
-    auto* third = SceneObject::Create("Third")->AddComponent<SoundManager>();
-    EXPECT_EQ(SoundManager::i(), third);
-    EXPECT_NE(SoundManager::i(), second);
-
-    auto* source = third->GetSceneObject()->AddComponent<platform::AudioSource>();
-    third->sfxAS = source;
-    third->FireThrowerLoopSound = platform::DataAsset::Create<platform::AudioClip>("Fire");
-    auto* punch = platform::DataAsset::Create<platform::AudioClip>("Punch");
-    third->PlaySFX(punch, 0.7f);
-    EXPECT_EQ(source->LastOneShot(), punch);
-    EXPECT_EQ(source->LastOneShotVolume(), 0.7f);
-    third->StartFireThrowerSound();
-    EXPECT_EQ(source->Clip(), third->FireThrowerLoopSound.Get());
-    EXPECT_TRUE(source->IsPlaying());
-}
 
 TEST_F(ShellServicesTest, ABossLevelPlaysTheBossMusic) {
     varnel::GenericKey* boss = Key("GroupBoss");

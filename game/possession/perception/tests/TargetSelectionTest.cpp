@@ -5,55 +5,16 @@
 
 #include "game/content/TwoAgentsScene.h"
 #include "game/possession/perception/TargetSelectionStates.h"
+#include "game/possession/perception/tests/TargetSelectionFixture.h"
 #include "platform/objects/Objects.h"
 #include "platform/rendering/Renderer.h"
-#include "platform/testing/WorldFixture.h"
 
 namespace qv {
 namespace {
 
 using varnel::IMainBehaviour;
 
-// A chooser at the origin whose proximity list the tests fill; every other agent is targetable
-// through the "Targetable" tag unless a case says otherwise.
-class TargetSelectionTest : public platform::testing::WorldFixture {
-  protected:
-    TargetSelectionTest() {
-        chooser = scene.Agent("Chooser", {0, 0.5f, 0}, "Enemy", [&](AgentManifest& m) {
-            m._agentTargetingData._mustExistTagsOnTargetSetup = {SceneKey("Living")};
-            m._agentTargetingData._mustNotExistTagsOnTargetSetup = {SceneKey("Occupied")};
-        });
-        Targeting().onCurrentTargetChanged().Add(
-            &token, "changed", [&](IMainBehaviour*, IMainBehaviour* old, IMainBehaviour* now) {
-                journal.push_back(NameOf(old) + ">" + NameOf(now));
-            });
-    }
-    PooledAgent* Candidate(const std::string& name, platform::Vector3 position, bool targetable = true) {
-        PooledAgent* agent = scene.Agent(name, position, "Player", [&](AgentManifest& m) {
-            m._targetableData._targetableTag = SceneKey("Targetable");
-            m._targetableData._isTargetable = targetable;
-        });
-        agent->AddTag("Living");
-        return agent;
-    }
-    AgentTargetingDataSet& Targeting() { return chooser->GetDataSet<AgentTargetingDataSet>(); }
-    MainList& Near() { return chooser->GetDataSet<AgentProximityHostileDetectionData>().DetectedMainList(); }
-    void Attack(IMainBehaviour* attacker) {
-        chooser->GetDataSet<HittableDataSet>().NotifyAttack({attacker, {}});
-    }
-    AgentCurrentTargetProximitySelectionState* Selection() {
-        auto* state = platform::SceneObject::Create("Choose")
-                          ->AddComponent<AgentCurrentTargetProximitySelectionState>();
-        state->CheckoutEnter(chooser);
-        return state;
-    }
-    static std::string NameOf(IMainBehaviour* main) { return main ? main->Name() : std::string("none"); }
-
-    TwoAgentsScene scene;
-    PooledAgent* chooser = nullptr;
-    platform::LifetimeToken token;
-    std::vector<std::string> journal;
-};
+using TargetSelectionTest = testing::TargetSelectionFixture;
 
 TEST_F(TargetSelectionTest, TheNearestAcceptableCandidateElseAnAcceptableAttackerElseNone) {
     PooledAgent* east = Candidate("East", {3, 0.5f, 0});
@@ -134,22 +95,6 @@ TEST_F(TargetSelectionTest, TagConditionsChangeOnlyOnANewOrPresentId) {
     Targeting().RemoveMustNotExistTag(*SceneKey("Burning"));
     EXPECT_EQ(4, changes);
     EXPECT_EQ(180.0f, Targeting().TargetingAngle());
-}
-
-TEST_F(TargetSelectionTest, EveryTargetableWriteReappliesTheMirrorTag) {
-    PooledAgent* agent = Candidate("Agent", {2, 0.5f, 0}, false);
-    auto& targetable = agent->GetDataSet<AgentTargetableDataSet>();
-    EXPECT_FALSE(agent->ContainsTag("Targetable")) << "initialisation applies no tag";
-    int changes = 0;
-    targetable.onIsTargetableChanged().Add(&token, "flag", [&](IMainBehaviour*, bool, bool) { ++changes; });
-    targetable.SetIsTargetable(true);
-    agent->RemoveTag("Targetable");
-    targetable.SetIsTargetable(true);
-    EXPECT_TRUE(agent->ContainsTag("Targetable")) << "re-applied";
-    EXPECT_EQ(1, changes);
-    targetable.SetIsTargetable(false);
-    EXPECT_FALSE(agent->ContainsTag("Targetable"));
-    EXPECT_EQ(2, changes);
 }
 
 TEST_F(TargetSelectionTest, TheViewConeShowsWhetherATargetIsHeld) {

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "framework/character/RodiMovementDataSet.h"
 #include "framework/foundation/timing/StaticUpdater.h"
-#include "framework/mains/datasets/MBDataSetManifest.h"
 #include "framework/mains/tests/StillActor.h"
 #include "game/common/PlayerFollow.h"
 #include "game/scripted/Abilities.h"
 #include "game/shell/camera/CameraFollow.h"
 #include "game/shell/camera/CameraHelpers.h"
-#include "game/shell/tests/LevelFlowWorld.h"
+#include "game/shell/camera/tests/CameraFollowFixture.h"
 #include "platform/cameras/CameraBrain.h"
 #include "platform/objects/Objects.h"
 #include "platform/physics/Collider.h"
@@ -20,16 +18,6 @@ namespace {
 using platform::SceneObject;
 using platform::Vector3;
 using Orientation = CameraFollow::Orientation;
-
-// Gives a main a movement record whose transform is the main's own.
-class MovementManifest : public platform::Cloneable<MovementManifest, varnel::MBDataSetManifest> {
-  public:
-    void OnInstallManifestData(varnel::IMainBehaviour& main) override {
-        movement._moveTransform = main.GetTransform();
-        InstallData(main, movement);
-    }
-    varnel::RodiMovementDataSet movement;
-};
 
 // An actor that offers its per-frame update to its states.
 class UpdatingActor : public platform::Cloneable<UpdatingActor, varnel::testing::StillActor>,
@@ -43,37 +31,7 @@ class UpdatingActor : public platform::Cloneable<UpdatingActor, varnel::testing:
     platform::Event<> _onUpdate;
 };
 
-class CameraFollowTest : public testing::LevelFlowWorld {
-  protected:
-    // A main in `group` standing at `at`, with a movement record.
-    QVMain* Mover(const char* name, const char* group, Vector3 at) {
-        SceneObject* object = SceneObject::Create(name);
-        object->SetActive(false);
-        object->GetTransform().SetPosition(at);
-        QVMain* main = object->AddComponent<QVMain>();
-        main->_useDataSets = true;
-        object->AddComponent<MovementManifest>();
-        object->SetActive(true);
-        main->InitializeIfNot();
-        Group(group).Add(*main);
-        return main;
-    }
-    CameraFollow* MainCamera(const char* name = "Camera") {
-        SceneObject* object = SceneObject::Create(name);
-        object->SetTag(platform::Camera::kMainCameraTag);
-        object->AddComponent<platform::Camera>();
-        brain = object->AddComponent<platform::CameraBrain>();
-        return object->AddComponent<CameraFollow>();
-    }
-    static platform::Collider* Body(const char* tag) {
-        SceneObject* object = SceneObject::Create(tag);
-        object->SetTag(tag);
-        return object->AddComponent<platform::BoxCollider>();
-    }
-    void Tenths(int frames) { Step(frames, 0.1f); }
-
-    platform::CameraBrain* brain = nullptr;
-};
+using CameraFollowTest = testing::CameraFollowFixture;
 
 TEST_F(CameraFollowTest, DirectionRequestsSwitchOffsetAndLookOnceAndOnlyInRotateMode) {
     CameraFollow* follow = MainCamera();
@@ -217,70 +175,6 @@ TEST_F(CameraFollowTest, TurnZonesAskTheFollowerOnlyForThePlayer) {
     EXPECT_EQ(Orientation::Right, follow->orientation);
     forward->OnTriggerEnter(*player);
     EXPECT_EQ(Orientation::Forward, follow->orientation);
-}
-
-TEST(PlayerFollowTest, TheTargetYawFollowsTheCornerTable) {
-    using O = PlayerFollow::Orientation;
-    struct Case {
-        O orientation;
-        float angle;
-        float yaw;
-    };
-    for (const Case& c :
-         {Case{O::Right, -30, 60}, Case{O::Right, 10, 90}, Case{O::Right, -120, 0}, Case{O::Left, 90, 0},
-          Case{O::Left, 30, -60}, Case{O::Left, -45, -90}, Case{O::LeftToForward, 0, 90},
-          Case{O::LeftToForward, 120, 30}, Case{O::LeftToForward, 45, 0}, Case{O::RightToForward, -30, 0},
-          Case{O::RightToForward, -120, -30}, Case{O::RightToForward, -180, -90},
-          Case{O::RightToForward, 10, -90}}) {
-        SCOPED_TRACE(c.angle);
-        EXPECT_FLOAT_EQ(c.yaw, PlayerFollow::TargetYaw(c.orientation, c.angle));
-    }
-}
-
-TEST_F(CameraFollowTest, TheRigFollowsThePlayerLowAndTurnsAboutTheCornerWhileOverriddenToo) {
-    QVMain* player = Mover("Player", "Players", {3, 2, 4});
-    player->GetSceneObject()->SetTag("Player");
-    SceneObject* rigObject = SceneObject::Create("Rig");
-    PlayerFollow* rig = rigObject->AddComponent<PlayerFollow>();
-    Step();
-    rig->OnGameModeInitialize(false);
-    EXPECT_EQ(rig, PlayerFollow::instance());
-    EXPECT_EQ(Vector3(3, PlayerFollow::kRigHeight, 4), rigObject->GetTransform().Position());
-
-    auto* corner = SceneObject::Create("Corner")->AddComponent<RotateCorner>();
-    corner->Pivot = SceneObject::Create("Pivot");
-    corner->ToLeft = true;
-    corner->ToRight = true;  // the later flag wins
-    platform::Collider* body = player->GetSceneObject()->AddComponent<platform::BoxCollider>();
-    corner->OnTriggerEnter(*body);
-    EXPECT_EQ(PlayerFollow::Orientation::Left, rig->orientation);
-    EXPECT_TRUE(rig->Rotate);
-    EXPECT_EQ(std::vector<std::string>{"ToggleRot"}, log.Messages());
-
-    rig->PositionOverrided = true;
-    player->GetTransform()->SetPosition({-1, 0, 1});  // heading -45: yaw -90 turning left
-    Step(200, 0.1f);
-    EXPECT_EQ(Vector3(3, PlayerFollow::kRigHeight, 4), rigObject->GetTransform().Position());
-    EXPECT_FLOAT_EQ(-90.0f, rig->AngleB);
-    EXPECT_NEAR(0.0f,
-                platform::Quaternion::Angle(rigObject->GetTransform().Rotation(),
-                                            platform::Quaternion::Euler(0, -90, 0)),
-                0.1f);
-
-    corner->OnTriggerExit(*body);
-    Step(19, 0.1f);
-    EXPECT_TRUE(rig->Rotate);
-    corner->OnTriggerEnter(*body);  // back inside: the exit is cancelled
-    Step(30, 0.1f);
-    EXPECT_TRUE(rig->Rotate);
-    corner->OnTriggerExit(*body);
-    Step(21, 0.1f);
-    EXPECT_FALSE(rig->Rotate);
-
-    platform::Destroy(player->GetSceneObject());
-    Step(2);
-    EXPECT_EQ(
-        0, varnel::StaticUpdater::Instance()->SubscriberCount(varnel::StaticUpdaterEvent::Kind::LateUpdate));
 }
 
 TEST_F(CameraFollowTest, ThePositionOverriderPullsTheRigTowardsThePlayerPlusItsOffsetWhileEntered) {

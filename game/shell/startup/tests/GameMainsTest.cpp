@@ -1,18 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/mains/MainBehaviour.h"
-#include "framework/states/MonoStateComponent.h"
-#include "game/common/QVMainGroups.h"
+#include "framework/mains/datasets/UniqueMainListDataSet.h"
 #include "game/shell/startup/QVMain.h"
 #include "game/shell/startup/TamsuMain.h"
+#include "game/shell/startup/tests/GameMainsFixture.h"
 #include "platform/core/Errors.h"
-#include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
-#include "platform/testing/WorldFixture.h"
 
 namespace qv {
 namespace {
@@ -20,55 +19,7 @@ namespace {
 using platform::SceneObject;
 using Journal = std::vector<std::string>;
 
-// A state that notes its entries and exits with its object's name.
-class NotingState : public platform::Cloneable<NotingState, varnel::MonoStateComponent> {
-  public:
-    Journal* journal = nullptr;
-
-  protected:
-    void OnAnyEnter() override { Note("enter"); }
-    void OnAnyExit() override { Note("exit"); }
-
-  private:
-    void Note(const std::string& what) {
-        if (journal) journal->push_back(what + " " + GetSceneObject()->Name());
-    }
-};
-
-class GameMainsTest : public platform::testing::WorldFixture {
-  protected:
-    NotingState* State(SceneObject& owner, const std::string& name) {
-        auto* state = SceneObject::Create(name, &owner.GetTransform())->AddComponent<NotingState>();
-        state->journal = &journal;
-        return state;
-    }
-    // An authored QVMain, woken once its settings are in.
-    QVMain* MakeQVMain(bool beginOnStart) {
-        auto* object = SceneObject::Create("Main");
-        object->SetActive(false);
-        auto* main = object->AddComponent<QVMain>();
-        main->_beginOnStart = beginOnStart;
-        main->_initialize = State(*object, "initialize");
-        main->_running = State(*object, "running");
-        object->SetActive(true);
-        return main;
-    }
-    TamsuMain* MakeTamsu(varnel::GenericKey* archetype, const std::string& name) {
-        auto* object = SceneObject::Create(name);
-        object->SetActive(false);
-        auto* main = object->AddComponent<TamsuMain>();
-        main->_archetypeID = archetype;
-        main->_running = State(*object, "running");
-        object->SetActive(true);
-        return main;
-    }
-    static varnel::GenericKey* Key(const std::string& id) {
-        return platform::DataAsset::Create<varnel::GenericKey>(id,
-                                                               [&](varnel::GenericKey& k) { k._id = id; });
-    }
-
-    Journal journal;
-};
+using GameMainsTest = testing::GameMainsFixture;
 
 TEST_F(GameMainsTest, AQVMainBeginsByItselfOnlyWithBeginOnStart) {
     for (bool beginOnStart : {false, true}) {
@@ -184,27 +135,6 @@ TEST_F(GameMainsTest, TamsuMainsStayOutOfTheGroupsOfMainsEvenWhenTagged) {
     Step();
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
     EXPECT_EQ(TamsuMain::ExistingTamsuMainBehaviours().at("").size(), 0u) << "the archetype stays listed";
-}
-
-TEST_F(GameMainsTest, MainGroupsFindTheirGroupsByKeyAndTheFirstMainOfEach) {
-    auto* groups = SceneObject::Create("Groups")->AddComponent<QVMainGroups>();
-    groups->_playerGroup = Key("Players");
-    groups->_bossEnemyGroup = Key("Bosses");
-    EXPECT_EQ(QVMainGroups::PlayerGroup(), nullptr);
-    EXPECT_EQ(QVMainGroups::Player(), nullptr);
-    EXPECT_FALSE(QVMainGroups::GetGlobalList("Players").has_value());
-
-    QVMain* first = MakeQVMain(false);
-    QVMain* second = MakeQVMain(false);
-    varnel::UniqueMainListDataSet& players = varnel::MainBehaviour::GetOrCreateMainGroupList("Players");
-    players.Add(*first);
-    players.Add(*second);
-    varnel::MainBehaviour::GetOrCreateMainGroupList("Bosses");
-    EXPECT_EQ(QVMainGroups::PlayerGroup(), &players);
-    EXPECT_EQ(QVMainGroups::Player(), first);
-    EXPECT_EQ(QVMainGroups::GetGlobalList("Players"), (std::vector<varnel::IMainBehaviour*>{first, second}));
-    EXPECT_EQ(QVMainGroups::Boss(), nullptr) << "an empty group has no first main";
-    EXPECT_EQ(QVMainGroups::LevelFlow(), nullptr) << "no key names the level-flow group";
 }
 
 }  // namespace

@@ -3,65 +3,22 @@
 #include <string>
 #include <vector>
 
-#include "framework/events/EventSignalContainer.h"
-#include "framework/fields/tests/FieldBlackboard.h"
 #include "game/common/InitializeProcess.h"
 #include "game/shell/startup/LaunchScenes.h"
 #include "game/shell/startup/RuntimeInitializer.h"
+#include "game/shell/startup/tests/StartupFixture.h"
 #include "platform/debug/BuildInfo.h"
 #include "platform/io/Prefs.h"
-#include "platform/io/Resources.h"
 #include "platform/objects/SceneManager.h"
 #include "platform/objects/SceneObject.h"
-#include "platform/testing/WorldFixture.h"
 
 namespace qv {
 namespace {
 
 using Lines = std::vector<std::string>;
-using platform::DataAsset;
+using testing::HeldStep;
 
-// A step that finishes inside Process when told to, else only when Finish is called.
-class HeldStep : public InitializeProcess {
-  public:
-    bool finishesAtOnce = true;
-    int runs = 0;
-    varnel::IVariableBlackboard* seenBlackboard = nullptr;
-    void Finish() { TryNotifyFinished(); }
-
-  protected:
-    void OnProcess() override {
-        ++runs;
-        seenBlackboard = Blackboard();
-        if (finishesAtOnce) TryNotifyFinished();
-    }
-};
-
-class StartupTest : public platform::testing::WorldFixture {
-  protected:
-    HeldStep* Step(const std::string& name, int priority, bool finishesAtOnce = true, float timeOut = 15.0f) {
-        auto* step = DataAsset::Create<HeldStep>(name, [&](HeldStep& s) {
-            s._priority = priority;
-            s.finishesAtOnce = finishesAtOnce;
-            s._processTimeOut = timeOut;
-        });
-        platform::Resources::Register("InitializeProcesses/" + name, step);
-        return step;
-    }
-    // The lines after the Initialize lines.
-    Lines StepLines() const {
-        Lines lines;
-        for (const platform::LogEntry& entry : log.Entries()) {
-            if (entry.text.rfind("RUNTIME_INITIALIZER: Fetching", 0) == 0 ||
-                entry.text == "RUNTIME_INITIALIZER: Runtime Initializer is Running..." ||
-                entry.text.rfind("RUNTIME_INITIALIZER: Did not", 0) == 0)
-                continue;
-            lines.push_back(entry.text);
-        }
-        return lines;
-    }
-    void Frames(int frames) { WorldFixture::Step(frames, 1.0f / 60.0f); }
-};
+using StartupTest = testing::StartupFixture;
 
 TEST_F(StartupTest, WithoutStepsOnlyTheInitializeLinesAreWritten) {
     RuntimeInitializer::Initialize();
@@ -137,54 +94,6 @@ TEST_F(StartupTest, ADisabledStepIsReportedFinishedWithItsLineAndTheNextStartsAt
                "INIT PROCESS FINISH : Next"}));
     EXPECT_EQ(off->runs, 0);
     EXPECT_TRUE(log.Errors().empty());
-}
-
-TEST_F(StartupTest, ASecondFinishNoticeChangesNothing) {
-    auto* step = DataAsset::Create<HeldStep>("Once");
-    int heard = 0;
-    step->onFinished().Add(&heard, 1, [&](InitializeProcess&) { ++heard; });
-    step->finishesAtOnce = false;
-    step->Process();
-    step->Finish();
-    step->Finish();
-    EXPECT_EQ(heard, 1);
-    EXPECT_EQ(log.Messages(), (Lines{"INIT PROCESS FINISH : Once"}));
-}
-
-TEST_F(StartupTest, AnEventStepFinishesAtOnceAndRunsItsInnerStepOnceWithItsBlackboard) {
-    auto* signal = DataAsset::Create<varnel::EventSignalContainer>("Ready");
-    auto* inner = DataAsset::Create<HeldStep>("Inner");
-    auto* gate = DataAsset::Create<EventProcess>("Gate", [&](EventProcess& p) {
-        p._event = signal;
-        p._process = inner;
-    });
-    varnel::testing::FieldBlackboard held;
-    varnel::IVariableBlackboard* board = &held;
-    gate->SetBlackboard(board);
-    gate->Process();
-    EXPECT_TRUE(gate->IsFinished());
-    EXPECT_EQ(inner->runs, 0);
-    signal->Raise();
-    signal->Raise();
-    EXPECT_EQ(inner->runs, 1);
-    EXPECT_EQ(inner->seenBlackboard, board);
-}
-
-TEST_F(StartupTest, AListRunsItsChildrenInOrderWithItsTimeOutsAndFinishesAfterTheLast) {
-    auto* first = DataAsset::Create<HeldStep>("First", [](HeldStep& s) { s.finishesAtOnce = false; });
-    auto* second = DataAsset::Create<HeldStep>("Second");
-    auto* list = DataAsset::Create<InitializeProcessList>("List", [&](InitializeProcessList& l) {
-        l._processes = {first, second};
-    });
-    list->Process();
-    EXPECT_EQ(second->runs, 0);
-    EXPECT_FALSE(list->IsFinished());
-    Frames(2);
-    first->Finish();
-    Frames(1);
-    EXPECT_EQ(second->runs, 1);
-    EXPECT_TRUE(list->IsFinished());
-    EXPECT_FALSE(log.ContainsPart("Processing priority"));
 }
 
 TEST_F(StartupTest, TheLoadEntryRunsTheStartUpOnceAfterTheFirstSceneHasWoken) {
