@@ -6,6 +6,7 @@
 #include "framework/fields/VarField.h"
 #include "framework/ui/ItemKeyProvider.h"
 #include "framework/variables/FloatCVK.h"
+#include "game/common/BehaviourExt.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
 
@@ -14,15 +15,6 @@ namespace qv {
 class AbilityPropertyView;
 class DebugLevelLoader;
 class WinView;
-
-namespace BehaviourExt {
-// Runs `action` on the component after `delay` seconds of scaled game time; the wait ends with the
-// component.
-void InvokeAfter(platform::Behaviour& component, float delay, std::function<void()> action);
-// The same in unscaled real time, so it runs while the time scale is 0.
-void InvokeAfterRealtime(platform::Behaviour& component, float delay, std::function<void()> action);
-void InvokeNextFrame(platform::Behaviour& component, std::function<void()> action);
-}  // namespace BehaviourExt
 
 struct QRBUIManagerAuthored {
     varnel::VarField<varnel::intCVK, int> _loadedLevelIndex;

@@ -1,6 +1,6 @@
 #include "game/services/AdButtons.h"
 
-#include "game/meta/QRBUIManager.h"
+#include "game/common/BehaviourExt.h"
 #include "game/services/NativeAds.h"
 #include "game/services/PZAdsManager.h"
 #include "game/services/bridge/DeviceManagers.h"
