@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "framework/mains/IMainBehaviour.h"
+#include "framework/states/FlagScope.h"
 #include "framework/states/StateInstances.h"
 #include "platform/core/InterfaceCast.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Type.h"
@@ -15,13 +18,15 @@ namespace varnel {
 
 namespace {
 
-// Clears a flag when the scope ends, also when a callback throws.
-struct FlagScope {
-    explicit FlagScope(bool& flag) : flag(flag) { flag = true; }
-    ~FlagScope() { flag = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-    bool& flag;
+// Holds a phase for a scope and gives the steady phase back when it ends, also when a hook throws.
+// Phases never nest: a request made inside one waits instead of running.
+template <class Phase>
+struct PhaseScope {
+    PhaseScope(Phase& phase, Phase now) : phase(phase) { phase = now; }
+    ~PhaseScope() { phase = Phase{}; }
+    PhaseScope(const PhaseScope&) = delete;
+    PhaseScope& operator=(const PhaseScope&) = delete;
+    Phase& phase;
 };
 
 // A state as the debug lines show it: an engine object as "name (Type)", a plain one by its class.
@@ -88,6 +93,10 @@ void ActorStateMachine::RemoveCallbackTransition(const CallbackTransitionInfo& i
 }
 
 void ActorStateMachine::Start(IMainBehaviour* actor, IActorState* initialState) {
+    if (_phase != Phase::Steady) {
+        Hold(Request(Request::Kind::Start, initialState, nullptr, actor));
+        return;
+    }
     if (!_isInitialized) {
         platform::Log::Error("You have to initialize this state machine first!");
         return;
@@ -97,36 +106,51 @@ void ActorStateMachine::Start(IMainBehaviour* actor, IActorState* initialState) 
             "State machine is already running. You have to Finish it in order to start it again.");
         return;
     }
-    _actor = actor;
-    if (initialState && initialState->IsPoolableScriptableObject()) {
-        if (!_scriptableObjectPool) {
-            platform::Transform* transform = actor ? actor->GetTransform() : nullptr;
-            platform::Log::Error((transform ? transform->ToString() : std::string("null")) +
-                                 " failed to provide ScriptableObjectPool!");
-            return;
+    _pending = {};
+    // A hook may destroy the machine's owner: its memory stays until the start is done.
+    platform::detail::EngineScope scope;
+    {
+        PhaseScope starting(_phase, Phase::Starting);
+        _actor = actor;
+        if (initialState && initialState->IsPoolableScriptableObject()) {
+            if (!_scriptableObjectPool) {
+                platform::Transform* transform = actor ? actor->GetTransform() : nullptr;
+                platform::Log::Error((transform ? transform->ToString() : std::string("null")) +
+                                     " failed to provide ScriptableObjectPool!");
+                return;
+            }
+            initialState = Instance(initialState);
         }
-        initialState = Instance(initialState);
+        _currentState = initialState;
+        for (const ActorStateBinding& binding : _anyStateBindings) {
+            ActorStateTransition* asset = binding.Transition.Transition.Get();
+            if (!asset) continue;
+            // The binding keeps the asset, so a later Start takes fresh clones.
+            ActorStateTransition* clone = StartClone(asset, binding.FromState.Get(), binding);
+            if (!clone) continue;
+            _anyStateTransitions.push_back(
+                {clone, binding.Transition.TransitionOnFinish, binding.Transition.NextStateOnFinish});
+        }
+        SetUpCurrentTransitions();
+        if (CanDebug()) Debug(" Will be starting with initial state " + TextOf(initialState));
+        if (initialState) initialState->CheckoutEnter(actor);
+        _onStateTransition.Raise(nullptr, initialState, nullptr);
+        _isRunning = true;
     }
-    _currentState = initialState;
-    for (const ActorStateBinding& binding : _anyStateBindings) {
-        ActorStateTransition* asset = binding.Transition.Transition.Get();
-        if (!asset) continue;
-        // The binding keeps the asset, so a later Start takes fresh clones.
-        ActorStateTransition* clone = StartClone(asset, binding.FromState.Get(), binding);
-        if (!clone) continue;
-        _anyStateTransitions.push_back(
-            {clone, binding.Transition.TransitionOnFinish, binding.Transition.NextStateOnFinish});
-    }
-    SetUpCurrentTransitions();
-    if (CanDebug()) Debug(" Will be starting with initial state " + TextOf(initialState));
-    if (initialState) initialState->CheckoutEnter(actor);
-    _onStateTransition.Raise(nullptr, initialState, nullptr);
-    _isRunning = true;
-    EvaluateChain();
-    if (CanDebug()) Debug(" state machine started...");
+    if (!TakeRequest()) EvaluateChain();
+    if (CanDebug() && _isRunning) Debug(" state machine started...");
 }
 
 void ActorStateMachine::Finish() {
+    // Asked from the exit of a finish under way: that finish does it.
+    if (_phase == Phase::Finishing) {
+        _pending = {};
+        return;
+    }
+    if (_phase != Phase::Steady) {
+        Hold(Request(Request::Kind::Finish));
+        return;
+    }
     if (!_isInitialized) {
         platform::Log::Error("You have to initialize this state machine first!");
         return;
@@ -136,23 +160,82 @@ void ActorStateMachine::Finish() {
             "State machine is already NOT running. You have to Start it in order to finish it.");
         return;
     }
+    _pending = {};
+    platform::detail::EngineScope scope;
     IActorState* current = CurrentState();
     if (CanDebug()) Debug(" ending state machine with state " + TextOf(current));
-    if (current) current->CheckoutExit();
-    GiveBack(_currentStateTransitions);
-    GiveBack(_anyStateTransitions);
-    ReturnIfClone(current);
-    _currentState = nullptr;
-    _isRunning = false;
+    {
+        PhaseScope finishing(_phase, Phase::Finishing);
+        if (current) current->CheckoutExit();
+        GiveBack(_currentStateTransitions);
+        GiveBack(_anyStateTransitions);
+        ReturnIfClone(current);
+        _currentState = nullptr;
+        _isRunning = false;
+    }
     ++_switchCount;
     if (CanDebug()) Debug(" state machine finished...");
+    // A start asked meanwhile starts the machine again; a switch asked meanwhile is dropped, as it
+    // would run a state on a stopped machine.
+    Request request = std::exchange(_pending, {});
+    if (request.kind == Request::Kind::Start) Start(request.actor.Get(), request.state.Get());
 }
 
-void ActorStateMachine::EvaluateTransitions() { EvaluateChain(); }
+void ActorStateMachine::Hold(Request request) {
+    using Kind = Request::Kind;
+    // A finish waiting for a start asked after it: the machine finishes, then starts.
+    if (request.kind == Kind::Start && (_pending.kind == Kind::Finish || _pending.kind == Kind::Restart))
+        request.kind = Kind::Restart;
+    _pending = std::move(request);
+}
+
+bool ActorStateMachine::TakeRequest() {
+    using Kind = Request::Kind;
+    bool switched = false;
+    // Each switch taken here may leave a request of its own; a cycle of them stops at the bound.
+    for (uint64_t taken = 1; _pending.kind != Kind::None; ++taken) {
+        Request request = std::exchange(_pending, {});
+        if (request.kind == Kind::Finish || request.kind == Kind::Restart) {
+            Finish();
+            // A start asked during that finish has started the machine already: it came last.
+            if (request.kind == Kind::Restart && !_isRunning) Start(request.actor.Get(), request.state.Get());
+            return true;
+        }
+        if (request.kind == Kind::Start) {
+            // The machine runs: refused with its error, as if asked right after.
+            Start(request.actor.Get(), request.state.Get());
+            continue;
+        }
+        if (taken > kMaxSwitchChain) {
+            ReportChain(taken - 1);
+            return true;
+        }
+        IActorState* target = request.state.Get();
+        IActorStateTransition* transition = nullptr;
+        if (request.kind == Kind::Trigger) {
+            TriggerActorStateTransition* clone = ActiveTrigger(request.trigger.Get());
+            if (!clone) continue;
+            target = clone->ToState();
+            transition = clone;
+        }
+        Switch(target, transition);
+        switched = true;
+    }
+    if (switched) EvaluateChain();
+    return switched;
+}
+
+void ActorStateMachine::EvaluateTransitions() {
+    if (_phase != Phase::Steady) return;
+    EvaluateChain();
+}
 
 void ActorStateMachine::EvaluateChain() {
     // A switch made by a hook inside a running evaluation is picked up by its loop below.
     if (_inChain) return;
+    // A condition or hook may destroy the machine's owner: its memory stays until the chain ends
+    // (declared first, so it ends last).
+    platform::detail::EngineScope engineScope;
     FlagScope scope(_inChain);
     uint64_t switches = 0;
     while (true) {
@@ -161,13 +244,17 @@ void ActorStateMachine::EvaluateChain() {
         if (_switchCount == before) return;
         switches += _switchCount - before;
         if (switches >= kMaxSwitchChain) {
-            IActorState* current = CurrentState();
-            platform::Log::Error(ActorName() + " state machine stopped evaluating after " +
-                                 std::to_string(switches) + " switches in one evaluation, in state " +
-                                 (current ? current->Name() : std::string("none")));
+            ReportChain(switches);
             return;
         }
     }
+}
+
+void ActorStateMachine::ReportChain(uint64_t switches) const {
+    IActorState* current = CurrentState();
+    platform::Log::Error(ActorName() + " state machine stopped evaluating after " + std::to_string(switches) +
+                         " switches in one evaluation, in state " +
+                         (current ? current->Name() : std::string("none")));
 }
 
 void ActorStateMachine::EvaluateOnce() {
@@ -243,15 +330,34 @@ bool ActorStateMachine::EvaluateList(std::vector<TransitionInfo>& list, Found& f
     return true;
 }
 
-void ActorStateMachine::SetState(IActorState* state) { StartState(state, nullptr); }
+void ActorStateMachine::SetState(IActorState* state) {
+    if (_phase != Phase::Steady) {
+        Hold(Request(Request::Kind::SetState, state));
+        return;
+    }
+    StartState(state, nullptr);
+}
 
 void ActorStateMachine::SetImmediateTransition(TriggerActorStateTransition* trigger) {
+    if (_phase != Phase::Steady) {
+        // Resolved when taken: the trigger active then is the one that counts.
+        Hold(Request(Request::Kind::Trigger, nullptr, trigger));
+        return;
+    }
     TriggerActorStateTransition* clone = ActiveTrigger(trigger);
     if (!clone) return;
     StartState(clone->ToState(), clone);
 }
 
 void ActorStateMachine::StartState(IActorState* target, IActorStateTransition* transition) {
+    // Made now, it comes after any request still waiting from an earlier switch.
+    _pending = {};
+    platform::detail::EngineScope scope;
+    Switch(target, transition);
+    if (!TakeRequest()) EvaluateChain();
+}
+
+void ActorStateMachine::Switch(IActorState* target, IActorStateTransition* transition) {
     ++_switchCount;
     IActorState* old = CurrentState();
     if (CanDebug()) {
@@ -259,16 +365,19 @@ void ActorStateMachine::StartState(IActorState* target, IActorStateTransition* t
               " - " + TextOf(target));
         Debug(" exiting it's current state " + TextOf(old));
     }
-    if (old) old->CheckoutExit();
-    IActorState* next = Instance(target);
-    if (transition) transition->OnTransition(_actor.Get(), old, next);
-    _onStateTransition.Raise(old, next, transition);
-    ReturnIfClone(old);
-    GiveBack(_currentStateTransitions);
-    _currentState = next;
-    SetUpCurrentTransitions();
-    if (next) next->CheckoutEnter(_actor.Get());
-    EvaluateChain();
+    {
+        PhaseScope switching(_phase, Phase::Switching);
+        if (old) old->CheckoutExit();
+        IActorState* next = Instance(target);
+        if (transition) transition->OnTransition(_actor.Get(), old, next);
+        _onStateTransition.Raise(old, next, transition);
+        ReturnIfClone(old);
+        GiveBack(_currentStateTransitions);
+        _currentState = next;
+        SetUpCurrentTransitions();
+    }
+    // From its entry on, the new state's requests switch at once.
+    if (IActorState* next = CurrentState()) next->CheckoutEnter(_actor.Get());
 }
 
 void ActorStateMachine::SetUpCurrentTransitions() {

@@ -77,6 +77,9 @@ struct ActorStateMachineData {
 
 // Runs one state at a time for one main and switches on transitions. It is evaluated from
 // outside; after every switch it evaluates again, so a chain of switches completes in one call.
+// A request made while it stands between two states (from the old state's exit to the new one's
+// entry, during a start until it runs, during a finish until it stops) waits as its one pending
+// request, the last one standing, and is taken once the start, switch or finish is done.
 class ActorStateMachine {
   public:
     using TransitionEvent = platform::Event<IActorState*, IActorState*, IActorStateTransition*>;
@@ -94,8 +97,11 @@ class ActorStateMachine {
     void Start(IMainBehaviour* actor, IActorState* initialState);
     void Finish();
     bool IsRunning() const { return _isRunning; }
+    // From the start's first step until it runs: a Finish asked meanwhile finishes it once started.
+    bool IsStarting() const { return _phase == Phase::Starting; }
     IActorState* CurrentState() const { return _currentState.Get(); }
 
+    // Nothing while the machine stands between two states: the switch evaluates when done.
     void EvaluateTransitions();
     // Switches at once with no transition, even into the current state.
     void SetState(IActorState* state);
@@ -119,6 +125,22 @@ class ActorStateMachine {
         IActorState* state = nullptr;
         IActorStateTransition* transition = nullptr;
     };
+    // Where the machine stands: steady, or inside a start, a switch or a finish, whose hooks'
+    // requests wait for it.
+    enum class Phase : uint8_t { Steady, Starting, Switching, Finishing };
+    // A request kept until the start, switch or finish under way is done. A Start asked over a
+    // waiting Finish keeps it: the machine finishes, then starts.
+    struct Request {
+        enum class Kind : uint8_t { None, SetState, Trigger, Finish, Start, Restart };
+        Request() = default;
+        explicit Request(Kind kind, IActorState* state = nullptr,
+                         TriggerActorStateTransition* trigger = nullptr, IMainBehaviour* actor = nullptr)
+            : kind(kind), state(state), trigger(trigger), actor(actor) {}
+        Kind kind = Kind::None;
+        platform::InterfaceRef<IActorState> state;
+        platform::Ref<TriggerActorStateTransition> trigger;
+        platform::InterfaceRef<IMainBehaviour> actor;
+    };
 
     // One pass of the four steps; a switch it makes asks for another pass.
     void EvaluateOnce();
@@ -126,7 +148,16 @@ class ActorStateMachine {
     void EvaluateChain();
     // Walks one list; false when the machine switched while it was asked (the pass ends).
     bool EvaluateList(std::vector<TransitionInfo>& list, Found& found);
+    // A switch asked now: made at once, then the request its hooks left, then the evaluation.
     void StartState(IActorState* state, IActorStateTransition* transition);
+    // Leaves the current state, records the target and enters it.
+    void Switch(IActorState* target, IActorStateTransition* transition);
+    // Keeps a request made while the machine stands between two states; the last one stands.
+    void Hold(Request request);
+    // Takes the request held during a start or switch; true when it switched, finished or
+    // started the machine, which then evaluated.
+    bool TakeRequest();
+    void ReportChain(uint64_t switches) const;
     void SetUpCurrentTransitions();
     void GiveBack(std::vector<TransitionInfo>& list);
     ActorStateTransition* StartClone(ActorStateTransition* asset, IActorState* from,
@@ -159,6 +190,8 @@ class ActorStateMachine {
     uint64_t _switchCount = 0;
     bool _inChain = false;
     bool _switchedInChain = false;
+    Phase _phase = Phase::Steady;
+    Request _pending;
 };
 
 }  // namespace varnel

@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "framework/states/FlagScope.h"
 #include "platform/core/Event.h"
 #include "platform/core/Log.h"
 #include "platform/core/Type.h"
@@ -121,7 +122,9 @@ class LightStateMachine {
         for (SwitchPtr& any : anySwitches) any->OnMachineStop();
         isRunning = false;
     }
+    // Nothing when asked while a state is being left: the switch under way is this update's one.
     void Update() {
+        if (leaving) return;
         if (!isRunning) Start();
         if (!currentState) {
             currentState = startingState;
@@ -146,7 +149,10 @@ class LightStateMachine {
             return;
         }
         T previous = currentState->UniqueID();
-        currentState->OnExit();
+        {
+            FlagScope left(leaving);
+            currentState->OnExit();
+        }
         currentState = found->second;
         currentState->OnEnter();
         if (_onStateChanged.Count() > 0) _onStateChanged.Raise(previous, currentState->UniqueID());
@@ -163,6 +169,7 @@ class LightStateMachine {
     StatePtr startingState;
     StatePtr currentState;
     bool isRunning = false;
+    bool leaving = false;
     ChangedEvent _onStateChanged;
 };
 

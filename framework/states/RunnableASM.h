@@ -30,6 +30,7 @@ class RunnableASM : public RunnableASMAuthored {
     ActorStateMachine& StateMachine() { return *_stateMachine; }
     ActorStateMachineData& Data() { return _stateMachineData; }
     bool IsRunning() const { return _stateMachine->IsRunning(); }
+    bool IsStarting() const { return _stateMachine->IsStarting(); }
     bool IsInitialized() const { return _stateMachine->IsInitialized(); }
 
     // Listeners see the data before the machine sorts its bindings.

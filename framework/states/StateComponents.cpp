@@ -1,8 +1,56 @@
 #include "framework/states/StateComponents.h"
 
 #include "framework/foundation/timing/UpdateBehaviours.h"
+#include "framework/states/FlagScope.h"
 
 namespace varnel {
+
+void BranchMonoStateComponent::SwitchStateIfNotEntered(IActorState* toState) {
+    if (_leaving) {
+        _asked = toState;
+        _hasAsked = true;
+        return;
+    }
+    // Asked now, it comes after any switch still waiting.
+    _hasAsked = false;
+    while (toState != _currentState.Get()) {
+        if (IActorState* old = _currentState.Get()) {
+            {
+                FlagScope leaving(_leaving);
+                old->CheckoutExit();
+            }
+            // The branch was left (and maybe entered again) while its child was being left: the
+            // exit stands, and what was asked meanwhile goes with it.
+            if (_currentState.Get() != old) return;
+        }
+        _currentState = toState;
+        if (toState) toState->CheckoutEnter(Main());
+        if (!_hasAsked) return;
+        toState = _asked.Get();
+        _asked = nullptr;
+        _hasAsked = false;
+    }
+}
+
+void BranchMonoStateComponent::OnAnyMainEnter() {
+    MonoStateComponent::OnAnyMainEnter();
+    _currentState = InitialState();
+    if (IActorState* current = _currentState.Get()) current->CheckoutEnter(Main());
+}
+
+void BranchMonoStateComponent::OnAnyMainExit() {
+    MonoStateComponent::OnAnyMainExit();
+    IActorState* current = _currentState.Get();
+    _currentState = nullptr;
+    // A child that a switch is leaving right now is on its way out already.
+    if (current && !_leaving) {
+        FlagScope leaving(_leaving);
+        current->CheckoutExit();
+    }
+    // Switches asked while the branch is left go with it.
+    _asked = nullptr;
+    _hasAsked = false;
+}
 
 void UpdatedMonoStateComponent::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();

@@ -46,33 +46,25 @@ class InitializedMonoStateComponent : public MonoStateComponent, public IInitial
     bool _isInitialized = false;
 };
 
-// Keeps one child entered and switches between children on request.
+// Keeps one child entered and switches between children on request. A switch asked while a child
+// is being left waits until the switch under way is done, the last one asked standing.
 class BranchMonoStateComponent : public InitializedMonoStateComponent {
   public:
-    void SwitchStateIfNotEntered(IActorState* toState) {
-        if (toState == _currentState.Get()) return;
-        if (IActorState* current = _currentState.Get()) current->CheckoutExit();
-        _currentState = toState;
-        if (toState) toState->CheckoutEnter(Main());
-    }
+    void SwitchStateIfNotEntered(IActorState* toState);
     IActorState* CurrentState() const { return _currentState.Get(); }
 
   protected:
     virtual IActorState* InitialState() = 0;
 
-    void OnAnyMainEnter() override {
-        MonoStateComponent::OnAnyMainEnter();
-        _currentState = InitialState();
-        if (IActorState* current = _currentState.Get()) current->CheckoutEnter(Main());
-    }
-    void OnAnyMainExit() override {
-        MonoStateComponent::OnAnyMainExit();
-        if (IActorState* current = _currentState.Get()) current->CheckoutExit();
-        _currentState = nullptr;
-    }
+    void OnAnyMainEnter() override;
+    void OnAnyMainExit() override;
 
   private:
     platform::InterfaceRef<IActorState> _currentState;
+    // The switch asked while a child was being left, taken once that switch is done.
+    platform::InterfaceRef<IActorState> _asked;
+    bool _hasAsked = false;
+    bool _leaving = false;
 };
 
 struct UpdatedMonoStateComponentAuthored {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "framework/foundation/pools/PoolableScriptableObject.h"
 #include "framework/states/IActorState.h"
 #include "platform/core/InterfaceCast.h"
@@ -24,3 +26,19 @@ inline void GiveBackInstance(IActorState* state, IScriptableObjectPool* pool) {
 }
 
 }  // namespace varnel::VStateExtensions
+
+namespace varnel {
+
+// Counts how often a parent state was left, so a walk that enters its children can tell that a
+// child's entry left the parent (and maybe entered it again): the walk then ends, and the exit
+// has left what the walk had entered.
+class LeaveCount {
+  public:
+    uint32_t Now() const { return _count; }
+    void Left() { ++_count; }
+
+  private:
+    uint32_t _count = 0;
+};
+
+}  // namespace varnel

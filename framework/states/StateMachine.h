@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/states/FlagScope.h"
 namespace varnel {
 
 template <class T>
@@ -104,13 +105,19 @@ class StateMachine {
         if (found != list.end()) list.erase(found);
         if (list.empty()) transitionDictionary.erase(entry);
     }
-    // Only a registered state of a started, initialised machine is entered.
+    // Only a registered state of a started, initialised machine is entered. Asked while a state is
+    // being left, it waits until that switch is done, the last one asked standing.
     void EnterState(State<T>& state) {
         if (!isStarted || !isInitialized || !IsRegistered(state)) return;
+        if (leaving) {
+            askedState = &state;
+            return;
+        }
         SwitchTo(state);
     }
+    // Nothing while a state is being left: the switch under way is this update's one switch.
     void Update() {
-        if (!isStarted || !isInitialized || !currentState) return;
+        if (!isStarted || !isInitialized || !currentState || leaving) return;
         currentState->OnUpdate();
         auto entry = transitionDictionary.find(currentState);
         if (entry == transitionDictionary.end()) return;
@@ -131,9 +138,16 @@ class StateMachine {
         return std::ranges::any_of(stateList, [&](const auto& s) { return s.get() == &state; });
     }
     void SwitchTo(State<T>& state) {
-        if (currentState) currentState->OnExit();
-        currentState = &state;
-        currentState->OnEnter();
+        // Made now, it comes after any state still asked for.
+        askedState = nullptr;
+        for (State<T>* next = &state; next; next = std::exchange(askedState, nullptr)) {
+            if (currentState) {
+                FlagScope left(leaving);
+                currentState->OnExit();
+            }
+            currentState = next;
+            currentState->OnEnter();
+        }
     }
 
     T owner;
@@ -142,6 +156,8 @@ class StateMachine {
     bool isInitialized = false;
     bool isStarted = false;
     const Transition<T>* selectedTransition = nullptr;
+    bool leaving = false;
+    State<T>* askedState = nullptr;
     std::vector<std::unique_ptr<State<T>>> stateList;
     std::map<const State<T>*, std::vector<Transition<T>>> transitionDictionary;
 };

@@ -31,7 +31,9 @@ void StateMachineComponent::OnGetVariablesFromAny() {
 void StateMachineComponent::OnAnyMainEnter() {
     MonoStateComponent::OnAnyMainEnter();
     _actorStateMachine.Begin(Main());
-    if (IsManual()) return;
+    // The machine's start may have left this state (its initial state switched the main away), or
+    // left it and entered it again, which subscribed already.
+    if (IsManual() || !IsRunning() || _subscribedUpdate) return;
     _subscribedUpdate = UpdateBehaviour();
     if (IUpdateBehaviour* update = _subscribedUpdate.Get())
         update->AddOnUpdate(UpdateAction::Bind<&StateMachineComponent::OnUpdate>(*this));
@@ -44,7 +46,8 @@ void StateMachineComponent::OnAnyMainExit() {
         update->RemoveOnUpdate(UpdateAction::Bind<&StateMachineComponent::OnUpdate>(*this));
     }
     _subscribedUpdate = nullptr;
-    if (_actorStateMachine.IsRunning()) _actorStateMachine.Finish();
+    // Left while the machine still starts: it finishes once started.
+    if (_actorStateMachine.IsRunning() || _actorStateMachine.IsStarting()) _actorStateMachine.Finish();
 }
 
 void StateMachineComponent::OnUpdate() {
@@ -100,7 +103,8 @@ void MoldedStateMachineComponent::OnInitializeWithData(ActorStateMachineData& da
 void MoldedStateMachineComponent::OnAnyMainEnter() {
     StateMachineComponent::OnAnyMainEnter();
     auto* main = platform::InterfaceCast<MainBehaviour>(Main());
-    if (_addsTagWhileRunning && _runningTag && main) main->AddTag(_runningTag->ID());
+    // Not when the machine's start left this state: its exit has removed the tag already.
+    if (_addsTagWhileRunning && _runningTag && main && IsRunning()) main->AddTag(_runningTag->ID());
 }
 
 void MoldedStateMachineComponent::OnAnyMainExit() {

@@ -1,5 +1,7 @@
 #include "framework/states/composites/AssetComposites.h"
 
+#include <utility>
+
 #include "framework/blackboards/IVariableBlackboard.h"
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/mains/IMainBehaviour.h"
@@ -19,24 +21,31 @@ IScriptableObjectPool* PoolFrom(const IScriptableObjectPoolCVK* key, IVariableBl
     return variable->Value().Get();
 }
 
-// Enters a clone of every asset with the main and keeps it.
-void EnterClones(const AssetStateList& assets, IScriptableObjectPool* pool, IMainBehaviour* main,
-                 AssetStateList& out) {
-    for (const auto& asset : assets) {
-        auto* clone = platform::InterfaceCast<ActorState>(VStateExtensions::TakeInstance(asset.Get(), pool));
+// Enters a clone of every asset with the main and keeps it, before its entry, so an exit during
+// that entry leaves it and gives it back too; false once an entry left the parent.
+bool EnterClones(const AssetStateList& assets, IScriptableObjectPool* pool, IMainBehaviour* main,
+                 AssetStateList& out, const LeaveCount& leaves) {
+    const uint32_t entry = leaves.Now();
+    for (size_t i = 0; i < assets.size(); ++i) {
+        auto* clone =
+            platform::InterfaceCast<ActorState>(VStateExtensions::TakeInstance(assets[i].Get(), pool));
         if (!clone) continue;
-        clone->CheckoutEnter(main);
         out.emplace_back(clone);
+        clone->CheckoutEnter(main);
+        if (leaves.Now() != entry) return false;
     }
+    return true;
 }
 
 void LeaveClones(AssetStateList& clones, IScriptableObjectPool* pool) {
-    for (const auto& clone : clones) {
+    // Taken out first: a clone's exit may enter the parent again, which fills a new list.
+    const AssetStateList leaving = std::move(clones);
+    clones.clear();
+    for (const auto& clone : leaving) {
         if (!clone) continue;
         if (clone->IsRunning()) clone->CheckoutExit();
         VStateExtensions::GiveBackInstance(clone.Get(), pool);
     }
-    clones.clear();
 }
 
 }  // namespace
@@ -45,7 +54,7 @@ void MultiActorState::OnActorEnter() {
     ActorState::OnActorEnter();
     _soPool = PoolFrom(_soPoolCVK.Get(), VariableBlackboard());
     _finishCount = 0;
-    EnterClones(_actorStates, _soPool, Main(), _instanceStates);
+    if (!EnterClones(_actorStates, _soPool, Main(), _instanceStates, _leaves)) return;
     // Listening after entry: a child that finishes during its own entry is not counted.
     for (const auto& clone : _instanceStates) {
         clone->onStateFinish().Add(
@@ -63,6 +72,7 @@ void MultiActorState::OnChildFinished(IActorState*) {
 
 void MultiActorState::OnActorExit() {
     ActorState::OnActorExit();
+    _leaves.Left();
     for (const auto& clone : _instanceStates) {
         if (clone) {
             clone->onStateFinish().Remove(
@@ -77,7 +87,7 @@ void SubStateMachineActorState::OnActorEnter() {
     _soPool = PoolFrom(_soPoolCVK.Get(), VariableBlackboard());
     if (!_actorStateMachine.IsInitialized()) _actorStateMachine.Initialize(_soPool);
     _finishCount = 0;
-    EnterClones(_parallelStates, _soPool, Main(), _instanceStates);
+    if (!EnterClones(_parallelStates, _soPool, Main(), _instanceStates, _leaves)) return;
     _subscribed = platform::InterfaceCast<IUpdateBehaviour>(Main());
     if (_subscribed) _subscribed->AddOnUpdate(UpdateAction::Bind<&SubStateMachineActorState::Update>(*this));
     _actorStateMachine.Begin(Main());
@@ -94,11 +104,12 @@ void SubStateMachineActorState::Update() {
 
 void SubStateMachineActorState::OnActorExit() {
     ActorState::OnActorExit();
+    _leaves.Left();
     LeaveClones(_instanceStates, _soPool);
     if (_subscribed)
         _subscribed->RemoveOnUpdate(UpdateAction::Bind<&SubStateMachineActorState::Update>(*this));
     _subscribed = nullptr;
-    if (_actorStateMachine.IsRunning()) _actorStateMachine.Finish();
+    if (_actorStateMachine.IsRunning() || _actorStateMachine.IsStarting()) _actorStateMachine.Finish();
 }
 
 StateMachineComponent* LinkedSubStateMachineActorState::Held() const {

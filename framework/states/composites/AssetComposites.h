@@ -4,6 +4,7 @@
 
 #include "framework/states/ActorState.h"
 #include "framework/states/RunnableASM.h"
+#include "framework/states/StateInstances.h"
 #include "framework/states/StateKeys.h"
 #include "framework/variables/FoundationKeys.h"
 #include "platform/core/Ref.h"
@@ -41,6 +42,7 @@ class MultiActorState : public platform::Cloneable<MultiActorState, ActorState>,
     IScriptableObjectPool* _soPool = nullptr;
     AssetStateList _instanceStates;
     int _finishCount = 0;
+    LeaveCount _leaves;
 };
 
 struct SubStateMachineActorStateAuthored {
@@ -80,6 +82,7 @@ class SubStateMachineActorState : public platform::Cloneable<SubStateMachineActo
     int _finishCount = 0;
     float _elapsedWaitTime = 0.0f;
     IUpdateBehaviour* _subscribed = nullptr;
+    LeaveCount _leaves;
 };
 
 struct LinkedSubStateMachineActorStateAuthored {

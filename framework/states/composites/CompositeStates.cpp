@@ -1,6 +1,7 @@
 #include "framework/states/composites/CompositeStates.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/states/StateInstances.h"
 #include "platform/objects/SceneObject.h"
@@ -32,12 +33,24 @@ void StopListening(IActorState* child, Owner& owner) {
     child->onStateFinish().Remove(IActorState::StateEvent::DelegateType::Bind<Handler>(owner));
 }
 
-// Enters a counted child and listens to its finish; 1 when it finished during its entry.
+// Listens to the finish of a counted child just entered; 1 when it finished during its entry.
 template <auto Handler, class Owner>
-int EnterCounted(IActorState* child, IMainBehaviour* main, Owner& owner) {
-    child->CheckoutEnter(main);
+int ListenCounted(IActorState* child, Owner& owner) {
     Listen<Handler>(child, owner);
     return child->IsFinished() ? 1 : 0;
+}
+
+// Enters every state of the list with the parent's main; false once an entry left the parent.
+template <class Owner>
+bool EnterWhileStanding(const StateList& states, Owner& owner, const LeaveCount& leaves) {
+    const uint32_t entry = leaves.Now();
+    for (size_t i = 0; i < states.size(); ++i) {
+        IActorState* child = states[i].Get();
+        if (!child) continue;
+        child->CheckoutEnter(owner.Main());
+        if (leaves.Now() != entry) return false;
+    }
+    return true;
 }
 
 template <auto Handler, class Owner>
@@ -64,13 +77,18 @@ void Recurse(const StateList& states, IMainBehaviour* main) {
 
 }  // namespace
 
-void CountedMultiState::EnterMainChildren() {
-    for (const auto& state : _states) {
-        IActorState* child = VStateExtensions::TakeInstance(state.Get(), _scriptableObjectPool.Get());
+bool CountedMultiState::EnterMainChildren() {
+    const uint32_t entry = _leaves.Now();
+    for (size_t i = 0; i < _states.size(); ++i) {
+        IActorState* child = VStateExtensions::TakeInstance(_states[i].Get(), _scriptableObjectPool.Get());
         if (!child) continue;
-        _finishCount += EnterCounted<&CountedMultiState::OnChildFinished>(child, Main(), *this);
+        // Kept before its entry, so an exit during that entry leaves it and gives it back too.
         _instanceStates.emplace_back(child);
+        child->CheckoutEnter(Main());
+        if (_leaves.Now() != entry) return false;
+        _finishCount += ListenCounted<&CountedMultiState::OnChildFinished>(child, *this);
     }
+    return true;
 }
 
 void CountedMultiState::FinishIfDoneAtEntry() {
@@ -82,13 +100,16 @@ void CountedMultiState::OnChildFinished(IActorState*) {
 }
 
 void CountedMultiState::LeaveMainChildren() {
-    for (const auto& state : _instanceStates) {
+    _leaves.Left();
+    // Taken out first: a child's exit may enter the composite again, which fills a new list.
+    const StateList leaving = std::move(_instanceStates);
+    _instanceStates.clear();
+    for (const auto& state : leaving) {
         IActorState* child = state.Get();
         if (!child) continue;
         LeaveCounted<&CountedMultiState::OnChildFinished>(child, *this);
         VStateExtensions::GiveBackInstance(child, _scriptableObjectPool.Get());
     }
-    _instanceStates.clear();
 }
 
 void CountedMultiState::OnRecursiveDataUpdate(IMainBehaviour* main) {
@@ -113,13 +134,10 @@ void MultiStateComponent::Initialize(IScriptableObjectPool* pool) {
 void MultiStateComponent::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();
     _finishCount = 0;
-    for (const auto& state : _parallel) {
-        if (IActorState* child = state.Get()) child->CheckoutEnter(Main());
-    }
-    EnterMainChildren();
-    for (const auto& state : _afterParallel) {
-        if (IActorState* child = state.Get()) child->CheckoutEnter(Main());
-    }
+    // A child whose entry leaves the composite ends the entry: the exit left what was entered.
+    if (!EnterWhileStanding(_parallel, *this, _leaves)) return;
+    if (!EnterMainChildren()) return;
+    if (!EnterWhileStanding(_afterParallel, *this, _leaves)) return;
     FinishIfDoneAtEntry();
 }
 
@@ -154,8 +172,7 @@ void BoolDependentMultiState::OnAnyEnter() {
     for (BooleanStateField& field : _boolStateFields) {
         if (field.ShouldBeInState()) _states.emplace_back(field.StateField.State());
     }
-    EnterMainChildren();
-    FinishIfDoneAtEntry();
+    if (EnterMainChildren()) FinishIfDoneAtEntry();
 }
 
 void BoolDependentMultiState::OnAnyExit() {
@@ -173,10 +190,14 @@ void GameObjectMultiState::Initialize(IScriptableObjectPool* pool) {
 void GameObjectMultiState::OnAnyEnter() {
     MonoStateComponent::OnAnyEnter();
     _finishCount = 0;
-    for (const auto& state : _instanceStates) {
-        IActorState* child = state.Get();
+    const uint32_t entry = _leaves.Now();
+    for (size_t i = 0; i < _instanceStates.size(); ++i) {
+        IActorState* child = _instanceStates[i].Get();
         if (!child) continue;
-        _finishCount += EnterCounted<&GameObjectMultiState::OnChildFinished>(child, Main(), *this);
+        child->CheckoutEnter(Main());
+        // Left during that entry: the exit left every child that runs.
+        if (_leaves.Now() != entry) return;
+        _finishCount += ListenCounted<&GameObjectMultiState::OnChildFinished>(child, *this);
     }
     if (FinishesAtEntry(_finishCount, _instanceStates.size(), false)) FinishIfNot();
 }
@@ -187,6 +208,7 @@ void GameObjectMultiState::OnChildFinished(IActorState*) {
 
 void GameObjectMultiState::OnAnyExit() {
     MonoStateComponent::OnAnyExit();
+    _leaves.Left();
     for (const auto& state : _instanceStates) {
         IActorState* child = state.Get();
         if (!child) continue;
@@ -253,7 +275,10 @@ void SequencedMultiState::EnterCurrent() {
         EnterCurrent();
         return;
     }
+    const uint32_t entry = _leaves.Now();
     child->CheckoutEnter(Main());
+    // Left during that entry: the exit left the child, which is not followed any further.
+    if (_leaves.Now() != entry) return;
     if (child->IsFinished()) {
         OnChildFinished(child);
     } else {
@@ -296,6 +321,7 @@ platform::Routine SequencedMultiState::RestartNextFrame() {
 
 void SequencedMultiState::OnAnyExit() {
     MonoStateComponent::OnAnyExit();
+    _leaves.Left();
     if (_coroutine) StopRoutine(_coroutine);
     _coroutine = {};
     LeaveRunningChildren();

@@ -4,6 +4,7 @@
 
 #include "framework/states/IInitializedSubState.h"
 #include "framework/states/MonoStateComponent.h"
+#include "framework/states/StateInstances.h"
 #include "framework/states/StateReferences.h"
 #include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"
@@ -29,9 +30,11 @@ class CountedMultiState : public MonoStateComponent, public IInitializedSubState
 
     // Finish when one child finishes, else when all have.
     virtual bool FinishIfAnyFinish() const = 0;
-    void EnterMainChildren();
+    // False when a child's entry left the composite: the walk ends there.
+    bool EnterMainChildren();
     // After the entry: finished when enough children finished during it, or with none.
     void FinishIfDoneAtEntry();
+    // Every exit starts here, so a walk of the entry under way can tell it was left.
     void LeaveMainChildren();
     void OnRecursiveDataUpdate(IMainBehaviour* main) override;
 
@@ -40,6 +43,7 @@ class CountedMultiState : public MonoStateComponent, public IInitializedSubState
     StateList _instanceStates;
     int _finishCount = 0;
     bool _isInitialized = false;
+    LeaveCount _leaves;
 
   private:
     void OnChildFinished(IActorState* child);
@@ -124,6 +128,7 @@ class GameObjectMultiState : public platform::Cloneable<GameObjectMultiState, Mo
     StateList _instanceStates;
     int _finishCount = 0;
     bool _isInitialized = false;
+    LeaveCount _leaves;
 };
 
 struct SequencedMultiStateAuthored {
@@ -169,6 +174,7 @@ class SequencedMultiState : public platform::Cloneable<SequencedMultiState, Mono
     int _loopCountInFrame = 0;
     int _lastUpdatedFrame = 0;
     platform::RoutineHandle _coroutine;
+    LeaveCount _leaves;
 };
 
 struct RedirectedStateAuthored {

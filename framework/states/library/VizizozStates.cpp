@@ -49,10 +49,14 @@ void VizizozSubStateMachineState::Initialize(IScriptableObjectPool* soPool,
 }
 
 void VizizozSubStateMachineState::OnEnter() {
-    for (const auto& parallel : _parallelStates) {
-        if (IActorState* state = parallel.Get()) state->CheckoutEnter(Main());
+    // A parallel state or the machine's start may leave this state: the exit left them all.
+    const uint32_t entry = _leaves.Now();
+    for (size_t i = 0; i < _parallelStates.size(); ++i) {
+        if (IActorState* state = _parallelStates[i].Get()) state->CheckoutEnter(Main());
+        if (_leaves.Now() != entry) return;
     }
     _stateMachine.Start(Main(), InitialState.Get());
+    if (_leaves.Now() != entry) return;
     // Without a main there is no update to follow.
     _updateBehaviour = platform::InterfaceCast<IUpdateBehaviour>(Main());
     if (IUpdateBehaviour* update = _updateBehaviour.Get()) {
@@ -61,14 +65,17 @@ void VizizozSubStateMachineState::OnEnter() {
 }
 
 void VizizozSubStateMachineState::OnExit() {
-    for (const auto& parallel : _parallelStates) {
-        if (IActorState* state = parallel.Get()) state->CheckoutExit();
+    _leaves.Left();
+    // Those that run: an entry left early has not entered the later ones.
+    for (size_t i = 0; i < _parallelStates.size(); ++i) {
+        if (IActorState* state = _parallelStates[i].Get(); state && state->IsRunning()) state->CheckoutExit();
     }
     if (IUpdateBehaviour* update = _updateBehaviour.Get()) {
         update->RemoveOnUpdate(UpdateAction::Bind<&VizizozSubStateMachineState::Evaluate>(*this));
         _updateBehaviour = nullptr;
     }
-    if (_stateMachine.IsRunning()) _stateMachine.Finish();
+    // Left while the machine still starts: it finishes once started.
+    if (_stateMachine.IsRunning() || _stateMachine.IsStarting()) _stateMachine.Finish();
 }
 
 }  // namespace varnel

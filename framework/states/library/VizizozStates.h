@@ -11,6 +11,7 @@
 #include "framework/states/IActorState.h"
 #include "framework/states/IActorStateTransition.h"
 #include "framework/states/IInitializedSubState.h"
+#include "framework/states/StateInstances.h"
 #include "framework/states/conditions/ConditionCore.h"
 #include "framework/states/conditions/IContinuousCondition.h"
 #include "platform/core/Delegate.h"
@@ -117,6 +118,7 @@ class VizizozSubStateMachineState : public VizizozActorState {
     std::vector<platform::InterfaceRef<IActorState>> _parallelStates;
     // The update source the evaluation was subscribed to.
     platform::InterfaceRef<IUpdateBehaviour> _updateBehaviour;
+    LeaveCount _leaves;
 };
 
 // The light base of transitions built in code.

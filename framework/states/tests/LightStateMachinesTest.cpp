@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/states/LightStateMachine.h"
@@ -19,11 +21,16 @@ class Probe : public LightState<int, LightJournal*> {
   public:
     Probe(int id, LightJournal* journal) : LightState(id, journal) {}
     int next = kStay;
+    // Run once at the end of the next exit, when set.
+    std::function<void()> exitHook;
     void OnMachineStart() override { Note("start"); }
     void OnMachineStop() override { Note("stop"); }
     void OnEnter() override { Note("enter"); }
     void OnUpdate() override { Note("update"); }
-    void OnExit() override { Note("exit"); }
+    void OnExit() override {
+        Note("exit");
+        if (auto hook = std::exchange(exitHook, nullptr)) hook();
+    }
     int EvaluateTransition() override { return next; }
 
   private:
@@ -105,6 +112,17 @@ class Named : public State<LightJournal*> {
     void Note(const char* hook) { Machine().Owner()->push_back(std::string(hook) + " " + Name()); }
 };
 
+// A named state that runs a hook once at the end of its next exit.
+class LeavingNamed : public Named {
+  public:
+    using Named::Named;
+    std::function<void()> exitHook;
+    void OnExit() override {
+        Named::OnExit();
+        if (auto hook = std::exchange(exitHook, nullptr)) hook();
+    }
+};
+
 TEST_F(LightStateMachinesTest, APlainMachineRunsOnlyStartedAndInitialisedAndTakesTheFirstTrueTransition) {
     LightJournal notes;
     StateMachine<LightJournal*> plain(&notes);
@@ -137,6 +155,35 @@ TEST_F(LightStateMachinesTest, APlainMachineRunsOnlyStartedAndInitialisedAndTake
     plain.EnterState(idle);
     toWalk = false;
     plain.Update();
+    EXPECT_EQ(plain.CurrentState(), &run);
+}
+
+TEST_F(LightStateMachinesTest, ASwitchAskedWhileAStateIsLeftWaitsForTheSwitchAndAnUpdateThenDoesNothing) {
+    machine.Start();
+    one->next = 2;
+    two->next = 3;
+    one->exitHook = [this] { machine.Update(); };
+    journal.clear();
+    machine.Update();
+    EXPECT_EQ(journal, (LightJournal{"update 1", "exit 1", "enter 2"})) << "one switch, state 1 left once";
+    EXPECT_EQ(machine.CurrentStateID(), 2);
+
+    LightJournal notes;
+    StateMachine<LightJournal*> plain(&notes);
+    LeavingNamed& idle = plain.CreateState<LeavingNamed>("idle");
+    Named& walk = plain.CreateState<Named>("walk");
+    Named& run = plain.CreateState<Named>("run");
+    plain.AddTransition({&run, &idle});
+    plain.Initialize();
+    plain.Start(idle);
+    notes.clear();
+    idle.exitHook = [&] {
+        plain.EnterState(run);
+        plain.Update();
+    };
+    plain.EnterState(walk);
+    EXPECT_EQ(notes, (LightJournal{"exit idle", "enter walk", "exit walk", "enter run"}))
+        << "the state asked last is entered once the switch to walk is done";
     EXPECT_EQ(plain.CurrentState(), &run);
 }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/foundation/timing/StaticUpdater.h"
+#include "framework/mains/tests/StillActor.h"
 #include "framework/states/StateComponents.h"
+#include "framework/states/tests/StateTestSupport.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/testing/WorldFixture.h"
 
@@ -33,6 +36,16 @@ class Branch : public platform::Cloneable<Branch, BranchMonoStateComponent> {
   protected:
     IActorState* InitialState() override { return first; }
     void OnInitialize(IScriptableObjectPool*) override { ++initializations; }
+};
+
+// Starts in the child it is given.
+class ChildBranch : public platform::Cloneable<ChildBranch, BranchMonoStateComponent> {
+  public:
+    IActorState* initial = nullptr;
+
+  protected:
+    IActorState* InitialState() override { return initial; }
+    void OnInitialize(IScriptableObjectPool*) override {}
 };
 
 class StateComponentsTest : public platform::testing::WorldFixture {};
@@ -76,6 +89,57 @@ TEST_F(StateComponentsTest, ABranchSwitchesOnlyToAnotherChildAndInitialisesOnce)
     EXPECT_TRUE(second->IsRunning());
     branch->SwitchStateIfNotEntered(second);
     EXPECT_TRUE(log.Errors().empty()) << "the current child is not entered again";
+}
+
+TEST_F(StateComponentsTest, ASwitchAskedFromTheChildBeingLeftIsTakenOnceTheSwitchIsDone) {
+    using testing::HookState;
+    struct Case {
+        std::string hook;   // "exit X" or "enter Z": where the branch is asked, during a switch X -> Z
+        std::string asked;  // a child, or "leave" for leaving the branch
+        Strings journal;
+        std::string running;
+    };
+    const Case cases[] = {
+        {"exit X", "Y", {"exit X", "enter Z", "exit Z", "enter Y"}, "Y"},
+        {"exit X", "Z", {"exit X", "enter Z"}, "Z"},
+        {"exit X", "X", {"exit X", "enter Z", "exit Z", "enter X"}, "X"},
+        {"exit X", "leave", {"exit X"}, ""},
+        // From the new child's entry the switch is made at once, as before.
+        {"enter Z", "Y", {"exit X", "enter Z", "exit Z", "enter Y"}, "Y"},
+    };
+    auto* main = platform::SceneObject::Create("Main")->AddComponent<testing::StillActor>();
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.asked + " asked from " + tc.hook);
+        log.Clear();
+        auto journal = std::make_shared<Strings>();
+        HookState x{"X", journal};
+        HookState y{"Y", journal};
+        HookState z{"Z", journal};
+        auto* branch = platform::SceneObject::Create("Branch")->AddComponent<ChildBranch>();
+        branch->initial = &x;
+        branch->Initialize(nullptr);
+        branch->CheckoutEnter(main);
+        journal->clear();
+        testing::Hook ask = [&] {
+            if (tc.asked == "leave") {
+                branch->CheckoutExit();
+                return;
+            }
+            branch->SwitchStateIfNotEntered(tc.asked == "X" ? &x : tc.asked == "Y" ? &y : &z);
+        };
+        (tc.hook == "exit X" ? x.exitHook : z.enterHook) = ask;
+        branch->SwitchStateIfNotEntered(&z);
+        EXPECT_EQ(*journal, tc.journal);
+        Strings running;
+        for (HookState* child : {&x, &y, &z})
+            if (child->IsRunning()) running.push_back(child->label);
+        EXPECT_EQ(running, tc.running.empty() ? Strings{} : Strings{tc.running});
+        EXPECT_EQ(branch->CurrentState() ? dynamic_cast<HookState*>(branch->CurrentState())->label : "",
+                  tc.running);
+        EXPECT_EQ(branch->IsRunning(), !tc.running.empty());
+        EXPECT_EQ(log.Errors(), Strings{});
+        if (branch->IsRunning()) branch->CheckoutExit();
+    }
 }
 
 TEST_F(StateComponentsTest, AStateComponentRefusesToEnterTwiceOrToExitWhenNotRunning) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
@@ -20,6 +21,7 @@
 namespace varnel {
 namespace {
 
+using testing::HookState;
 using testing::Journal;
 using testing::ProbeState;
 using testing::TickingActor;
@@ -165,6 +167,60 @@ TEST_F(StateMachineComponentTest, AMoldedMachineRunsItsCodeTransitionsAndTagsIts
     EXPECT_EQ(a.enters, 0);
     door->CheckoutExit();
     EXPECT_FALSE(actor->Tags().contains("busy"));
+}
+
+TEST_F(StateMachineComponentTest, AMachineLeftWhileItStartsIsFinishedOnceStartedAndEnteredAgainRunsOnce) {
+    struct Case {
+        bool fromListener;  // else from the initial state's entry
+        bool reenter;       // the outer machine switches into the component again, else away from it
+    };
+    for (const Case tc : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(std::string(tc.reenter ? "entered again" : "left") + " from " +
+                     (tc.fromListener ? "the inner start's listener" : "the inner initial state's entry"));
+        journal->clear();
+        log.Clear();
+        HookState x{"X", journal};
+        ProbeState other{"O", journal};
+        ProbeState away{"T", journal};
+        auto* component = platform::SceneObject::Create("Inner")->AddComponent<CountingMachine>();
+        component->_actorStateMachine.Data().InitialState = &x;
+        component->Initialize(pool);
+        ActorStateMachine outer;
+        outer.Initialize({}, pool);
+        outer.Start(actor, &other);
+        journal->clear();
+        testing::Hook ask = [&] {
+            outer.SetState(tc.reenter ? static_cast<IActorState*>(component) : &away);
+        };
+        if (tc.fromListener) {
+            component->StateMachine().onStateTransition().Add(
+                nullptr, 1,
+                [&ask](IActorState*, IActorState*, IActorStateTransition*) { testing::Fire(ask); });
+        } else {
+            x.enterHook = ask;
+        }
+        outer.SetState(component);
+        if (tc.reenter) {
+            EXPECT_EQ(*journal, (Strings{"exit O", "enter X", "exit X", "enter X"})) << "a fresh run of X";
+            EXPECT_TRUE(component->IsRunning());
+            EXPECT_TRUE(component->StateMachine().IsRunning());
+            EXPECT_EQ(component->StateMachine().CurrentState(), &x);
+            EXPECT_TRUE(x.IsRunning());
+            EXPECT_EQ(actor->Subscribers(), 1) << "one evaluation subscription";
+        } else {
+            EXPECT_EQ(*journal, (Strings{"exit O", "enter X", "enter T", "exit X"}));
+            EXPECT_FALSE(component->IsRunning());
+            EXPECT_FALSE(component->StateMachine().IsRunning());
+            EXPECT_EQ(component->StateMachine().CurrentState(), nullptr);
+            EXPECT_FALSE(x.IsRunning());
+            EXPECT_EQ(outer.CurrentState(), &away);
+            EXPECT_EQ(actor->Subscribers(), 0) << "no update left behind by the left component";
+        }
+        EXPECT_EQ(log.Errors(), Strings{});
+        outer.Finish();
+        EXPECT_FALSE(x.IsRunning());
+        EXPECT_EQ(actor->Subscribers(), 0);
+    }
 }
 
 }  // namespace

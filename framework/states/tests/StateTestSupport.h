@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/foundation/pools/GeneralScriptableObjectPool.h"
@@ -12,10 +14,12 @@
 #include "framework/states/ActorState.h"
 #include "framework/states/ActorStateMachine.h"
 #include "framework/states/ActorStateTransition.h"
+#include "framework/states/MonoStateComponent.h"
 #include "framework/states/library/VizizozStates.h"
 #include "platform/core/Event.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"
+#include "platform/objects/SceneObject.h"
 
 namespace varnel::testing {
 
@@ -39,6 +43,55 @@ class ProbeState : public VizizozActorState {
         if (finishOnEnter) Finish();
     }
     void OnExit() override { journal->push_back("exit " + label); }
+};
+
+using Hook = std::function<void()>;
+
+// Runs a hook once, if armed.
+inline void Fire(Hook& hook) {
+    if (Hook armed = std::exchange(hook, nullptr)) armed();
+}
+
+// A probe state whose entry and exit each run a hook once.
+class HookState : public ProbeState {
+  public:
+    using ProbeState::ProbeState;
+    Hook enterHook;
+    Hook exitHook;
+
+  protected:
+    void OnEnter() override {
+        ProbeState::OnEnter();
+        Fire(enterHook);
+    }
+    void OnExit() override {
+        ProbeState::OnExit();
+        Fire(exitHook);
+    }
+};
+
+// A state component that writes its entries and exits into a journal and runs a hook once on each.
+class HookComponent : public platform::Cloneable<HookComponent, MonoStateComponent> {
+  public:
+    Journal journal;
+    Hook enterHook;
+    Hook exitHook;
+
+    static HookComponent* Make(const std::string& name, Journal journal) {
+        auto* state = platform::SceneObject::Create(name)->AddComponent<HookComponent>();
+        state->journal = std::move(journal);
+        return state;
+    }
+
+  protected:
+    void OnAnyEnter() override {
+        journal->push_back("enter " + Name());
+        Fire(enterHook);
+    }
+    void OnAnyExit() override {
+        journal->push_back("exit " + Name());
+        Fire(exitHook);
+    }
 };
 
 // An asset state that writes into a journal shared with its clones.

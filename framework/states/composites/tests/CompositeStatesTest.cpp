@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/fields/tests/FieldBlackboard.h"
 #include "framework/foundation/pools/GeneralScriptableObjectPool.h"
 #include "framework/mains/tests/StillActor.h"
+#include "framework/states/ActorStateMachine.h"
 #include "framework/states/composites/CompositeStates.h"
+#include "framework/states/tests/StateTestSupport.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/testing/WorldFixture.h"
@@ -71,6 +74,63 @@ TEST_F(CompositeStatesTest, AMultiStateFinishesWhenAllOrAnyOfItsChildrenHaveFini
         multi->CheckoutExit();
         EXPECT_FALSE(instant->IsRunning());
         EXPECT_FALSE(later->IsRunning());
+    }
+}
+
+TEST_F(CompositeStatesTest, AMultiStateLeftWhileItEntersItsChildrenLeavesEveryChildItEntered) {
+    using testing::HookComponent;
+    struct Case {
+        std::string asking;  // the child whose entry asks the machine to switch
+        bool reenter;        // into the multi state again, else away from it
+        Strings journal;
+    };
+    const Case cases[] = {
+        {"P", false, {"enter P", "exit P"}},
+        {"C1", false, {"enter P", "enter C1", "exit C1", "exit P"}},
+        {"C2", false, {"enter P", "enter C1", "enter C2", "exit C1", "exit C2", "exit P"}},
+        {"Q",
+         false,
+         {"enter P", "enter C1", "enter C2", "enter Q", "exit C1", "exit C2", "exit P", "exit Q"}},
+        {"C1",
+         true,
+         {"enter P", "enter C1", "exit C1", "exit P", "enter P", "enter C1", "enter C2", "enter Q"}},
+    };
+    auto* main = platform::SceneObject::Create("Main")->AddComponent<testing::StillActor>();
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.asking + (tc.reenter ? " enters the multi state again" : " leaves the multi state"));
+        log.Clear();
+        auto journal = std::make_shared<Strings>();
+        HookComponent* parallel = HookComponent::Make("P", journal);
+        HookComponent* first = HookComponent::Make("C1", journal);
+        HookComponent* second = HookComponent::Make("C2", journal);
+        HookComponent* after = HookComponent::Make("Q", journal);
+        auto* multi = platform::SceneObject::Create("Multi")->AddComponent<MultiStateComponent>();
+        multi->_parallelStates = {parallel};
+        multi->_configuredStates = {FieldOf(first), FieldOf(second)};
+        multi->_afterParallelStates = {after};
+        multi->Initialize(pool);
+        testing::ProbeState away{"T", journal};
+        ActorStateMachine machine;
+        machine.Initialize({}, pool);
+        machine.Start(main, &away);
+        const std::vector<HookComponent*> children{parallel, first, second, after};
+        for (HookComponent* child : children) {
+            if (child->Name() == tc.asking)
+                child->enterHook = [&] {
+                    machine.SetState(tc.reenter ? static_cast<IActorState*>(multi) : &away);
+                };
+        }
+        journal->clear();
+        machine.SetState(multi);
+        Strings expected{"exit T"};
+        expected.insert(expected.end(), tc.journal.begin(), tc.journal.end());
+        if (!tc.reenter) expected.push_back("enter T");
+        EXPECT_EQ(*journal, expected);
+        EXPECT_EQ(multi->IsRunning(), tc.reenter);
+        for (HookComponent* child : children) EXPECT_EQ(child->IsRunning(), tc.reenter) << child->Name();
+        EXPECT_EQ(log.Errors(), Strings{});
+        machine.Finish();
+        for (HookComponent* child : children) EXPECT_FALSE(child->IsRunning()) << child->Name();
     }
 }
 
