@@ -8,6 +8,7 @@
 #include "framework/variables/EngineKeys.h"
 #include "platform/core/Errors.h"
 #include "platform/core/InterfaceCast.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Log.h"
 #include "platform/core/RefMap.h"
 #include "platform/objects/SceneObject.h"
@@ -89,22 +90,57 @@ void Actor::StopIfNot() {
     if (IsRunning()) Stop();
 }
 
-void Actor::CheckoutBegin() {
-    for (StateField& field : _runningStates) {
+namespace {
+
+// Counts a stop walk under way for as long as it walks, also when a hook throws.
+struct WalkCount {
+    explicit WalkCount(int& count) : count(count) { ++count; }
+    ~WalkCount() { --count; }
+    WalkCount(const WalkCount&) = delete;
+    WalkCount& operator=(const WalkCount&) = delete;
+    int& count;
+};
+
+}  // namespace
+
+bool Actor::CheckoutBegin() {
+    // A running state may destroy the actor's object: its memory stays until the walk is done.
+    platform::detail::EngineScope scope;
+    const uint32_t checkout = ++_checkouts;
+    auto overtaken = [&] { return IsDestroyed() || _checkouts != checkout; };
+    // Begun from inside a stop walk (a running state's exit): the states it has not left yet stay.
+    const bool insideStop = _stopWalks > 0;
+    for (size_t i = 0; i < _runningStates.size(); ++i) {
+        StateField& field = _runningStates[i];
         field.InitializeIfNeedsInitialize(SOPool());
-        if (IActorState* state = field.State()) state->CheckoutEnter(this);
+        IActorState* state = field.State();
+        if (!state || (insideStop && state->IsRunning())) continue;
+        state->CheckoutEnter(this);
+        if (overtaken()) return false;
     }
     onMainBegin()(*this);
+    if (overtaken()) return false;
     _onActorBegin(*this);
+    return !overtaken();
 }
 
-void Actor::CheckoutStop() {
-    for (StateField& field : _runningStates) {
-        IActorState* state = field.State();
-        if (state && state->IsRunning()) state->CheckoutExit();
+bool Actor::CheckoutStop() {
+    platform::detail::EngineScope scope;
+    const uint32_t checkout = ++_checkouts;
+    auto overtaken = [&] { return IsDestroyed() || _checkouts != checkout; };
+    {
+        WalkCount walking(_stopWalks);
+        for (size_t i = 0; i < _runningStates.size(); ++i) {
+            IActorState* state = _runningStates[i].State();
+            if (!state || !state->IsRunning()) continue;
+            state->CheckoutExit();
+            if (overtaken()) return false;
+        }
     }
     onMainStop()(*this);
+    if (overtaken()) return false;
     _onActorStopped(*this);
+    return !overtaken();
 }
 
 void Actor::OnUpdateDataRecursively() {
@@ -123,7 +159,12 @@ void Actor::Finish() {
             platform::Log::Message("Object is already finalizing! Ignoring command" + Name(), this);
         return;
     }
-    Stop();
+    {
+        // A running state's exit may destroy the object: then its own teardown has finished it.
+        platform::detail::EngineScope scope;
+        Stop();
+        if (IsDestroyed()) return;
+    }
     _isFinishing = true;
     FinishAction();
     _isFinishing = false;

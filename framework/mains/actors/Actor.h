@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -165,10 +166,13 @@ class Actor : public MainBehaviour,
                             const ActionKey<>* beginKey, const ActionKey<>* stopKey,
                             const char* beginLine = nullptr);
     // Enters the running states (initialising those that need it), then raises onMainBegin and
-    // onActorBegin.
-    void CheckoutBegin();
-    // Leaves the running states that run, then raises onMainStop and onActorStopped.
-    void CheckoutStop();
+    // onActorBegin. False when, meanwhile, a running state or a listener began or stopped the
+    // actor again, or destroyed its object: the later checkout stands, the rest of this one is
+    // dropped, and the caller goes no further either.
+    bool CheckoutBegin();
+    // Leaves the running states that run, then raises onMainStop and onActorStopped; false as for
+    // CheckoutBegin.
+    bool CheckoutStop();
     void OnUpdateDataRecursively() override;
 
     bool _isInitialized = false;
@@ -186,6 +190,11 @@ class Actor : public MainBehaviour,
     bool _isBeingDestroyed = false;
     bool _isDataPrepared = false;
     bool _isRegisteredToPoolMember = false;
+    // Counts the begin and stop checkouts, so a walk can tell that a hook checked the actor out
+    // again under it.
+    uint32_t _checkouts = 0;
+    // Stop walks under way: a begin from inside one keeps the states that walk has not left yet.
+    int _stopWalks = 0;
 
   private:
     platform::Event<> _onActorInitializedBlackboardBeforeInitializeAction;

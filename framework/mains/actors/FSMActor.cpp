@@ -62,9 +62,10 @@ void FSMActor::Begin() {
 
 void FSMActor::OnTransitionWhileBeginning(IActorState*, IActorState* to, IActorStateTransition*) {
     if (!_isTrackingForActiveAfterBeginning || !Reaches(to, _activeState)) return;
-    CheckoutBegin();
+    // Untracked first: a running state or listener that stops and begins the actor again tracks anew.
     _rootStateMachine.onStateTransition().Remove<&FSMActor::OnTransitionWhileBeginning>(*this);
     _isTrackingForActiveAfterBeginning = false;
+    CheckoutBegin();
 }
 
 void FSMActor::Stop() {
@@ -79,9 +80,9 @@ void FSMActor::Stop() {
 
 void FSMActor::OnTransitionWhileStopping(IActorState*, IActorState* to, IActorStateTransition*) {
     if (!_isTrackingForInactiveAfterStopping || !Reaches(to, _inactiveState)) return;
-    CheckoutStop();
     _rootStateMachine.onStateTransition().Remove<&FSMActor::OnTransitionWhileStopping>(*this);
     _isTrackingForInactiveAfterStopping = false;
+    CheckoutStop();
 }
 
 void FSMActor::RemapRefs(const platform::RefMap& map) {

@@ -40,7 +40,8 @@ void MonoActor::Begin() {
 void MonoActor::Stop() {
     Actor::Stop();
     onStop.Invoke();
-    CheckoutStop();
+    // Begun again or destroyed from inside the stop: the stop actions no longer apply.
+    if (!CheckoutStop()) return;
     if (_stopMeansReturnPool) {
         GOPoolMember* member = PoolMember();
         if (!member)

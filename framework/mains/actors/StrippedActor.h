@@ -9,13 +9,13 @@ namespace varnel {
 // while it is not yet running and left while it still runs.
 class StrippedActor : public platform::Cloneable<StrippedActor, Actor> {
   public:
+    // A state that stops or begins the actor again, or destroys it, from inside the walk has the
+    // last word on the running flag.
     void Begin() override {
-        CheckoutBegin();
-        Actor::Begin();
+        if (CheckoutBegin()) Actor::Begin();
     }
     void Stop() override {
-        CheckoutStop();
-        Actor::Stop();
+        if (CheckoutStop()) Actor::Stop();
     }
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/mains/IActor.h"
@@ -17,6 +19,9 @@ class SlotState : public platform::Cloneable<SlotState, MonoStateComponent> {
   public:
     bool finishOnEnter = false;
     std::vector<std::string>* journal = nullptr;
+    // Run once at the end of the next entry or exit, when set.
+    std::function<void()> enterHook;
+    std::function<void()> exitHook;
 
     static SlotState* Make(const std::string& name, bool finishOnEnter = false,
                            std::vector<std::string>* journal = nullptr,
@@ -31,8 +36,12 @@ class SlotState : public platform::Cloneable<SlotState, MonoStateComponent> {
     void OnAnyEnter() override {
         Note("enter");
         if (finishOnEnter) FinishIfNot();
+        if (auto hook = std::exchange(enterHook, nullptr)) hook();
     }
-    void OnAnyExit() override { Note("exit"); }
+    void OnAnyExit() override {
+        Note("exit");
+        if (auto hook = std::exchange(exitHook, nullptr)) hook();
+    }
 
   private:
     void Note(const std::string& what) {

@@ -96,9 +96,10 @@ void PanelActor::Begin() {
 
 void PanelActor::OnTransitionWhileBeginning(IActorState*, IActorState* to, IActorStateTransition*) {
     if (!_isTrackingForActiveAfterBeginning || !Reaches(to, _visibleState)) return;
-    CheckoutBegin();
+    // Untracked first: a running state or listener that stops and begins the actor again tracks anew.
     _rootStateMachine.onStateTransition().Remove<&PanelActor::OnTransitionWhileBeginning>(*this);
     _isTrackingForActiveAfterBeginning = false;
+    CheckoutBegin();
 }
 
 void PanelActor::Stop() {
@@ -113,9 +114,9 @@ void PanelActor::Stop() {
 
 void PanelActor::OnTransitionWhileStopping(IActorState*, IActorState* to, IActorStateTransition*) {
     if (!_isTrackingForInactiveAfterStopping || !Reaches(to, _hiddenState)) return;
-    CheckoutStop();
     _rootStateMachine.onStateTransition().Remove<&PanelActor::OnTransitionWhileStopping>(*this);
     _isTrackingForInactiveAfterStopping = false;
+    CheckoutStop();
 }
 
 void PanelActor::Update() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "framework/states/ActorStateTransition.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"
+#include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/testing/WorldFixture.h"
 
@@ -176,6 +178,126 @@ TEST_F(FSMActorTest, AFinishedActorInitialisesAgainWithoutErrors) {
     Step();
     EXPECT_EQ(journal, (Strings{"enter Initialize", "exit Initialize", "enter Inactive"}));
     EXPECT_EQ(log.Errors(), Strings{});
+}
+
+// The slot states of the root machine that run now.
+Strings RunningSlots(FSMActor& actor) {
+    Strings running;
+    for (StateField* slot : {&actor._initializeState, &actor._inactiveState, &actor._beginningState,
+                             &actor._activeState, &actor._stoppingState}) {
+        if (IActorState* state = slot->State(); state && state->IsRunning()) running.push_back(state->Name());
+    }
+    return running;
+}
+
+TEST_F(FSMActorTest, AStopOrBeginAskedWhileTheRunningStatesFollowIsTakenOnceTheRootStateIsEntered) {
+    enum class Where { RunningEntry, BeginListener, RunningExit, StopListener };
+    const Strings stopsAfterBegin{"exit Inactive running",
+                                  "enter Beginning running",
+                                  "exit Beginning running",
+                                  "enter Running running",
+                                  "begin event",
+                                  "enter Active",
+                                  "exit Active",
+                                  "enter Stopping",
+                                  "exit Stopping",
+                                  "exit Running",
+                                  "stop event",
+                                  "enter Inactive"};
+    const Strings beginsAfterStop{"exit Active",
+                                  "enter Stopping",
+                                  "exit Stopping",
+                                  "exit Running",
+                                  "stop event",
+                                  "enter Inactive running",
+                                  "exit Inactive running",
+                                  "enter Beginning running",
+                                  "exit Beginning running",
+                                  "enter Running running",
+                                  "begin event",
+                                  "enter Active running"};
+    struct Case {
+        Where where;
+        const Strings& journal;
+        const char* current;
+    };
+    const Case cases[] = {
+        {Where::RunningEntry, stopsAfterBegin, "Inactive"},
+        {Where::BeginListener, stopsAfterBegin, "Inactive"},
+        {Where::RunningExit, beginsAfterStop, "Active"},
+        {Where::StopListener, beginsAfterStop, "Active"},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(static_cast<int>(tc.where));
+        log.Clear();
+        FSMActor* actor = Make(true);
+        auto* running = dynamic_cast<SlotState*>(actor->_runningStates[0].MonoState.Get());
+        actor->InitializeIfNot();
+        const bool duringBegin = tc.where == Where::RunningEntry || tc.where == Where::BeginListener;
+        std::function<void()> ask = [actor, duringBegin] {
+            if (duringBegin) {
+                actor->Stop();
+            } else {
+                actor->Begin();
+            }
+        };
+        if (tc.where == Where::RunningEntry) running->enterHook = ask;
+        if (tc.where == Where::RunningExit) running->exitHook = ask;
+        if (tc.where == Where::BeginListener)
+            actor->onActorBegin().Add(this, "ask", [&ask](IActor&) {
+                if (auto hook = std::exchange(ask, nullptr)) hook();
+            });
+        if (tc.where == Where::StopListener)
+            actor->onActorStopped().Add(this, "ask", [&ask](IActor&) {
+                if (auto hook = std::exchange(ask, nullptr)) hook();
+            });
+        if (!duringBegin) actor->Begin();
+        journal.clear();
+        if (duringBegin) {
+            actor->Begin();
+        } else {
+            actor->Stop();
+        }
+        EXPECT_EQ(journal, tc.journal);
+        EXPECT_EQ(Current(*actor), tc.current);
+        EXPECT_EQ(RunningSlots(*actor), Strings{tc.current}) << "one root state runs";
+        EXPECT_EQ(actor->IsRunning(), !duringBegin);
+        EXPECT_EQ(running->IsRunning(), !duringBegin);
+        EXPECT_EQ(log.Errors(), Strings{});
+        actor->onActorBegin().Remove(this, "ask");
+        actor->onActorStopped().Remove(this, "ask");
+    }
+}
+
+TEST_F(FSMActorTest, AnActorDestroyedByARunningStateFinishesItsMachineWithoutReadingFreedMemory) {
+    for (bool fromEntry : {true, false}) {
+        SCOPED_TRACE(fromEntry ? "from the running state's entry" : "from the running state's exit");
+        log.Clear();
+        FSMActor* actor = Make(true);
+        auto* running = dynamic_cast<SlotState*>(actor->_runningStates[0].MonoState.Get());
+        std::vector<IActorState*> slots;
+        for (StateField* slot : {&actor->_initializeState, &actor->_inactiveState, &actor->_beginningState,
+                                 &actor->_activeState, &actor->_stoppingState})
+            slots.push_back(slot->State());
+        actor->InitializeIfNot();
+        std::function<void()> destroy = [actor] { platform::DestroyImmediate(actor->GetSceneObject()); };
+        if (!fromEntry) actor->Begin();
+        (fromEntry ? running->enterHook : running->exitHook) = destroy;
+        journal.clear();
+        if (fromEntry) {
+            actor->Begin();
+        } else {
+            actor->Stop();
+        }
+        // The destruction's finish, asked while the machine switched, finishes it once switched.
+        EXPECT_EQ(journal, fromEntry ? (Strings{"exit Inactive running", "enter Beginning running",
+                                                "exit Beginning running", "enter Running running",
+                                                "enter Active", "exit Active"})
+                                     : (Strings{"exit Active", "enter Stopping", "exit Stopping",
+                                                "exit Running", "enter Inactive", "exit Inactive"}));
+        for (IActorState* slot : slots) EXPECT_FALSE(slot->IsRunning()) << slot->Name();
+        EXPECT_EQ(log.Errors(), Strings{});
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/foundation/pools/GeneralScriptableObjectPool.h"
@@ -204,6 +206,133 @@ TEST_F(PanelActorTest, ACommandHandlerTurnsTheCommandsOfItsKeyIntoTheActorsOpera
     Command(keeper->_immediateAppearCommand.Get(), key);
     EXPECT_FALSE(handler->IsRunning());
     EXPECT_EQ(Current(*actor), "none") << "the handler left with the finish";
+}
+
+TEST_F(PanelActorTest, AShowOrHideAskedWhileThePanelBeginsOrStopsIsTakenOnceItsPhaseIsEntered) {
+    enum class Where { BeginListener, ContentEntry, StopListener };
+    struct Case {
+        Where where;
+        const char* ask;
+        Strings journal;
+        const char* current;
+        bool running;         // the actor's running flag
+        bool contentRunning;  // its running state, left or entered once the phase completes
+    };
+    const Case cases[] = {
+        {Where::BeginListener,
+         "Hide",
+         {"exit Showing", "enter Content", "begin event", "enter Visible", "exit Visible", "enter Hiding"},
+         "Hiding",
+         false,
+         true},
+        {Where::BeginListener,
+         "ImmediateHide",
+         {"exit Showing", "enter Content", "begin event", "enter Visible", "exit Visible",
+          "enter ImmediateHiding", "exit ImmediateHiding", "enter Hidden"},
+         "Hidden",
+         true,
+         true},
+        // A one-shot pop-up: its content closes the panel as it opens.
+        {Where::ContentEntry,
+         "Hide",
+         {"exit Showing", "enter Content", "begin event", "enter Visible", "exit Visible", "enter Hiding"},
+         "Hiding",
+         false,
+         true},
+        {Where::ContentEntry,
+         "ImmediateHide",
+         {"exit Showing", "enter Content", "begin event", "enter Visible", "exit Visible",
+          "enter ImmediateHiding", "exit ImmediateHiding", "enter Hidden"},
+         "Hidden",
+         true,
+         true},
+        {Where::StopListener,
+         "Show",
+         {"exit Hiding", "exit Content", "stop event", "enter Hidden", "exit Hidden", "enter Showing"},
+         "Showing",
+         true,
+         false},
+        {Where::StopListener,
+         "ImmediateShow",
+         {"exit Hiding", "exit Content", "stop event", "enter Hidden", "exit Hidden",
+          "enter ImmediateShowing", "exit ImmediateShowing", "enter Visible"},
+         "Visible",
+         false,
+         false},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(std::string(tc.ask) + (tc.where == Where::BeginListener  ? " from a begin listener"
+                                            : tc.where == Where::ContentEntry ? " from the content's entry"
+                                                                              : " from a stop listener"));
+        log.Clear();
+        PanelActor* actor = Make();
+        NoteState* content = NoteState::Make("Content", &journal);
+        actor->_runningStates.emplace_back().MonoState = content;
+        actor->InitializeIfNot();
+        journal.clear();
+        std::function<void()> beginHook;
+        std::function<void()> stopHook;
+        // After the fixture's listeners, which write the events into the journal.
+        actor->onActorBegin().Add(this, "ask", [&beginHook](IActor&) {
+            if (auto hook = std::exchange(beginHook, nullptr)) hook();
+        });
+        actor->onActorStopped().Add(this, "ask", [&stopHook](IActor&) {
+            if (auto hook = std::exchange(stopHook, nullptr)) hook();
+        });
+        // The phase states that run now: one, the current one, when all is well.
+        auto runningPhases = [actor] {
+            Strings running;
+            for (StateField* slot : {&actor->_initializeState, &actor->_hiddenState, &actor->_showingState,
+                                     &actor->_visibleState, &actor->_hidingState,
+                                     &actor->_immediateShowingState, &actor->_immediateHidingState}) {
+                if (IActorState* state = slot->State(); state && state->IsRunning())
+                    running.push_back(state->Name());
+            }
+            return running;
+        };
+        std::function<void()> ask = [actor, what = std::string(tc.ask)] {
+            if (what == "Hide") actor->Hide();
+            if (what == "ImmediateHide") actor->ImmediateHide();
+            if (what == "Show") actor->Show();
+            if (what == "ImmediateShow") actor->ImmediateShow();
+        };
+        if (tc.where == Where::StopListener) {
+            actor->Show();
+            showing->FinishIfNot();
+            Step();
+            journal.clear();
+            stopHook = ask;
+            actor->Hide();
+            journal.clear();
+            hiding->FinishIfNot();
+        } else {
+            (tc.where == Where::BeginListener ? beginHook : content->enterHook) = ask;
+            actor->Show();
+            journal.clear();
+            showing->FinishIfNot();
+        }
+        Step();
+        EXPECT_EQ(journal, tc.journal);
+        EXPECT_EQ(Current(*actor), tc.current);
+        EXPECT_EQ(runningPhases(), Strings{tc.current}) << "one phase runs";
+        EXPECT_EQ(actor->IsRunning(), tc.running);
+        EXPECT_EQ(content->IsRunning(), tc.contentRunning);
+        // The phase asked last completes as any other.
+        journal.clear();
+        if (Current(*actor) == "Hiding") {
+            hiding->FinishIfNot();
+            Step();
+            EXPECT_EQ(journal, (Strings{"exit Hiding", "exit Content", "stop event", "enter Hidden"}));
+            EXPECT_FALSE(content->IsRunning());
+        } else if (Current(*actor) == "Showing") {
+            showing->FinishIfNot();
+            Step();
+            EXPECT_EQ(journal, (Strings{"exit Showing", "enter Content", "begin event", "enter Visible"}));
+            EXPECT_TRUE(content->IsRunning());
+        }
+        EXPECT_EQ(log.Errors(), Strings{});
+        platform::DestroyImmediate(actor->GetSceneObject());
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/events/PanelSignalContainers.h"
@@ -19,6 +21,8 @@ class NoteState : public platform::Cloneable<NoteState, MonoStateComponent> {
   public:
     bool finishOnEnter = false;
     std::vector<std::string>* journal = nullptr;
+    // Run once at the end of the next entry, when set.
+    std::function<void()> enterHook;
 
     static NoteState* Make(const std::string& name, std::vector<std::string>* journal,
                            bool finishOnEnter = false) {
@@ -32,6 +36,7 @@ class NoteState : public platform::Cloneable<NoteState, MonoStateComponent> {
     void OnAnyEnter() override {
         if (journal) journal->push_back("enter " + Name());
         if (finishOnEnter) FinishIfNot();
+        if (auto hook = std::exchange(enterHook, nullptr)) hook();
     }
     void OnAnyExit() override {
         if (journal) journal->push_back("exit " + Name());
