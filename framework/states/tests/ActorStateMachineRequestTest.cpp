@@ -239,12 +239,17 @@ TEST_F(ActorStateMachineRequestTest, TheLastRequestMadeWhileSwitchingStandsAndAL
 }
 
 TEST_F(ActorStateMachineRequestTest, AnEvaluationAskedWhileSwitchingDoesNothingAndTheSwitchEvaluatesAfter) {
-    bool toC = false;
-    machine.AddCallbackTransition(testing::Callback(&b, &c, &toC, true, 5));
+    // The old state's exit raises conditions out of A and out of B, then asks for an evaluation:
+    // the one out of the state just left is not taken, the one out of the new state is.
+    bool fromA = false;
+    bool fromB = false;
+    machine.AddCallbackTransition(testing::Callback(&a, &c, &fromA, true, 5));
+    machine.AddCallbackTransition(testing::Callback(&b, &c, &fromB, true, 6));
     machine.Start(nullptr, &a);
     journal->clear();
     a.exitHook = [&] {
-        toC = true;
+        fromA = true;
+        fromB = true;
         machine.EvaluateTransitions();
     };
     machine.SetState(&b);
