@@ -9,6 +9,39 @@
 
 namespace varnel {
 
+namespace detail {
+
+// Calls `visit` on every live member of `members` in order, each once, members that join on the way
+// included; one that leaves before its turn is not reached. `changes` counts the joins and leaves of
+// the list, so a call may add, remove or destroy members: the walk reads the list afresh after it,
+// never one the call rebuilt. `stands()`, asked after every call, says whether the holder of the
+// list is still there; when it is not the walk ends without reading the list again, false then.
+template <class I, class Stands, class F>
+bool ForEachMemberOnce(const std::vector<platform::InterfaceRef<I>>& members, const uint64_t& changes,
+                       Stands&& stands, F&& visit) {
+    std::vector<const void*> reached;  // sorted
+    uint64_t seen = changes;
+    for (size_t at = 0;;) {
+        // After a change the members not yet reached are looked for from the front again.
+        if (changes != seen) {
+            seen = changes;
+            at = 0;
+        }
+        while (at < members.size() &&
+               (!members[at] || std::binary_search(reached.begin(), reached.end(), members[at].Identity())))
+            ++at;
+        if (at >= members.size()) return true;
+        I* member = members[at].Get();
+        const void* id = members[at].Identity();
+        reached.insert(std::lower_bound(reached.begin(), reached.end(), id), id);
+        ++at;
+        visit(*member);
+        if (!stands()) return false;
+    }
+}
+
+}  // namespace detail
+
 // The membership of a group of mains: the members in order of joining, weakly held, and their
 // sorted identities for look-ups that neither hash nor allocate once the group has held as many.
 template <class I>
@@ -50,33 +83,13 @@ class MemberGroupCore {
             return true;
         });
     }
-    // Calls `visit` on every live member in order, each once, members that join on the way
-    // included; one that leaves before its turn is not reached. A call may add, remove or destroy
-    // members: the walk reads the membership afresh after it, never a list the call rebuilt. The
-    // walk ends when `group`, the object holding this membership, is destroyed on the way; false then.
+    // Calls `visit` on every live member in order, each once (detail::ForEachMemberOnce). The walk
+    // ends when `group`, the object holding this membership, is destroyed on the way; false then.
     template <class F>
     bool ForEachOnce(const platform::Object& group, F&& visit) {
         const platform::Ref<const platform::Object> alive(&group);
-        std::vector<const void*> reached;  // sorted
-        uint64_t seen = _changes;
-        for (size_t at = 0;;) {
-            // After a change the members not yet reached are looked for from the front again.
-            if (_changes != seen) {
-                seen = _changes;
-                at = 0;
-            }
-            while (at < _members.size() &&
-                   (!_members[at] ||
-                    std::binary_search(reached.begin(), reached.end(), _members[at].Identity())))
-                ++at;
-            if (at >= _members.size()) return true;
-            I* member = _members[at].Get();
-            const void* id = _members[at].Identity();
-            reached.insert(std::lower_bound(reached.begin(), reached.end(), id), id);
-            ++at;
-            visit(*member);
-            if (!alive) return false;
-        }
+        return detail::ForEachMemberOnce(
+            _members, _changes, [&alive] { return static_cast<bool>(alive); }, visit);
     }
     // The live members in order.
     const std::vector<I*>& View() {

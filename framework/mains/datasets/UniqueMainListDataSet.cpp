@@ -28,6 +28,7 @@ void UniqueMainListDataSet::Add(IMainBehaviour& main) {
         return;
     }
     _mainList.emplace_back(&main);
+    ++_changes;
     _onAdded.Raise(*this, main);
     _onChanged.Raise(*this);
 }
@@ -40,6 +41,7 @@ void UniqueMainListDataSet::Remove(IMainBehaviour& main) {
     }
     auto found = std::find(_mainList.begin(), _mainList.end(), &main);
     if (found != _mainList.end()) _mainList.erase(found);
+    ++_changes;
     _onRemoved.Raise(*this, main);
     _onChanged.Raise(*this);
 }

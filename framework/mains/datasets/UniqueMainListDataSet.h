@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "framework/mains/MemberGroupCore.h"
 #include "framework/mains/datasets/MBDataSet.h"
 #include "platform/core/Event.h"
 #include "platform/core/InterfaceRef.h"
@@ -21,8 +23,16 @@ class UniqueMainListDataSet : public MBDataSet<UniqueMainListDataSet> {
     explicit UniqueMainListDataSet(std::string listID) : _listID(std::move(listID)) {}
 
     const std::string& ListID() const { return _listID; }
-    // The live members in order of addition.
+    // The live members in order of addition, as they stand now: a walk that calls out on them walks
+    // with ForEachMain instead.
     std::vector<IMainBehaviour*> MainList() const;
+    // Every live member in order, each once: those that join on the way are reached too, those that
+    // leave or are destroyed before their turn are not. The list lives for the whole process.
+    template <class F>
+    void ForEachMain(F&& visit) const {
+        detail::ForEachMemberOnce(
+            _mainList, _changes, [] { return true; }, visit);
+    }
     // The first live member, or nullptr; allocates nothing, so per-frame lookups can use it.
     IMainBehaviour* First() const;
     int Count() const { return static_cast<int>(_mainSet.size()); }
@@ -41,6 +51,8 @@ class UniqueMainListDataSet : public MBDataSet<UniqueMainListDataSet> {
     // Weak, so a main destroyed without leaving never dangles here.
     std::vector<platform::InterfaceRef<IMainBehaviour>> _mainList;
     std::unordered_set<const IMainBehaviour*> _mainSet;
+    // Counts joins and leaves, so a walk knows when a call it made changed the list.
+    uint64_t _changes = 0;
     ListEvent _onAdded;
     ListEvent _onRemoved;
     platform::Event<UniqueMainListDataSet&> _onChanged;

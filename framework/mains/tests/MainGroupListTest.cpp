@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,57 @@ TEST_F(MainGroupListTest, AListRefusesARepeatedAddAndAnAbsentRemoval) {
         (std::vector<std::string>{
             "You've already added main with name Hero1 to Players list, something is wrong with your logic",
             "Main with name Hero1 is already doesn't exist in Players UniqueMainListDataSet"}));
+}
+
+// A walk whose call on the first member destroys, removes, adds or moves members: every member that
+// stays in the list is reached once, one that joins on the way too, one that went before its turn not.
+TEST_F(MainGroupListTest, AWalkReachesEveryMemberThatStaysOnceWhateverItsCallsDoToTheList) {
+    using Members = std::map<std::string, IMainBehaviour*>;
+    struct Case {
+        const char* call;
+        std::function<void(UniqueMainListDataSet&, Members&)> act;
+        std::vector<std::string> reached;
+    };
+    const auto make = [](const std::string& name) {
+        return platform::SceneObject::Create(name)->AddComponent<testing::StillActor>();
+    };
+    const Case cases[] = {
+        {"destroys B",
+         [](UniqueMainListDataSet&, Members& m) { platform::DestroyImmediate(m["B"]->GetSceneObject()); },
+         {"A", "C"}},
+        {"removes B", [](UniqueMainListDataSet& list, Members& m) { list.Remove(*m["B"]); }, {"A", "C"}},
+        {"adds D",
+         [&](UniqueMainListDataSet& list, Members&) { list.Add(*make("D")); },
+         {"A", "B", "C", "D"}},
+        {"removes itself and joins again",
+         [](UniqueMainListDataSet& list, Members& m) {
+             list.Remove(*m["A"]);
+             list.Add(*m["A"]);
+         },
+         {"A", "B", "C"}},
+        {"moves B to the end",
+         [](UniqueMainListDataSet& list, Members& m) {
+             list.Remove(*m["B"]);
+             list.Add(*m["B"]);
+         },
+         {"A", "C", "B"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        UniqueMainListDataSet list("Walked");
+        Members members;
+        for (const char* name : {"A", "B", "C"}) {
+            members[name] = make(name);
+            list.Add(*members[name]);
+        }
+        std::vector<std::string> reached;
+        list.ForEachMain([&](IMainBehaviour& main) {
+            reached.push_back(main.Name());
+            if (reached.size() == 1) c.act(list, members);
+        });
+        EXPECT_EQ(reached, c.reached);
+    }
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(MainGroupListTest, TagEventsRepeatAndTagsReadAbsentBeforeInitialisation) {

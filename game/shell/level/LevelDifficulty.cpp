@@ -1,8 +1,11 @@
 #include "game/shell/level/LevelDifficulty.h"
 
+#include <utility>
+
 #include "framework/character/RodiNumericAttributeDataSet.h"
 #include "game/agents/QVAttributes.h"
 #include "game/common/QVMainGroups.h"
+#include "platform/core/InterfaceRef.h"
 
 namespace qv {
 
@@ -14,15 +17,21 @@ void Scale(varnel::RodiNumericAttributeDataSet& attribute, float rate) {
 
 void QVLevelDifficultyHandleState::OnBBMainEnter() {
     const QVLevelDifficultyDataSet& rates = Main()->GetDataSet<QVLevelDifficultyDataSet>();
-    varnel::UniqueMainListDataSet* enemies = QVMainGroups::NormalEnemyGroup();
+    const varnel::UniqueMainListDataSet* enemies = QVMainGroups::NormalEnemyGroup();
     if (!enemies) return;
-    for (varnel::IMainBehaviour* enemy : enemies->MainList()) {
-        Scale(QVAttributes::GetCooldownMultiplier(*enemy), rates.CooldownRate());
-        Scale(QVAttributes::GetPower(*enemy), rates.PowerRate());
-        Scale(QVAttributes::GetProjectileSpeedMultiplier(*enemy), rates.ProjectileSpeedRate());
-        Scale(QVAttributes::GetAimingSpeedMultiplier(*enemy), rates.AimingSpeedRate());
-        Scale(QVAttributes::GetHealth(*enemy), rates.HealthRate());
-    }
+    using Getter = varnel::RodiNumericAttributeDataSet& (*)(varnel::IMainBehaviour&);
+    const std::pair<Getter, float> scaled[] = {
+        {&QVAttributes::GetCooldownMultiplier, rates.CooldownRate()},
+        {&QVAttributes::GetPower, rates.PowerRate()},
+        {&QVAttributes::GetProjectileSpeedMultiplier, rates.ProjectileSpeedRate()},
+        {&QVAttributes::GetAimingSpeedMultiplier, rates.AimingSpeedRate()},
+        {&QVAttributes::GetHealth, rates.HealthRate()}};
+    // Each change is heard at once, and a listener may destroy an enemy or change the group.
+    enemies->ForEachMain([&scaled](varnel::IMainBehaviour& enemy) {
+        const platform::InterfaceRef<varnel::IMainBehaviour> alive(&enemy);
+        for (const auto& [attribute, rate] : scaled)
+            if (alive) Scale(attribute(enemy), rate);
+    });
 }
 
 }  // namespace qv

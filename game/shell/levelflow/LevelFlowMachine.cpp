@@ -187,9 +187,11 @@ void QVLevelFlowPlaying::SetDisableOfAll(platform::Template* disable) {
          {QVMainGroups::PlayerGroup(), QVMainGroups::SpecialEnemyGroup(), QVMainGroups::NormalEnemyGroup(),
           QVMainGroups::BossGroup()}) {
         if (!group) continue;
-        for (varnel::IMainBehaviour* main : group->MainList())
-            if (auto* receiver = main->TryGetDataSet<varnel::RodiDisableReceiverDataSet>())
+        // A disable's listeners may destroy a main or change the group.
+        group->ForEachMain([disable](varnel::IMainBehaviour& main) {
+            if (auto* receiver = main.TryGetDataSet<varnel::RodiDisableReceiverDataSet>())
                 receiver->SetActiveDisablePrefab(disable);
+        });
     }
 }
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/shell/camera/CameraFollow.h"
 #include "game/shell/tests/LevelFlowRunWorld.h"
+#include "platform/objects/Objects.h"
 #include "platform/objects/Time.h"
 #include "platform/rendering/PostProcessVolume.h"
 
@@ -51,6 +55,65 @@ TEST_F(LevelFlowMachineTest, PlayStartsUnfrozenLiftsEveryDisableAndReappliesItWh
     data->SetShouldEndTrigger(true);
     Step(1, 0.1f);
     EXPECT_EQ(receiver.ActiveDisablePrefab(), disable);
+}
+
+// A listener of a lifted disable that destroys, removes or adds normal enemies as play starts: each
+// main that stays in the groups has its disable lifted, and none that was destroyed is read.
+TEST_F(LevelFlowMachineTest, PlayLiftsTheDisableOfEveryMainThatStaysWhenADisableListenerChangesTheGroup) {
+    enum class Outcome { Lifted, Disabled, Gone };
+    using Enemies = std::map<std::string, QVMain*>;
+    struct Case {
+        const char* hook;
+        // Run once, as A's disable is lifted.
+        std::function<void(Enemies&)> act;
+        std::map<std::string, Outcome> outcome;
+    };
+    auto* disable = platform::DataAsset::Create<platform::Template>("Frozen");
+    disable->Root()->AddComponent<varnel::RodiCharacterDisableObject>()->_priority = 5;
+    const auto enemy = [disable](Enemies& enemies, const std::string& name) {
+        QVMain* made = Character(name);
+        made->GetDataSet<varnel::RodiDisableReceiverDataSet>().SetActiveDisablePrefab(disable);
+        Group("Normals").Add(*made);
+        enemies[name] = made;
+    };
+    const auto destroy = [](Enemies& enemies, const std::string& name) {
+        platform::DestroyImmediate(enemies[name]->GetSceneObject());
+        enemies.erase(name);
+    };
+    using enum Outcome;
+    const Case cases[] = {
+        {"it destroys B",
+         [&](Enemies& enemies) { destroy(enemies, "B"); },
+         {{"A", Lifted}, {"B", Gone}, {"C", Lifted}}},
+        {"it takes B out of the normal enemies",
+         [](Enemies& enemies) { Group("Normals").Remove(*enemies["B"]); },
+         {{"A", Lifted}, {"B", Disabled}, {"C", Lifted}}},
+        {"it adds a disabled D to the normal enemies",
+         [&](Enemies& enemies) { enemy(enemies, "D"); },
+         {{"A", Lifted}, {"B", Lifted}, {"C", Lifted}, {"D", Lifted}}},
+    };
+    Begin();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hook);
+        for (varnel::IMainBehaviour* left : Group("Normals").MainList()) Group("Normals").Remove(*left);
+        playing->CheckoutExitIfRunning();
+        Enemies enemies;
+        for (const char* name : {"A", "B", "C"}) enemy(enemies, name);
+        bool heard = false;
+        enemies["A"]->GetDataSet<varnel::RodiDisableReceiverDataSet>().onIsDisabledChanged().Add(
+            &owner, "hook", [&](varnel::IMainBehaviour*, bool, bool) {
+                if (!std::exchange(heard, true)) c.act(enemies);
+            });
+        playing->CheckoutEnter(flowMain);
+        EXPECT_TRUE(heard);
+        for (const auto& [name, outcome] : c.outcome) {
+            SCOPED_TRACE(name);
+            ASSERT_EQ(enemies.contains(name), outcome != Gone);
+            if (outcome == Gone) continue;
+            EXPECT_EQ(enemies[name]->GetDataSet<varnel::RodiDisableReceiverDataSet>().IsDisabled(),
+                      outcome == Disabled);
+        }
+    }
 }
 
 TEST_F(LevelFlowMachineTest, TheCourseIsMeasuredAlongTheSplineBeforeTheEndPoint) {
