@@ -1,5 +1,8 @@
 #include "framework/states/library/ActivationStates.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "framework/foundation/engine/KGameObjectExtension.h"
 #include "framework/mains/MainGroups.h"
 #include "framework/mains/actors/Actor.h"
@@ -44,23 +47,21 @@ void ActorGroupActivationState::OnActorEnter() {
     _actorGroup.Set(_actorGroupCVK->Get(*board));
     ActorGroup* group = _actorGroup.Get() ? _actorGroup.Get()->Value().Get() : nullptr;
     if (!group) return;
-    group->EnsureInitialized();
-    // A copy: beginning a member may change the group.
-    std::vector<IActor*> members = group->Actors();
-    for (IActor* member : members) {
-        member->InitializeIfNot();
-        member->Begin();
-    }
+    // The group's own walk: a member's hook may add, remove or destroy members, or the group.
+    group->ForEachActor([held = platform::Ref<ActorGroup>(group)](IActor& member) {
+        const platform::InterfaceRef<IActor> alive(&member);
+        member.InitializeIfNot();
+        // One that its own initialisation destroyed or took out of the group is not begun.
+        if (alive && held && held->ContainsActor(member)) member.Begin();
+    });
 }
 
 void ActorGroupActivationState::OnActorExit() {
     ActorGroup* group = _actorGroup.Get() ? _actorGroup.Get()->Value().Get() : nullptr;
     if (!group) return;
-    group->EnsureInitialized();
-    std::vector<IActor*> members = group->Actors();
-    for (IActor* member : members) {
-        if (auto* actor = platform::InterfaceCast<varnel::Actor>(member)) actor->Stop();
-    }
+    group->ForEachActor([](IActor& member) {
+        if (auto* actor = platform::InterfaceCast<varnel::Actor>(&member)) actor->Stop();
+    });
 }
 
 void ActorGroupThresholdSetBoolState::OnActorEnter() {
@@ -116,6 +117,29 @@ bool RelationActivationState::Selected(const RelationKey& key) const {
     return _onlyWithKeys ? _activatedKeySet.contains(&key) : !_ignoredKeySet.contains(&key);
 }
 
+template <class F>
+bool RelationActivationState::ForEachSelected(F&& act) {
+    const platform::Ref<RelationActivationState> self(this);
+    std::vector<const RelationKey*> reached;  // sorted
+    for (;;) {
+        IRelationObject* owned = _owned.Get();
+        if (!owned) return false;
+        // The table as it stands: the last call may have changed it.
+        const RelationKey* next = nullptr;
+        MainBehaviour* main = nullptr;
+        for (const auto& [key, relation] : owned->Objects()) {
+            if (!Selected(*key) || std::binary_search(reached.begin(), reached.end(), key)) continue;
+            next = key;
+            main = OwnerOf(relation.Get());
+            break;
+        }
+        if (!next) return true;
+        reached.insert(std::lower_bound(reached.begin(), reached.end(), next), next);
+        if (main) act(*main);
+        if (!self) return false;
+    }
+}
+
 void RelationActivationState::OnActorEnter() {
     _owned = platform::InterfaceCast<IRelationObject>(Main());
     if (!_wasInitialized) {
@@ -127,16 +151,12 @@ void RelationActivationState::OnActorEnter() {
     }
     IRelationObject* owned = _owned.Get();
     if (!owned) return;
-    // Beginning one may change the table: each pass walks a copy.
-    const RelationTable table = owned->Objects();
-    for (const auto& [key, relation] : table) {
-        if (MainBehaviour* main = Selected(*key) ? OwnerOf(relation.Get()) : nullptr) main->InitializeIfNot();
-    }
-    for (const auto& [key, relation] : table) {
-        if (MainBehaviour* main = Selected(*key) ? OwnerOf(relation.Get()) : nullptr) main->BeginIfNot();
-    }
+    // Heard from before the passes, so a relation removed once begun is stopped. Each pass reaches
+    // every selected relation once: one added on the way too, one removed before its turn not.
     owned->AddOnRelationAdded(RelationCallback::Bind<&RelationActivationState::OnRelationAdded>(*this));
     owned->AddOnRelationRemoved(RelationCallback::Bind<&RelationActivationState::OnRelationRemoved>(*this));
+    if (!ForEachSelected([](MainBehaviour& main) { main.InitializeIfNot(); })) return;
+    ForEachSelected([](MainBehaviour& main) { main.BeginIfNot(); });
 }
 
 void RelationActivationState::OnRelationAdded(const RelationKey& key, IRelationObject* relation) {
@@ -153,12 +173,8 @@ void RelationActivationState::OnRelationRemoved(const RelationKey& key, IRelatio
 }
 
 void RelationActivationState::OnActorExit() {
+    if (!ForEachSelected([](MainBehaviour& main) { main.StopIfNot(); })) return;
     IRelationObject* owned = _owned.Get();
-    if (!owned) return;
-    const RelationTable table = owned->Objects();
-    for (const auto& [key, relation] : table) {
-        if (MainBehaviour* main = Selected(*key) ? OwnerOf(relation.Get()) : nullptr) main->StopIfNot();
-    }
     owned->RemoveOnRelationAdded(RelationCallback::Bind<&RelationActivationState::OnRelationAdded>(*this));
     owned->RemoveOnRelationRemoved(
         RelationCallback::Bind<&RelationActivationState::OnRelationRemoved>(*this));

@@ -116,6 +116,10 @@ class RelationActivationState : public platform::Cloneable<RelationActivationSta
 
   private:
     bool Selected(const RelationKey& key) const;
+    // Calls `act` on the owner main of every selected relation, each once (see the source). False
+    // when the relations' owner or this state went on the way.
+    template <class F>
+    bool ForEachSelected(F&& act);
     void OnRelationAdded(const RelationKey& key, IRelationObject* relation);
     void OnRelationRemoved(const RelationKey& key, IRelationObject* relation);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "framework/mains/relations/RelationObject.h"
 #include "framework/states/library/ActivationStates.h"
 #include "framework/states/library/tests/LibraryFixture.h"
+#include "platform/objects/Objects.h"
 #include "platform/objects/Template.h"
 
 namespace varnel {
@@ -15,17 +18,20 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
-// An actor that writes its initialisation, begin and stop into a shared journal.
+// An actor that writes its initialisation, begin and stop into a shared journal, and raises its
+// begin and stop events.
 class JournalActor : public platform::Cloneable<JournalActor, testing::StillActor> {
   public:
     std::shared_ptr<Journal> journal = std::make_shared<Journal>();
     void Begin() override {
         journal->push_back("begin " + Name());
         StillActor::Begin();
+        CheckoutBegin();
     }
     void Stop() override {
         journal->push_back("stop " + Name());
         StillActor::Stop();
+        CheckoutStop();
     }
 
   protected:
@@ -67,6 +73,85 @@ TEST_F(ActivationStatesTest, AnActorAndAGroupRunWhileTheStateRuns) {
     held->CheckoutExit();
     EXPECT_EQ(*journal, (Journal{"stop A", "stop B", "stop Held"}));
     EXPECT_FALSE(held->IsFinished());
+}
+
+// A member's hook that destroys, removes or adds members while the group state begins or stops
+// them: every member that stays in the group is initialised, begun and stopped once, and no other.
+TEST_F(ActivationStatesTest, TheGroupStateReachesEveryMemberThatStaysInTheGroupOnce) {
+    struct Members {
+        ActorGroup* group;
+        JournalActor* a;
+        JournalActor* b;
+        JournalActor* c;
+    };
+    struct Case {
+        const char* hook;
+        std::function<void(Members&)> arm;
+        Journal entered;
+        Journal left;
+    };
+    const auto destroy = [](JournalActor* member) { platform::DestroyImmediate(member->GetSceneObject()); };
+    const Journal all = {"init A", "begin A", "init B", "begin B", "init C", "begin C"};
+    const Journal withoutB = {"init A", "begin A", "init C", "begin C"};
+    // A destroyed once initialised stops on its way out.
+    const Journal withoutA = {"init A", "stop A", "init B", "begin B", "init C", "begin C"};
+    const std::vector<Case> cases = {
+        {"A's initialise listener destroys B",
+         [&](Members& m) { m.a->onInitialized().Add(self, "hook", [&destroy, &m] { destroy(m.b); }); },
+         withoutB,
+         {"stop A", "stop C"}},
+        {"A's begin listener destroys B",
+         [&](Members& m) {
+             m.a->onActorBegin().Add(self, "hook", [&destroy, &m](IActor&) { destroy(m.b); });
+         },
+         withoutB,
+         {"stop A", "stop C"}},
+        {"A's begin listener takes B out of the group",
+         [this](Members& m) {
+             m.a->onActorBegin().Add(self, "hook", [&m](IActor&) { m.group->RemoveActor(*m.b); });
+         },
+         withoutB,
+         {"stop A", "stop C"}},
+        {"A's begin listener adds D to the group",
+         [this](Members& m) {
+             m.a->onActorBegin().Add(self, "hook", [this, &m](IActor&) { m.group->AddActor(*Member("D")); });
+         },
+         {"init A", "begin A", "init B", "begin B", "init C", "begin C", "init D", "begin D"},
+         {"stop A", "stop B", "stop C", "stop D"}},
+        {"A's initialise listener destroys A",
+         [&](Members& m) { m.a->onInitialized().Add(self, "hook", [&destroy, &m] { destroy(m.a); }); },
+         withoutA,
+         {"stop B", "stop C"}},
+        {"A's initialise listener takes A out of the group",
+         [this](Members& m) { m.a->onInitialized().Add(self, "hook", [&m] { m.group->RemoveActor(*m.a); }); },
+         {"init A", "init B", "begin B", "init C", "begin C"},
+         {"stop B", "stop C"}},
+        {"A's stop listener destroys B",
+         [&](Members& m) {
+             m.a->onActorStopped().Add(self, "hook", [&destroy, &m](IActor&) { destroy(m.b); });
+         },
+         all,
+         // B stops on its way out, and is not reached after.
+         {"stop A", "stop B", "stop C"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hook);
+        journal->clear();
+        Members m{platform::SceneObject::Create("Group")->AddComponent<ActorGroup>(), Member("A"),
+                  Member("B"), Member("C")};
+        for (JournalActor* member : {m.a, m.b, m.c}) m.group->AddActor(*member);
+        auto* state = AddState<ActorGroupActivationState>();
+        state->_actorGroupCVK =
+            Bind<ActorGroupCVK>(Board(), std::string("group ") + c.hook, platform::Ref<ActorGroup>(m.group));
+        c.arm(m);
+        state->CheckoutEnter(self);
+        EXPECT_EQ(*journal, c.entered);
+        for (IActor* member : m.group->Actors()) EXPECT_TRUE(member->IsRunning()) << member->Name();
+        journal->clear();
+        state->CheckoutExit();
+        EXPECT_EQ(*journal, c.left);
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+    }
 }
 
 TEST_F(ActivationStatesTest, TheGroupCountSetsTheBoolAtEachChangeOnly) {
@@ -178,6 +263,80 @@ TEST_F(ActivationStatesTest, SelectedRelativesRunWhileTheRelationStateRuns) {
     only->CheckoutEnter(self);
     relations->AddRelation(*later.key, later.relation);
     EXPECT_EQ(*journal, Journal{}) << "only-with-keys and no keys activates nothing";
+}
+
+// A relative's hook that changes the relations while the relation state begins them: what the
+// state began is what it stops, and a relative whose relation went is not left running.
+TEST_F(ActivationStatesTest, TheRelationStateStopsEveryRelativeItBeganWhenAHookChangesTheRelations) {
+    struct Case {
+        const char* hook;
+        // Called once, from the first relative begun, with that relative's and the other's name.
+        std::function<void(const std::string&, const std::string&)> act;
+        // Who runs once the state is entered (the first relative begun, the other, the late one).
+        bool firstRuns, otherRuns, lateRuns;
+    };
+    std::map<std::string, JournalActor*> actors;
+    std::map<std::string, RelationKey*> keys;
+    RelationObject* relations = nullptr;
+    const std::vector<Case> cases = {
+        {"the first begun removes the other's relation",
+         [&](const std::string&, const std::string& other) { relations->RemoveRelation(*keys[other]); }, true,
+         false, false},
+        {"the first begun removes its own relation",
+         [&](const std::string& first, const std::string&) { relations->RemoveRelation(*keys[first]); },
+         false, true, false},
+        {"the first begun destroys the other",
+         [&](const std::string&, const std::string& other) {
+             platform::DestroyImmediate(actors[other]->GetSceneObject());
+             actors.erase(other);
+         },
+         true, false, false},
+        {"the first begun adds a relation",
+         [&](const std::string&, const std::string&) {
+             JournalActor* late = Member("Late");
+             auto* theirs = late->GetSceneObject()->AddComponent<RelationObject>();
+             theirs->_mainObject = late;
+             actors["Late"] = late;
+             relations->AddRelation(*platform::DataAsset::Create<RelationKey>("Late"), theirs);
+         },
+         true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hook);
+        JournalActor* owner = MakeActor<JournalActor>("Owner");
+        relations = owner->GetSceneObject()->AddComponent<RelationObject>();
+        relations->_mainObject = owner;
+        owner->_relationObject = relations;
+        actors.clear();
+        keys.clear();
+        std::string first;
+        for (const std::string name : {"A", "B"}) {
+            JournalActor* actor = Member(name);
+            auto* theirs = actor->GetSceneObject()->AddComponent<RelationObject>();
+            theirs->_mainObject = actor;
+            keys[name] = platform::DataAsset::Create<RelationKey>(name);
+            relations->_relationSetupList.push_back({keys[name], theirs});
+            actors[name] = actor;
+            actor->onActorBegin().Add(self, "hook", [&, name](IActor&) {
+                if (!first.empty()) return;
+                first = name;
+                c.act(name, name == "A" ? "B" : "A");
+            });
+        }
+        auto* state = owner->GetSceneObject()->AddComponent<RelationActivationState>();
+        state->CheckoutEnter(owner);
+        ASSERT_FALSE(first.empty());
+        const std::string other = first == "A" ? "B" : "A";
+        auto runs = [&](const std::string& name) {
+            return actors.contains(name) && actors[name]->IsRunning();
+        };
+        EXPECT_EQ(runs(first), c.firstRuns);
+        EXPECT_EQ(runs(other), c.otherRuns);
+        EXPECT_EQ(runs("Late"), c.lateRuns);
+        state->CheckoutExit();
+        for (const auto& [name, actor] : actors) EXPECT_FALSE(actor->IsRunning()) << name << " left running";
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+    }
 }
 
 TEST_F(ActivationStatesTest, MainsNamedByVariablesAreInitialisedButNotBegunAndTemplatesAreSkipped) {
