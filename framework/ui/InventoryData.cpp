@@ -153,7 +153,7 @@ void InventoryData::Serialize() {
 void InventoryData::Deserialize() {
     _itemDictionary.Clear();
     if (_serializedJson_itemDictionary.empty()) return;
-    nlohmann::json counts = nlohmann::json::parse(_serializedJson_itemDictionary, nullptr, false);
+    const nlohmann::json counts = platform::JsonValue::ParseOrDiscarded(_serializedJson_itemDictionary);
     if (!counts.is_object()) {
         platform::Log::Error("Inventory '" + _displayName +
                              "': the stored counts are not a table and are not read back");

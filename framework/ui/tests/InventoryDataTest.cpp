@@ -13,6 +13,7 @@
 #include "framework/ui/InventoryKeys.h"
 #include "framework/ui/InventoryVBOs.h"
 #include "framework/ui/InventoryWrapper.h"
+#include "platform/io/JsonValue.h"
 #include "platform/io/SaveFiles.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/SceneObject.h"
@@ -527,6 +528,50 @@ TEST_F(StoredInventoryTest, AMistypedFieldOfAStoredInventoryCostsNoneOfTheOthers
         EXPECT_EQ(read->_autoRemoveKeysOnZeroAmount, c.autoRemove);
         EXPECT_EQ(read->GetItemCount("coin"), c.coins);
         EXPECT_EQ(read->GetItemCount("Katana"), c.coins ? 1 : 0);
+        EXPECT_EQ(log.Errors(), Strings{c.error});
+    }
+}
+
+// Counts text in a save file that is no table of counts, nested past the depth bound among it, is
+// damaged: none of its counts is read back and one line says so; text at the bound is read.
+TEST_F(StoredInventoryTest, StoredCountsNestedPastTheDepthBoundAreDamagedAndNotReadBack) {
+    const auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::string damaged = "Inventory 'Player': the stored counts are not a table and are not read back";
+    struct Case {
+        const char* name;
+        std::string counts;
+        int coins;
+        std::string error;
+    };
+    // The table is one level, so a value nested 255 deep stands at the bound.
+    const Case cases[] = {
+        {"at the bound", R"({"coin": 12, "gem": )" + nested(255) + "}", 12,
+         "Inventory 'Player': the entry 'gem' is no 32-bit count and is not read back: " +
+             std::string(77, '[') + "..."},
+        {"one level past it", R"({"coin": 12, "gem": )" + nested(256) + "}", 0, damaged},
+        {"far past it", R"({"coin": 12, "gem": )" + nested(100000) + "}", 0, damaged},
+        {"no JSON", R"({"coin": 12, )", 0, damaged},
+    };
+    auto authored = std::make_shared<InventoryData>();
+    authored->_displayName = "Player";
+    authored->SetItemCount("coin", 290);
+    ConfigurableBlackboard* board = PlayerBoard(authored);
+    std::string last;
+    ASSERT_TRUE(VSerialization::PrepareBlackboardSave(boardKey, last));
+    const nlohmann::json saved =
+        platform::JsonValue::Parse(platform::SaveFiles::LoadText("Inventory", "Player.save", ""));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nlohmann::json stored = saved;
+        stored["value"]["value"]["_serializedJson_itemDictionary"] = c.counts;
+        platform::SaveFiles::SaveText("Inventory", stored.dump(), "Player.save");
+        log.Clear();
+        key->Get(*board)->SetValue(std::make_shared<InventoryData>());
+        EXPECT_TRUE(VSerialization::ReadBlackboardSave(boardKey));
+        std::shared_ptr<InventoryData> read = key->Get(*board)->Value();
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->GetItemCount("coin"), c.coins);
+        EXPECT_FALSE(read->ContainsKey("gem"));
         EXPECT_EQ(log.Errors(), Strings{c.error});
     }
 }
