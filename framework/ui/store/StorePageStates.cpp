@@ -42,6 +42,7 @@ void BuildStorePage(MonoStateComponent& state, StorePageBuildAuthored& page) {
         platform::SceneObject* instance = platform::Instantiate(prefab, page._storeDisplayerParent.Get());
         auto* displayer = instance->GetComponentInChildren<varnel::Actor>(true);
         if (!displayer) continue;
+        const platform::Ref<varnel::Actor> built(displayer);
         displayer->PrepareDataIfNot();
         IVariableBlackboard& board = displayer->VariableBlackboard();
         if (page._itemBlackboardCVK)
@@ -51,8 +52,10 @@ void BuildStorePage(MonoStateComponent& state, StorePageBuildAuthored& page) {
             if (auto* variable = page._itemKeyCVK->Get(board)) variable->SetValue(key->Key());
         if (page._addedRelationToDisplayer && state.Actor())
             displayer->TryAddRelation(*page._addedRelationToDisplayer, state.Actor());
+        // Its own initialisation or begin may destroy it: then it is not begun and joins no group.
         displayer->InitializeIfNot();
-        displayer->BeginIfNot();
+        if (built) displayer->BeginIfNot();
+        if (!built) continue;
         if (ActorGroup* group = page._displayerGroup.Get()) group->AddActor(*displayer);
     }
 }

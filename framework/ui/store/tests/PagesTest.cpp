@@ -25,24 +25,29 @@ class PagesTest : public testing::StoreFixture {
   protected:
     PagesTest() {
         tileBoard->AddAndCreate<platform::Ref<ItemRepresentationList>>(*listKey, nullptr);
-        // The displayer template: an actor with a tile blackboard that holds the item's key and data.
-        displayerTemplate->SetActive(false);
-        auto* board = displayerTemplate->AddComponent<StoreItemDisplayerBlackboard>();
+        MakeDisplayer<MonoActor>(displayerTemplate);
+    }
+    // The displayer template: an actor with a tile blackboard that holds the item's key and data.
+    template <class A>
+    A* MakeDisplayer(SceneObject* made) {
+        made->SetActive(false);
+        auto* board = made->AddComponent<StoreItemDisplayerBlackboard>();
         board->_itemBlackboardCVK = itemBoard;
         board->_itemKeyCVK = itemKey;
         board->_isActivatedCVK = activated;
-        auto* displayer = displayerTemplate->AddComponent<MonoActor>();
+        auto* displayer = made->AddComponent<A>();
         displayer->_varnelVariableBlackboard = board;
-        auto* relations = displayerTemplate->AddComponent<RelationObject>();
+        auto* relations = made->AddComponent<RelationObject>();
         relations->_mainObject = displayer;
         displayer->_relationObject = relations;
+        return displayer;
     }
-    ItemRepresentationList* List(const Strings& keys) {
+    ItemRepresentationList* List(const Strings& keys, SceneObject* made = nullptr) {
         std::vector<ItemKPToSVBPair> pairs;
         for (const std::string& key : keys) {
             ScriptableVariableBlackboard* data = ItemData(key + " data", 1);
-            data->SetValueOrCreateNewAndSet(*prefabKey,
-                                            platform::Boxed(platform::Ref<SceneObject>(displayerTemplate)));
+            data->SetValueOrCreateNewAndSet(
+                *prefabKey, platform::Boxed(platform::Ref<SceneObject>(made ? made : displayerTemplate)));
             pairs.push_back({Item(key), data});
         }
         auto* list = DataAsset::Create<ItemRepresentationList>("List");
@@ -113,6 +118,46 @@ TEST_F(PagesTest, APageBuildsOneBegunDisplayerPerItemOnEveryEntryAndARebuildRepl
     rebuild->_reconstructEvent->Raise();
     Step();
     EXPECT_EQ(Built().size(), 3u) << "a state that has left does not rebuild";
+}
+
+// A displayer that calls its hook after its own initialisation and after its own begin.
+class HookedDisplayer : public platform::Cloneable<HookedDisplayer, MonoActor> {
+  public:
+    using Hook = std::function<void(HookedDisplayer&, const std::string& step)>;
+    void InitializeIfNot() override {
+        MonoActor::InitializeIfNot();
+        (*hook)(*this, "initialise");
+    }
+    void Begin() override {
+        MonoActor::Begin();
+        (*hook)(*this, "begin");
+    }
+    // Shared by the template and its copies.
+    std::shared_ptr<Hook> hook = std::make_shared<Hook>([](HookedDisplayer&, const std::string&) {});
+};
+
+// A displayer that its own initialisation or begin destroys is not begun and joins no group; the
+// page goes on with the next item.
+TEST_F(PagesTest, ADisplayerDestroyedByItsOwnInitialisationOrBeginJoinsNoGroup) {
+    for (const std::string step : {"initialise", "begin"}) {
+        SCOPED_TRACE(step);
+        auto* made = SceneObject::Create("Hooked");
+        *MakeDisplayer<HookedDisplayer>(made)->hook = [this, step](HookedDisplayer& displayer,
+                                                                   const std::string& now) {
+            if (now == step && itemKey->Get(displayer.VariableBlackboard())->Value() == "b")
+                platform::DestroyImmediate(displayer.GetSceneObject());
+        };
+        Show(List({"a", "b", "c"}, made));
+        auto* build = Builder<InitializeStorePanelPage>();
+        build->CheckoutEnter(&tile);
+        EXPECT_EQ(Built(), (Strings{"a", "c"}));
+        ASSERT_EQ(group->Actors().size(), 2u);
+        for (IActor* displayer : group->Actors()) EXPECT_TRUE(displayer->IsRunning());
+        EXPECT_EQ(log.Errors(), Strings{});
+        build->CheckoutExit();
+        platform::DestroyChildren(parent->GetTransform());
+        Step();
+    }
 }
 
 class PageChoiceTest : public testing::StoreFixture {
