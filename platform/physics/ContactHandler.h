@@ -16,7 +16,9 @@ class Collider;
 // exit, and one that joins again reports what it touches at the next step; one that gains or loses
 // a body stays in the physics and keeps its contacts. Each call goes to the handlers as they stand
 // when it begins: one destroyed by an earlier handler is not called, one added meanwhile hears from
-// the next call on, and once a handler has taken either collider out the pair's report ends there.
+// the next call on, and once a handler has taken either collider out the pair's report ends there. A
+// collider taken out during the report hears nothing more of it even when it is back at once, and
+// meets what it touches afresh at the next step.
 // Staying pairs are reported only while some component wants them: such a component also derives
 // from ContactStayListener, so levels without one pay nothing for stays.
 class ContactStayListener {

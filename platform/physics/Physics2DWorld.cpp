@@ -49,10 +49,10 @@ bool Overlap(const Collider2D& a, const Collider2D& b) {
 enum class Phase { Exit, Enter, Stay };
 
 // The handlers on the collider's object, then on its body's object, each object's as they stand when
-// its walk begins. One destroyed by an earlier handler is not called, and the walk ends once a handler
-// has taken either collider out.
-template <class Call>
-void ForEachHandler(Collider2D& self, Collider2D& other, Call&& call) {
+// its walk begins. One destroyed by an earlier handler is not called, and the walk ends once the pair
+// is no longer `live`.
+template <class Live, class Call>
+void ForEachHandler(Collider2D& self, const Live& live, Call&& call) {
     auto visit = [&](const SceneObject& object) {
         const ComponentSnapshot components(object);
         for (Component* component : components) {
@@ -64,7 +64,7 @@ void ForEachHandler(Collider2D& self, Collider2D& other, Call&& call) {
                 continue;
             }
             detail::InvokeInScope(component, [&] { call(*handler); });
-            if (!self.IsActiveAndEnabled() || !other.IsActiveAndEnabled()) return false;
+            if (!live()) return false;
         }
         return true;
     };
@@ -75,9 +75,10 @@ void ForEachHandler(Collider2D& self, Collider2D& other, Call&& call) {
     }
 }
 
-void Deliver(Collider2D& self, Collider2D& other, bool trigger, Phase phase) {
+template <class Live>
+void Deliver(Collider2D& self, Collider2D& other, bool trigger, Phase phase, const Live& live) {
     if (trigger) {
-        ForEachHandler(self, other, [&](IContactHandler2D& handler) {
+        ForEachHandler(self, live, [&](IContactHandler2D& handler) {
             if (phase == Phase::Enter) handler.OnTriggerEnter2D(other);
             if (phase == Phase::Stay) handler.OnTriggerStay2D(other);
             if (phase == Phase::Exit) handler.OnTriggerExit2D(other);
@@ -94,7 +95,7 @@ void Deliver(Collider2D& self, Collider2D& other, bool trigger, Phase phase) {
     const Vector2 between = other.WorldCenter() - self.WorldCenter();
     collision.contacts.push_back({(self.WorldCenter() + other.WorldCenter()) * 0.5f,
                                   between.Normalized() * -1.0f, 0.0f, &self, &other});
-    ForEachHandler(self, other, [&](IContactHandler2D& handler) {
+    ForEachHandler(self, live, [&](IContactHandler2D& handler) {
         if (phase == Phase::Enter) handler.OnCollisionEnter2D(collision);
         if (phase == Phase::Stay) handler.OnCollisionStay2D(collision);
         if (phase == Phase::Exit) handler.OnCollisionExit2D(collision);
@@ -116,6 +117,7 @@ void Physics2DWorld::Add(Collider2D& collider) {
 void Physics2DWorld::Remove(Collider2D& collider) {
     std::erase(_colliders, Ref<Collider2D>(&collider));
     std::erase_if(_pairs, [&](const Pair& pair) { return pair.a == &collider || pair.b == &collider; });
+    if (_reporting) _leftWhileReporting.push_back(&collider);
 }
 
 void Physics2DWorld::Step() {
@@ -167,19 +169,27 @@ void Physics2DWorld::StepNow() {
     std::erase_if(_pairs, [&](const Pair& pair) { return pair.stamp != _stamp; });
     _reporting = true;
     struct Reporting {
-        bool& reporting;
-        ~Reporting() { reporting = false; }
-    } reporting{_reporting};
+        Physics2DWorld& world;
+        ~Reporting() {
+            world._reporting = false;
+            world._leftWhileReporting.clear();
+        }
+    } reporting{*this};
+    // Enabled, and never switched off since the report began: one switched off and on again
+    // meanwhile has ended the contacts in hand and begins its own at the next step.
+    auto touching = [this](const Collider2D* collider) {
+        return collider && collider->IsActiveAndEnabled() &&
+               std::find(_leftWhileReporting.begin(), _leftWhileReporting.end(), collider) ==
+                   _leftWhileReporting.end();
+    };
     const std::pair<const std::vector<Pair>*, Phase> phases[] = {
         {&_ended, Phase::Exit}, {&_began, Phase::Enter}, {&_stayed, Phase::Stay}};
     for (auto [pairs, phase] : phases) {
         for (const Pair& pair : *pairs) {
             // A collider switched off or destroyed by an earlier handler has ended its contacts.
-            const auto live = [&] {
-                return pair.a && pair.b && pair.a->IsActiveAndEnabled() && pair.b->IsActiveAndEnabled();
-            };
-            if (live()) Deliver(*pair.a, *pair.b, pair.trigger, phase);
-            if (live()) Deliver(*pair.b, *pair.a, pair.trigger, phase);
+            const auto live = [&] { return touching(pair.a.Get()) && touching(pair.b.Get()); };
+            if (live()) Deliver(*pair.a, *pair.b, pair.trigger, phase, live);
+            if (live()) Deliver(*pair.b, *pair.a, pair.trigger, phase, live);
         }
     }
 }

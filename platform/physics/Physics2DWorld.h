@@ -12,9 +12,10 @@ class Collider2D;
 // The 2D contacts of one world: each fixed step it finds the pairs of enabled 2D colliders that
 // overlap (circles and axis-aligned boxes) and reports to the pairs' IContactHandler2D components
 // the exits of the step, then the enters, then the stays. A collider that leaves ends its contacts
-// without an exit. No 2D motion is simulated: shapes are where their objects are. A step asked for
-// from a contact callback runs once every pair in hand has been reported, before the step that
-// reported them returns.
+// without an exit; one that leaves during the report hears nothing more of it even when it is back
+// at once, and meets what it touches afresh at the next step. No 2D motion is simulated: shapes are
+// where their objects are. A step asked for from a contact callback runs once every pair in hand has
+// been reported, before the step that reported them returns.
 class Physics2DWorld {
   public:
     void Add(Collider2D& collider);
@@ -36,6 +37,8 @@ class Physics2DWorld {
     std::vector<Pair> _ended, _began, _stayed;
     uint32_t _stamp = 0;
     bool _reporting = false;
+    // Colliders switched off while the pairs were being reported, back since or not.
+    std::vector<const Collider2D*> _leftWhileReporting;
     // Steps asked for while the pairs were being reported.
     int _askedSteps = 0;
 };

@@ -575,6 +575,8 @@ void PhysicsWorld::Engine::DetachEntry(int slot, bool leaving) {
 
 void PhysicsWorld::Engine::ForgetPairs(int slot) {
     std::erase_if(previous, [slot](const PairState& p) { return p.a == slot || p.b == slot; });
+    if (const Collider* collider = entries[static_cast<size_t>(slot)].raw; collider && owner._reporting)
+        owner._leftWhileReporting.push_back(collider);
 }
 
 void PhysicsWorld::Engine::ForgetPair(int a, int b) {
@@ -1252,9 +1254,9 @@ namespace {
 
 // The handlers of one side of a pair: those on the collider's object, then those on its body's, each
 // object's as they stand when its walk begins. One destroyed by an earlier handler is not called, and
-// the walk ends once a handler has taken either collider out.
-template <class Call>
-void ForEachHandler(const Collider& self, const Collider& other, const Ref<Rigidbody>& body, Call&& call) {
+// the walk ends once the pair is no longer `live`.
+template <class Live, class Call>
+void ForEachHandler(const Collider& self, const Ref<Rigidbody>& body, const Live& live, Call&& call) {
     auto visit = [&](const SceneObject& object) {
         const ComponentSnapshot components(object);
         for (Component* component : components) {
@@ -1265,7 +1267,7 @@ void ForEachHandler(const Collider& self, const Collider& other, const Ref<Rigid
                 behaviour && !behaviour->IsActiveAndEnabled())
                 continue;
             detail::InvokeInScope(component, [&] { call(*handler); });
-            if (!self.IsActiveAndEnabled() || !other.IsActiveAndEnabled()) return false;
+            if (!live()) return false;
         }
         return true;
     };
@@ -1286,10 +1288,18 @@ void PhysicsWorld::DispatchContacts() {
         PhysicsWorld& world;
         ~Reporting() {
             world._reporting = false;
+            world._leftWhileReporting.clear();
             world._collision.collider = nullptr;
             world._collision.rigidbody = nullptr;
         }
     } reporting{*this};
+    // In the physics, and never out of it since the report began: one switched off and on again
+    // meanwhile has ended the contacts in hand and begins its own at the next step.
+    auto touching = [this](const Collider* collider) {
+        return collider && collider->_slot >= 0 &&
+               std::find(_leftWhileReporting.begin(), _leftWhileReporting.end(), collider) ==
+                   _leftWhileReporting.end();
+    };
     const bool stays = ContactStayListener::Any();
     for (const ContactPhase phase : {ContactPhase::Ended, ContactPhase::Began, ContactPhase::Stayed}) {
         if (phase == ContactPhase::Stayed && !stays) break;
@@ -1298,10 +1308,12 @@ void PhysicsWorld::DispatchContacts() {
         for (size_t i = 0; i < _pairs.size(); ++i) {
             const ContactPair& pair = _pairs[i];
             if (pair.phase != phase) continue;
+            // Read through the pair's handles: a handler may destroy either collider.
+            const auto live = [&] { return touching(pair.a.Get()) && touching(pair.b.Get()); };
+            // A collider that left the physics during the pass has ended its contacts already.
+            if (!live()) continue;
             Collider* a = pair.a.Get();
             Collider* b = pair.b.Get();
-            // A collider that left the physics during the pass has ended its contacts already.
-            if (!a || !b || a->_slot < 0 || b->_slot < 0) continue;
             // An ignored pair that had begun still ends, as a pair of ignored layers does, so every
             // enter has its exit; one ignored before its enter was heard is dropped without either.
             if (enter && IgnoredCollisions::Count() > 0 && IgnoredCollisions::IsIgnored(*a, *b)) {
@@ -1311,7 +1323,7 @@ void PhysicsWorld::DispatchContacts() {
             if (stay && IgnoredCollisions::Count() > 0 && IgnoredCollisions::IsIgnored(*a, *b)) continue;
             auto deliver = [&](Collider& self, Collider& other, const Ref<Rigidbody>& body) {
                 if (pair.isTrigger) {
-                    ForEachHandler(self, other, body, [&](IContactHandler& handler) {
+                    ForEachHandler(self, body, live, [&](IContactHandler& handler) {
                         if (stay) {
                             handler.OnTriggerStay(other);
                         } else if (enter) {
@@ -1324,7 +1336,7 @@ void PhysicsWorld::DispatchContacts() {
                 }
                 // Filled for the first handler only, so sides nobody hears cost nothing.
                 bool filled = false;
-                ForEachHandler(self, other, body, [&](IContactHandler& handler) {
+                ForEachHandler(self, body, live, [&](IContactHandler& handler) {
                     if (!filled) FillCollision(pair, self, _collision);
                     filled = true;
                     if (stay) {
@@ -1337,7 +1349,7 @@ void PhysicsWorld::DispatchContacts() {
                 });
             };
             deliver(*a, *b, pair.bodyA);
-            if (a->_slot < 0 || b->_slot < 0) continue;
+            if (!live()) continue;
             deliver(*b, *a, pair.bodyB);
         }
     }

@@ -158,6 +158,8 @@ class PhysicsWorld {
     // What the collision calls are handed, kept so its contact list keeps its room from step to step.
     Collision _collision;
     bool _reporting = false;
+    // Colliders that left the physics while the pairs were being reported, back since or not.
+    std::vector<const Collider*> _leftWhileReporting;
     // Steps asked for while the pairs were being reported.
     std::vector<float> _askedSteps;
 };

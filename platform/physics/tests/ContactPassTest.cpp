@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Lifetime.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"
@@ -594,6 +595,189 @@ TEST_F(ContactPassTest, ABodyGivenToOrTakenFromATouchingZoneKeepsThePairOneConta
         DestroyImmediate(zone);
         DestroyImmediate(mover->GetSceneObject());
         journal.clear();
+    }
+}
+
+// The pairs of a zone with two movers, M1 filed before M2, in the phases the steps report.
+const Journal kEnter1 = Met("Zone", "enter", {"M1"});
+const Journal kEnter2 = Met("Zone", "enter", {"M2"});
+const Journal kEnters = Met("Zone", "enter", {"M1", "M2"});
+const Journal kStay2 = Met("Zone", "stay", {"M2"});
+const Journal kStays = Met("Zone", "stay", {"M1", "M2"});
+const Journal kExit2 = Met("Zone", "exit", {"M2"});
+const Journal kExits = Met("Zone", "exit", {"M1", "M2"});
+
+// A zone holding two movers, and the handler that acts on one side's first call of its hook, placed
+// before that side's listener.
+class ZoneAndMovers : public ContactPassTest {
+  protected:
+    void Build(const char* actingSide, Hook hook, std::function<void(HookAction&, Collider&)> act) {
+        FreshWorld();
+        zone = Side("Zone", {0, 0, 0}, actingSide, hook, act);
+        zone->SetIsTrigger(true);
+        zone->SetSize({4, 1, 1});
+        zone->GetSceneObject()->AddComponent<StaysWanted>();
+        m1 = Side("M1", {1, 0, 5}, actingSide, hook, act);
+        m1->GetSceneObject()->AddComponent<Rigidbody>()->SetIsKinematic(true);
+        m2 = Mover("M2", {-1, 0, 5});
+        movers[0] = m1->GetSceneObject();
+        movers[1] = m2->GetSceneObject();
+    }
+    // Each journal: what the step of the enters, the two after it and the step of the exits report;
+    // `between` runs after the step of the enters.
+    void Run(const Journal (&expected)[4], const std::string& name, const std::function<void()>& between) {
+        Steps();
+        journal.clear();
+        Place(0);
+        EXPECT_EQ(expected[0], journal) << name << ", the enters";
+        journal.clear();
+        if (between) between();
+        for (int step = 1; step < 3; ++step) {
+            Steps();
+            EXPECT_EQ(expected[step], journal) << name << ", step " << step + 1;
+            journal.clear();
+        }
+        Place(5);
+        EXPECT_EQ(expected[3], journal) << name << ", the exits";
+        journal.clear();
+        Steps();
+        EXPECT_TRUE(journal.empty()) << name << ", after the exits";
+    }
+    Collider* Named(const char* name) const { return std::string(name) == "Zone" ? zone.Get() : m1.Get(); }
+
+    Ref<BoxCollider> zone, m1, m2;
+
+  private:
+    BoxCollider* Side(const char* name, Vector3 position, const char* actingSide, Hook hook,
+                      const std::function<void(HookAction&, Collider&)>& act) {
+        SceneObject* object = SceneObject::Create(name);
+        object->GetTransform().SetPosition(position);
+        if (actingSide && std::string(actingSide) == name) {
+            auto* action = object->AddComponent<HookAction>();
+            action->hook = hook;
+            action->act = act;
+        }
+        auto* box = object->AddComponent<BoxCollider>();
+        object->AddComponent<Listener>()->journal = &journal;
+        return box;
+    }
+    void Place(float z) {
+        if (SceneObject* mover = movers[0].Get()) mover->GetTransform().SetPosition({1, 0, z});
+        if (SceneObject* mover = movers[1].Get()) mover->GetTransform().SetPosition({-1, 0, z});
+        Steps();
+    }
+
+    Ref<SceneObject> movers[2];
+};
+
+struct SwitchOffAndOnCase {
+    const char* name;
+    // The collider switched off and on again, and whose handler does it on which hook; none: between
+    // the step of the enters and the next.
+    const char* switched;
+    const char* by;
+    Hook hook;
+    Journal steps[4];
+};
+
+// A pair whose collider was switched off during the report hears no more of that report, as with a
+// switch-off that stays, and the switched collider meets what it touches again at the next step.
+const SwitchOffAndOnCase kSwitchOffAndOnCases[] = {
+    {"the zone, from its enter", "Zone", "Zone", Hook::Enter, {{}, kEnters, kStays, kExits}},
+    {"the zone, from its stay", "Zone", "Zone", Hook::Stay, {kEnters, {}, kEnters, kExits}},
+    {"the zone, from its exit", "Zone", "Zone", Hook::Exit, {kEnters, kStays, kStays, {}}},
+    {"the zone, from M1's enter",
+     "Zone",
+     "M1",
+     Hook::Enter,
+     {{"Zone trigger enter M1"}, kEnters, kStays, kExits}},
+    {"the zone, from M1's stay",
+     "Zone",
+     "M1",
+     Hook::Stay,
+     {kEnters, {"Zone trigger stay M1"}, kEnters, kExits}},
+    {"the zone, from M1's exit",
+     "Zone",
+     "M1",
+     Hook::Exit,
+     {kEnters, kStays, kStays, {"Zone trigger exit M1"}}},
+    {"M1, from the zone's enter",
+     "M1",
+     "Zone",
+     Hook::Enter,
+     {kEnter2, Join({kEnter1, kStay2}), kStays, kExits}},
+    {"M1, from the zone's stay",
+     "M1",
+     "Zone",
+     Hook::Stay,
+     {kEnters, kStay2, Join({kEnter1, kStay2}), kExits}},
+    {"M1, from the zone's exit", "M1", "Zone", Hook::Exit, {kEnters, kStays, kStays, kExit2}},
+    {"M1, from its enter",
+     "M1",
+     "M1",
+     Hook::Enter,
+     {Join({{"Zone trigger enter M1"}, kEnter2}), Join({kEnter1, kStay2}), kStays, kExits}},
+    {"M1, from its stay",
+     "M1",
+     "M1",
+     Hook::Stay,
+     {kEnters, Join({{"Zone trigger stay M1"}, kStay2}), Join({kEnter1, kStay2}), kExits}},
+    {"M1, from its exit",
+     "M1",
+     "M1",
+     Hook::Exit,
+     {kEnters, kStays, kStays, Join({{"Zone trigger exit M1"}, kExit2})}},
+    {"the zone, between two steps", "Zone", nullptr, Hook::Enter, {kEnters, kEnters, kStays, kExits}},
+    {"M1, between two steps", "M1", nullptr, Hook::Enter, {kEnters, Join({kEnter1, kStay2}), kStays, kExits}},
+};
+
+TEST_F(ZoneAndMovers,
+       AColliderSwitchedOffAndOnDuringTheReportHearsNoMoreOfItAndMeetsWhatItTouchesAtTheNextStep) {
+    for (const SilenceCase& way : kSilenceCases) {
+        for (const SwitchOffAndOnCase& c : kSwitchOffAndOnCases) {
+            auto switchOffAndOn = [this, &way, &c] {
+                Collider& switched = *Named(c.switched);
+                way.silence(switched);
+                way.restore(switched);
+            };
+            Build(c.by, c.hook, [&](HookAction&, Collider&) { switchOffAndOn(); });
+            Run(c.steps, std::string(way.name) + " " + c.name,
+                c.by ? nullptr : std::function<void()>(switchOffAndOn));
+            EXPECT_EQ(3u, world->Physics().ColliderCount()) << way.name << " " << c.name;
+        }
+    }
+}
+
+struct DestroyedSideCase {
+    const char* name;
+    // What the zone's handler destroys at once on its hook: its own side or M1.
+    const char* destroyed;
+    Hook hook;
+    Journal steps[4];
+};
+
+const DestroyedSideCase kDestroyedSideCases[] = {
+    {"the zone, in its enter", "Zone", Hook::Enter, {{}, {}, {}, {}}},
+    {"the zone, in its stay", "Zone", Hook::Stay, {kEnters, {}, {}, {}}},
+    {"the zone, in its exit", "Zone", Hook::Exit, {kEnters, kStays, kStays, {}}},
+    {"M1, in the zone's enter", "M1", Hook::Enter, {kEnter2, kStay2, kStay2, kExit2}},
+    {"M1, in the zone's stay", "M1", Hook::Stay, {kEnters, kStay2, kStay2, kExit2}},
+    {"M1, in the zone's exit", "M1", Hook::Exit, {kEnters, kStays, kStays, kExit2}},
+};
+
+TEST_F(ZoneAndMovers, AColliderDestroyedAtOnceByAHandlerOfAStepRunOutsideAnyEngineCallIsReadNoMore) {
+    ASSERT_FALSE(detail::EngineScope::Active()) << "the steps below are the outermost engine call";
+    for (const bool wholeObject : {false, true}) {
+        for (const DestroyedSideCase& c : kDestroyedSideCases) {
+            const std::string name = std::string(wholeObject ? "its object: " : "the collider: ") + c.name;
+            Build("Zone", c.hook, [&](HookAction&, Collider&) {
+                Collider* destroyed = Named(c.destroyed);
+                DestroyImmediate(wholeObject ? static_cast<Object*>(destroyed->GetSceneObject()) : destroyed);
+            });
+            Run(c.steps, name, nullptr);
+            EXPECT_EQ(nullptr, Named(c.destroyed)) << name;
+            EXPECT_EQ(2u, world->Physics().ColliderCount()) << name;
+        }
     }
 }
 

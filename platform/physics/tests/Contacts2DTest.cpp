@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -244,6 +245,148 @@ TEST_F(Contacts2DTest, EveryHandlerStillPresentHearsEachCallOnceWhileAnEarlierOn
         DestroyImmediate(ball.Get());
         FixedSteps(1);
         journal.clear();
+    }
+}
+
+// Both sides of the zone's pairs with each of `others`, the other side heard first, as pairs made
+// after the zone was filed again report them.
+Journal MetFromTheOtherSide(const char* kind, std::initializer_list<const char*> others) {
+    Journal met;
+    for (const char* other : others) {
+        met.push_back(std::string(other) + " trigger " + kind + " Zone");
+        met.push_back(std::string("Zone trigger ") + kind + " " + other);
+    }
+    return met;
+}
+
+struct SwitchOffAndOn2DCase {
+    const char* name;
+    // The collider switched off and on again, and whose handler does it on which hook; none: between
+    // the frame of the enters and the next.
+    const char* switched;
+    const char* by;
+    Hook2D hook;
+    // What the frame of the enters, the two after it and the frame of the exits report.
+    Journal frames[4];
+};
+
+const Journal kEnters2D = Met("Zone", "enter", {"B1", "B2"});
+const Journal kStays2D = Met("Zone", "stay", {"B1", "B2"});
+const Journal kStay2D2 = Met("Zone", "stay", {"B2"});
+const Journal kEnter2D1ThenStay2 = Join({Met("Zone", "enter", {"B1"}), kStay2D2});
+const Journal kZoneAnew[3] = {MetFromTheOtherSide("enter", {"B1", "B2"}),
+                              MetFromTheOtherSide("stay", {"B1", "B2"}),
+                              MetFromTheOtherSide("exit", {"B1", "B2"})};
+
+// A pair whose collider was switched off during the report hears no more of that report, and the
+// switched collider meets what it touches again at the next step, filed after the others.
+const SwitchOffAndOn2DCase kSwitchOffAndOn2DCases[] = {
+    {"the zone, from its enter",
+     "Zone",
+     "Zone",
+     Hook2D::Enter,
+     {{}, kZoneAnew[0], kZoneAnew[1], kZoneAnew[2]}},
+    {"the zone, from its stay", "Zone", "Zone", Hook2D::Stay, {kEnters2D, {}, kZoneAnew[0], kZoneAnew[2]}},
+    {"the zone, from its exit", "Zone", "Zone", Hook2D::Exit, {kEnters2D, kStays2D, kStays2D, {}}},
+    {"the zone, from B1's enter",
+     "Zone",
+     "B1",
+     Hook2D::Enter,
+     {{"Zone trigger enter B1"}, kZoneAnew[0], kZoneAnew[1], kZoneAnew[2]}},
+    {"B1, from the zone's enter",
+     "B1",
+     "Zone",
+     Hook2D::Enter,
+     {Met("Zone", "enter", {"B2"}), kEnter2D1ThenStay2, Met("Zone", "stay", {"B2", "B1"}),
+      Met("Zone", "exit", {"B2", "B1"})}},
+    {"B1, from the zone's stay",
+     "B1",
+     "Zone",
+     Hook2D::Stay,
+     {kEnters2D, kStay2D2, kEnter2D1ThenStay2, Met("Zone", "exit", {"B2", "B1"})}},
+    {"B1, from the zone's exit",
+     "B1",
+     "Zone",
+     Hook2D::Exit,
+     {kEnters2D, kStays2D, kStays2D, Met("Zone", "exit", {"B2"})}},
+    {"the zone, between two frames",
+     "Zone",
+     nullptr,
+     Hook2D::Enter,
+     {kEnters2D, kZoneAnew[0], kZoneAnew[1], kZoneAnew[2]}},
+    {"B1, between two frames",
+     "B1",
+     nullptr,
+     Hook2D::Enter,
+     {kEnters2D, kEnter2D1ThenStay2, Met("Zone", "stay", {"B2", "B1"}), Met("Zone", "exit", {"B2", "B1"})}},
+};
+
+TEST_F(Contacts2DTest,
+       AColliderSwitchedOffAndOnDuringTheReportHearsNoMoreOfItAndMeetsWhatItTouchesNextFrame) {
+    const std::pair<const char*, void (*)(Collider2D&, bool)> ways[] = {
+        {"enabled", [](Collider2D& c, bool on) { c.SetEnabled(on); }},
+        {"activated", [](Collider2D& c, bool on) { c.GetSceneObject()->SetActive(on); }},
+    };
+    for (const auto& [way, set] : ways) {
+        for (const SwitchOffAndOn2DCase& c : kSwitchOffAndOn2DCases) {
+            const std::string name = std::string(way) + " off and on: " + c.name;
+            std::vector<Collider2D*> colliders;
+            // The acting handler goes before the object's listener, and notes nothing itself.
+            auto make = [&](const char* object, Vector3 position) {
+                SceneObject* made = SceneObject::Create(object);
+                made->GetTransform().SetPosition(position);
+                if (c.by && std::string(c.by) == object) {
+                    auto* action = made->AddComponent<NamedListener2D>();
+                    action->hook = c.hook;
+                    action->act = [&, set](Collider2D&) {
+                        Collider2D& switched = *colliders[std::string(c.switched) == "Zone" ? 0 : 1];
+                        set(switched, false);
+                        set(switched, true);
+                    };
+                }
+                return made;
+            };
+            SceneObject* zone = make("Zone", {0, 0, 0});
+            auto* zoneBox = zone->AddComponent<BoxCollider2D>();
+            zoneBox->isTrigger = true;
+            zoneBox->size = {4, 1};
+            zone->AddComponent<Listener2D>()->journal = &journal;
+            colliders.push_back(zoneBox);
+            SceneObject* movers[2];
+            for (int i = 0; i < 2; ++i) {
+                movers[i] = make(i == 0 ? "B1" : "B2", {i == 0 ? 1.0f : -1.0f, 5, 0});
+                movers[i]->AddComponent<CircleCollider2D>()->radius = 0.3f;
+                movers[i]->AddComponent<Listener2D>()->journal = &journal;
+                colliders.push_back(movers[i]->GetComponent<CircleCollider2D>());
+            }
+            auto place = [&](float y) {
+                movers[0]->GetTransform().SetPosition({1, y, 0});
+                movers[1]->GetTransform().SetPosition({-1, y, 0});
+                FixedSteps(1);
+            };
+            FixedSteps(1);
+            place(0);
+            EXPECT_EQ(c.frames[0], journal) << name << ", the enters";
+            journal.clear();
+            if (!c.by) {
+                Collider2D& switched = *colliders[std::string(c.switched) == "Zone" ? 0 : 1];
+                set(switched, false);
+                set(switched, true);
+            }
+            for (int frame = 1; frame < 3; ++frame) {
+                FixedSteps(1);
+                EXPECT_EQ(c.frames[frame], journal) << name << ", frame " << frame + 1;
+                journal.clear();
+            }
+            place(5);
+            EXPECT_EQ(c.frames[3], journal) << name << ", the exits";
+            journal.clear();
+            FixedSteps(1);
+            EXPECT_TRUE(journal.empty()) << name << ", after the exits";
+            for (SceneObject* object : {zone, movers[0], movers[1]}) DestroyImmediate(object);
+            FixedSteps(1);
+            journal.clear();
+        }
     }
 }
 
