@@ -191,15 +191,20 @@ void TriggerDetectorList::OnTriggerExit(platform::Collider& other) {
     const bool left = entry->colliders.empty();
     if (left) Forget(*owner);
     ReleaseUnlistedHandlers();
+    const platform::Ref<platform::SceneObject> leaving = owner;
+    const platform::Ref<platform::Collider> collider = &other;
+    if (left) AnnounceLeft(*owner);
+    if (leaving && collider) _onColliderExitAccepted.Raise(*owner, other);
+}
+
+void TriggerDetectorList::AnnounceLeft(platform::SceneObject& owner) {
+    const platform::Ref<platform::SceneObject> leaving = &owner;
     // Taken before anything is raised: a listener that empties the list meanwhile raises its own
     // last exit.
     const bool emptied = _detectionDictionary.empty();
-    if (left) {
-        if (_focusedObject.Get() == owner) MoveFocus();
-        _onUniqueExit.Raise(*owner);
-    }
+    if (_focusedObject.Get() == &owner) MoveFocus();
+    if (leaving) _onUniqueExit.Raise(owner);
     if (emptied && _detectionDictionary.empty()) _onLastExit.Raise();
-    _onColliderExitAccepted.Raise(*owner, other);
 }
 
 TriggerDetectorList::Entry& TriggerDetectorList::AddEntry(platform::SceneObject& object) {
@@ -231,14 +236,17 @@ void TriggerDetectorList::OnObjectRemoved(platform::SceneObject& object) {
     ColliderList colliders = std::move(entry->colliders);
     Forget(object);
     ReleaseUnlistedHandlers();
+    // A listener may destroy the object on the way: nothing more is announced of it then.
+    const platform::Ref<platform::SceneObject> removed = &object;
     const bool emptied = _detectionDictionary.empty();
     if (_focusedObject.Get() == &object) MoveFocus();
     if (emptied && _detectionDictionary.empty()) _onLastExit.Raise();
     if (_onColliderExitAccepted.HasSubscribers())
         for (const platform::Ref<platform::Collider>& collider : colliders)
-            if (platform::Collider* live = collider.Get()) _onColliderExitAccepted.Raise(object, *live);
+            if (platform::Collider* live = collider.Get(); live && removed)
+                _onColliderExitAccepted.Raise(object, *live);
     Recycle(colliders);
-    _onUniqueExit.Raise(object);
+    if (removed) _onUniqueExit.Raise(object);
 }
 
 void TriggerDetectorList::OnCollidersDisabled(IColliderHandler& handler) {

@@ -93,6 +93,9 @@ class TriggerDetectorList : public platform::Cloneable<TriggerDetectorList>,
     // Whether the object is inside with that collider still listed.
     bool Lists(const platform::SceneObject& object, const platform::Collider& collider);
     void Forget(platform::SceneObject& object);
+    // Announces that `owner`, forgotten already, has left: the focus moves off it, its unique exit
+    // and, when nothing is inside, the last exit; nothing more of it once a listener destroyed it.
+    void AnnounceLeft(platform::SceneObject& owner);
     void MoveFocus();
     void SwitchCollider(bool enabled);
     void Listen(bool listen);

@@ -296,7 +296,7 @@ TEST_F(TriggerDetectorListTest, TheListSwitchesItsDetectorsColliderWhenItHandles
 }
 
 // The events of the list a listener can act from, each heard on its first raise only.
-enum class Hook { FocusChange, UniqueEnter, FirstEnter, ColliderEnter, UniqueExit, ColliderExit };
+enum class Hook { FocusChange, UniqueEnter, FirstEnter, ColliderEnter, UniqueExit, ColliderExit, LastExit };
 
 void Once(TriggerDetectorList& list, Hook hook, std::function<void()> act) {
     switch (hook) {
@@ -312,6 +312,8 @@ void Once(TriggerDetectorList& list, Hook hook, std::function<void()> act) {
             return testing::OnFirstRaise(list.onUniqueExit(), std::move(act));
         case Hook::ColliderExit:
             return testing::OnFirstRaise(list.onColliderExitAccepted(), std::move(act));
+        case Hook::LastExit:
+            return testing::OnFirstRaise(list.onLastExit(), std::move(act));
     }
 }
 
@@ -543,6 +545,159 @@ TEST_F(TriggerDetectorListTest, AListBegunAnewFromAnEnterForgetsTheBodiesThatLea
     for (int i = 0; i < 3; ++i) PhysicsStep();
     EXPECT_TRUE(Inside().empty());
     EXPECT_TRUE(list->DetectionDictionary().empty());
+}
+
+class TriggerDetectorListRestartHookTest : public TriggerDetectorListTest,
+                                           public ::testing::WithParamInterface<Hook> {};
+
+// Through the physics: A and B enter in one step and the list stops and begins from a listener of
+// A's enter, which switches the zone off and on again meanwhile. The fresh record takes both in
+// once at the next step and lets both go when they leave.
+TEST_P(TriggerDetectorListRestartHookTest, AListBegunAnewWhileBodiesEnterTogetherListsEachOnceAndLetsThemGo) {
+    const Hook hook = GetParam();
+    Begin();
+    SceneObject* a = MakeWalker("A");
+    SceneObject* b = MakeWalker("B");
+    Step();
+    journal.clear();
+    Once(*list, hook, [&] {
+        list->StopIfNot();
+        list->BeginIfNot();
+    });
+    a->GetTransform().SetPosition({});
+    b->GetTransform().SetPosition({});
+    for (int i = 0; i < 3; ++i) PhysicsStep();
+    EXPECT_EQ((std::vector<SceneObject*>{a, b}), Inside());
+    for (const TriggerDetectorList::Entry& entry : list->DetectionDictionary())
+        EXPECT_EQ(1u, entry.colliders.size()) << entry.object->Name();
+    // The enter's announcements up to the one heard, then the stop and the fresh record's.
+    const Journal announced{"focus A", "unique enter A", "first enter", "collider enter A/A/part"};
+    const Journal fresh{"stop",
+                        "focus A",
+                        "unique enter A",
+                        "first enter",
+                        "collider enter A/A/part",
+                        "unique enter B",
+                        "collider enter B/B/part"};
+    Journal expected(announced.begin(), announced.begin() + static_cast<ptrdiff_t>(hook) + 1);
+    expected.insert(expected.end(), fresh.begin(), fresh.end());
+    EXPECT_EQ(expected, journal);
+    journal.clear();
+    a->GetTransform().SetPosition({50, 0, 0});
+    b->GetTransform().SetPosition({50, 0, 0});
+    for (int i = 0; i < 3; ++i) PhysicsStep();
+    EXPECT_TRUE(Inside().empty());
+    EXPECT_TRUE(list->DetectionDictionary().empty());
+    EXPECT_EQ((Journal{"focus B", "unique exit A", "collider exit A/A/part", "focus none (none)",
+                       "unique exit B", "last exit", "collider exit B/B/part"}),
+              journal);
+}
+
+std::string EnterHookName(const ::testing::TestParamInfo<Hook>& info) {
+    const char* names[] = {"FocusChange", "UniqueEnter", "FirstEnter", "ColliderEnter"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Hooks, TriggerDetectorListRestartHookTest,
+                         ::testing::Values(Hook::FocusChange, Hook::UniqueEnter, Hook::FirstEnter,
+                                           Hook::ColliderEnter),
+                         EnterHookName);
+
+// How the object leaves, and what a listener of its leaving destroys.
+enum class Leave { ColliderLeaves, SwitchedOff };
+enum class Gone { Owner, FirstCollider, SecondCollider };
+
+struct GoneCase {
+    const char* name;
+    Leave leave;
+    Hook hook;
+    Gone gone;
+    Journal expected;
+};
+
+// A leaves with Arm and Leg listed (only Arm when its collider leaves). Nothing more is announced
+// of what the listener destroyed.
+const GoneCase kGoneCases[] = {
+    {"the owner, from the focus change of an exit",
+     Leave::ColliderLeaves,
+     Hook::FocusChange,
+     Gone::Owner,
+     {"focus none (none)", "last exit"}},
+    {"the owner, from the unique exit",
+     Leave::ColliderLeaves,
+     Hook::UniqueExit,
+     Gone::Owner,
+     {"focus none (none)", "unique exit A", "last exit"}},
+    {"the owner, from the last exit",
+     Leave::ColliderLeaves,
+     Hook::LastExit,
+     Gone::Owner,
+     {"focus none (none)", "unique exit A", "last exit"}},
+    {"the collider, from the focus change of an exit",
+     Leave::ColliderLeaves,
+     Hook::FocusChange,
+     Gone::FirstCollider,
+     {"focus none (none)", "unique exit A", "last exit"}},
+    {"the collider, from the unique exit",
+     Leave::ColliderLeaves,
+     Hook::UniqueExit,
+     Gone::FirstCollider,
+     {"focus none (none)", "unique exit A", "last exit"}},
+    {"the owner, from the focus change of a switch-off",
+     Leave::SwitchedOff,
+     Hook::FocusChange,
+     Gone::Owner,
+     {"focus none (none)", "last exit"}},
+    {"the owner, from the last exit of a switch-off",
+     Leave::SwitchedOff,
+     Hook::LastExit,
+     Gone::Owner,
+     {"focus none (none)", "last exit"}},
+    {"the owner, from a collider exit of a switch-off",
+     Leave::SwitchedOff,
+     Hook::ColliderExit,
+     Gone::Owner,
+     {"focus none (none)", "last exit", "collider exit A/Arm"}},
+    {"the next collider, from a collider exit of a switch-off",
+     Leave::SwitchedOff,
+     Hook::ColliderExit,
+     Gone::SecondCollider,
+     {"focus none (none)", "last exit", "collider exit A/Arm", "unique exit A"}},
+};
+
+TEST_F(TriggerDetectorListTest, NothingIsAnnouncedOfWhatAListenerOfTheLeavingDestroyed) {
+    for (const GoneCase& c : kGoneCases) {
+        Begin();
+        SceneObject* a = MakeOwner("A");
+        platform::Collider* arm = MakePart(*a, "Arm");
+        platform::Collider* leg = MakePart(*a, "Leg");
+        Enter(*arm);
+        if (c.leave == Leave::SwitchedOff) Enter(*leg);
+        journal.clear();
+        Once(*list, c.hook, [&] {
+            switch (c.gone) {
+                case Gone::Owner:
+                    return platform::DestroyImmediate(a);
+                case Gone::FirstCollider:
+                    return platform::DestroyImmediate(arm->GetSceneObject());
+                case Gone::SecondCollider:
+                    return platform::DestroyImmediate(leg->GetSceneObject());
+            }
+        });
+        const platform::Ref<SceneObject> owner = a;
+        if (c.leave == Leave::ColliderLeaves) {
+            Exit(*arm);
+        } else {
+            a->SetActive(false);
+        }
+        EXPECT_EQ(c.expected, journal) << c.name;
+        EXPECT_TRUE(Inside().empty()) << c.name;
+        EXPECT_TRUE(list->DetectionDictionary().empty()) << c.name;
+        EXPECT_FALSE(list->HasFocusedObject()) << c.name;
+        if (SceneObject* left = owner.Get()) platform::DestroyImmediate(left);
+        list->StopIfNot();
+        journal.clear();
+    }
 }
 
 }  // namespace
