@@ -207,6 +207,29 @@ void TriggerDetectorList::AnnounceLeft(platform::SceneObject& owner) {
     if (emptied && _detectionDictionary.empty()) _onLastExit.Raise();
 }
 
+void TriggerDetectorList::FixedUpdate() {
+    if (_isRunning) DropDestroyedColliders();
+}
+
+void TriggerDetectorList::DropDestroyedColliders() {
+    // Looked for again after each owner that leaves: its listeners may change the record.
+    for (;;) {
+        platform::SceneObject* left = nullptr;
+        for (Entry& entry : _detectionDictionary) {
+            if (!entry.object) continue;
+            std::erase_if(entry.colliders, [](const platform::Ref<platform::Collider>& c) { return !c; });
+            if (entry.colliders.empty()) {
+                left = entry.object.Get();
+                break;
+            }
+        }
+        if (!left) return;
+        Forget(*left);
+        ReleaseUnlistedHandlers();
+        AnnounceLeft(*left);
+    }
+}
+
 TriggerDetectorList::Entry& TriggerDetectorList::AddEntry(platform::SceneObject& object) {
     Entry& entry = _detectionDictionary.emplace_back(Entry{&object, {}});
     if (!_spareColliderLists.empty()) {

@@ -32,7 +32,9 @@ struct TriggerDetectorListAuthored {
 // What is inside a trigger right now, per owning object: the colliders of each object that entered
 // (by their pointed root), with events for the first object in, the last out, each object's first
 // and last collider, every accepted collider and the focus, the longest-present object. An object
-// that is destroyed or disabled, or whose collider handler switches its colliders off, leaves.
+// that is destroyed or disabled, or whose collider handler switches its colliders off, leaves. A
+// collider destroyed inside, which the physics ends without an exit, leaves by the next physics
+// step, its owner with it when it had no other collider inside.
 class TriggerDetectorList : public platform::Cloneable<TriggerDetectorList>,
                             public TriggerDetectorListAuthored {
   public:
@@ -80,6 +82,8 @@ class TriggerDetectorList : public platform::Cloneable<TriggerDetectorList>,
         return _ignoredGameObjects;
     }
 
+    // Drops the colliders destroyed inside since the last step, before the physics reports again.
+    void FixedUpdate() override;
     void OnDestroy() override;
 
   private:
@@ -96,6 +100,7 @@ class TriggerDetectorList : public platform::Cloneable<TriggerDetectorList>,
     // Announces that `owner`, forgotten already, has left: the focus moves off it, its unique exit
     // and, when nothing is inside, the last exit; nothing more of it once a listener destroyed it.
     void AnnounceLeft(platform::SceneObject& owner);
+    void DropDestroyedColliders();
     void MoveFocus();
     void SwitchCollider(bool enabled);
     void Listen(bool listen);

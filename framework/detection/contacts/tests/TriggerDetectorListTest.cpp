@@ -700,5 +700,107 @@ TEST_F(TriggerDetectorListTest, NothingIsAnnouncedOfWhatAListenerOfTheLeavingDes
     }
 }
 
+struct DestroyedColliderCase {
+    const char* name;
+    bool wholeObject;  // the collider's object, else the collider alone
+    bool legInside;    // A's other collider stays inside
+    bool bInside;      // B, entered after A, stays inside
+    // What the list announces by the next physics step, and then as what is inside leaves.
+    Journal expected;
+    Journal exits;
+};
+
+const Journal kLegLast{"focus none (none)", "unique exit A", "last exit", "collider exit A/Leg"};
+const Journal kBLast{"focus none (none)", "unique exit B", "last exit", "collider exit B/b"};
+
+const DestroyedColliderCase kDestroyedColliderCases[] = {
+    {"the collider, its owner's only one",
+     false,
+     false,
+     false,
+     {"focus none (none)", "unique exit A", "last exit"},
+     {}},
+    {"its object, its owner's only one",
+     true,
+     false,
+     false,
+     {"focus none (none)", "unique exit A", "last exit"},
+     {}},
+    {"its object, its owner's only one, B inside", true, false, true, {"focus B", "unique exit A"}, kBLast},
+    {"the collider, its owner's other one inside", false, true, false, {}, kLegLast},
+    {"its object, its owner's other one inside, B inside",
+     true,
+     true,
+     true,
+     {},
+     Join({{"focus B", "unique exit A", "collider exit A/Leg"}, kBLast})},
+};
+
+// A collider destroyed inside the zone leaves the list by the next physics step, though the physics
+// reports no exit for it: its owner leaves with it when it has no other collider inside.
+TEST_F(TriggerDetectorListTest, ADestroyedColliderLeavesTheListWithItsOwnerWhenItWasItsLastInside) {
+    for (const DestroyedColliderCase& c : kDestroyedColliderCases) {
+        Begin();
+        SceneObject* a = MakeOwner("A");
+        SceneObject* b = MakeOwner("B");
+        platform::Collider* arm = MakePart(*a, "Arm");
+        platform::Collider* leg = MakePart(*a, "Leg");
+        platform::Collider* cb = MakePart(*b, "b");
+        Enter(*arm);
+        if (c.legInside) Enter(*leg);
+        if (c.bInside) Enter(*cb);
+        journal.clear();
+        if (c.wholeObject) {
+            platform::DestroyImmediate(arm->GetSceneObject());
+        } else {
+            platform::DestroyImmediate(arm);
+        }
+        Step(3);
+        EXPECT_EQ(c.expected, journal) << c.name;
+        std::vector<SceneObject*> inside;
+        if (c.legInside) inside.push_back(a);
+        if (c.bInside) inside.push_back(b);
+        EXPECT_EQ(inside, Inside()) << c.name;
+        for (const TriggerDetectorList::Entry& entry : list->DetectionDictionary()) {
+            EXPECT_EQ(1u, entry.colliders.size()) << c.name;
+            for (const platform::Ref<platform::Collider>& collider : entry.colliders)
+                EXPECT_TRUE(collider) << c.name;
+        }
+        // The last one out is the last exit; A coming back is a unique enter.
+        journal.clear();
+        if (c.legInside) Exit(*leg);
+        if (c.bInside) Exit(*cb);
+        EXPECT_EQ(c.exits, journal) << c.name;
+        EXPECT_TRUE(Inside().empty()) << c.name;
+        journal.clear();
+        platform::Collider* back = MakePart(*a, "Back");
+        Enter(*back);
+        EXPECT_EQ((Journal{"focus A", "unique enter A", "first enter", "collider enter A/Back"}), journal)
+            << c.name;
+        platform::DestroyImmediate(a);
+        platform::DestroyImmediate(b);
+        list->StopIfNot();
+        journal.clear();
+    }
+}
+
+// A listener of a destroyed collider's owner leaving destroys the only collider of the next owner
+// inside: that one leaves in the same step, as the last one out.
+TEST_F(TriggerDetectorListTest, AColliderDestroyedWhileADestroyedOnesOwnerLeavesLeavesInTheSameStep) {
+    Begin();
+    platform::Collider* ca = MakePart(*MakeOwner("A"), "a");
+    platform::Collider* cb = MakePart(*MakeOwner("B"), "b");
+    Enter(*ca);
+    Enter(*cb);
+    journal.clear();
+    testing::OnFirstRaise(list->onUniqueExit(), [&] { platform::DestroyImmediate(cb->GetSceneObject()); });
+    platform::DestroyImmediate(ca->GetSceneObject());
+    Step(3);
+    EXPECT_EQ((Journal{"focus B", "unique exit A", "focus none (none)", "unique exit B", "last exit"}),
+              journal);
+    EXPECT_TRUE(Inside().empty());
+    EXPECT_TRUE(list->DetectionDictionary().empty());
+}
+
 }  // namespace
 }  // namespace varnel
