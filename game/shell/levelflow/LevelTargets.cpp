@@ -57,8 +57,11 @@ void QVLevelFlowKillOrOccupyModeState::OnAgentKilled(varnel::IMainBehaviour* kil
 }
 
 void QVLevelFlowKillOrOccupyModeState::OnHostMainChanged(varnel::IMainBehaviour*, varnel::IMainBehaviour*,
-                                                         varnel::IMainBehaviour* host) {
-    if (host) RemoveFromActiveTargetsIfExists(host);
+                                                         varnel::IMainBehaviour*) {
+    // A listener before this one may have changed the host again: the target taken over is the
+    // host the player has now, not the stale one of the change, which then stays to be counted.
+    if (varnel::IMainBehaviour* host = _playerCharacterData->HostMain())
+        RemoveFromActiveTargetsIfExists(host);
 }
 
 void QVLevelFlowKillOrOccupyModeState::RemoveFromActiveTargetsIfExists(varnel::IMainBehaviour* main) {
@@ -68,8 +71,11 @@ void QVLevelFlowKillOrOccupyModeState::RemoveFromActiveTargetsIfExists(varnel::I
     if (CanDebug()) platform::Log::Message("Occupied enemy = " + main->Name(), main->GetSceneObject());
 }
 
-void QVLevelFlowKillOrOccupyModeState::OnAddedOccupiedList(varnel::UniqueList<varnel::IMainBehaviour*>&,
+void QVLevelFlowKillOrOccupyModeState::OnAddedOccupiedList(varnel::UniqueList<varnel::IMainBehaviour*>& list,
                                                            varnel::IMainBehaviour* const& main) {
+    // A listener before this one may have let the follower go again: only a follower still held
+    // is taken off.
+    if (!list.Contains(main)) return;
     LevelFlowDataSet::TargetList& targets = _levelFlowData->NotPlayerControlledOrKilledLevelTargets();
     if (targets.Contains(main)) targets.Remove(main);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/common/LevelSetup.h"
@@ -9,6 +10,7 @@
 #include "game/shell/levelflow/LevelTargets.h"
 #include "game/shell/tests/LevelFlowWorld.h"
 #include "platform/core/LifetimeToken.h"
+#include "platform/objects/Objects.h"
 
 namespace qv {
 namespace {
@@ -80,6 +82,73 @@ TEST_F(LevelTargetsTest, AHostAtEntryAndANewFollowerLeaveTheListUncounted) {
     PlayerData().MindControlledList().Add(b);
     EXPECT_TRUE(data->NotPlayerControlledOrKilledLevelTargets().Elements().empty());
     EXPECT_EQ(data->KilledLevelTargetCount(), 0);
+}
+
+// A listener of the host change that changes the host again as the player takes A: the state takes
+// off the list the host the player has once the change is over, so a target the player no longer
+// holds stays listed and its kill is counted.
+TEST_F(LevelTargetsTest, AHostChangedAgainByAnotherListenerLeavesOnlyTheHostHeldListedAsTaken) {
+    enum class Reaction { SwapForB, Leave, KillHost };
+    struct Case {
+        const char* name;
+        Reaction reaction;
+        bool earlier;           // heard before the state, else after it
+        bool aListed, bListed;  // after taking A, before any kill
+        int countedAfterKillingA;
+    };
+    const Case cases[] = {
+        {"an earlier listener swaps A for B", Reaction::SwapForB, true, true, false, 1},
+        {"an earlier listener leaves A at once", Reaction::Leave, true, true, true, 1},
+        {"an earlier listener kills A at once", Reaction::KillHost, true, true, true, 1},
+        // Heard after the state, A was the host when the state heard of it: taken, not counted.
+        {"a later listener swaps A for B", Reaction::SwapForB, false, false, false, 0},
+        {"a later listener leaves A at once", Reaction::Leave, false, false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerData().SetHostMain(nullptr);
+        data->SetKilledLevelTargetCount(0);
+        data->NotPlayerControlledOrKilledLevelTargets().CreateFrom(std::vector<varnel::IMainBehaviour*>{a, b},
+                                                                   false);
+        bool reacted = false;
+        auto react = [&](varnel::IMainBehaviour*, varnel::IMainBehaviour*, varnel::IMainBehaviour* now) {
+            if (now != a || std::exchange(reacted, true)) return;
+            if (c.reaction == Reaction::SwapForB) PlayerData().SetHostMain(b);
+            if (c.reaction == Reaction::Leave) PlayerData().SetHostMain(nullptr);
+            if (c.reaction == Reaction::KillHost) PlayerData().KillHostIfExists();
+        };
+        if (c.earlier) PlayerData().onMainHostChanged().Add(&owner, "react", react);
+        auto* state = Enter<QVLevelFlowKillOrOccupyModeState>();
+        if (!c.earlier) PlayerData().onMainHostChanged().Add(&owner, "react", react);
+
+        PlayerData().SetHostMain(a);
+        EXPECT_EQ(data->NotPlayerControlledOrKilledLevelTargets().Contains(a), c.aListed);
+        EXPECT_EQ(data->NotPlayerControlledOrKilledLevelTargets().Contains(b), c.bListed);
+        EXPECT_EQ(data->KilledLevelTargetCount(), 0);
+        data->AgentKilledEvent()->Raise(a);
+        data->AgentKilledEvent()->Raise(a);
+        EXPECT_EQ(data->KilledLevelTargetCount(), c.countedAfterKillingA) << "counted at most once";
+        EXPECT_FALSE(data->NotPlayerControlledOrKilledLevelTargets().Contains(a));
+
+        state->CheckoutExit();
+        PlayerData().onMainHostChanged().Remove(&owner, "react");
+        platform::DestroyImmediate(state->GetSceneObject());
+    }
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(LevelTargetsTest, AFollowerLetGoByAnEarlierListenerStaysListedAndItsKillCounts) {
+    varnel::UniqueList<varnel::IMainBehaviour*>& followers = PlayerData().MindControlledList();
+    followers.onAdded().Add(&owner, "let go",
+                            [&](varnel::UniqueList<varnel::IMainBehaviour*>& list,
+                                varnel::IMainBehaviour* const& main) { list.Remove(main); });
+    Enter<QVLevelFlowKillOrOccupyModeState>();
+    followers.Add(b);
+    EXPECT_FALSE(followers.Contains(b));
+    EXPECT_TRUE(data->NotPlayerControlledOrKilledLevelTargets().Contains(b));
+    data->AgentKilledEvent()->Raise(b);
+    EXPECT_EQ(data->KilledLevelTargetCount(), 1);
+    EXPECT_FALSE(data->NotPlayerControlledOrKilledLevelTargets().Contains(b));
 }
 
 TEST_F(LevelTargetsTest, ALeftStateNoLongerTakesTargets) {
