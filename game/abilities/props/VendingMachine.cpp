@@ -117,7 +117,10 @@ void VendingMachineOccupiedState::ThrowSodaCan() {
 }
 
 void VendingMachineOccupiedState::Release() {
-    if (QVPlayerDataSet* possession = props::PlayerData()) possession->SetHostMain(nullptr);
+    // Only the player still in this machine is let go: a tap from inside the last can's feedback
+    // has released it already, and the player may have taken another host since.
+    QVPlayerDataSet* possession = props::PlayerData();
+    if (possession && possession->HostMain() == Main()) possession->SetHostMain(nullptr);
     _agentConditionData->SetOccupied(false);
 }
 

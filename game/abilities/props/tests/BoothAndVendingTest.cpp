@@ -199,6 +199,50 @@ TEST_F(VendingTest, ATapFromInsideTheFireFeedbackThrowsOnlyTheCansLeft) {
     }
 }
 
+// The release of an emptied machine lets the player go from this machine once: a host the player
+// takes as it is let go stays the host, whichever tap empties the machine.
+TEST_F(VendingTest, AHostTakenAsTheEmptiedMachineLetsGoStaysWhenATapComesFromTheFeedback) {
+    struct Case {
+        const char* name;
+        int ammo;
+        bool tapWhenEmpty;  // the feedback of the can that empties the machine taps again
+    };
+    platform::LifetimeToken token;
+    for (const Case c : {Case{"the last can's feedback taps the empty machine", 1, true},
+                         Case{"the second tap's last can taps again", 5, true},
+                         Case{"no tap from the feedback", 4, false}}) {
+        SCOPED_TRACE(c.name);
+        QVMain* machine = Machine(c.ammo);
+        QVMain* next = Main("Next");
+        auto* feedback = platform::DataAsset::Create<varnel::EventSignalContainer>("Fired");
+        occupied->_fireFeedback = feedback;
+        int thrown = 0;
+        feedback->Register(varnel::EventAction::FromLambda(&token, 1, [&] {
+            ++thrown;
+            if (machine->GetDataSet<VendingMachineDataSet>().SodaCanAmmo == 0 && c.tapWhenEmpty)
+                button->onClick().Raise();
+        }));
+        int released = 0;
+        PlayerData().onMainHostChanged().Add(
+            &token, "next",
+            [&](varnel::IMainBehaviour*, varnel::IMainBehaviour* old, varnel::IMainBehaviour*) {
+                if (old == machine && ++released == 1) PlayerData().SetHostMain(next);
+            });
+        Occupy(machine);
+        for (int tap = 0; tap < 2 && machine->GetDataSet<VendingMachineDataSet>().SodaCanAmmo > 0; ++tap)
+            button->onClick().Raise();
+        EXPECT_EQ(thrown, c.ammo);
+        EXPECT_EQ(machine->GetDataSet<VendingMachineDataSet>().SodaCanAmmo, 0);
+        EXPECT_EQ(released, 1);
+        EXPECT_EQ(PlayerData().HostMain(), next) << "the host taken as the machine let go";
+        EXPECT_FALSE(machine->GetDataSet<AgentConditionData>().Occupied());
+        PlayerData().onMainHostChanged().Remove(&token, "next");
+        PlayerData().SetHostMain(nullptr);
+        states->CheckoutExit();
+    }
+    EXPECT_TRUE(log.Errors().empty());
+}
+
 TEST_F(VendingTest, EveryTapPlaysTheFiringAnimationFromItsStart) {
     auto* clip = platform::DataAsset::Create<platform::AnimationClip>("Fire");
     clip->SetLength(0.5f);
