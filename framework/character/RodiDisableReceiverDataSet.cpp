@@ -1,5 +1,6 @@
 #include "framework/character/RodiDisableReceiverDataSet.h"
 
+#include "platform/core/Lifetime.h"
 #include "platform/core/Log.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Time.h"
@@ -22,6 +23,9 @@ const RodiCharacterDisableObject* SettingsOf(platform::Template* disable) {
 }  // namespace
 
 void RodiDisableReceiverDataSet::SetActiveDisablePrefab(platform::Template* disable) {
+    // A listener may destroy the character and this data set with it: the scope keeps them until
+    // every report of the change has gone out.
+    platform::detail::EngineScope scope;
     platform::Template* active = _activeDisablePrefab.Get();
     const float now = platform::Time::Time();
     if (!active) {

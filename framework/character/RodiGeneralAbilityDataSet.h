@@ -37,10 +37,7 @@ class RodiGeneralAbilityDataSet : public MBDataSet<RodiGeneralAbilityDataSet>,
     void CheckoutAbilityFinished();
     void RequestCancelAbility() { _onRequestCancelAbility.Raise(Main()); }
     // The finished flag is left as it is.
-    void InvokeAbilityCancelled() {
-        _onAbilityCancelled.Raise(Main());
-        _onAbilityCancelledOrFinished.Raise(Main());
-    }
+    void InvokeAbilityCancelled();
 
     AbilityEvent& onAbilityFinished() { return _onAbilityFinished; }
     AbilityEvent& onAbilityCancelledOrFinished() { return _onAbilityCancelledOrFinished; }

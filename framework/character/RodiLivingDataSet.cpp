@@ -1,6 +1,7 @@
 #include "framework/character/RodiLivingDataSet.h"
 
 #include "framework/states/StateReferences.h"
+#include "platform/core/Lifetime.h"
 
 namespace varnel {
 
@@ -20,6 +21,8 @@ void RodiLivingDataSet::SetDyingStylePrefab(platform::SceneObject* prefab) {
 }
 
 void RodiLivingDataSet::SetIsDead(bool value) {
+    // A listener of the change may destroy the character and this data set with it.
+    platform::detail::EngineScope scope;
     const bool old = _isDead;
     _isDead = value;
     if (old != value) _onIsDeadChanged.Raise(Main(), old, value);

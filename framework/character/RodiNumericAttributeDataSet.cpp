@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/foundation/math/VMath.h"
+#include "platform/core/Lifetime.h"
 #include "platform/math/Mathf.h"
 
 namespace varnel {
@@ -14,6 +15,9 @@ RodiNumericAttributeDataSet::RodiNumericAttributeDataSet(float current, float ma
 }
 
 void RodiNumericAttributeDataSet::SetCurrent(float value) {
+    // A listener may destroy the character and this data set with it: the scope keeps them until
+    // every report of the change has gone out.
+    platform::detail::EngineScope scope;
     const float old = _current;
     // A minimum above the maximum wins for values below it.
     float next = value < _currentMin ? _currentMin : (value > _currentMax ? _currentMax : value);
@@ -49,6 +53,7 @@ void RodiNumericAttributeDataSet::CheckBound(float old, float value, float bound
 }
 
 void RodiNumericAttributeDataSet::SetCurrentMax(float value) {
+    platform::detail::EngineScope scope;
     const float old = _currentMax;
     _currentMax = value;
     if (old == value) return;
@@ -57,6 +62,7 @@ void RodiNumericAttributeDataSet::SetCurrentMax(float value) {
 }
 
 void RodiNumericAttributeDataSet::SetCurrentMin(float value) {
+    platform::detail::EngineScope scope;
     const float old = _currentMin;
     _currentMin = value;
     if (old == value) return;
@@ -69,6 +75,7 @@ float RodiNumericAttributeDataSet::CurrentPercentage() const {
 }
 
 void RodiNumericAttributeDataSet::SetCurrentOverflowing(float value) {
+    platform::detail::EngineScope scope;
     if (value > _currentMax) SetCurrentMax(value);
     SetCurrent(value);
 }
@@ -85,12 +92,15 @@ void RodiNumericAttributeDataSet::CopyAllFrom(const RodiNumericAttributeDataSet&
 }
 
 void RodiNumericAttributeDataSet::CopyCurrentFrom(const RodiNumericAttributeDataSet& other) {
+    // Both may go with a character a listener destroys before the last value is copied.
+    platform::detail::EngineScope scope;
     SetCurrentMax(other._currentMax);
     SetCurrentMin(other._currentMin);
     SetCurrent(other._current);
 }
 
 void RodiNumericAttributeDataSet::ReturnToBaseValuesByCurrentPercentage() {
+    platform::detail::EngineScope scope;
     const float percentage = CurrentPercentage();
     SetCurrentMax(_baseMax);
     SetCurrentMin(_baseMin);
