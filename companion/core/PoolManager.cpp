@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Lifetime.h"
 #include "platform/core/Log.h"
 #include "platform/io/JsonValue.h"
 #include "platform/math/Random.h"
@@ -53,6 +54,11 @@ void PoolManager::Build() {
     platform::Log::Message("Pool manager initialized");
 }
 
+bool PoolManager::Pool::Holds(const IPoolableObject& poolable) const {
+    return std::any_of(idle.begin(), idle.end(),
+                       [&](const auto& queued) { return queued.Get() == &poolable; });
+}
+
 int PoolManager::Pool::LiveCount() const {
     return static_cast<int>(std::count_if(idle.begin(), idle.end(),
                                           [](const auto& instance) { return instance.Get() != nullptr; }));
@@ -100,10 +106,16 @@ IPoolableObject* PoolManager::GetObject(const std::string& name) {
         platform::Log::Error(kMissingPoolable, this);
         return nullptr;
     }
+    // Switching it on or activating it may give it back or destroy it (or the pool): then it stays
+    // idle in its pool, or is gone, and nothing is handed out. The scope keeps both readable.
+    platform::detail::EngineScope scope;
+    const platform::InterfaceRef<IPoolableObject> handed(instance);
+    auto out = [&] { return !IsDestroyed() && handed && !pool->Holds(*handed.Get()); };
     if (platform::SceneObject* object = instance->GameObject()) object->SetActive(true);
+    if (!out()) return nullptr;
     instance->ActivateTime(platform::Time::Time());
     instance->Activate();
-    return instance;
+    return out() ? instance : nullptr;
 }
 
 IPoolableObject* PoolManager::GetRandom() {
@@ -122,9 +134,7 @@ void PoolManager::BackToPool(IPoolableObject* poolable) {
     }
     // A second return would queue one instance twice and hand it out to two callers. It is queued
     // before Deactivate runs, so that a return asked from inside it finds it there.
-    for (const auto& idle : pool->idle) {
-        if (idle.Get() == poolable) return;
-    }
+    if (pool->Holds(*poolable)) return;
     pool->idle.push_back(poolable);
     poolable->Deactivate();
 }

@@ -63,6 +63,7 @@ class PoolManager : public platform::Cloneable<PoolManager, SingletonBehaviour<P
         std::string name;
         std::deque<platform::InterfaceRef<IPoolableObject>> idle;
         int LiveCount() const;
+        bool Holds(const IPoolableObject& poolable) const;
     };
     Pool* Find(const std::string& name);
     const Pool* Find(const std::string& name) const;

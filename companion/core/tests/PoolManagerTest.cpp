@@ -148,18 +148,27 @@ class HookedPoolable : public platform::Cloneable<HookedPoolable>, public Poolab
     using Hook = std::function<void(HookedPoolable&)>;
     const std::string& PoolName() const override { return poolName; }
     platform::SceneObject* GameObject() const override { return GetSceneObject(); }
-    void Activate() override {}
+    void Activate() override {
+        ++activations;
+        if (onActivate) onActivate(*this);
+    }
     void Deactivate() override {
         ++deactivations;
         if (onDeactivate) onDeactivate(*this);
         GetSceneObject()->SetActive(false);
     }
+    void OnEnable() override {
+        if (onEnable) onEnable(*this);
+    }
     void OnDisable() override {
         if (onDisable) onDisable(*this);
     }
     std::string poolName = "Bolt";
+    int activations = 0;
     int deactivations = 0;
+    Hook onActivate;
     Hook onDeactivate;
+    Hook onEnable;
     Hook onDisable;
 };
 
@@ -212,6 +221,57 @@ TEST_F(PoolManagerTest, AnInstanceThatGoesBackToItsPoolFromInsideItsOwnReturnIsQ
         EXPECT_TRUE(log.Errors().empty());
         armed = false;
         platform::DestroyImmediate(holder);
+        platform::DestroyImmediate(made->GetSceneObject());
+    }
+}
+
+// An instance that goes back to its pool, or is destroyed, while it is handed out: the pool hands
+// out nothing then, the instance waits in its pool once, and the next hand-out takes it as usual.
+TEST_F(PoolManagerTest, AnInstanceGivenBackOrDestroyedAsItIsHandedOutIsNotHandedOut) {
+    enum class From { Enable, Activate };
+    enum class Does { GoesBack, Destroyed };
+    struct Case {
+        const char* name;
+        From from;
+        Does does;
+    };
+    for (Case c : {Case{"back from its switch-on", From::Enable, Does::GoesBack},
+                   Case{"back from its activation", From::Activate, Does::GoesBack},
+                   Case{"destroyed by its switch-on", From::Enable, Does::Destroyed},
+                   Case{"destroyed by its activation", From::Activate, Does::Destroyed}}) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        bool armed = false;
+        const HookedPoolable::Hook react = [&](HookedPoolable& self) {
+            if (!std::exchange(armed, false)) return;
+            if (c.does == Does::GoesBack) PoolManager::Instance()->BackToPool(&self);
+            if (c.does == Does::Destroyed) platform::DestroyImmediate(self.GetSceneObject());
+        };
+        auto* made = platform::SceneObject::Create("Bolt")->AddComponent<HookedPoolable>();
+        (c.from == From::Enable ? made->onEnable : made->onActivate) = react;
+        made->GetSceneObject()->SetActive(false);
+        PoolManager* pool = Manager({{made, 2}});
+        Step();
+
+        // Two rounds: the instance that went back is handed out in its turn like any other.
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            armed = true;
+            EXPECT_EQ(pool->GetObject("Bolt"), nullptr) << "nothing handed out";
+            const int left = c.does == Does::GoesBack ? 2 : 1 - round;
+            EXPECT_EQ(pool->GetPoolableCount("Bolt"), left);
+            if (c.does == Does::Destroyed) continue;
+            auto* first = dynamic_cast<HookedPoolable*>(pool->GetObject("Bolt"));
+            auto* second = dynamic_cast<HookedPoolable*>(pool->GetObject("Bolt"));
+            ASSERT_TRUE(first && second);
+            EXPECT_NE(first, second) << "each to one caller";
+            EXPECT_TRUE(first->GameObject()->ActiveSelf());
+            EXPECT_FALSE(pool->HasObject("Bolt"));
+            pool->BackToPool(first);
+            pool->BackToPool(second);
+        }
+        EXPECT_TRUE(log.Errors().empty());
+        platform::DestroyImmediate(pool->GetSceneObject());
         platform::DestroyImmediate(made->GetSceneObject());
     }
 }
