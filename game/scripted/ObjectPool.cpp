@@ -1,6 +1,7 @@
 #include "game/scripted/ObjectPool.h"
 
 #include "platform/core/Errors.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/StaticReset.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/Transform.h"
@@ -24,16 +25,22 @@ platform::SceneObject* ObjectPool::GetObject(const platform::SceneObject* gameOb
     if (!gameObject) throw platform::ArgumentError("The pool was asked for no template");
     auto found = objectPool.find(gameObject->Name());
     if (found != objectPool.end()) {
+        // Switching an object on may give it back or destroy it, this pool with it: the scope keeps
+        // them readable, and then the next one is tried. Only those queued now are tried, so one that
+        // goes back whenever it is switched on waits at the back and a new copy is made.
+        platform::detail::EngineScope scope;
         std::deque<platform::Ref<platform::SceneObject>>& queue = found->second;
-        while (!queue.empty()) {
-            platform::SceneObject* pooled = queue.front().Get();
+        for (size_t tries = queue.size(); tries > 0 && !queue.empty(); --tries) {
+            const platform::Ref<platform::SceneObject> taken = queue.front();
             queue.pop_front();
             // A queued object destroyed since is dropped, not handed out.
+            platform::SceneObject* pooled = taken.Get();
             if (!pooled) continue;
             _queued.erase(pooled);
             pooled->GetTransform().SetPosition(position);
             pooled->SetActive(true);
-            return pooled;
+            if (IsDestroyed()) return taken.Get();
+            if (taken && !IsQueued(*pooled)) return pooled;
         }
     }
     return CreateNewObject(gameObject, position);
@@ -58,12 +65,16 @@ void ObjectPool::ReturnGameObject(platform::SceneObject* gameObject) {
         if (origin && origin != this) return origin->ReturnGameObject(gameObject);
         member->_pool = this;
     }
-    auto queued = _queued.find(gameObject);
-    if (queued != _queued.end() && queued->second) return;
+    if (IsQueued(*gameObject)) return;
     _queued[gameObject] = gameObject;
     objectPool[gameObject->Name()].emplace_back(gameObject);
     StartRoutine(SetParent(gameObject));
     gameObject->SetActive(false);
+}
+
+bool ObjectPool::IsQueued(const platform::SceneObject& object) const {
+    auto queued = _queued.find(&object);
+    return queued != _queued.end() && queued->second;
 }
 
 size_t ObjectPool::QueuedCount(const std::string& name) const {

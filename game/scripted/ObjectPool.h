@@ -45,6 +45,7 @@ class ObjectPool final : public platform::Cloneable<ObjectPool, platform::Behavi
 
   private:
     platform::Routine SetParent(platform::Ref<platform::SceneObject> gameObject);
+    bool IsQueued(const platform::SceneObject& object) const;
 
     std::unordered_map<std::string, std::deque<platform::Ref<platform::SceneObject>>> objectPool;
     // The objects queued now, to refuse a second return of the same one.

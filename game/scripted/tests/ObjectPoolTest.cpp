@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "game/scripted/ObjectPool.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/Template.h"
@@ -154,6 +159,72 @@ TEST_F(ObjectPoolTest, WithTwoPoolsACopyReturnsOnlyToThePoolItCameFrom) {
     platform::DestroyImmediate(pool->GetSceneObject());
     first->SetActive(false);
     EXPECT_EQ(1u, third->QueuedCount("Coin"));
+}
+
+// Runs what a test gives it when its object is switched on.
+class SwitchOnHook : public platform::Cloneable<SwitchOnHook, platform::Behaviour> {
+  public:
+    void OnEnable() override {
+        if (go) go(*GetSceneObject());
+    }
+    std::function<void(SceneObject&)> go;
+};
+
+// An object that goes back to the pool, or is destroyed, as the pool switches it on is not handed
+// out: the next one queued is, or a new copy; the one that went back waits once, for its turn.
+TEST_F(ObjectPoolTest, AnObjectGivenBackOrDestroyedAsItIsSwitchedOnIsNotHandedOut) {
+    enum class Does { SwitchesOff, GoesBack, Destroyed };
+    struct Case {
+        const char* name;
+        Does does;
+        int queued;  // copies queued before the first hand-out, the hooked one at the front
+    };
+    for (Case c : {Case{"switched off again, alone in its queue", Does::SwitchesOff, 1},
+                   Case{"switched off again, another behind it", Does::SwitchesOff, 2},
+                   Case{"given back, alone in its queue", Does::GoesBack, 1},
+                   Case{"given back, another behind it", Does::GoesBack, 2},
+                   Case{"destroyed at once, alone in its queue", Does::Destroyed, 1},
+                   Case{"destroyed at once, another behind it", Does::Destroyed, 2}}) {
+        SCOPED_TRACE(c.name);
+        Template* prefab = Prefab(c.name, true);
+        std::vector<SceneObject*> copies;
+        for (int i = 0; i < c.queued; ++i) copies.push_back(pool->GetObject(prefab, {}));
+        for (SceneObject* copy : copies) pool->ReturnGameObject(copy);
+        const platform::Ref<SceneObject> first = copies.front();
+        bool armed = false;
+        for (SceneObject* copy : copies)
+            copy->AddComponent<SwitchOnHook>()->go = [&](SceneObject& object) {
+                if (&object != first.Get() || !std::exchange(armed, false)) return;
+                if (c.does == Does::SwitchesOff) object.SetActive(false);
+                if (c.does == Does::GoesBack) pool->ReturnGameObject(&object);
+                if (c.does == Does::Destroyed) platform::DestroyImmediate(&object);
+            };
+
+        // The second round has another copy behind the hooked one in every case.
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            armed = true;
+            SceneObject* handed = pool->GetObject(prefab, {1, 0, 0});
+            ASSERT_NE(handed, nullptr);
+            EXPECT_NE(handed, first.Get());
+            EXPECT_TRUE(handed->ActiveSelf());
+            EXPECT_EQ(handed->GetTransform().Position(), Vector3(1, 0, 0));
+            if (c.does == Does::Destroyed) {
+                EXPECT_FALSE(first) << "gone, and nothing of it queued";
+                EXPECT_EQ(pool->QueuedCount(c.name), 0u);
+                break;
+            }
+            EXPECT_FALSE(first->ActiveSelf());
+            EXPECT_EQ(pool->QueuedCount(c.name), 1u) << "it waits once";
+            SceneObject* again = pool->GetObject(prefab, {});
+            EXPECT_EQ(again, first.Get()) << "in its turn";
+            EXPECT_TRUE(first->ActiveSelf());
+            EXPECT_EQ(pool->QueuedCount(c.name), 0u) << "to one caller";
+            pool->ReturnGameObject(again);
+            pool->ReturnGameObject(handed);
+        }
+    }
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(ObjectPoolTest, AnInactiveTemplateYieldsInactiveNewCopies) {
