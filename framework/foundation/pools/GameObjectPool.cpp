@@ -153,10 +153,13 @@ SceneObject* GameObjectPool::Retrieve() {
     }
     SceneObject* object = _objects.FrontInactive();
     MembershipOf(*object, _objects.MoveToEnd(*object, true)).CheckoutRetrieve();
-    if (guard.Stopped(object)) return object->IsDestroyed() ? nullptr : object;
+    // A copy destroyed, or given back from its own hand-out (it waits on the available side), is
+    // not handed out.
+    auto out = [&] { return object->IsDestroyed() || !_objects.IsActive(object) ? nullptr : object; };
+    if (guard.Stopped(object) || !_objects.IsActive(object)) return out();
     Notify(*object, &CopyLookups::retrieved,
            [](auto& listener) { listener.OnRetrievedFromGameObjectPool(); });
-    if (guard.Stopped(object)) return object->IsDestroyed() ? nullptr : object;
+    if (guard.Stopped(object) || !_objects.IsActive(object)) return out();
     SampleUsage();
     return object;
 }

@@ -291,6 +291,7 @@ class PoolStepHook : public platform::Cloneable<PoolStepHook>,
     void OnRegisteredToGameObjectPool(bool) override { Run("registered"); }
     void OnRetrievedFromGameObjectPool() override { Run("retrieved"); }
     void OnReturnedToGameObjectPool() override { Run("returned"); }
+    void OnEnable() override { Run("enabled"); }
     void OnDisable() override { Run("disabled"); }
 
     std::shared_ptr<Hook> hook;
@@ -299,6 +300,12 @@ class PoolStepHook : public platform::Cloneable<PoolStepHook>,
     void Run(const std::string& step) {
         if (hook && *hook) (*hook)(*this, step);
     }
+};
+
+// The copies of a round outlive it: their hook goes quiet when the round ends.
+struct QuietHook {
+    std::shared_ptr<PoolStepHook::Hook> hook;
+    ~QuietHook() { *hook = {}; }
 };
 
 struct HookCase {
@@ -371,11 +378,7 @@ TEST_F(GameObjectPoolTest, SetUpGoesOnCleanlyWhenAListenerDestroysACopyOrDropsTh
           Case{"drop the pool on register of an object taken in later", "registered", true, Taken::Later}}) {
         SCOPED_TRACE(c.name);
         auto hook = std::make_shared<PoolStepHook::Hook>();
-        // The copies of this round outlive it: their hook goes quiet when the round ends.
-        struct Quiet {
-            std::shared_ptr<PoolStepHook::Hook> hook;
-            ~Quiet() { *hook = {}; }
-        } quiet{hook};
+        const QuietHook quiet{hook};
         auto* made = MakeTemplate("Bullet");
         made->Root()->AddComponent<PoolStepHook>(hook);
         made->Root()->AddComponent<PoolStepJournal>();  // a listener after the one that acts
@@ -409,6 +412,40 @@ TEST_F(GameObjectPoolTest, SetUpGoesOnCleanlyWhenAListenerDestroysACopyOrDropsTh
         SceneObject* copy = pool->Retrieve();
         ASSERT_NE(copy, nullptr);
         EXPECT_FALSE(copy->IsDestroyed());
+    }
+}
+
+// A copy given back from its own hand-out (switched on, or told it was handed out) is not handed
+// out: it waits once on the available side and goes to one caller in its turn.
+TEST_F(GameObjectPoolTest, ACopyGivenBackAsItIsHandedOutIsNotHandedOut) {
+    for (const std::string step : {"enabled", "retrieved"}) {
+        SCOPED_TRACE(step);
+        auto hook = std::make_shared<PoolStepHook::Hook>();
+        const QuietHook quiet{hook};
+        auto* made = MakeTemplate("Bullet");
+        made->Root()->AddComponent<PoolStepHook>(hook);
+        auto pool = MakePool(made, 2);
+        bool armed = false;
+        *hook = [&](PoolStepHook& self, const std::string& heard) {
+            if (heard == step && std::exchange(armed, false)) MemberOf(self.GetSceneObject()).ReturnPool();
+        };
+        // Two rounds: the copy given back waits behind the other one.
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            armed = true;
+            EXPECT_EQ(pool->Retrieve(), nullptr) << "nothing handed out";
+            EXPECT_EQ(pool->ActiveCount(), 0);
+            EXPECT_EQ(pool->InactiveCount(), 2) << "waits once";
+            SceneObject* first = pool->Retrieve();
+            SceneObject* second = pool->Retrieve();
+            ASSERT_TRUE(first && second);
+            EXPECT_NE(first, second) << "each to one caller";
+            EXPECT_TRUE(first->ActiveSelf() && second->ActiveSelf());
+            EXPECT_EQ(pool->InactiveCount(), 0);
+            pool->Return(first);
+            pool->Return(second);
+        }
+        EXPECT_TRUE(log.Errors().empty());
     }
 }
 
