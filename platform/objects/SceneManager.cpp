@@ -102,7 +102,7 @@ Scene* SceneManager::Build(std::string_view name, LoadSceneMode mode) {
     // Asked while scenes are cleared for another load: it runs once that load is complete, behind
     // the loads asked before it.
     if (_clearing > 0 || !_waitingLoads.empty()) {
-        _waitingLoads.push_back({std::string(name), index, mode});
+        _waitingLoads.push_back({std::string(name), index, mode, nullptr});
         return nullptr;
     }
     detail::EngineScope scope;
@@ -112,7 +112,7 @@ Scene* SceneManager::Build(std::string_view name, LoadSceneMode mode) {
         return scene.Get();
     } catch (...) {
         // What waited behind a failed load goes with it, so that later loads run at once again.
-        _waitingLoads.clear();
+        DropWaitingLoads();
         throw;
     }
 }
@@ -121,7 +121,21 @@ void SceneManager::RunWaitingLoads() {
     while (!_waitingLoads.empty()) {
         WaitingLoad next = std::move(_waitingLoads.front());
         _waitingLoads.erase(_waitingLoads.begin());
-        BuildNow(next.index, next.name, next.mode);
+        if (next.made) {
+            Join(std::move(next.made));
+        } else {
+            BuildNow(next.index, next.name, next.mode);
+        }
+    }
+}
+
+void SceneManager::DropWaitingLoads() {
+    std::vector<WaitingLoad> dropped = std::move(_waitingLoads);
+    _waitingLoads.clear();
+    for (WaitingLoad& load : dropped) {
+        if (!load.made) continue;
+        detail::ObjectAccess::MarkDestroyed(*load.made);
+        detail::EngineScope::Bury(std::move(load.made));
     }
 }
 
@@ -230,14 +244,27 @@ void SceneManager::Advance() {
 }
 
 Scene* SceneManager::CreateScene(std::string name) {
-    if (GetSceneByName(name)) {
-        Log::Error("A scene named '" + name + "' is loaded already");
-        return nullptr;
-    }
     auto owned = std::unique_ptr<Scene>(new Scene(_world, std::move(name), -1, false));
     Scene* scene = owned.get();
+    // Made while scenes are cleared for a load, it joins once that load is complete, behind the
+    // loads asked before it, so that it never stands among the scenes going.
+    if (_clearing > 0 || !_waitingLoads.empty()) {
+        _waitingLoads.push_back({scene->Name(), -1, LoadSceneMode::Additive, std::move(owned)});
+        return scene;
+    }
+    return Join(std::move(owned));
+}
+
+Scene* SceneManager::Join(std::unique_ptr<Scene> made) {
+    Scene* scene = made.get();
+    if (GetSceneByName(scene->Name())) {
+        Log::Error("A scene named '" + scene->Name() + "' is loaded already");
+        detail::ObjectAccess::MarkDestroyed(*scene);
+        detail::EngineScope::Bury(std::move(made));
+        return nullptr;
+    }
     scene->_loaded = true;
-    _scenes.push_back(std::move(owned));
+    _scenes.push_back(std::move(made));
     _sceneLoaded.Raise(*scene, LoadSceneMode::Additive);
     return scene;
 }
@@ -298,7 +325,7 @@ void SceneManager::DestroyAll() {
         for (size_t i = 0; i < _scenes.size(); ++i) _scenes[i]->DestroyAll();
         _persistent->DestroyAll();
     }
-    _waitingLoads.clear();
+    DropWaitingLoads();
     _operations.clear();
 }
 

@@ -86,7 +86,10 @@ class SceneManager {
     // loaded, the persistent scene or the last loaded scene.
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene* scene);
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
-    // An empty scene made at run time, loaded at once (additively).
+    // An empty scene made at run time, loaded at once (additively). Asked while a single load
+    // unloads the scenes it replaces, it is made at once but joins, loaded, when that load is
+    // complete, in its turn among the loads that wait; a name taken by then refuses it (an error),
+    // and the scene reads as destroyed.
     Scene* CreateScene(std::string name);
 
     Scene* GetActiveScene() const { return _active; }
@@ -124,6 +127,8 @@ class SceneManager {
     void RunAfterFirstLoadEntries();
     Scene* BuildNow(int index, std::string_view name, LoadSceneMode mode);
     void RunWaitingLoads();
+    Scene* Join(std::unique_ptr<Scene> made);
+    void DropWaitingLoads();
     void Unload(Scene& scene);
     void ChangeActive(Scene* scene);
 
@@ -131,6 +136,8 @@ class SceneManager {
         std::string name;
         int index;
         LoadSceneMode mode;
+        // A scene made at run time, waiting to join.
+        std::unique_ptr<Scene> made;
     };
 
     World& _world;

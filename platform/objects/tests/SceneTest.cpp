@@ -354,6 +354,62 @@ TEST_F(SceneRequestTest, ALoadAskedWhileASingleLoadUnloadsWaitsForItAndTheOneAsk
     EXPECT_TRUE(log.Errors().empty());
 }
 
+// A scene made while a single load unloads the scenes it replaces joins once that load is
+// complete, as a load asked then would: it stands beside the new scene, behind it, and the
+// scenes made never become active on the way.
+TEST_F(SceneRequestTest, ASceneMadeWhileASingleLoadUnloadsJoinsOnceTheLoadIsComplete) {
+    struct Case {
+        const char* name;
+        const char* made;
+        bool twice;  // the same object's destroy makes a second scene
+        Journal loaded;
+    };
+    for (const Case& c : {Case{"a new name", "Extra", false, {"Second", "Extra"}},
+                          Case{"the name of the scene going", "First", false, {"Second", "First"}},
+                          Case{"two scenes", "Extra", true, {"Second", "Extra", "Extra2"}}}) {
+        SCOPED_TRACE(c.name);
+        scenes().LoadScene("First");
+        events.clear();
+        Journal active;
+        scenes().activeSceneChanged().Add(
+            this, 9, [&](Scene*, Scene* now) { active.push_back(now ? now->Name() : "none"); });
+        Ref<Scene> made;
+        bool loadedWhenMade = true;
+        SceneObject::Find("FirstRoot")->GetComponent<SceneHook>()->onDestroy = [&] {
+            made = scenes().CreateScene(c.made);
+            loadedWhenMade = made && made->IsLoaded();
+            if (c.twice) scenes().CreateScene("Extra2");
+        };
+        scenes().LoadScene("Second");
+        ASSERT_TRUE(made);
+        EXPECT_FALSE(loadedWhenMade) << "it waits for the load";
+        EXPECT_TRUE(made->IsLoaded());
+        EXPECT_EQ(Loaded(), c.loaded);
+        EXPECT_EQ(scenes().GetActiveScene(), scenes().GetSceneByName("Second"));
+        EXPECT_EQ(active, (Journal{"none", "Second"}));
+        Journal expected{"unloaded First", "loaded Second", std::string("loaded ") + c.made};
+        if (c.twice) expected.push_back("loaded Extra2");
+        EXPECT_EQ(events, expected);
+        scenes().activeSceneChanged().Remove(this, 9);
+        // A scene made once the load is done is made at once.
+        Scene* later = scenes().CreateScene(std::string("Later") + c.name);
+        ASSERT_NE(later, nullptr);
+        EXPECT_TRUE(later->IsLoaded());
+    }
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(SceneRequestTest, ASceneMadeWhileTheWorldEndsNeverJoinsAndReadsAsDestroyed) {
+    Ref<Scene> made;
+    SceneObject::Find("FirstRoot")->GetComponent<SceneHook>()->onDestroy = [&] {
+        made = scenes().CreateScene("Extra");
+    };
+    world->Quit();
+    EXPECT_FALSE(made);
+    EXPECT_EQ(scenes().GetSceneByName("Extra"), nullptr);
+    EXPECT_TRUE(log.Errors().empty());
+}
+
 TEST_F(SceneRequestTest, ALoadThatFailsGivesUpWhatWaitedBehindItAndLaterLoadsRunAtOnce) {
     Ask(From::ObjectDestroy, "First", {{"Third", LoadSceneMode::Single}});
     scenes().sceneLoaded().Add(this, 4, [](Scene& scene, LoadSceneMode) {
