@@ -13,6 +13,7 @@
 #include "game/content/TwoAgentsScene.h"
 #include "platform/core/Boxed.h"
 #include "platform/math/Quaternion.h"
+#include "platform/objects/Objects.h"
 #include "platform/physics/IgnoredCollisions.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/testing/WorldFixture.h"
@@ -313,6 +314,68 @@ TEST_F(GrabAndThrowTest, TheHandFollowsTheObjectHeldOnceAChangeIsOver) {
         EXPECT_EQ(Hands(boxes.grabber).GrabbedObject(), nullptr) << "B's refusal drops B";
         EXPECT_EQ(Data(boxes.b).Grabber(), nullptr);
     }
+}
+
+// The handling state left while it holds a box, entered again, or holding a box that is destroyed:
+// the hand and the box agree on the pairing after every change, and each box held is followed once.
+TEST_F(GrabAndThrowTest, ThePairingAgreesAfterTheHandlingStateIsLeftOrEnteredAgainOrItsBoxIsGone) {
+    enum class Gone { Not, AtOnce, AtTheFrameEnd };
+    struct Case {
+        const char* name;
+        bool reentered;  // the state is entered again while A is still held
+        Gone gone;       // what becomes of A while it is held
+    };
+    auto agrees = [](PooledAgent* grabber, PooledAgent* box) {
+        return (Hands(grabber).GrabbedObject() == box) == (Data(box).Grabber() == grabber);
+    };
+    float x = 0;
+    for (const Case& c : {Case{"left, then A refused", false, Gone::Not},
+                          Case{"entered again, then A swapped for B", true, Gone::Not},
+                          Case{"A destroyed at once", true, Gone::AtOnce},
+                          Case{"A destroyed at the frame's end", true, Gone::AtTheFrameEnd}}) {
+        SCOPED_TRACE(c.name);
+        x += 10;
+        const std::string name = c.name;
+        PooledAgent* grabber = Grabber(name, {x, 0.5f, 0}, false);
+        PooledAgent* a = Object(name + " A", {x + 1, 0.5f, 0});
+        PooledAgent* b = Object(name + " B", {x - 1, 0.5f, 0});
+        const int bListeners = Data(b).onCanBeGrabbedChanged().Count();
+        auto* handling = Made<GrabHandlingState>(name + " Handling");
+        handling->CheckoutEnter(grabber);
+        Detect(grabber, a);
+        ASSERT_EQ(Hands(grabber).GrabbedObject(), a);
+        handling->CheckoutExit();
+        if (!c.reentered) {
+            Data(a).SetCanBeGrabbed(false);
+            EXPECT_TRUE(agrees(grabber, a)) << "the box's refusal frees it";
+            EXPECT_EQ(grabber->ContainsTag("Grabbing"), Hands(grabber).GrabbedObject() != nullptr);
+            continue;
+        }
+        handling->CheckoutEnter(grabber);
+        const platform::Ref<PooledAgent> first = a;
+        if (c.gone == Gone::AtOnce) platform::DestroyImmediate(a->GetSceneObject());
+        if (c.gone == Gone::AtTheFrameEnd) {
+            platform::Destroy(a->GetSceneObject());
+            Step();
+        }
+        EXPECT_EQ(static_cast<bool>(first), c.gone == Gone::Not);
+        // The hand takes B.
+        if (first) Data(a).SetGrabber(nullptr);
+        Data(b).SetGrabber(grabber);
+        Hands(grabber).SetGrabbedObject(b);
+        EXPECT_EQ(Data(b).onCanBeGrabbedChanged().Count(), bListeners + 1) << "B followed once";
+        if (first) {
+            Data(a).SetCanBeGrabbed(false);
+            EXPECT_EQ(Hands(grabber).GrabbedObject(), b) << "a box no longer held drops nothing";
+            EXPECT_TRUE(agrees(grabber, a));
+        }
+        Data(b).SetCanBeGrabbed(false);
+        EXPECT_EQ(Hands(grabber).GrabbedObject(), nullptr) << "B's refusal drops B";
+        EXPECT_TRUE(agrees(grabber, b));
+        EXPECT_FALSE(grabber->ContainsTag("Grabbing"));
+        handling->CheckoutExit();
+    }
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(GrabAndThrowTest, AFreeObjectFallingOutOfTheLevelReturnsToWhereItStarted) {
