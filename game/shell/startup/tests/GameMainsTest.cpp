@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "framework/mains/MainBehaviour.h"
@@ -120,6 +121,65 @@ TEST_F(GameMainsTest, TheGameFlowWalksArchetypesInItsOrderAndMainsInCreationOrde
     flow->OnGameModeStart(false);
     EXPECT_EQ(begun, (std::vector<std::string>{"b1", "a2"}));
     EXPECT_EQ(TamsuMain::ExistingTamsuMainBehaviours().at("A").size(), 1u);
+}
+
+// A main's begin or stop destroys the next main of the walk: at once, it is reached no more; at the
+// frame's end, it still stands and is reached; the next start and stop of the game mode reach the
+// mains that stand then, each once.
+TEST_F(GameMainsTest, TheGameFlowReachesEachMainThatStandsOnceWhenAnEarlierOneDestroysTheNext) {
+    enum class Hook { Begin, Stop };
+    struct Case {
+        const char* name;
+        Hook hook;
+        bool atOnce;
+    };
+    varnel::GenericKey* archetype = Key("A");
+    for (const Case c : {Case{"a begin destroys the next at once", Hook::Begin, true},
+                         Case{"a begin destroys the next at the frame's end", Hook::Begin, false},
+                         Case{"a stop destroys the next at once", Hook::Stop, true},
+                         Case{"a stop destroys the next at the frame's end", Hook::Stop, false}}) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        std::vector<TamsuMain*> mains;
+        for (const char* name : {"m1", "m2", "m3"}) mains.push_back(MakeTamsu(archetype, name));
+        const platform::Ref<TamsuMain> second = mains[1];
+        // Called by hand: kept switched off, it looks for no game-mode controller.
+        SceneObject* flowObject = SceneObject::Create("Flow");
+        flowObject->SetActive(false);
+        auto* flow = flowObject->AddComponent<TamsuGameFlow>();
+        flow->_initializedArchetypes = {archetype};
+        flow->OnGameModeInitialize(false);
+        bool armed = true;
+        auto destroyNext = [&, c] {
+            if (!std::exchange(armed, false)) return;
+            if (c.atOnce) platform::DestroyImmediate(mains[1]->GetSceneObject());
+            if (!c.atOnce) platform::Destroy(mains[1]->GetSceneObject());
+        };
+        if (c.hook == Hook::Begin)
+            mains[0]->onMainBegin().Add(this, "destroy", [&](varnel::IMainBehaviour&) { destroyNext(); });
+        if (c.hook == Hook::Stop)
+            mains[0]->onMainStop().Add(this, "destroy", [&](varnel::IMainBehaviour&) { destroyNext(); });
+
+        std::vector<int> begun(3, 0);
+        for (size_t i = 0; i < mains.size(); ++i)
+            mains[i]->onMainBegin().Add(this, "count", [&begun, i](varnel::IMainBehaviour&) { ++begun[i]; });
+        flow->OnGameModeStart(false);
+        const bool skipped = c.hook == Hook::Begin && c.atOnce;
+        EXPECT_EQ(begun, (std::vector<int>{1, skipped ? 0 : 1, 1}));
+        flow->OnGameModeStopped(false);
+        for (TamsuMain* main : {mains[0], mains[2]}) EXPECT_FALSE(main->IsRunning());
+        EXPECT_EQ(static_cast<bool>(second), !c.atOnce);
+        EXPECT_FALSE(second && second->IsRunning());
+        Step();
+        EXPECT_FALSE(second) << "gone once the frame ends";
+        flow->OnGameModeStart(false);
+        EXPECT_EQ(begun, (std::vector<int>{2, skipped ? 0 : 1, 2}))
+            << "the next run reaches the two that stand";
+        flow->OnGameModeStopped(false);
+        for (size_t i : {size_t{0}, size_t{2}}) platform::DestroyImmediate(mains[i]->GetSceneObject());
+        platform::DestroyImmediate(flow->GetSceneObject());
+    }
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
 TEST_F(GameMainsTest, TamsuMainsStayOutOfTheGroupsOfMainsEvenWhenTagged) {
