@@ -365,5 +365,45 @@ TEST_F(ActivationStatesTest, MainsNamedByVariablesAreInitialisedButNotBegunAndTe
     EXPECT_FALSE(prototype->IsInitialized());
 }
 
+// The list's objects as they stand on entry are initialised: one that an earlier main's
+// initialisation destroys at once is passed over; one it destroys at the frame's end or takes off
+// the list still stands and is initialised; those after them are initialised all the same.
+TEST_F(ActivationStatesTest, EveryListedMainThatStandsIsInitialisedWhenAnEarlierOneDestroysOrDropsTheNext) {
+    enum class Does { DestroysAtOnce, DestroysAtTheFrameEnd, TakesOffTheList };
+    struct Case {
+        const char* name;
+        Does does;
+        Journal initialised;
+    };
+    for (const Case& c :
+         {Case{"destroys the next at once", Does::DestroysAtOnce, {"init A", "init C"}},
+          Case{"destroys the next at the frame's end",
+               Does::DestroysAtTheFrameEnd,
+               {"init A", "init B", "init C"}},
+          Case{"takes the next off the list", Does::TakesOffTheList, {"init A", "init B", "init C"}}}) {
+        SCOPED_TRACE(c.name);
+        journal->clear();
+        JournalActor* a = Member("A");
+        JournalActor* b = Member("B");
+        JournalActor* last = Member("C");
+        auto list = std::make_shared<VectorList<platform::Ref<platform::SceneObject>>>();
+        for (JournalActor* actor : {a, b, last}) list->Add(actor->GetSceneObject());
+        a->onInitialized().Add(this, "hook", [&] {
+            if (c.does == Does::DestroysAtOnce) platform::DestroyImmediate(b->GetSceneObject());
+            if (c.does == Does::DestroysAtTheFrameEnd) platform::Destroy(b->GetSceneObject());
+            if (c.does == Does::TakesOffTheList) list->Remove(b->GetSceneObject());
+        });
+        auto* byList = AddState<InitializeMainsOnListState>();
+        byList->_gameObjectsWithMain.Key =
+            Bind<IListGameObjectCVK>(Board(), c.name, IListGameObjectCVK::TList(list));
+        byList->CheckoutEnter(self);
+        EXPECT_EQ(*journal, c.initialised);
+        EXPECT_TRUE(byList->IsFinished());
+        byList->CheckoutExit();
+        Step();
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+    }
+}
+
 }  // namespace
 }  // namespace varnel

@@ -273,6 +273,44 @@ TEST_F(PageChoiceTest, ATabMakesItsPageCurrentAndOnlyTheCurrentPagesDisplayersAr
     EXPECT_EQ(Current(), pages[1]) << "a state that has left hears no tab";
 }
 
+// The store's set-up initialises the pages listed as it is entered: a page that the first page's
+// initialisation destroys at once is passed over, one it destroys at the frame's end or takes off
+// the list still stands and is initialised, and the pages after them are initialised all the same.
+TEST_F(PageChoiceTest,
+       TheStoresSetUpInitialisesEveryListedPageThatStandsWhenAnEarlierOneDestroysOrDropsTheNext) {
+    enum class Does { DestroysAtOnce, DestroysAtTheFrameEnd, TakesOffTheList };
+    for (Does does : {Does::DestroysAtOnce, Does::DestroysAtTheFrameEnd, Does::TakesOffTheList}) {
+        SCOPED_TRACE(static_cast<int>(does));
+        const std::vector<platform::Ref<Actor>> listed = *pagesKey->Get(*tileBoard)->Value();
+        std::vector<MonoActor*> round;
+        for (int i = 0; i < 3; ++i) {
+            auto* object = SceneObject::Create("Set-up page");
+            auto* page = object->AddComponent<MonoActor>();
+            page->_varnelVariableBlackboard = object->AddComponent<ConfigurableBlackboard>();
+            round.push_back(page);
+        }
+        auto list = std::make_shared<std::vector<platform::Ref<Actor>>>(round.begin(), round.end());
+        pagesKey->Get(*tileBoard)->SetValue(list);
+        const platform::Ref<MonoActor> second = round[1];
+        round[0]->onInitialized().Add(this, "hook", [&, does] {
+            if (does == Does::DestroysAtOnce) platform::DestroyImmediate(round[1]->GetSceneObject());
+            if (does == Does::DestroysAtTheFrameEnd) platform::Destroy(round[1]->GetSceneObject());
+            if (does == Does::TakesOffTheList) list->erase(list->begin() + 1);
+        });
+        auto* setUp = State<InitializeStoreState>();
+        setUp->_pageActors.Key = pagesKey;
+        setUp->CheckoutEnter(&tile);
+        EXPECT_TRUE(round[0]->IsInitialized());
+        EXPECT_EQ(static_cast<bool>(second), does != Does::DestroysAtOnce);
+        EXPECT_TRUE(!second || second->IsInitialized());
+        EXPECT_TRUE(round[2]->IsInitialized());
+        EXPECT_EQ(log.Errors(), Strings{});
+        setUp->CheckoutExit();
+        Step();
+        pagesKey->Get(*tileBoard)->SetValue(std::make_shared<std::vector<platform::Ref<Actor>>>(listed));
+    }
+}
+
 // The store's walks over a group (initialising its members, activating a page's displayers) reach
 // every member that stays in the group, when a member's hook destroys the next one on the way.
 TEST_F(PageChoiceTest, TheStoresGroupWalksGoOnPastAMemberDestroyedOnTheWay) {
