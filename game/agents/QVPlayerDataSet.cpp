@@ -3,6 +3,7 @@
 #include "framework/character/RodiLivingDataSet.h"
 #include "framework/mains/MainBehaviour.h"
 #include "platform/core/InterfaceCast.h"
+#include "platform/core/Lifetime.h"
 
 namespace qv {
 
@@ -18,6 +19,9 @@ void QVPlayerDataSet::SetHostMain(varnel::IMainBehaviour* host) {
 }
 
 void QVPlayerDataSet::HandOff(varnel::IMainBehaviour* host) {
+    // A listener of the flag may destroy the player and this data set with it: the scope keeps them
+    // until the hand-off is told.
+    platform::detail::EngineScope scope;
     varnel::IMainBehaviour* old = _hostMain.Get();
     _hostMain = host;
     if (old == host) return;
@@ -44,6 +48,8 @@ void QVPlayerDataSet::KillHostIfExists() {
     if (_killingHost) return;
     const platform::InterfaceRef<varnel::IMainBehaviour> host(HostMain());
     if (!host) return;
+    // A listener of the kill may destroy the player and this data set with it.
+    platform::detail::EngineScope scope;
     {
         _killingHost = true;
         _hostAskedDuringKill = false;

@@ -9,6 +9,7 @@
 #include "game/agents/QVPlayerDataSet.h"
 #include "game/agents/tests/PlayerDataFixture.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/objects/Objects.h"
 
 namespace qv {
 namespace {
@@ -100,6 +101,75 @@ TEST_F(PlayerDataTest, ARequestFromInsideAKillWaitsForItAndTheLastOneStands) {
         PlayerData().SetHostMain(nullptr);
         b->ModifyFlagTag("Occupied", false);
     }
+}
+
+// A listener of the kill or of the hand-off destroys the host or the player itself, at once or at
+// the frame's end: the kill ends cleanly, the host is told to die while it is whole, and a player
+// destroyed at once reads no freed data.
+TEST_F(PlayerDataTest, AKillOrHandOffWhoseListenerDestroysTheHostOrThePlayerEndsCleanly) {
+    enum class Heard { BeforeKill, KillableFlag, HostChanged };
+    enum class Gone { Host, Player };
+    struct Case {
+        const char* name;
+        Heard heard;
+        Gone gone;
+        bool atOnce;
+        bool hostDies;     // told to die by the kill
+        bool kill = true;  // else the player leaves the host
+    };
+    const Case cases[] = {
+        {"the kill's listener destroys the host at once", Heard::BeforeKill, Gone::Host, true, false},
+        {"the kill's listener destroys the host at the frame's end", Heard::BeforeKill, Gone::Host, false,
+         true},
+        {"the kill's listener destroys the player at once", Heard::BeforeKill, Gone::Player, true, true},
+        {"the flag's listener destroys the player at once", Heard::KillableFlag, Gone::Player, true, true},
+        {"the hand-off's listener destroys the player at once", Heard::HostChanged, Gone::Player, true, true},
+        {"as the player leaves, the flag's listener destroys it at once", Heard::KillableFlag, Gone::Player,
+         true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!player) MakePlayer();
+        QVPlayerDataSet& data = PlayerData();
+        QVMain* a = Character("A", {"Occupied"});
+        data.SetHostMain(a);
+        const platform::Ref<QVMain> host = a;
+        const platform::Ref<QVMain> self = player;
+        bool armed = true;
+        auto destroy = [&] {
+            if (!std::exchange(armed, false)) return;
+            platform::SceneObject* gone =
+                c.gone == Gone::Host ? a->GetSceneObject() : player->GetSceneObject();
+            if (c.atOnce) platform::DestroyImmediate(gone);
+            if (!c.atOnce) platform::Destroy(gone);
+        };
+        // Only this case's listeners: the fixture's read the player again.
+        data.onMainHostChanged().Clear();
+        data.onHostCanBeKilledWillinglyChanged().Clear();
+        data.onBeforeKillHostWillingly().Clear();
+        if (c.heard == Heard::BeforeKill)
+            data.onBeforeKillHostWillingly().Add(&owner, "gone", [&](varnel::IMainBehaviour*) { destroy(); });
+        if (c.heard == Heard::KillableFlag)
+            data.onHostCanBeKilledWillinglyChanged().Add(
+                &owner, "gone", [&](varnel::IMainBehaviour*, bool, bool) { destroy(); });
+        if (c.heard == Heard::HostChanged)
+            data.onMainHostChanged().Add(&owner, "gone",
+                                         [&](varnel::IMainBehaviour*, varnel::IMainBehaviour*,
+                                             varnel::IMainBehaviour*) { destroy(); });
+        if (c.kill) data.KillHostIfExists();
+        if (!c.kill) data.SetHostMain(nullptr);
+        EXPECT_FALSE(armed) << "the listener was heard";
+        if (host) {
+            EXPECT_EQ(a->GetDataSet<varnel::RodiLivingDataSet>().ShouldDieTrigger, c.hostDies);
+            EXPECT_EQ(a->ContainsTag("Occupied"), !c.kill);
+        }
+        EXPECT_TRUE(!self || data.HostMain() == nullptr);
+        Step();
+        EXPECT_FALSE(c.gone == Gone::Host ? host : self) << "gone";
+        if (c.gone == Gone::Player) player = nullptr;
+        if (host) platform::DestroyImmediate(a->GetSceneObject());
+    }
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(PlayerDataTest, AnUnkillableFirstHostChangesNoFlagAndAPropReleaseIsNoKill) {
