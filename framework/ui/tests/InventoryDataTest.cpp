@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
@@ -230,6 +231,52 @@ TEST_F(InventoryDataTest, AChangeMadeByAListenerStandsAfterTheOperation) {
         EXPECT_EQ(events, c.events);
         EXPECT_EQ(inventory.GetItemCount("k"), c.count);
         EXPECT_EQ(inventory.ContainsKey("k"), c.keyLeft);
+    }
+    EXPECT_EQ(log.Entries().size(), 0u);
+}
+
+// Spending the last item twice over, with a listener heard before the others that acts on the
+// first spend only: the refilled key stands, the next spend of it takes it away; a key put back by
+// its removal's listener stands with the count put back, and is taken away by the next spend. The
+// listeners after the one that acts hear its change first, then the spend's own report.
+TEST_F(InventoryDataTest, AKeyKeptByAListenerIsTakenAwayByTheNextSpendOfIt) {
+    struct Case {
+        const char* name;
+        bool onKeyRemoved;  // else on the change
+        Strings first;      // the events of the first spend
+        int left;           // the count after it
+    };
+    for (const Case& c : {Case{"an earlier changed listener refills",
+                               false,
+                               {"removed k 2", "added k 3", "changed k 3", "changed k 0"},
+                               3},
+                          Case{"a key-removed listener puts the key back",
+                               true,
+                               {"removed k 2", "changed k 0", "added k 1", "changed k 1", "key removed k"},
+                               1}}) {
+        SCOPED_TRACE(c.name);
+        InventoryData inventory;
+        inventory._autoRemoveKeysOnZeroAmount = true;
+        inventory.SetItemCount("k", 2);
+        bool once = true;
+        if (c.onKeyRemoved)
+            inventory.onKeyRemoved().Add(this, "back", [&](const std::string& key) {
+                if (std::exchange(once, false)) inventory.AddItem(key, 1);
+            });
+        if (!c.onKeyRemoved)
+            inventory.onItemChanged().Add(this, "refill", [&](const std::string& key, int) {
+                if (std::exchange(once, false)) inventory.AddItem(key, 3);
+            });
+        events.clear();
+        Watch(inventory);
+        EXPECT_EQ(inventory.RemoveItem("k", 2), 2);
+        EXPECT_EQ(events, c.first);
+        EXPECT_TRUE(inventory.ContainsKey("k"));
+        EXPECT_EQ(inventory.GetItemCount("k"), c.left);
+        events.clear();
+        EXPECT_EQ(inventory.RemoveItem("k", c.left), c.left);
+        EXPECT_EQ(events, (Strings{"removed k " + std::to_string(c.left), "changed k 0", "key removed k"}));
+        EXPECT_FALSE(inventory.ContainsKey("k"));
     }
     EXPECT_EQ(log.Entries().size(), 0u);
 }
