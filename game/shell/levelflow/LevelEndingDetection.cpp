@@ -82,6 +82,8 @@ void QVLevelFlowLevelEndingDetectionState::OnBBMainExit() {
         if (varnel::EventSignalContainer* killHost = _levelFlowData->KillHostEvent())
             killHost->Unregister<&QVLevelFlowLevelEndingDetectionState::OnKillHostEventBecauseTutorial>(
                 *this);
+    // The tutorial ends with the state: the next entry starts idle and runs it again.
+    _isKillHostTutorialRunning = false;
     LevelFlowDataSet::TargetList& targets = _levelFlowData->NotPlayerControlledOrKilledLevelTargets();
     if (_levelFlowData->IsKillHostButtonTutorial())
         targets.onChanged()

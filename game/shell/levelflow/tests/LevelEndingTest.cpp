@@ -293,6 +293,30 @@ TEST_F(LevelEndingTest, TheKillHostTutorialRunsOnceWhatItsOwnStepsRaise) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "OpenDoor"), 1);
 }
 
+// The detection left while the kill-host tutorial waits, and entered again (the level played
+// again): the left state opens nothing at a kill-host event, and the entry starts idle, so the
+// next clearing inside a host runs the tutorial again and its kill-host event opens the door once.
+TEST_F(LevelEndingTest, AKillHostTutorialLeftWhileItWaitsRunsAgainWhenTheDetectionIsEnteredAgain) {
+    platform::SceneObject* pointer = PlayKillHostTutorial();
+    Kill(*a);
+    Kill(*b);
+    PlayerData().SetHostMain(Character("Host", {}, "Agent"));
+    AnnounceTargets();
+    ASSERT_TRUE(pointer->ActiveSelf());
+    detection->CheckoutExit();
+    journal.clear();
+    data->KillHostEvent()->Raise();
+    EXPECT_FALSE(data->LevelEndDoorIsOpened()) << "a left state opens nothing";
+    detection->CheckoutEnter(flowMain);
+    pointer->SetActive(false);
+    AnnounceTargets();
+    EXPECT_TRUE(pointer->ActiveSelf()) << "the tutorial runs again";
+    data->KillHostEvent()->Raise();
+    EXPECT_FALSE(pointer->ActiveSelf());
+    EXPECT_TRUE(data->LevelEndDoorIsOpened());
+    EXPECT_EQ(journal, (Journal{"KillHost", "AllKilled", "KillHost", "OpenDoor"}));
+}
+
 TEST_F(LevelEndingTest, TheWarningPulsesTheVignetteInFourSteps) {
     auto* volume = platform::SceneObject::Create("Volume")->AddComponent<platform::PostProcessVolume>();
     volume->profile = platform::DataAsset::Create<platform::VolumeProfile>("Profile");
