@@ -82,7 +82,11 @@ void GOPoolMember::OnReturnedToGameObjectPool() {
     _onReturnPool.Raise();
 }
 
-void GOPoolMember::OnRetrievedFromGameObjectPool() { _onRetrieved.Raise(); }
+void GOPoolMember::OnRetrievedFromGameObjectPool() {
+    // Handed out, also from inside its own give-back: no give-back is under way any more.
+    _isReturning = false;
+    _onRetrieved.Raise();
+}
 
 void GOPoolMember::OnEnable() { ClearStoppedDelayedReturn(); }
 

@@ -157,8 +157,10 @@ SceneObject* GameObjectPool::Retrieve() {
     // not handed out.
     auto out = [&] { return object->IsDestroyed() || !_objects.IsActive(object) ? nullptr : object; };
     if (guard.Stopped(object) || !_objects.IsActive(object)) return out();
-    Notify(*object, &CopyLookups::retrieved,
-           [](auto& listener) { listener.OnRetrievedFromGameObjectPool(); });
+    // A listener may give the copy back: those after it hear nothing more of the hand-out.
+    Notify(*object, &CopyLookups::retrieved, [this, object](auto& listener) {
+        if (_objects.IsActive(object)) listener.OnRetrievedFromGameObjectPool();
+    });
     if (guard.Stopped(object) || !_objects.IsActive(object)) return out();
     SampleUsage();
     return object;
@@ -181,9 +183,14 @@ void GameObjectPool::ReturnForDestroy(SceneObject* gameObject) {
 void GameObjectPool::TakeBack(SceneObject& gameObject, bool reparent) {
     StepGuard guard(*this);
     MembershipOf(gameObject, _objects.MoveToEnd(gameObject, false)).CheckoutReturn();
-    if (guard.Stopped(&gameObject)) return;
-    Notify(gameObject, &CopyLookups::returned, [](auto& listener) { listener.OnReturnedToGameObjectPool(); });
-    if (guard.Stopped(&gameObject)) return;
+    // A listener may take the copy out again: then the give-back ends there, the listeners after
+    // it hear nothing more of it, and the copy stays where its new user put it.
+    auto out = [this, &gameObject] { return !_objects.IsInactive(&gameObject); };
+    if (guard.Stopped(&gameObject) || out()) return;
+    Notify(gameObject, &CopyLookups::returned, [&](auto& listener) {
+        if (!out()) listener.OnReturnedToGameObjectPool();
+    });
+    if (guard.Stopped(&gameObject) || out()) return;
     if (reparent) gameObject.GetTransform().SetParent(PoolObjectParent(), true);
     SampleUsage();
 }

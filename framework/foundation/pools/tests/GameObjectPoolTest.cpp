@@ -449,6 +449,50 @@ TEST_F(GameObjectPoolTest, ACopyGivenBackAsItIsHandedOutIsNotHandedOut) {
     }
 }
 
+// A copy taken again from inside its own give-back, by a listener heard before its member: it is
+// handed out, stays where its new user put it, and the listeners after hear nothing more of the
+// give-back; its member gives it back again once it is done with, over two rounds.
+TEST_F(GameObjectPoolTest, ACopyTakenAgainFromInsideItsGiveBackStaysOutWhereItsUserPutIt) {
+    auto hook = std::make_shared<PoolStepHook::Hook>();
+    const QuietHook quiet{hook};
+    auto* made = platform::Template::Create("Bullet");
+    made->Root()->AddComponent<PoolStepHook>(hook);
+    made->Root()->AddComponent<GOPoolMember>();
+    auto pool = MakePool(made, 0);
+    SceneObject* hand = SceneObject::Create("Hand");
+    SceneObject* copy = pool->Retrieve();
+    ASSERT_NE(copy, nullptr);
+    GOPoolMember& member = MemberOf(copy);
+    int told = 0;
+    member.onReturnPool().Add(this, "told", [&told] { ++told; });
+    bool armed = false;
+    SceneObject* again = nullptr;
+    *hook = [&](PoolStepHook&, const std::string& heard) {
+        if (heard != "returned" || !std::exchange(armed, false)) return;
+        again = pool->Retrieve();
+        if (again) again->GetTransform().SetParent(&hand->GetTransform());
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        armed = true;
+        told = 0;
+        member.ReturnPool();
+        EXPECT_EQ(again, copy) << "taken again";
+        EXPECT_TRUE(copy->ActiveSelf());
+        EXPECT_EQ(copy->GetTransform().Parent(), &hand->GetTransform()) << "where its new user put it";
+        EXPECT_EQ(pool->ActiveCount(), 1);
+        EXPECT_EQ(pool->InactiveCount(), 0);
+        EXPECT_EQ(told, 0) << "nothing more of the give-back once it is out again";
+        // Done with by its new user.
+        member.ReturnPool();
+        EXPECT_EQ(told, 1);
+        EXPECT_EQ(pool->InactiveCount(), 1);
+        EXPECT_FALSE(copy->ActiveSelf());
+        EXPECT_EQ(pool->Retrieve(), copy);
+    }
+    EXPECT_TRUE(log.Errors().empty());
+}
+
 TEST_F(GameObjectPoolTest, ListenerLookupsFollowComponentsAddedToACopy) {
     auto journal = std::make_shared<std::vector<std::string>>();
     auto pool = MakePool(MakeTemplate("Bullet"), 1);
