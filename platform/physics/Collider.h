@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Ref.h"
@@ -51,6 +52,11 @@ class Collider : public Behaviour {
     // The body this collider is part of, if any.
     Rigidbody* AttachedRigidbody() const;
 
+    // How many times the physics has ended this collider's contacts without exits, as it left the
+    // physics (switched off, its object deactivated, a scale it cannot stand, destroyed): what a
+    // record noted of its contacts before the count last rose has ended unannounced.
+    uint32_t ContactsEnded() const { return _contactsEnded; }
+
     // The world-space box that holds the shape.
     virtual Bounds WorldBounds() const = 0;
 
@@ -85,6 +91,7 @@ class Collider : public Behaviour {
     int _slot = -1;
     // Where its world's physics keeps it while it is switched off, ready to go back in; -1 for none.
     int _parked = -1;
+    uint32_t _contactsEnded = 0;
 };
 
 // A box of `size` around `center`, both in the object's own axes and scale.

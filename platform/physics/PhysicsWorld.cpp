@@ -575,8 +575,10 @@ void PhysicsWorld::Engine::DetachEntry(int slot, bool leaving) {
 
 void PhysicsWorld::Engine::ForgetPairs(int slot) {
     std::erase_if(previous, [slot](const PairState& p) { return p.a == slot || p.b == slot; });
-    if (const Collider* collider = entries[static_cast<size_t>(slot)].raw; collider && owner._reporting)
-        owner._leftWhileReporting.push_back(collider);
+    Collider* collider = entries[static_cast<size_t>(slot)].raw;
+    if (!collider) return;
+    ++collider->_contactsEnded;
+    if (owner._reporting) owner._leftWhileReporting.push_back(collider);
 }
 
 void PhysicsWorld::Engine::ForgetPair(int a, int b) {

@@ -1,6 +1,7 @@
 #include "framework/detection/contacts/TriggerDetectorList.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "framework/detection/DetectionFocus.h"
 #include "framework/detection/VDetectionUtil.h"
@@ -98,9 +99,8 @@ TriggerDetectorList::Entry* TriggerDetectorList::Find(const platform::SceneObjec
 
 bool TriggerDetectorList::Lists(const platform::SceneObject& object, const platform::Collider& collider) {
     const Entry* entry = Find(object);
-    return entry &&
-           std::any_of(entry->colliders.begin(), entry->colliders.end(),
-                       [&](const platform::Ref<platform::Collider>& c) { return c.Get() == &collider; });
+    return entry && std::any_of(entry->colliders.begin(), entry->colliders.end(),
+                                [&](const Listed& c) { return c.collider.Get() == &collider; });
 }
 
 void TriggerDetectorList::Watch(platform::SceneObject& object, bool watch) {
@@ -130,8 +130,9 @@ void TriggerDetectorList::ReleaseUnlistedHandlers() {
                       const platform::Component* component = h.first.Get();
                       if (!component) return true;
                       for (const Entry& entry : _detectionDictionary)
-                          for (const platform::Ref<platform::Collider>& collider : entry.colliders)
-                              if (collider && collider->GetSceneObject() == component->GetSceneObject())
+                          for (const Listed& listed : entry.colliders)
+                              if (const platform::Collider* collider = listed.collider.Get();
+                                  collider && collider->GetSceneObject() == component->GetSceneObject())
                                   return false;
                       h.second->onDisableColliders().Remove<&TriggerDetectorList::OnCollidersDisabled>(*this);
                       return true;
@@ -149,6 +150,12 @@ void TriggerDetectorList::ReleaseAll() {
 void TriggerDetectorList::OnTriggerEnter(platform::Collider& other) {
     platform::SceneObject* owner = Accept(other);
     if (!owner) return;
+    // What left unannounced goes first: the entrant may be one of them, back inside.
+    const platform::Ref<platform::SceneObject> owning = owner;
+    const platform::Ref<platform::Collider> entering = &other;
+    LetGoOfEndedContacts();
+    if (!_isRunning || !owning || !entering) return;
+    if (Lists(*owner, other)) return;
     WatchHandlerOf(other);
     // Recorded before anything is raised: a listener that switches the entrant off or stops the
     // list finds it there and takes it out, and what it took out is announced no further.
@@ -159,7 +166,7 @@ void TriggerDetectorList::OnTriggerEnter(platform::Collider& other) {
         _gameObjects.emplace_back(owner);
         entry = &AddEntry(*owner);
     }
-    entry->colliders.emplace_back(&other);
+    entry->colliders.push_back(Listed{&other, other.ContactsEnded(), ZoneContactsEnded()});
     if (unique) {
         if (_gameObjects.size() == 1) {
             _focusedObject = owner;
@@ -180,21 +187,23 @@ void TriggerDetectorList::OnTriggerEnter(platform::Collider& other) {
 void TriggerDetectorList::OnTriggerExit(platform::Collider& other) {
     platform::SceneObject* owner = Accept(other);
     if (!owner) return;
-    Entry* entry = Find(*owner);
+    const Entry* entry = Find(*owner);
     // A collider that is not listed never entered: its leaving says nothing.
-    auto listed =
-        entry ? std::find_if(entry->colliders.begin(), entry->colliders.end(),
-                             [&](const platform::Ref<platform::Collider>& c) { return c.Get() == &other; })
-              : ColliderList::iterator{};
-    if (!entry || listed == entry->colliders.end()) return;
-    entry->colliders.erase(listed);
-    const bool left = entry->colliders.empty();
-    if (left) Forget(*owner);
+    if (!entry) return;
+    for (size_t i = 0; i < entry->colliders.size(); ++i)
+        if (entry->colliders[i].collider.Get() == &other) return Unlist(*owner, i);
+}
+
+void TriggerDetectorList::Unlist(platform::SceneObject& owner, size_t index) {
+    Entry& entry = *Find(owner);
+    const platform::Ref<platform::Collider> collider = entry.colliders[index].collider;
+    entry.colliders.erase(entry.colliders.begin() + static_cast<std::ptrdiff_t>(index));
+    const bool left = entry.colliders.empty();
+    if (left) Forget(owner);
     ReleaseUnlistedHandlers();
-    const platform::Ref<platform::SceneObject> leaving = owner;
-    const platform::Ref<platform::Collider> collider = &other;
-    if (left) AnnounceLeft(*owner);
-    if (leaving && collider) _onColliderExitAccepted.Raise(*owner, other);
+    const platform::Ref<platform::SceneObject> leaving = &owner;
+    if (left) AnnounceLeft(owner);
+    if (leaving && collider) _onColliderExitAccepted.Raise(owner, *collider);
 }
 
 void TriggerDetectorList::AnnounceLeft(platform::SceneObject& owner) {
@@ -207,26 +216,36 @@ void TriggerDetectorList::AnnounceLeft(platform::SceneObject& owner) {
     if (emptied && _detectionDictionary.empty()) _onLastExit.Raise();
 }
 
-void TriggerDetectorList::FixedUpdate() {
-    if (_isRunning) DropDestroyedColliders();
+void TriggerDetectorList::FixedUpdate() { LetGoOfEndedContacts(); }
+
+uint32_t TriggerDetectorList::ZoneContactsEnded() const {
+    const BaseTriggerDetector* detector = _triggerDetector.Get();
+    const platform::Collider* zone = detector ? detector->Collider() : nullptr;
+    return zone ? zone->ContactsEnded() : 0;
 }
 
-void TriggerDetectorList::DropDestroyedColliders() {
-    // Looked for again after each owner that leaves: its listeners may change the record.
-    for (;;) {
-        platform::SceneObject* left = nullptr;
-        for (Entry& entry : _detectionDictionary) {
+bool TriggerDetectorList::Ended(const Listed& listed) const {
+    const platform::Collider* collider = listed.collider.Get();
+    return !collider || collider->ContactsEnded() != listed.contactsEnded ||
+           ZoneContactsEnded() != listed.zoneContactsEnded;
+}
+
+void TriggerDetectorList::LetGoOfEndedContacts() {
+    // Looked for again after each one that leaves: its listeners may change the record.
+    while (_isRunning) {
+        platform::SceneObject* owner = nullptr;
+        size_t index = 0;
+        for (const Entry& entry : _detectionDictionary) {
             if (!entry.object) continue;
-            std::erase_if(entry.colliders, [](const platform::Ref<platform::Collider>& c) { return !c; });
-            if (entry.colliders.empty()) {
-                left = entry.object.Get();
-                break;
-            }
+            const auto ended = std::find_if(entry.colliders.begin(), entry.colliders.end(),
+                                            [this](const Listed& c) { return Ended(c); });
+            if (ended == entry.colliders.end()) continue;
+            owner = entry.object.Get();
+            index = static_cast<size_t>(ended - entry.colliders.begin());
+            break;
         }
-        if (!left) return;
-        Forget(*left);
-        ReleaseUnlistedHandlers();
-        AnnounceLeft(*left);
+        if (!owner) return;
+        Unlist(*owner, index);
     }
 }
 
@@ -265,8 +284,8 @@ void TriggerDetectorList::OnObjectRemoved(platform::SceneObject& object) {
     if (_focusedObject.Get() == &object) MoveFocus();
     if (emptied && _detectionDictionary.empty()) _onLastExit.Raise();
     if (_onColliderExitAccepted.HasSubscribers())
-        for (const platform::Ref<platform::Collider>& collider : colliders)
-            if (platform::Collider* live = collider.Get(); live && removed)
+        for (const Listed& listed : colliders)
+            if (platform::Collider* live = listed.collider.Get(); live && removed)
                 _onColliderExitAccepted.Raise(object, *live);
     Recycle(colliders);
     if (removed) _onUniqueExit.Raise(object);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -33,15 +34,24 @@ struct TriggerDetectorListAuthored {
 // (by their pointed root), with events for the first object in, the last out, each object's first
 // and last collider, every accepted collider and the focus, the longest-present object. An object
 // that is destroyed or disabled, or whose collider handler switches its colliders off, leaves. A
-// collider destroyed inside, which the physics ends without an exit, leaves by the next physics
-// step, its owner with it when it had no other collider inside.
+// collider whose contact the physics ended without an exit (destroyed or switched off inside, or the
+// zone's own collider switched off) leaves by the next physics step, or before the next enter is
+// taken in, its owner with it when it had no other collider inside; one back inside enters afresh.
+// A collider is listed once: an enter of one listed already adds nothing.
 class TriggerDetectorList : public platform::Cloneable<TriggerDetectorList>,
                             public TriggerDetectorListAuthored {
   public:
     using ObjectEvent = platform::Event<platform::SceneObject&>;
     using ColliderEvent = platform::Event<platform::SceneObject&, platform::Collider&>;
     using FocusEvent = platform::Event<platform::SceneObject*, bool>;
-    using ColliderList = std::vector<platform::Ref<platform::Collider>>;
+    // A collider inside, with how often the physics had ended its contacts, and the zone's, without
+    // exits when it entered (Collider::ContactsEnded): once either has risen, it has left unannounced.
+    struct Listed {
+        platform::Ref<platform::Collider> collider;
+        uint32_t contactsEnded = 0;
+        uint32_t zoneContactsEnded = 0;
+    };
+    using ColliderList = std::vector<Listed>;
     struct Entry {
         platform::Ref<platform::SceneObject> object;
         ColliderList colliders;
@@ -82,7 +92,8 @@ class TriggerDetectorList : public platform::Cloneable<TriggerDetectorList>,
         return _ignoredGameObjects;
     }
 
-    // Drops the colliders destroyed inside since the last step, before the physics reports again.
+    // Lets go of the colliders whose contacts ended unannounced since the last step, before the
+    // physics reports again.
     void FixedUpdate() override;
     void OnDestroy() override;
 
@@ -100,7 +111,13 @@ class TriggerDetectorList : public platform::Cloneable<TriggerDetectorList>,
     // Announces that `owner`, forgotten already, has left: the focus moves off it, its unique exit
     // and, when nothing is inside, the last exit; nothing more of it once a listener destroyed it.
     void AnnounceLeft(platform::SceneObject& owner);
-    void DropDestroyedColliders();
+    // Whether the physics has ended that collider's contact with the zone since it entered.
+    bool Ended(const Listed& listed) const;
+    void LetGoOfEndedContacts();
+    // Takes the listed collider out and announces what that changed: the owner leaving, when it was
+    // its last, and the collider's exit, unless it is gone.
+    void Unlist(platform::SceneObject& owner, size_t index);
+    uint32_t ZoneContactsEnded() const;
     void MoveFocus();
     void SwitchCollider(bool enabled);
     void Listen(bool listen);

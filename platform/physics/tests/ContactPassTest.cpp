@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -778,6 +779,52 @@ TEST_F(ZoneAndMovers, AColliderDestroyedAtOnceByAHandlerOfAStepRunOutsideAnyEngi
             EXPECT_EQ(nullptr, Named(c.destroyed)) << name;
             EXPECT_EQ(2u, world->Physics().ColliderCount()) << name;
         }
+    }
+}
+
+struct EndedCountCase {
+    const char* name;
+    void (*change)(BoxCollider& mover);
+    // Whether the mover's contact with the zone ends without an exit, so its count rises once, and
+    // whether an exit is heard instead.
+    bool endsUnannounced;
+    bool exitHeard;
+};
+
+void SwitchOff(BoxCollider& mover) { mover.SetEnabled(false); }
+void SwitchOffAndOn(BoxCollider& mover) {
+    mover.SetEnabled(false);
+    mover.SetEnabled(true);
+}
+void Deactivate(BoxCollider& mover) { mover.GetSceneObject()->SetActive(false); }
+void ScaleToNothing(BoxCollider& mover) { mover.GetTransform()->SetLocalScale({0, 0, 0}); }
+void MoveOut(BoxCollider& mover) { mover.GetTransform()->SetPosition({5, 0, 0}); }
+void MoveWithin(BoxCollider& mover) { mover.GetTransform()->SetPosition({-0.5f, 0, 0}); }
+
+const EndedCountCase kEndedCountCases[] = {
+    {"switched off", SwitchOff, true, false},
+    {"switched off and on", SwitchOffAndOn, true, false},
+    {"its object deactivated", Deactivate, true, false},
+    {"a scale it cannot stand", ScaleToNothing, true, false},
+    {"moved out", MoveOut, false, true},
+    {"moved within the zone", MoveWithin, false, false},
+};
+
+// A record of contacts can tell when the physics ended them without the exit it otherwise reports.
+TEST_F(ContactPassTest, AColliderCountsTheTimesItsContactsEndedWithoutAnExit) {
+    for (const EndedCountCase& c : kEndedCountCases) {
+        FreshWorld();
+        BoxCollider* zone = Box("Zone", {0, 0, 0}, true);
+        BoxCollider* mover = Mover("Mover", {0.5f, 0, 0});
+        Steps();
+        const uint32_t before = mover->ContactsEnded();
+        journal.clear();
+        c.change(*mover);
+        Steps();
+        EXPECT_EQ(before + (c.endsUnannounced ? 1u : 0u), mover->ContactsEnded()) << c.name;
+        EXPECT_EQ(0u, zone->ContactsEnded()) << c.name;
+        const bool exitHeard = !journal.empty() && journal.front() == "Zone trigger exit Mover";
+        EXPECT_EQ(c.exitHeard, exitHeard) << c.name;
     }
 }
 

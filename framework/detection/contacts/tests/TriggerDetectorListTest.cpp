@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "framework/detection/tests/DetectionFixture.h"
 #include "framework/mains/TransformPointers.h"
 #include "platform/objects/Objects.h"
+#include "platform/objects/World.h"
 
 namespace varnel {
 namespace {
@@ -23,7 +25,8 @@ using testing::Journal;
 // The list heard through its detector's plain events, raised here as the detector would.
 class TriggerDetectorListTest : public testing::DetectionFixture {
   protected:
-    TriggerDetectorListTest() {
+    TriggerDetectorListTest() { MakeZone(); }
+    void MakeZone() {
         zone = MakeBox("Zone", {}, true);
         detector = zone->GetSceneObject()->AddComponent<TriggerDetector>();
         list = zone->GetSceneObject()->AddComponent<TriggerDetectorList>();
@@ -60,6 +63,18 @@ class TriggerDetectorListTest : public testing::DetectionFixture {
         return part;
     }
     void Enter(platform::Collider& c) { detector->onTriggerEnter().Raise(c); }
+    // Frames of one fixed step each: the list's fixed update, then the physics.
+    void FixedSteps(int count) { Step(count, 0.02f); }
+    // A world of its own with a zone, for a case whose reports follow the order its colliders were
+    // filed in.
+    void FreshWorld() {
+        world.reset();
+        world = std::make_unique<platform::World>();
+        world->MakeCurrent();
+        world->SetPlaying(true);
+        journal.clear();
+        MakeZone();
+    }
     void Exit(platform::Collider& c) { detector->onTriggerExit().Raise(c); }
     SceneObject* MakeWalker(const std::string& name);
     std::vector<SceneObject*> Inside() const {
@@ -148,7 +163,7 @@ TEST_F(TriggerDetectorListTest, TheRemovalSubscriptionIsOnePerObjectAndEndsWhenI
     platform::Collider* leg = MakePart(*a, "Leg");
     Enter(*arm);
     Enter(*leg);
-    Enter(*arm);  // listed twice, still one object
+    Enter(*arm);  // listed already: adds nothing
     EXPECT_EQ(1, events->onDisable().Count());
     EXPECT_EQ(1, events->onDestroy().Count());
     Exit(*arm);
@@ -763,8 +778,8 @@ TEST_F(TriggerDetectorListTest, ADestroyedColliderLeavesTheListWithItsOwnerWhenI
         EXPECT_EQ(inside, Inside()) << c.name;
         for (const TriggerDetectorList::Entry& entry : list->DetectionDictionary()) {
             EXPECT_EQ(1u, entry.colliders.size()) << c.name;
-            for (const platform::Ref<platform::Collider>& collider : entry.colliders)
-                EXPECT_TRUE(collider) << c.name;
+            for (const TriggerDetectorList::Listed& listed : entry.colliders)
+                EXPECT_TRUE(listed.collider) << c.name;
         }
         // The last one out is the last exit; A coming back is a unique enter.
         journal.clear();
@@ -800,6 +815,187 @@ TEST_F(TriggerDetectorListTest, AColliderDestroyedWhileADestroyedOnesOwnerLeaves
               journal);
     EXPECT_TRUE(Inside().empty());
     EXPECT_TRUE(list->DetectionDictionary().empty());
+}
+
+// How a walker's contacts read in the journal: its part entering the empty zone, and leaving it.
+Journal Entered(const std::string& owner, const std::string& part) {
+    return {"focus " + owner, "unique enter " + owner, "first enter", "collider enter " + owner + "/" + part};
+}
+Journal Left(const std::string& owner, const std::string& part) {
+    return {"focus none (none)", "unique exit " + owner, "last exit", "collider exit " + owner + "/" + part};
+}
+
+// When the zone, or an entrant's part, is switched off: between two steps, or from a listener of
+// the entrant's enter.
+enum class SwitchedAt { BetweenSteps, UniqueEnter, ColliderEnter };
+
+struct ZoneSwitchCase {
+    const char* name;
+    bool wholeObject;  // the zone's object, else its collider alone
+    SwitchedAt at;
+    // Steps the zone stays off; A walks out meanwhile, when asked, before it is on again.
+    int offSteps;
+    bool leavesWhileOff;
+    Journal expected;
+};
+
+const Journal kAPart = Entered("A", "A/part");
+const Journal kAPartLeft = Left("A", "A/part");
+
+const ZoneSwitchCase kZoneSwitchCases[] = {
+    {"the collider, off and on between steps", false, SwitchedAt::BetweenSteps, 0, false,
+     Join({kAPart, kAPartLeft, kAPart, kAPartLeft})},
+    {"the collider, off for steps", false, SwitchedAt::BetweenSteps, 3, false,
+     Join({kAPart, kAPartLeft, kAPart, kAPartLeft})},
+    {"the collider, off and on while A walks out", false, SwitchedAt::BetweenSteps, 0, true,
+     Join({kAPart, kAPartLeft})},
+    {"the collider, off for steps while A walks out", false, SwitchedAt::BetweenSteps, 3, true,
+     Join({kAPart, kAPartLeft})},
+    {"the collider, off and on from the unique enter", false, SwitchedAt::UniqueEnter, 0, false,
+     Join({kAPart, kAPartLeft, kAPart, kAPartLeft})},
+    {"the collider, off and on from the collider enter", false, SwitchedAt::ColliderEnter, 0, false,
+     Join({kAPart, kAPartLeft, kAPart, kAPartLeft})},
+    {"the object, off and on between steps", true, SwitchedAt::BetweenSteps, 0, false,
+     Join({kAPart, kAPartLeft, kAPart, kAPartLeft})},
+    {"the object, off for steps", true, SwitchedAt::BetweenSteps, 3, false,
+     Join({kAPart, kAPartLeft, kAPart, kAPartLeft})},
+    {"the object, off for steps while A walks out", true, SwitchedAt::BetweenSteps, 3, true,
+     Join({kAPart, kAPartLeft})},
+    {"the object, off and on from the unique enter", true, SwitchedAt::UniqueEnter, 0, false,
+     Join({kAPart, kAPartLeft, kAPart, kAPartLeft})},
+};
+
+// Through the physics, the zone switched off and on without a stop: the physics ends its contacts
+// without exits and meets what it touches afresh, and the list follows it, each enter followed by
+// one exit, with A listed once and nothing left once A has gone.
+TEST_F(TriggerDetectorListTest, AZoneSwitchedOffAndOnWithoutAStopListsWhatIsInsideOnce) {
+    for (const ZoneSwitchCase& c : kZoneSwitchCases) {
+        FreshWorld();
+        Begin();
+        SceneObject* a = MakeWalker("A");
+        FixedSteps(1);
+        auto switchZone = [&](bool on) {
+            if (c.wholeObject) {
+                zone->GetSceneObject()->SetActive(on);
+            } else {
+                zone->SetEnabled(on);
+            }
+        };
+        if (c.at != SwitchedAt::BetweenSteps)
+            Once(*list, c.at == SwitchedAt::UniqueEnter ? Hook::UniqueEnter : Hook::ColliderEnter, [&] {
+                switchZone(false);
+                switchZone(true);
+            });
+        a->GetTransform().SetPosition({});
+        FixedSteps(3);
+        if (c.at == SwitchedAt::BetweenSteps) {
+            switchZone(false);
+            if (c.leavesWhileOff) a->GetTransform().SetPosition({50, 0, 0});
+            FixedSteps(c.offSteps);
+            switchZone(true);
+            FixedSteps(3);
+        }
+        if (!c.leavesWhileOff) {
+            EXPECT_EQ((std::vector<SceneObject*>{a}), Inside()) << c.name;
+            for (const TriggerDetectorList::Entry& entry : list->DetectionDictionary())
+                EXPECT_EQ(1u, entry.colliders.size()) << c.name;
+            a->GetTransform().SetPosition({50, 0, 0});
+            FixedSteps(3);
+        }
+        EXPECT_EQ(c.expected, journal) << c.name;
+        EXPECT_TRUE(Inside().empty()) << c.name;
+        EXPECT_TRUE(list->DetectionDictionary().empty()) << c.name;
+        EXPECT_FALSE(list->HasFocusedObject()) << c.name;
+    }
+}
+
+struct PartSwitchCase {
+    const char* name;
+    SwitchedAt at;
+    // Switched on again at once, or after the steps that follow.
+    bool onAtOnce;
+    bool onLater;
+    // A's leg, its second part, is inside too and stays on.
+    bool legInside;
+    Journal expected;
+};
+
+const Journal kLegToo{"first enter", "collider enter A/A/leg"};
+
+const PartSwitchCase kPartSwitchCases[] = {
+    {"off between steps", SwitchedAt::BetweenSteps, false, false, false, Join({kAPart, kAPartLeft})},
+    {"off and on between steps", SwitchedAt::BetweenSteps, true, false, false,
+     Join({kAPart, kAPartLeft, kAPart, kAPartLeft})},
+    {"off between steps, on after steps", SwitchedAt::BetweenSteps, false, true, false,
+     Join({kAPart, kAPartLeft, kAPart, kAPartLeft})},
+    {"off from the unique enter", SwitchedAt::UniqueEnter, false, false, false, Join({kAPart, kAPartLeft})},
+    {"off and on from the unique enter", SwitchedAt::UniqueEnter, true, false, false,
+     Join({kAPart, kAPartLeft, kAPart, kAPartLeft})},
+    {"off from the collider enter, on after steps", SwitchedAt::ColliderEnter, false, true, false,
+     Join({kAPart, kAPartLeft, kAPart, kAPartLeft})},
+    {"off between steps, the leg inside", SwitchedAt::BetweenSteps, false, false, true,
+     Join({kAPart, kLegToo, {"collider exit A/A/part"}, Left("A", "A/leg")})},
+    {"off and on between steps, the leg inside", SwitchedAt::BetweenSteps, true, false, true,
+     Join({kAPart,
+           kLegToo,
+           {"collider exit A/A/part"},
+           {"first enter", "collider enter A/A/part"},
+           {"collider exit A/A/part"},
+           Left("A", "A/leg")})},
+};
+
+// Through the physics, a part's collider switched off on its own (no collider handler) while inside:
+// the physics ends its contact without an exit, and the part leaves the list by the next step; on
+// again inside, it enters once more, and it is listed once.
+TEST_F(TriggerDetectorListTest, APartSwitchedOffOnItsOwnLeavesAndEntersOnceWhenBack) {
+    for (const PartSwitchCase& c : kPartSwitchCases) {
+        FreshWorld();
+        Begin();
+        SceneObject* a = MakeWalker("A");
+        platform::Collider* part =
+            a->GetTransform().GetChild(0)->GetSceneObject()->GetComponent<platform::Collider>();
+        if (c.legInside) MakePart(*a, "A/leg")->GetTransform()->SetLocalPosition({});
+        FixedSteps(1);
+        if (c.at != SwitchedAt::BetweenSteps)
+            Once(*list, c.at == SwitchedAt::UniqueEnter ? Hook::UniqueEnter : Hook::ColliderEnter, [&] {
+                part->SetEnabled(false);
+                if (c.onAtOnce) part->SetEnabled(true);
+            });
+        a->GetTransform().SetPosition({});
+        FixedSteps(3);
+        if (c.at == SwitchedAt::BetweenSteps) {
+            part->SetEnabled(false);
+            if (c.onAtOnce) part->SetEnabled(true);
+            FixedSteps(3);
+        }
+        if (c.onLater) {
+            part->SetEnabled(true);
+            FixedSteps(3);
+        }
+        for (const TriggerDetectorList::Entry& entry : list->DetectionDictionary())
+            EXPECT_EQ(part->Enabled() ? (c.legInside ? 2u : 1u) : 1u, entry.colliders.size()) << c.name;
+        a->GetTransform().SetPosition({50, 0, 0});
+        FixedSteps(3);
+        EXPECT_EQ(c.expected, journal) << c.name;
+        EXPECT_TRUE(Inside().empty()) << c.name;
+        EXPECT_TRUE(list->DetectionDictionary().empty()) << c.name;
+    }
+}
+
+// A collider heard entering while it is listed already adds nothing, and its one exit lets it go.
+TEST_F(TriggerDetectorListTest, AnEnterOfAListedColliderAddsNothing) {
+    Begin();
+    SceneObject* a = MakeOwner("A");
+    platform::Collider* arm = MakePart(*a, "Arm");
+    Enter(*arm);
+    journal.clear();
+    Enter(*arm);
+    EXPECT_TRUE(journal.empty());
+    ASSERT_EQ(1u, list->DetectionDictionary().size());
+    EXPECT_EQ(1u, list->DetectionDictionary()[0].colliders.size());
+    Exit(*arm);
+    EXPECT_EQ((Journal{"focus none (none)", "unique exit A", "last exit", "collider exit A/Arm"}), journal);
+    EXPECT_TRUE(Inside().empty());
 }
 
 }  // namespace
