@@ -5,6 +5,7 @@
 #include "framework/detection/DetectionFocus.h"
 #include "framework/detection/VActorExtension.h"
 #include "framework/detection/VDetectionUtil.h"
+#include "framework/foundation/timing/StaticUpdater.h"
 #include "platform/core/Log.h"
 
 namespace varnel {
@@ -24,7 +25,10 @@ void ActorDetectorState::OnActorExit() {
     StopIfNot();
 }
 
-void ActorDetectorState::OnDestroy() { ReleaseAll(); }
+void ActorDetectorState::OnDestroy() {
+    ReleaseAll();
+    if (_isDetecting) StaticUpdater::onFixedUpdate.Remove<&ActorDetectorState::DropDestroyedContacts>(*this);
+}
 
 void ActorDetectorState::InitializeIfNot() {
     if (_isInitialized) return;
@@ -37,6 +41,7 @@ void ActorDetectorState::InitializeIfNot() {
 void ActorDetectorState::BeginIfNot() {
     if (_isDetecting) return;
     Listen(true);
+    StaticUpdater::onFixedUpdate.Add<&ActorDetectorState::DropDestroyedContacts>(*this);
     if (_handlesCollider) SwitchCollider(true);
     _isDetecting = true;
 }
@@ -50,6 +55,7 @@ void ActorDetectorState::StopIfNot() {
     _actors.clear();
     _detectionDictionary.clear();
     Listen(false);
+    StaticUpdater::onFixedUpdate.Remove<&ActorDetectorState::DropDestroyedContacts>(*this);
     _isDetecting = false;
 }
 
@@ -90,6 +96,8 @@ void ActorDetectorState::OnTriggerEnter(platform::Collider& other) {
     }
     IActor* actor = VActorExtension::GetActor(*root->GetSceneObject());
     if (!actor) return;
+    // A collider listed already adds nothing.
+    if (Lists(*actor, other)) return;
     events->onDestroy().Add<&ActorDetectorState::OnDestroyed>(*this);
     // Recorded before anything is raised: a listener that destroys the entrant or leaves the state
     // finds it there and takes it out, and what it took out is announced no further.
@@ -128,14 +136,41 @@ void ActorDetectorState::OnTriggerExit(platform::Collider& other) {
     if (GameObjectEvents* events = listed->events.Get())
         events->onDestroy().Remove<&ActorDetectorState::OnDestroyed>(*this);
     entry->contacts.erase(listed);
-    if (!entry->contacts.empty()) return;
-    const bool focused = Drop(*actor);
+    if (entry->contacts.empty()) AnnounceLeft(*actor);
+}
+
+void ActorDetectorState::AnnounceLeft(IActor& actor) {
+    const platform::InterfaceRef<IActor> leaving = &actor;
+    const bool focused = Drop(actor);
     // Taken before anything is raised: a listener that empties the record meanwhile raises its own
     // last exit.
     const bool emptied = _detectionDictionary.empty();
     if (focused) MoveFocus();
-    _onUniqueExit.Raise(*actor);
+    // Nothing more of an actor that a focus listener destroyed.
+    if (leaving) _onUniqueExit.Raise(actor);
     if (emptied && _detectionDictionary.empty()) _onLastExit.Raise();
+}
+
+void ActorDetectorState::DropDestroyedContacts() {
+    // Looked for again after each actor that leaves: its listeners may change the record.
+    for (;;) {
+        IActor* left = nullptr;
+        for (Entry& entry : _detectionDictionary) {
+            if (!entry.actor) continue;
+            std::erase_if(entry.contacts, [this](const Contact& c) {
+                if (c.collider) return false;
+                if (GameObjectEvents* events = c.events.Get())
+                    events->onDestroy().Remove<&ActorDetectorState::OnDestroyed>(*this);
+                return true;
+            });
+            if (entry.contacts.empty()) {
+                left = entry.actor.Get();
+                break;
+            }
+        }
+        if (!left) return;
+        AnnounceLeft(*left);
+    }
 }
 
 bool ActorDetectorState::Lists(const IActor& actor, const platform::Collider& collider) {
@@ -162,11 +197,12 @@ void ActorDetectorState::OnDestroyed(platform::SceneObject& object) {
         std::erase_if(_detectionDictionary, [](const Entry& e) { return !e.actor; });
         return;
     }
+    const platform::InterfaceRef<IActor> leaving = actor;
     const bool focused = Drop(*actor);
     const bool emptied = _detectionDictionary.empty();
     if (focused) MoveFocus();
     if (emptied && _detectionDictionary.empty()) _onLastExit.Raise();
-    _onUniqueExit.Raise(*actor);
+    if (leaving) _onUniqueExit.Raise(*actor);
 }
 
 void ActorDetectorState::MoveFocus() {

@@ -37,8 +37,9 @@ struct ActorDetectorStateAuthored {
     std::vector<std::string> _allowedTagList;
 };
 
-// While entered, keeps per actor the colliders of it inside a trigger detector, with first, last,
-// unique and focus events. An actor whose object is destroyed leaves; one that is disabled stays.
+// While entered, keeps per actor the colliders of it inside a trigger detector, each once, with
+// first, last, unique and focus events. An actor whose object is destroyed leaves, and so does one
+// whose last collider inside is destroyed, by the next physics step; one that is disabled stays.
 class ActorDetectorState : public platform::Cloneable<ActorDetectorState, MonoStateComponent>,
                            public ActorDetectorStateAuthored,
                            public IActorDetector {
@@ -91,6 +92,11 @@ class ActorDetectorState : public platform::Cloneable<ActorDetectorState, MonoSt
     bool Lists(const IActor& actor, const platform::Collider& collider);
     // Forgets the actor without a word; true when it was focused.
     bool Drop(const IActor& actor);
+    // Forgets the actor whose last collider left and announces it.
+    void AnnounceLeft(IActor& actor);
+    // Lets an actor go whose last collider inside was destroyed, which the physics ends without an
+    // exit; run before each physics step.
+    void DropDestroyedContacts();
     void MoveFocus();
     void SwitchCollider(bool enabled);
     void Listen(bool listen);

@@ -449,6 +449,111 @@ INSTANTIATE_TEST_SUITE_P(
                        {"focus B", "unique exit A", "focus none (none)", "last exit", "unique exit B"}}),
     [](const auto& info) { return info.param.name; });
 
+struct DestroyedContactCase {
+    const char* name;
+    bool wholeObject;  // the collider's object, else the collider alone
+    bool otherInside;  // A's other collider stays inside
+    bool bInside;      // B, entered after A, stays inside
+    // What the state announces by the next physics step.
+    Journal expected;
+};
+
+const DestroyedContactCase kDestroyedContactCases[] = {
+    {"the collider, A's only one", false, false, false, {"focus none (none)", "unique exit A", "last exit"}},
+    {"its object, A's only one", true, false, false, {"focus none (none)", "unique exit A", "last exit"}},
+    {"its object, A's only one, B inside", true, false, true, {"focus B", "unique exit A"}},
+    {"the collider, A's other one inside", false, true, false, {}},
+};
+
+// A contact collider destroyed inside, which the physics ends without an exit while its actor's
+// root stays: the actor leaves by the next physics step when it was its last collider inside.
+TEST_F(ActorDetectorStateTest, ADestroyedContactColliderLetsItsActorGoWhenItWasItsLast) {
+    for (const DestroyedContactCase& c : kDestroyedContactCases) {
+        state->CheckoutEnter(self);
+        StillActor* a = MakeOwner("A");
+        StillActor* b = MakeOwner("B");
+        Collider* arm = MakePart(*a, "arm");
+        Collider* leg = MakePart(*a, "leg");
+        Collider* cb = MakePart(*b, "b");
+        Enter(*arm);
+        if (c.otherInside) Enter(*leg);
+        if (c.bInside) Enter(*cb);
+        journal.clear();
+        if (c.wholeObject) {
+            platform::DestroyImmediate(arm->GetSceneObject());
+        } else {
+            platform::DestroyImmediate(arm);
+        }
+        Step(3);
+        EXPECT_EQ(c.expected, journal) << c.name;
+        std::vector<std::string> inside;
+        if (c.otherInside) inside.push_back("A");
+        if (c.bInside) inside.push_back("B");
+        EXPECT_EQ(inside, Actors()) << c.name;
+        // What is still inside leaves as it goes, the last one with the last exit.
+        journal.clear();
+        if (c.otherInside) Exit(*leg);
+        if (c.bInside) Exit(*cb);
+        EXPECT_TRUE(Actors().empty()) << c.name;
+        if (c.otherInside || c.bInside) {
+            EXPECT_EQ("last exit", journal.back()) << c.name;
+        }
+        platform::DestroyImmediate(a->GetSceneObject());
+        platform::DestroyImmediate(b->GetSceneObject());
+        state->CheckoutExit();
+        journal.clear();
+    }
+}
+
+// A collider heard entering while it is listed already adds nothing, so its one exit lets the
+// actor go.
+TEST_F(ActorDetectorStateTest, AnEnterOfAListedColliderAddsNothing) {
+    state->CheckoutEnter(self);
+    StillActor* a = MakeOwner("A");
+    Collider* arm = MakePart(*a, "arm");
+    Enter(*arm);
+    journal.clear();
+    Enter(*arm);
+    EXPECT_TRUE(journal.empty());
+    Exit(*arm);
+    EXPECT_EQ((Journal{"focus none (none)", "unique exit A", "last exit"}), journal);
+    EXPECT_TRUE(Actors().empty());
+    auto* events = a->GetSceneObject()->GetComponent<GameObjectEvents>();
+    EXPECT_FALSE(events->onDestroy().HasSubscribers()) << "one watch per listed collider";
+}
+
+// A listener of the focus moving off A, as A's last collider leaves, destroys A (its object, or
+// its actor alone): nothing more is announced of A, and the record holds what is inside.
+TEST_F(ActorDetectorStateTest, NothingIsAnnouncedOfAnActorAFocusListenerDestroyed) {
+    for (const bool objectToo : {true, false}) {
+        state->CheckoutEnter(self);
+        StillActor* a = MakeOwner("A");
+        StillActor* b = MakeOwner("B");
+        Collider* ca = MakePart(*a, "a");
+        Collider* cb = MakePart(*b, "b");
+        Enter(*ca);
+        Enter(*cb);
+        journal.clear();
+        testing::OnFirstRaise(state->onFocusedActorChanged(), [&] {
+            if (objectToo) {
+                platform::DestroyImmediate(a->GetSceneObject());
+            } else {
+                platform::DestroyImmediate(a);
+            }
+        });
+        Exit(*ca);
+        EXPECT_EQ((Journal{"focus B"}), journal) << objectToo;
+        EXPECT_EQ((std::vector<std::string>{"B"}), Actors()) << objectToo;
+        journal.clear();
+        Exit(*cb);
+        EXPECT_EQ((Journal{"focus none (none)", "unique exit B", "last exit"}), journal) << objectToo;
+        if (!objectToo) platform::DestroyImmediate(ca->GetTransform()->Parent()->GetSceneObject());
+        platform::DestroyImmediate(b->GetSceneObject());
+        state->CheckoutExit();
+        journal.clear();
+    }
+}
+
 TEST_F(ActorDetectorStateTest, ACloneCarriesTheAuthoredFieldsAndStartsUninitialised) {
     state->_identifier = "Aggro";
     state->_handlesCollider = false;
