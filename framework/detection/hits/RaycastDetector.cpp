@@ -18,6 +18,7 @@ bool IsTarget(const platform::Collider& collider, const RaycastDetector::TagSet&
 // made; the second event of a change is raised only while the change still stands.
 void RaycastDetector::HitTarget(platform::Transform* root, const platform::RaycastHit& hit,
                                 RaycastExtraArgs* extra) {
+    const uint32_t resets = _resets;
     if (!_isHittingTarget) {
         _currentTarget = root;
         _isHittingTarget = true;
@@ -37,7 +38,7 @@ void RaycastDetector::HitTarget(platform::Transform* root, const platform::Rayca
         }
         _currentTarget = root;
         _onStopHitTarget.Raise(old, hit);
-        if (IsHitting(root)) _onStartHitTarget.Raise(root, hit);
+        if (_resets == resets && IsHitting(root)) _onStartHitTarget.Raise(root, hit);
     }
 }
 
@@ -49,8 +50,9 @@ void RaycastDetector::EndTarget(const platform::RaycastHit& hit, RaycastExtraArg
     }
     _currentTarget = nullptr;
     _isHittingTarget = false;
+    const uint32_t resets = _resets;
     _onStopHitTarget.Raise(old, hit);
-    if (!_isHittingTarget) _onStopHitAnyTarget.Raise(hit);
+    if (_resets == resets && !_isHittingTarget) _onStopHitAnyTarget.Raise(hit);
 }
 
 bool RaycastDetector::IsHitting(const platform::Transform* root) const {
@@ -78,22 +80,29 @@ bool RaycastDetector::Raycast(platform::RaycastHit& hit, RaycastExtraArgs& extra
     extra = RaycastExtraArgs{};
     _raycastHit = any ? found : platform::RaycastHit{};
     hit = _raycastHit;
+    // A listener that resets the detector ends the cast: nothing more of it is raised or recorded.
+    const uint32_t resets = _resets;
+    const auto reset = [&] { return _resets != resets; };
     if (any && hit.collider) {
         _isHittingAnySurface = true;
         platform::Collider& collider = *hit.collider;
         platform::Transform* root = KColliderExtension::GetPointedRootTransform(collider);
         if (IsTarget(collider, tagSet)) {
             HitTarget(root, hit, &extra);
+            if (reset()) return true;
             _onAnyTargetHit.Raise(hit);
         } else if (_isHittingTarget) {
             EndTarget(hit, &extra);
         }
+        if (reset()) return true;
         _onAnySurfaceHit.Raise(hit);
+        if (reset()) return true;
         if (!_wasHittingAnySurface) extra.IsEnterAny = true;
         StartAnyHit(hit);
         return true;
     }
     if (_isHittingTarget) EndTarget(hit, &extra);
+    if (reset()) return false;
     _isHittingTarget = false;
     _isHittingAnySurface = false;
     if (_wasHittingAnySurface) extra.IsExitAll = true;
@@ -115,8 +124,11 @@ bool RaycastDetector::RaycastNonAllocFirstValid(platform::RaycastHit& validHit, 
     _nonAllocHitCounts = 0;
     _nonAllocHitCounts =
         platform::Physics::RaycastNonAlloc(origin, direction, std::span(_nonAllocHits), maxLength, layerMask);
+    const uint32_t resets = _resets;
     const bool valid = EvaluateNonAllocValidFirstHit(validHit, _nonAllocHitCounts, tagSet, ignoredColliders);
     _raycastHit = validHit;
+    // A listener that reset the detector has ended the cast.
+    if (_resets != resets) return valid;
     if (valid) {
         _isHittingAnySurface = true;
         if (_showDebug) platform::DebugDraw::Line(origin, validHit.point, platform::Color::blue);
@@ -142,9 +154,10 @@ bool RaycastDetector::EvaluateNonAllocValidFirstHit(platform::RaycastHit& validH
         validHit = entry;
         _latestHit = root;
         if (!IsTarget(*collider, tagSet)) continue;
+        const uint32_t resets = _resets;
         HitTarget(root, validHit, nullptr);
-        _onAnyTargetHit.Raise(validHit);
-        _onAnySurfaceHit.Raise(validHit);
+        if (_resets == resets) _onAnyTargetHit.Raise(validHit);
+        if (_resets == resets) _onAnySurfaceHit.Raise(validHit);
         return true;
     }
     if (_isHittingTarget) EndTarget(validHit, nullptr);
@@ -153,6 +166,7 @@ bool RaycastDetector::EvaluateNonAllocValidFirstHit(platform::RaycastHit& validH
 }
 
 void RaycastDetector::Reset() {
+    ++_resets;
     _isHittingTarget = false;
     _isHittingAnySurface = false;
     _wasHittingAnySurface = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -55,7 +56,8 @@ class RaycastDetector {
                                    const ColliderSet& ignoredColliders, platform::LayerMask layerMask);
     bool EvaluateNonAllocValidFirstHit(platform::RaycastHit& validHit, int count, const TagSet& tagSet,
                                        const ColliderSet& ignoredColliders);
-    // Forgets the target and both episodes, raising nothing.
+    // Forgets the target and both episodes, raising nothing; from a listener, it also ends the cast
+    // under way.
     void Reset();
 
     platform::Transform* CurrentTarget() const { return _currentTarget.Get(); }
@@ -95,6 +97,8 @@ class RaycastDetector {
     bool _isHittingAnySurface = false;
     bool _wasHittingAnySurface = false;
     platform::Ref<platform::Transform> _latestHit;
+    // Resets so far, so a cast can tell that a listener reset the detector meanwhile.
+    uint32_t _resets = 0;
 
     HitEvent _onStartHitAnyTarget;
     TargetEvent _onStartHitTarget;

@@ -190,6 +190,130 @@ TEST_F(RaycastDetectorTest, AResetForgetsTheTargetSilently) {
         CastFrom(0));
 }
 
+struct ResetCase {
+    const char* name;
+    RayEvent hook;
+    bool buffered;
+    // Casts from these x before the one whose event resets the detector; then that cast's x.
+    std::vector<float> before;
+    float at;
+    // What the cast that resets announces, and a cast from the same x afterwards.
+    Journal resetting;
+    Journal after;
+};
+
+const Journal kStartA{"start any target A", "start target A", "target hit A", "surface A", "start any hit A"};
+const Journal kStartB{"start any target B", "start target B", "target hit B", "surface B", "start any hit B"};
+const Journal kStartWall{"surface Wall", "start any hit Wall"};
+
+const ResetCase kResetCases[] = {
+    {"start any target", RayEvent::StartHitAnyTarget, false, {}, 0, {"start any target A"}, kStartA},
+    {"start target",
+     RayEvent::StartHitTarget,
+     false,
+     {},
+     0,
+     {"start any target A", "start target A"},
+     kStartA},
+    {"target hit",
+     RayEvent::AnyTargetHit,
+     false,
+     {},
+     0,
+     {"start any target A", "start target A", "target hit A"},
+     kStartA},
+    {"surface",
+     RayEvent::AnySurfaceHit,
+     false,
+     {},
+     0,
+     {"start any target A", "start target A", "target hit A", "surface A"},
+     kStartA},
+    {"stop target, switching", RayEvent::StopHitTarget, false, {0}, 5, {"stop target A"}, kStartB},
+    {"stop target, at a wall", RayEvent::StopHitTarget, false, {0}, 10, {"stop target A"}, kStartWall},
+    {"stop any target, at a wall",
+     RayEvent::StopHitAnyTarget,
+     false,
+     {0},
+     10,
+     {"stop target A", "stop any target Wall"},
+     kStartWall},
+    {"stop target, at nothing", RayEvent::StopHitTarget, false, {0}, 15, {"stop target A"}, {}},
+    {"buffered, start target",
+     RayEvent::StartHitTarget,
+     true,
+     {},
+     0,
+     {"start any target A", "start target A"},
+     kStartA},
+    {"buffered, target hit",
+     RayEvent::AnyTargetHit,
+     true,
+     {},
+     0,
+     {"start any target A", "start target A", "target hit A"},
+     kStartA},
+    {"buffered, surface",
+     RayEvent::AnySurfaceHit,
+     true,
+     {},
+     0,
+     {"start any target A", "start target A", "target hit A", "surface A"},
+     kStartA},
+    {"buffered, stop target, switching", RayEvent::StopHitTarget, true, {0}, 5, {"stop target A"}, kStartB},
+};
+
+RaycastDetector::HitEvent* HitEventOf(RaycastDetector& detector, RayEvent hook) {
+    switch (hook) {
+        case RayEvent::StartHitAnyTarget:
+            return &detector.onStartHitAnyTarget();
+        case RayEvent::StopHitAnyTarget:
+            return &detector.onStopHitAnyTarget();
+        case RayEvent::AnySurfaceHit:
+            return &detector.onAnySurfaceHit();
+        case RayEvent::AnyTargetHit:
+            return &detector.onAnyTargetHit();
+        case RayEvent::StartAnyHit:
+            return &detector.onStartAnyHit();
+        case RayEvent::StopAllHit:
+            return &detector.onStopAllHit();
+        default:
+            return nullptr;
+    }
+}
+
+// A listener resets the detector from inside a cast, as its owner does when it stops using it: the
+// rest of that cast announces and records nothing, so the next cast starts the target and the
+// any-hit episode afresh.
+TEST_F(RaycastDetectorTest, AResetFromAListenerEndsTheCastInHand) {
+    Tagged("A", {0, 0, 5}, "Target");
+    Tagged("B", {5, 0, 5}, "Target");
+    Tagged("Wall", {10, 0, 5}, "Untagged");
+    for (const ResetCase& c : kResetCases) {
+        detector.Reset();
+        auto cast = [&](float x) {
+            if (!c.buffered) return CastFrom(x);
+            journal.clear();
+            platform::RaycastHit valid;
+            detector.RaycastNonAllocFirstValid(valid, {x, 0, 0}, Vector3::forward, 20, targets, {}, ~0);
+            return journal;
+        };
+        for (float x : c.before) cast(x);
+        auto reset = [this] { detector.Reset(); };
+        if (RaycastDetector::HitEvent* event = HitEventOf(detector, c.hook)) {
+            testing::OnFirstRaise(*event, reset);
+        } else if (c.hook == RayEvent::StartHitTarget) {
+            testing::OnFirstRaise(detector.onStartHitTarget(), reset);
+        } else {
+            testing::OnFirstRaise(detector.onStopHitTarget(), reset);
+        }
+        EXPECT_EQ(c.resetting, cast(c.at)) << c.name;
+        EXPECT_FALSE(detector.IsHittingTarget()) << c.name;
+        EXPECT_EQ(nullptr, detector.CurrentTarget()) << c.name;
+        EXPECT_EQ(c.after, cast(c.at)) << c.name;
+    }
+}
+
 TEST_F(RaycastDetectorTest, TheBufferedCastSkipsIgnoredCollidersAndPassesOverNonTargets) {
     platform::BoxCollider* decoy = Tagged("Decoy", {0, 0, 3}, "Target");
     Tagged("Crate", {0, 0, 6}, "Untagged");
