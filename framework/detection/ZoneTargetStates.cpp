@@ -63,8 +63,10 @@ void ZoneDetectionHandlerState::OnZoneEnter(const TriggerEventArgs& args) {
     auto* actor = platform::InterfaceCast<varnel::Actor>(args.CollidedMain.Get());
     if (!actor) return;
     SetTarget(_targetToSet, actor);
+    // A listener of the target or of the flag may leave the state: it checks no more then.
+    if (!IsRunning()) return;
     Check();
-    _updateListener.RegisterTry(UpdateBehaviour());
+    if (IsRunning()) _updateListener.RegisterTry(UpdateBehaviour());
 }
 
 void ZoneDetectionHandlerState::OnZoneExit(const TriggerEventArgs& args) {

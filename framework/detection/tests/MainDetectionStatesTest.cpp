@@ -501,6 +501,64 @@ TEST_F(ZoneTargetStatesTest, BalanceDisabledKeepsTheHandlersFlagDown) {
     EXPECT_FALSE(Flag());
 }
 
+// A listener of the target or of the flag the handler sets as it takes its target leaves the
+// handler: it checks no more, so the flag keeps the value it had when the handler was left, and a
+// handler entered again takes its next target as the first time.
+TEST_F(ZoneTargetStatesTest, AHandlerLeftByAListenerOfItsTargetOrFlagChecksNoMore) {
+    for (boolCVK* heard : {static_cast<boolCVK*>(nullptr), flag}) {
+        SCOPED_TRACE(heard ? "the flag's listener" : "the target's listener");
+        auto* handler = self->GetSceneObject()->AddComponent<ZoneDetectionHandlerState>();
+        handler->_zoneDetector = state;
+        handler->_targetToSet.Key = target;
+        handler->_zoneHasMain.Key = flag;
+        handler->_balanceDisabled.Key = balance;
+        handler->_aiTargetableDirection.Key = direction;
+        handler->CheckoutEnter(self);
+        IVariableBlackboard& board = self->VariableBlackboard();
+        bool armed = true;
+        auto leave = [handler, &armed](auto&&...) {
+            if (armed && handler->IsRunning()) handler->CheckoutExit();
+        };
+        if (heard) {
+            heard->Get(board)->onVariableValueChanged().Add(handler, 1, leave);
+        } else {
+            target->Get(board)->onVariableValueChanged().Add(handler, 1, leave);
+        }
+        std::vector<platform::Collider*> parts;
+        StillActor* a = MakeMain("A", 1, &parts);
+        a->GetTransform()->SetPosition({0, 0, 3});  // ahead of the reference's forward
+        Enter(*zone, *parts[0]);
+        EXPECT_FALSE(handler->IsRunning());
+        EXPECT_EQ(a, Target());
+        // Left as it took the target, before its check, or as its check raised the flag.
+        const bool left = heard != nullptr;
+        EXPECT_EQ(left, Flag());
+        // Sideways, a check would lower the flag; ahead, it would raise it.
+        a->GetTransform()->SetPosition({heard ? 3.0f : 0.0f, 0, heard ? 0.0f : 3.0f});
+        Step(2);
+        EXPECT_EQ(left, Flag()) << "a handler left checks no more";
+
+        // Entered again, without the listener: the next target is taken and followed.
+        armed = false;
+        Exit(*zone, *parts[0]);
+        target->Get(board)->SetValue(nullptr);
+        flag->Get(board)->SetValue(false);
+        handler->CheckoutEnter(self);
+        a->GetTransform()->SetPosition({0, 0, 3});
+        Enter(*zone, *parts[0]);
+        EXPECT_TRUE(Flag());
+        a->GetTransform()->SetPosition({3, 0, 0});
+        Step(2);
+        EXPECT_FALSE(Flag()) << "followed each frame";
+        handler->CheckoutExit();
+        Exit(*zone, *parts[0]);
+        platform::DestroyImmediate(a->GetSceneObject());
+        platform::DestroyImmediate(handler);
+        target->Get(board)->SetValue(nullptr);
+        flag->Get(board)->SetValue(false);
+    }
+}
+
 TEST_F(ZoneTargetStatesTest, TheDistanceStateFlagsATargetStrictlyNearerThanTheDistance) {
     // A main that is no actor enters first and is not taken.
     auto* distanceState = self->GetSceneObject()->AddComponent<DistanceBasedMainDetectionState>();
