@@ -57,14 +57,14 @@ void DetectionComponent::StopIfNot() {
     _potentialDetectedDictionary.Clear();
     if (!_resetByExitingEachItem) return;
     if (_useMultiple) {
-        // Every master that was entered is exited, also when its last collider is gone.
+        // A master exits with its last collider's record while that collider stands.
         for (const auto& [master, detection] : masters) {
             const DetectionArgs* last = nullptr;
             for (const auto& [collider, args] : detection.DetectionArgMap) {
                 Raise(_onSingleExit, "ON SINGLE EXIT DETECTION - ", args);
                 last = &args;
             }
-            if (last) Raise(_onMasterExit, "ON MASTER EXIT DETECTION - ", *last);
+            if (last && last->OtherCollider) Raise(_onMasterExit, "ON MASTER EXIT DETECTION - ", *last);
         }
     } else {
         for (const auto& [key, args] : singular) {

@@ -153,16 +153,41 @@ TEST_F(DetectionComponentTest, StoppingWithResetExitsEverythingAndWithoutResetKe
     EXPECT_EQ(1u, sensor->ConfirmedSingularDetected().Count());
 }
 
-TEST_F(DetectionComponentTest, AMasterModeStopExitsAMasterWhoseLastColliderIsGone) {
+struct MasterStopCase {
+    const char* name;
+    // Which of the owner's two colliders, entered arm first, is destroyed before the stop.
+    bool armGone;
+    bool legGone;
+    Journal expected;
+};
+
+const MasterStopCase kMasterStopCases[] = {
+    {"none gone", false, false, {"single exit Arm", "single exit Leg", "master exit Leg"}},
+    {"the first gone", true, false, {"single exit ?", "single exit Leg", "master exit Leg"}},
+    {"the last gone", false, true, {"single exit Arm", "single exit ?"}},
+    {"both gone", true, true, {"single exit ?", "single exit ?"}},
+};
+
+// A master-mode stop exits each collider of a master, then the master with its last collider's
+// record while that collider stands: no master exit tells of a collider that is gone.
+TEST_F(DetectionComponentTest, AMasterModeStopExitsAMasterWhileItsLastColliderStands) {
     sensor->_useMultiple = true;
-    testing::StillActor* owner = MakeActor("Owner", {50, 0, 0});
-    platform::BoxCollider* arm = MakeMover("Arm", {1, 0, 0}, owner);
-    sensor->BeginIfNot();
-    Step();
-    Take();
-    platform::DestroyImmediate(arm->GetSceneObject());
-    sensor->StopIfNot();
-    EXPECT_EQ((Journal{"single exit ?", "master exit ?"}), Take());
+    for (const MasterStopCase& c : kMasterStopCases) {
+        testing::StillActor* owner = MakeActor("Owner", {50, 0, 0});
+        platform::BoxCollider* arm = MakeMover("Arm", {1, 0, 0}, owner);
+        sensor->BeginIfNot();
+        Step();
+        platform::BoxCollider* leg = MakeMover("Leg", {0, 1, 0}, owner);
+        Step();
+        EXPECT_EQ((Journal{"single enter Arm", "master enter Arm", "single enter Leg"}), Take()) << c.name;
+        if (c.armGone) platform::DestroyImmediate(arm->GetSceneObject());
+        if (c.legGone) platform::DestroyImmediate(leg->GetSceneObject());
+        sensor->StopIfNot();
+        EXPECT_EQ(c.expected, Take()) << c.name;
+        platform::DestroyImmediate(owner->GetSceneObject());
+        if (!c.armGone) platform::DestroyImmediate(arm->GetSceneObject());
+        if (!c.legGone) platform::DestroyImmediate(leg->GetSceneObject());
+    }
 }
 
 enum class Announcement { SingleEnter, MasterEnter, SingleExit, MasterExit };
