@@ -239,6 +239,7 @@ void RaycastDetectorState::SetIsFilteredHit(bool value) {
 
 void RaycastDetectorState::OnActorEnter() {
     EnterExitDetectorState::OnActorEnter();
+    ++_entries;
     IVariableBlackboard* board = VariableBlackboard();
     if (!board) throw platform::NullReferenceError("No blackboard for " + Name());
     _useIsHittingTarget = UseFlag(_isHittingTargetCVK, *board, _isHittingTarget);
@@ -262,16 +263,24 @@ void RaycastDetectorState::OnUpdate() {
     RaycastExtraArgs extra;
     const bool any =
         _raycastDetector.Raycast(hit, extra, from->Position(), from->Forward(), MaxRayLength(), _tagSet);
+    // A listener of what follows may leave the state, or leave and enter it again: the rest of this
+    // update is then stale and is dropped.
+    const uint32_t entry = _entries;
+    const auto left = [&] { return !IsRunning() || _entries != entry; };
     if (_useIsHittingAny) _isHittingAny->SetValue(any);
+    if (left()) return;
     if (_useIsHittingTarget) _isHittingTarget->SetValue(_raycastDetector.IsHittingTarget());
+    if (left()) return;
 
-    const std::shared_ptr<IList<platform::Ref<platform::SceneObject>>>& detected = _detectedList->Value();
+    const std::shared_ptr<IList<platform::Ref<platform::SceneObject>>> detected = _detectedList->Value();
     bool exitPending = false;
     if (extra.IsExitTarget) {
         const EnterExitDetectedInfo info = InfoOf(extra.ExitedTarget.Get());
         if (RootFilter().EvaluateExit(info)) {
             if (detected) detected->Remove(info.Detected);
+            if (left()) return;
             _onExit.Raise(info);
+            if (left()) return;
         } else {
             exitPending = true;
         }
@@ -279,10 +288,14 @@ void RaycastDetectorState::OnUpdate() {
     if (_raycastDetector.IsHittingTarget() && !exitPending && extra.IsEnterTarget) {
         const EnterExitDetectedInfo info = InfoOf(extra.EnteredTarget.Get());
         SetIsFilteredHit(RootFilter().EvaluateEnter(info));
+        if (left()) return;
         if (_isFilteredHitBool) {
             _currentTarget->SetValue(extra.EnteredTarget);
+            if (left()) return;
             if (detected) detected->Add(info.Detected);
+            if (left()) return;
             _onEnter.Raise(info);
+            if (left()) return;
         }
     }
     _raycastHitOutput->SetValue(_raycastDetector.RaycastHit());

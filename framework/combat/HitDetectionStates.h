@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -224,6 +225,8 @@ class RaycastDetectorState final : public platform::Cloneable<RaycastDetectorSta
     IVariable<platform::Ref<platform::Transform>>* _currentTarget = nullptr;
     IVariable<IListGameObjectCVK::TList>* _detectedList = nullptr;
     RaycastDetector::TagSet _tagSet;
+    // Entries so far, so an update can tell that a listener left the state and entered it again.
+    uint32_t _entries = 0;
     InfoEvent _onEnter;
     InfoEvent _onExit;
     std::vector<EnterExitDetectedInfo> _detectedInfoList;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/animation/tests/AnimationFixture.h"
@@ -172,6 +173,73 @@ TEST_F(RaycastDetectorStateTest, LeavingRaisesNoExitAndClearsWhatItHeld) {
     state->CheckoutEnter(hero);
     EXPECT_EQ(From(0), Journal{"enter A"});
     state->CheckoutExit();
+}
+
+// Where a listener can leave the state from inside its update.
+enum class LeaveFrom { AnyFlag, TargetFlag, ExitEvent, FilteredFlag, CurrentTarget, EnterEvent };
+
+struct LeaveCase {
+    const char* name;
+    LeaveFrom from;
+    // Updates from these x before the one that is left, from `at`; what that update raises.
+    std::vector<float> before;
+    float at;
+    Journal heard;
+};
+
+const LeaveCase kLeaveCases[] = {
+    {"the any-hit flag", LeaveFrom::AnyFlag, {}, 0, {}},
+    {"the on-target flag", LeaveFrom::TargetFlag, {}, 0, {}},
+    {"the exit", LeaveFrom::ExitEvent, {0}, 5, {"exit A"}},
+    {"the filtered flag", LeaveFrom::FilteredFlag, {}, 0, {}},
+    {"the current target", LeaveFrom::CurrentTarget, {}, 0, {}},
+    {"the enter", LeaveFrom::EnterEvent, {}, 0, {"enter A"}},
+};
+
+// A listener leaves the state from inside its update: the rest of that update writes and raises
+// nothing, so what the state left behind is what its exit left, and entered again it starts afresh.
+TEST_F(RaycastDetectorStateTest, AStateLeftFromInsideItsUpdateLeavesWhatItsExitLeft) {
+    for (const LeaveCase& c : kLeaveCases) {
+        state->CheckoutEnter(hero);
+        for (float x : c.before) From(x);
+        // Once: the listener stays for the later cases, disarmed.
+        auto leave = [this, armed = std::make_shared<bool>(true)](auto&&...) {
+            if (!std::exchange(*armed, false)) return;
+            state->CheckoutExit();
+        };
+        switch (c.from) {
+            case LeaveFrom::AnyFlag:
+                state->_isHittingAnyCVK->Get(*board)->onVariableValueChanged().Add(state, 10, leave);
+                break;
+            case LeaveFrom::TargetFlag:
+                state->_isHittingTargetCVK->Get(*board)->onVariableValueChanged().Add(state, 10, leave);
+                break;
+            case LeaveFrom::FilteredFlag:
+                state->_isFilteredHitCVK->Get(*board)->onVariableValueChanged().Add(state, 10, leave);
+                break;
+            case LeaveFrom::CurrentTarget:
+                state->_currentTargetCVK->Get(*board)->onVariableValueChanged().Add(state, 10, leave);
+                break;
+            case LeaveFrom::ExitEvent:
+                state->onExit().Add(state, 10, leave);
+                break;
+            case LeaveFrom::EnterEvent:
+                state->onEnter().Add(state, 10, leave);
+                break;
+        }
+        EXPECT_EQ(c.heard, From(c.at)) << c.name;
+        EXPECT_FALSE(state->IsRunning()) << c.name;
+        EXPECT_EQ(Detected(), Journal{}) << c.name;
+        EXPECT_EQ(Current(), "none") << c.name;
+        for (const platform::Ref<boolCVK>& flag :
+             {state->_isHittingTargetCVK, state->_isHittingAnyCVK, state->_isFilteredHitCVK})
+            EXPECT_FALSE(Read(flag)) << flag->Name() << " " << c.name;
+        EXPECT_EQ(From(c.at), Journal{}) << "no updates after leaving: " << c.name;
+        state->CheckoutEnter(hero);
+        EXPECT_EQ(From(0), Journal{"enter A"}) << c.name;
+        EXPECT_EQ(Detected(), Journal{"A"}) << c.name;
+        state->CheckoutExit();
+    }
 }
 
 TEST_F(RaycastDetectorStateTest, FlagsWithoutAVariableAreLeftAloneAndTheLengthComesFromItsVariable) {
