@@ -58,7 +58,16 @@ void TriggerDetectorList::StopIfNot() {
     _onStop.Raise();
 }
 
-void TriggerDetectorList::OnDestroy() { ReleaseAll(); }
+void TriggerDetectorList::OnDestroy() {
+    // A list destroyed, by one of its own listeners too, holds nothing and announces nothing more.
+    ReleaseAll();
+    Listen(false);
+    _isRunning = false;
+    _focusedObject = nullptr;
+    _hasFocusedObject = false;
+    _gameObjects.clear();
+    _detectionDictionary.clear();
+}
 
 bool TriggerDetectorList::EvaluateTags(const platform::Collider& other) const {
     return _allowedTagSet.empty() || _allowedTagSet.contains(other.GetSceneObject()->Tag());
@@ -203,7 +212,7 @@ void TriggerDetectorList::Unlist(platform::SceneObject& owner, size_t index) {
     ReleaseUnlistedHandlers();
     const platform::Ref<platform::SceneObject> leaving = &owner;
     if (left) AnnounceLeft(owner);
-    if (leaving && collider) _onColliderExitAccepted.Raise(owner, *collider);
+    if (leaving && collider && !IsDestroyed()) _onColliderExitAccepted.Raise(owner, *collider);
 }
 
 void TriggerDetectorList::AnnounceLeft(platform::SceneObject& owner) {
@@ -212,8 +221,8 @@ void TriggerDetectorList::AnnounceLeft(platform::SceneObject& owner) {
     // last exit.
     const bool emptied = _detectionDictionary.empty();
     if (_focusedObject.Get() == &owner) MoveFocus();
-    if (leaving) _onUniqueExit.Raise(owner);
-    if (emptied && _detectionDictionary.empty()) _onLastExit.Raise();
+    if (leaving && !IsDestroyed()) _onUniqueExit.Raise(owner);
+    if (emptied && _detectionDictionary.empty() && !IsDestroyed()) _onLastExit.Raise();
 }
 
 void TriggerDetectorList::FixedUpdate() { LetGoOfEndedContacts(); }
@@ -221,7 +230,8 @@ void TriggerDetectorList::FixedUpdate() { LetGoOfEndedContacts(); }
 uint32_t TriggerDetectorList::ZoneContactsEnded() const {
     const BaseTriggerDetector* detector = _triggerDetector.Get();
     const platform::Collider* zone = detector ? detector->Collider() : nullptr;
-    return zone ? zone->ContactsEnded() : 0;
+    // One more than the zone's count, so a zone destroyed since (none now) reads as changed.
+    return zone ? zone->ContactsEnded() + 1 : 0;
 }
 
 bool TriggerDetectorList::Ended(const Listed& listed) const {
@@ -282,13 +292,13 @@ void TriggerDetectorList::OnObjectRemoved(platform::SceneObject& object) {
     const platform::Ref<platform::SceneObject> removed = &object;
     const bool emptied = _detectionDictionary.empty();
     if (_focusedObject.Get() == &object) MoveFocus();
-    if (emptied && _detectionDictionary.empty()) _onLastExit.Raise();
+    if (emptied && _detectionDictionary.empty() && !IsDestroyed()) _onLastExit.Raise();
     if (_onColliderExitAccepted.HasSubscribers())
         for (const Listed& listed : colliders)
-            if (platform::Collider* live = listed.collider.Get(); live && removed)
+            if (platform::Collider* live = listed.collider.Get(); live && removed && !IsDestroyed())
                 _onColliderExitAccepted.Raise(object, *live);
     Recycle(colliders);
-    if (removed) _onUniqueExit.Raise(object);
+    if (removed && !IsDestroyed()) _onUniqueExit.Raise(object);
 }
 
 void TriggerDetectorList::OnCollidersDisabled(IColliderHandler& handler) {

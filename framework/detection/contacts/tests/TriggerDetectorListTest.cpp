@@ -998,5 +998,117 @@ TEST_F(TriggerDetectorListTest, AnEnterOfAListedColliderAddsNothing) {
     EXPECT_TRUE(Inside().empty());
 }
 
+struct ListGoneCase {
+    const char* name;
+    Hook hook;
+    // As A leaves, else as it enters.
+    bool leaving;
+    Journal expected;
+};
+
+const ListGoneCase kListGoneCases[] = {
+    {"the focus change of the enter", Hook::FocusChange, false, {"focus A"}},
+    {"the unique enter", Hook::UniqueEnter, false, {"focus A", "unique enter A"}},
+    {"the first enter", Hook::FirstEnter, false, {"focus A", "unique enter A", "first enter"}},
+    {"the focus change of the exit", Hook::FocusChange, true, Join({kAPart, {"focus none (none)"}})},
+    {"the unique exit", Hook::UniqueExit, true, Join({kAPart, {"focus none (none)", "unique exit A"}})},
+    {"the last exit", Hook::LastExit, true,
+     Join({kAPart, {"focus none (none)", "unique exit A", "last exit"}})},
+};
+
+// A listener destroys the list's own object, the zone with it, as A enters or leaves: the list,
+// gone, announces nothing more and watches A no more.
+TEST_F(TriggerDetectorListTest, AListDestroyedByOneOfItsListenersAnnouncesNothingMore) {
+    for (const ListGoneCase& c : kListGoneCases) {
+        FreshWorld();
+        Begin();
+        SceneObject* a = MakeWalker("A");
+        FixedSteps(1);
+        if (!c.leaving) Once(*list, c.hook, [&] { platform::DestroyImmediate(zone->GetSceneObject()); });
+        a->GetTransform().SetPosition({});
+        FixedSteps(3);
+        if (c.leaving) Once(*list, c.hook, [&] { platform::DestroyImmediate(zone->GetSceneObject()); });
+        a->GetTransform().SetPosition({50, 0, 0});
+        FixedSteps(3);
+        EXPECT_EQ(c.expected, journal) << c.name;
+        auto* events = a->GetComponent<GameObjectEvents>();
+        EXPECT_FALSE(events->onDisable().HasSubscribers()) << c.name;
+        EXPECT_FALSE(events->onDestroy().HasSubscribers()) << c.name;
+    }
+}
+
+// The zone's collider is destroyed while A is inside, the list staying: A leaves by the next step,
+// and nothing more is heard of it.
+TEST_F(TriggerDetectorListTest, ADestroyedZoneColliderLetsWhatItHeldGo) {
+    for (const bool fromEnter : {false, true}) {
+        FreshWorld();
+        // Not switched by the list, so the zone never left the physics before it was destroyed.
+        list->_handlesCollider = false;
+        Begin();
+        SceneObject* a = MakeWalker("A");
+        FixedSteps(1);
+        if (fromEnter) Once(*list, Hook::UniqueEnter, [&] { platform::DestroyImmediate(zone); });
+        a->GetTransform().SetPosition({});
+        FixedSteps(3);
+        if (!fromEnter) platform::DestroyImmediate(zone);
+        FixedSteps(3);
+        EXPECT_TRUE(Inside().empty()) << fromEnter;
+        a->GetTransform().SetPosition({50, 0, 0});
+        FixedSteps(3);
+        EXPECT_EQ(Join({kAPart, kAPartLeft}), journal) << fromEnter;
+        EXPECT_TRUE(list->DetectionDictionary().empty()) << fromEnter;
+    }
+}
+
+// A level replayed with the same pooled walkers: the list stops with the level and the walkers go
+// back to their pool (switched off), then the list begins again and the walkers come back, before
+// or after the begin. Each is listed once and leaves when it goes, as in the first run.
+TEST_F(TriggerDetectorListTest, AReplayedLevelListsItsPooledWalkersOnceEachRunAsTheFirstTime) {
+    for (const bool backBeforeTheBegin : {false, true}) {
+        FreshWorld();
+        SceneObject* a = MakeWalker("A");
+        SceneObject* b = MakeWalker("B");
+        Journal runs[2];
+        for (Journal& run : runs) {
+            Begin();
+            FixedSteps(1);
+            if (!backBeforeTheBegin || &run == &runs[0]) {
+                a->SetActive(true);
+                b->SetActive(true);
+            }
+            a->GetTransform().SetPosition({});
+            FixedSteps(2);
+            b->GetTransform().SetPosition({});
+            FixedSteps(2);
+            EXPECT_EQ((std::vector<SceneObject*>{a, b}), Inside()) << backBeforeTheBegin;
+            for (const TriggerDetectorList::Entry& entry : list->DetectionDictionary())
+                EXPECT_EQ(1u, entry.colliders.size()) << backBeforeTheBegin;
+            a->GetTransform().SetPosition({50, 0, 0});
+            FixedSteps(2);
+            EXPECT_EQ((std::vector<SceneObject*>{b}), Inside()) << backBeforeTheBegin;
+            run = std::exchange(journal, {});
+            // The level ends with B inside: the list stops and both go back to the pool.
+            list->StopIfNot();
+            for (SceneObject* walker : {a, b}) {
+                walker->SetActive(false);
+                walker->GetTransform().SetPosition({50, 0, 0});
+            }
+            FixedSteps(1);
+            if (backBeforeTheBegin) {
+                a->SetActive(true);
+                b->SetActive(true);
+                FixedSteps(1);
+            }
+            journal.clear();
+        }
+        EXPECT_EQ(runs[0], runs[1]) << backBeforeTheBegin;
+        EXPECT_EQ(Join({Entered("A", "A/part"),
+                        {"unique enter B", "collider enter B/B/part", "focus B", "unique exit A",
+                         "collider exit A/A/part"}}),
+                  runs[1])
+            << backBeforeTheBegin;
+    }
+}
+
 }  // namespace
 }  // namespace varnel
