@@ -26,8 +26,15 @@ void ActorDetectorState::OnActorExit() {
 }
 
 void ActorDetectorState::OnDestroy() {
+    // A state destroyed, by one of its own listeners too, holds nothing and announces nothing more.
     ReleaseAll();
     if (_isDetecting) StaticUpdater::onFixedUpdate.Remove<&ActorDetectorState::DropDestroyedContacts>(*this);
+    Listen(false);
+    _isDetecting = false;
+    _focusedActor = nullptr;
+    _hasFocusedActor = false;
+    _actors.clear();
+    _detectionDictionary.clear();
 }
 
 void ActorDetectorState::InitializeIfNot() {
@@ -118,7 +125,7 @@ void ActorDetectorState::OnTriggerEnter(platform::Collider& other) {
         _onUniqueEnter.Raise(*actor);
         if (!Lists(*actor, other)) return;
     }
-    if (_detectionDictionary.size() == 1) _onFirstEnter.Raise();
+    if (_detectionDictionary.size() == 1 && !IsDestroyed()) _onFirstEnter.Raise();
 }
 
 void ActorDetectorState::OnTriggerExit(platform::Collider& other) {
@@ -147,8 +154,8 @@ void ActorDetectorState::AnnounceLeft(IActor& actor) {
     const bool emptied = _detectionDictionary.empty();
     if (focused) MoveFocus();
     // Nothing more of an actor that a focus listener destroyed.
-    if (leaving) _onUniqueExit.Raise(actor);
-    if (emptied && _detectionDictionary.empty()) _onLastExit.Raise();
+    if (leaving && !IsDestroyed()) _onUniqueExit.Raise(actor);
+    if (emptied && _detectionDictionary.empty() && !IsDestroyed()) _onLastExit.Raise();
 }
 
 void ActorDetectorState::DropDestroyedContacts() {
@@ -201,8 +208,8 @@ void ActorDetectorState::OnDestroyed(platform::SceneObject& object) {
     const bool focused = Drop(*actor);
     const bool emptied = _detectionDictionary.empty();
     if (focused) MoveFocus();
-    if (emptied && _detectionDictionary.empty()) _onLastExit.Raise();
-    if (leaving) _onUniqueExit.Raise(*actor);
+    if (emptied && _detectionDictionary.empty() && !IsDestroyed()) _onLastExit.Raise();
+    if (leaving && !IsDestroyed()) _onUniqueExit.Raise(*actor);
 }
 
 void ActorDetectorState::MoveFocus() {

@@ -39,7 +39,8 @@ struct ActorDetectorStateAuthored {
 
 // While entered, keeps per actor the colliders of it inside a trigger detector, each once, with
 // first, last, unique and focus events. An actor whose object is destroyed leaves, and so does one
-// whose last collider inside is destroyed, by the next physics step; one that is disabled stays.
+// whose last collider inside is destroyed, by the next physics step; one that is disabled stays. A
+// state destroyed, by one of its own listeners too, announces nothing more.
 class ActorDetectorState : public platform::Cloneable<ActorDetectorState, MonoStateComponent>,
                            public ActorDetectorStateAuthored,
                            public IActorDetector {

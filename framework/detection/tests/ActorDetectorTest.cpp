@@ -554,6 +554,58 @@ TEST_F(ActorDetectorStateTest, NothingIsAnnouncedOfAnActorAFocusListenerDestroye
     }
 }
 
+struct StateGoneCase {
+    const char* name;
+    StateHook hook;
+    // As A's collider leaves, else as it enters.
+    bool leaving;
+    Journal expected;
+};
+
+const StateGoneCase kStateGoneCases[] = {
+    {"the focus change of the enter", StateHook::FocusChange, false, {"focus A"}},
+    {"the unique enter", StateHook::UniqueEnter, false, {"focus A", "unique enter A"}},
+    {"the focus change of the exit", StateHook::FocusChange, true, {"focus none (none)"}},
+    {"the unique exit", StateHook::UniqueExit, true, {"focus none (none)", "unique exit A"}},
+};
+
+// A listener destroys the state's own object, the zone with it: the state, gone, announces nothing
+// more and watches A no more.
+TEST_F(ActorDetectorStateTest, AStateDestroyedByOneOfItsListenersAnnouncesNothingMore) {
+    for (const StateGoneCase& c : kStateGoneCases) {
+        SceneObject* holder = SceneObject::Create("Holder");
+        holder->AddComponent<platform::BoxCollider>()->SetIsTrigger(true);
+        auto* own = holder->AddComponent<TriggerDetector>();
+        auto* gone = holder->AddComponent<ActorDetectorState>();
+        gone->_allowedTagList = {"Enemy"};
+        gone->onFirstEnter().Add(nullptr, 1, [this] { journal.push_back("first enter"); });
+        gone->onLastExit().Add(nullptr, 2, [this] { journal.push_back("last exit"); });
+        gone->onUniqueEnter().Add(nullptr, 3,
+                                  [this](IActor& a) { journal.push_back("unique enter " + NameOf(&a)); });
+        gone->onUniqueExit().Add(nullptr, 4,
+                                 [this](IActor& a) { journal.push_back("unique exit " + NameOf(&a)); });
+        gone->onFocusedActorChanged().Add(nullptr, 5, [this](IActor* a, bool none) {
+            journal.push_back("focus " + NameOf(a) + (none ? " (none)" : ""));
+        });
+        gone->CheckoutEnter(self);
+        StillActor* a = MakeOwner("A");
+        Collider* part = MakePart(*a, "a");
+        auto destroy = [holder] { platform::DestroyImmediate(holder); };
+        if (!c.leaving) Once(*gone, c.hook, destroy);
+        own->onTriggerEnter().Raise(*part);
+        if (c.leaving) {
+            journal.clear();
+            Once(*gone, c.hook, destroy);
+            own->onTriggerExit().Raise(*part);
+        }
+        EXPECT_EQ(c.expected, journal) << c.name;
+        EXPECT_FALSE(a->GetSceneObject()->GetComponent<GameObjectEvents>()->onDestroy().HasSubscribers())
+            << c.name;
+        platform::DestroyImmediate(a->GetSceneObject());
+        journal.clear();
+    }
+}
+
 TEST_F(ActorDetectorStateTest, ACloneCarriesTheAuthoredFieldsAndStartsUninitialised) {
     state->_identifier = "Aggro";
     state->_handlesCollider = false;
