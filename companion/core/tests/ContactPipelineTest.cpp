@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "companion/core/PhysicsInteraction.h"
@@ -243,6 +245,78 @@ TEST_F(ContactPipelineTest, TwoDimensionalTriggersRunThroughTheSamePipeline) {
     coin->AddComponent<platform::CircleCollider2D>();
     Step(3, 0.02f);
     EXPECT_EQ(journal, (Journal{"Coin", "Coin"})) << "a stay collector hears every step after the first";
+}
+
+// A response that acts, on its first response, on the visitor or on the pipeline that called it.
+class ActingResponse : public platform::Cloneable<ActingResponse, BaseTriggerResponse> {
+  public:
+    void OnResponse(platform::Collider* other) override {
+        if (!act) return;
+        const std::function<void(platform::Collider&)> once = std::exchange(act, nullptr);
+        once(*other);
+    }
+    std::function<void(platform::Collider&)> act;
+};
+
+struct ActingResponseCase {
+    const char* name;
+    void (*act)(platform::Collider& visitor, platform::SceneObject& zone);
+    // What the response after it hears over two visits of the visitor (taken out of its pool again
+    // for the second).
+    Journal heard;
+};
+
+const ActingResponseCase kActingResponseCases[] = {
+    {"destroys the visitor at the end of the frame",
+     [](platform::Collider& v, platform::SceneObject&) { platform::Destroy(v.GetSceneObject()); },
+     {"Ball"}},
+    {"destroys the collector at once",
+     [](platform::Collider&, platform::SceneObject& z) {
+         platform::DestroyImmediate(z.GetComponent<TriggerEnterCollector>());
+     },
+     {"Ball"}},
+    {"destroys the controller at once",
+     [](platform::Collider&, platform::SceneObject& z) {
+         platform::DestroyImmediate(z.GetComponent<TriggerController>());
+     },
+     {"Ball"}},
+    {"switches the zone off and on",
+     [](platform::Collider&, platform::SceneObject& z) {
+         z.GetComponent<platform::BoxCollider>()->SetEnabled(false);
+         z.GetComponent<platform::BoxCollider>()->SetEnabled(true);
+     },
+     {"Ball", "Ball", "Ball"}},
+    {"sends the visitor back to its pool",
+     [](platform::Collider& v, platform::SceneObject&) { v.GetSceneObject()->SetActive(false); },
+     {"Ball", "Ball"}},
+};
+
+// A response earlier in the chain changes what called it: the responses after it hear that contact
+// while the visitor still stands, and the pipeline hears the next visit while its parts stand.
+TEST_F(ContactPipelineTest, AResponseThatChangesThePipelineLeavesTheRestHearingWhatStands) {
+    for (const ActingResponseCase& c : kActingResponseCases) {
+        platform::SceneObject* zone = platform::SceneObject::Create("Zone");
+        zone->SetActive(false);
+        zone->AddComponent<platform::BoxCollider>()->SetIsTrigger(true);
+        zone->AddComponent<TriggerEnterCollector>();
+        zone->AddComponent<TriggerController>()->selfInteractionControl = true;
+        auto* acting = zone->AddComponent<ActingResponse>();
+        zone->AddComponent<NoteResponse>()->journal = &journal;
+        zone->SetActive(true);
+        acting->act = [&c, zone](platform::Collider& visitor) { c.act(visitor, *zone); };
+        platform::Ref<platform::SceneObject> visitor = Visitor("Ball");
+        for (int visit = 0; visit < 2; ++visit) {
+            if (visitor) visitor->SetActive(true);
+            if (visitor) visitor->GetTransform().SetPosition({0, 0, 0});
+            Step(3, 0.02f);
+            if (visitor) visitor->GetTransform().SetPosition({0, 50, 0});
+            Step(3, 0.02f);
+        }
+        EXPECT_EQ(c.heard, journal) << c.name;
+        platform::DestroyImmediate(zone);
+        if (visitor) platform::DestroyImmediate(visitor.Get());
+        journal.clear();
+    }
 }
 
 TEST_F(ContactPipelineTest, AResponseWithoutAControllerRemovesItself) {
