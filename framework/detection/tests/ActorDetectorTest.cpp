@@ -181,14 +181,18 @@ class ActorDetectorStateTest : public ActorDetectionTest {
         trigger = zone->GetSceneObject()->AddComponent<TriggerDetector>();
         self = MakeActor("Self");
         state = zone->GetSceneObject()->AddComponent<ActorDetectorState>();
-        state->_allowedTagList = {"Enemy"};
-        state->onFirstEnter().Add(nullptr, 1, [this] { journal.push_back("first enter"); });
-        state->onLastExit().Add(nullptr, 2, [this] { journal.push_back("last exit"); });
-        state->onUniqueEnter().Add(nullptr, 3,
-                                   [this](IActor& a) { journal.push_back("unique enter " + NameOf(&a)); });
-        state->onUniqueExit().Add(nullptr, 4,
-                                  [this](IActor& a) { journal.push_back("unique exit " + NameOf(&a)); });
-        state->onFocusedActorChanged().Add(nullptr, 5, [this](IActor* a, bool none) {
+        Journalise(*state);
+    }
+    // Enemies may enter; what the state announces goes to the journal.
+    void Journalise(ActorDetectorState& s) {
+        s._allowedTagList = {"Enemy"};
+        s.onFirstEnter().Add(nullptr, 1, [this] { journal.push_back("first enter"); });
+        s.onLastExit().Add(nullptr, 2, [this] { journal.push_back("last exit"); });
+        s.onUniqueEnter().Add(nullptr, 3,
+                              [this](IActor& a) { journal.push_back("unique enter " + NameOf(&a)); });
+        s.onUniqueExit().Add(nullptr, 4,
+                             [this](IActor& a) { journal.push_back("unique exit " + NameOf(&a)); });
+        s.onFocusedActorChanged().Add(nullptr, 5, [this](IActor* a, bool none) {
             journal.push_back("focus " + NameOf(a) + (none ? " (none)" : ""));
         });
     }
@@ -577,16 +581,7 @@ TEST_F(ActorDetectorStateTest, AStateDestroyedByOneOfItsListenersAnnouncesNothin
         holder->AddComponent<platform::BoxCollider>()->SetIsTrigger(true);
         auto* own = holder->AddComponent<TriggerDetector>();
         auto* gone = holder->AddComponent<ActorDetectorState>();
-        gone->_allowedTagList = {"Enemy"};
-        gone->onFirstEnter().Add(nullptr, 1, [this] { journal.push_back("first enter"); });
-        gone->onLastExit().Add(nullptr, 2, [this] { journal.push_back("last exit"); });
-        gone->onUniqueEnter().Add(nullptr, 3,
-                                  [this](IActor& a) { journal.push_back("unique enter " + NameOf(&a)); });
-        gone->onUniqueExit().Add(nullptr, 4,
-                                 [this](IActor& a) { journal.push_back("unique exit " + NameOf(&a)); });
-        gone->onFocusedActorChanged().Add(nullptr, 5, [this](IActor* a, bool none) {
-            journal.push_back("focus " + NameOf(a) + (none ? " (none)" : ""));
-        });
+        Journalise(*gone);
         gone->CheckoutEnter(self);
         StillActor* a = MakeOwner("A");
         Collider* part = MakePart(*a, "a");

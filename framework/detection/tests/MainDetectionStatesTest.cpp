@@ -434,6 +434,16 @@ class ZoneTargetStatesTest : public MainDetectionStatesTest {
         zone = AddDetector("Zone");
         state->CheckoutEnter(self);
     }
+    // A handler of the zone state, writing the target and the flag, with the balance and reference.
+    ZoneDetectionHandlerState* MakeHandler() {
+        auto* handler = self->GetSceneObject()->AddComponent<ZoneDetectionHandlerState>();
+        handler->_zoneDetector = state;
+        handler->_targetToSet.Key = target;
+        handler->_zoneHasMain.Key = flag;
+        handler->_balanceDisabled.Key = balance;
+        handler->_aiTargetableDirection.Key = direction;
+        return handler;
+    }
     Actor* Target() { return target->Get(self->VariableBlackboard())->Value().Get(); }
     bool Flag() { return flag->Get(self->VariableBlackboard())->Value(); }
 
@@ -447,12 +457,7 @@ class ZoneTargetStatesTest : public MainDetectionStatesTest {
 };
 
 TEST_F(ZoneTargetStatesTest, TheHandlerKeepsItsFirstActorUntilItLeavesOrIsDestroyed) {
-    auto* handler = self->GetSceneObject()->AddComponent<ZoneDetectionHandlerState>();
-    handler->_zoneDetector = state;
-    handler->_targetToSet.Key = target;
-    handler->_zoneHasMain.Key = flag;
-    handler->_balanceDisabled.Key = balance;
-    handler->_aiTargetableDirection.Key = direction;
+    auto* handler = MakeHandler();
     handler->CheckoutEnter(self);
     std::vector<platform::Collider*> first, second;
     StillActor* a = MakeMain("A", 1, &first);
@@ -485,12 +490,7 @@ TEST_F(ZoneTargetStatesTest, TheHandlerKeepsItsFirstActorUntilItLeavesOrIsDestro
 }
 
 TEST_F(ZoneTargetStatesTest, BalanceDisabledKeepsTheHandlersFlagDown) {
-    auto* handler = self->GetSceneObject()->AddComponent<ZoneDetectionHandlerState>();
-    handler->_zoneDetector = state;
-    handler->_targetToSet.Key = target;
-    handler->_zoneHasMain.Key = flag;
-    handler->_balanceDisabled.Key = balance;
-    handler->_aiTargetableDirection.Key = direction;
+    auto* handler = MakeHandler();
     balance->Get(self->VariableBlackboard())->SetValue(true);
     handler->CheckoutEnter(self);
     std::vector<platform::Collider*> parts;
@@ -507,12 +507,7 @@ TEST_F(ZoneTargetStatesTest, BalanceDisabledKeepsTheHandlersFlagDown) {
 TEST_F(ZoneTargetStatesTest, AHandlerLeftByAListenerOfItsTargetOrFlagChecksNoMore) {
     for (boolCVK* heard : {static_cast<boolCVK*>(nullptr), flag}) {
         SCOPED_TRACE(heard ? "the flag's listener" : "the target's listener");
-        auto* handler = self->GetSceneObject()->AddComponent<ZoneDetectionHandlerState>();
-        handler->_zoneDetector = state;
-        handler->_targetToSet.Key = target;
-        handler->_zoneHasMain.Key = flag;
-        handler->_balanceDisabled.Key = balance;
-        handler->_aiTargetableDirection.Key = direction;
+        auto* handler = MakeHandler();
         handler->CheckoutEnter(self);
         IVariableBlackboard& board = self->VariableBlackboard();
         bool armed = true;
