@@ -164,7 +164,6 @@ void TriggerDetectorList::OnTriggerEnter(platform::Collider& other) {
     const platform::Ref<platform::Collider> entering = &other;
     LetGoOfEndedContacts();
     if (!_isRunning || !owning || !entering) return;
-    if (Lists(*owner, other)) return;
     WatchHandlerOf(other);
     // Recorded before anything is raised: a listener that switches the entrant off or stops the
     // list finds it there and takes it out, and what it took out is announced no further.

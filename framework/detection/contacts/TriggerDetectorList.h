@@ -37,8 +37,9 @@ struct TriggerDetectorListAuthored {
 // collider whose contact the physics ended without an exit (destroyed or switched off inside, or the
 // zone's own collider switched off) leaves by the next physics step, or before the next enter is
 // taken in, its owner with it when it had no other collider inside; one back inside enters afresh.
-// A collider is listed once: an enter of one listed already adds nothing. A list destroyed, by one
-// of its own listeners too, holds nothing and announces nothing more.
+// A collider entering again while listed (through a second zone collider of the detector's object)
+// is listed once more and leaves with its second exit. A list destroyed, by one of its own
+// listeners too, holds nothing and announces nothing more.
 class TriggerDetectorList : public platform::Cloneable<TriggerDetectorList>,
                             public TriggerDetectorListAuthored {
   public:

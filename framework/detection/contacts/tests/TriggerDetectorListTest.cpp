@@ -983,16 +983,23 @@ TEST_F(TriggerDetectorListTest, APartSwitchedOffOnItsOwnLeavesAndEntersOnceWhenB
 }
 
 // A collider heard entering while it is listed already adds nothing, and its one exit lets it go.
-TEST_F(TriggerDetectorListTest, AnEnterOfAListedColliderAddsNothing) {
+// A collider heard entering twice (two zone colliders of one detector object) is listed twice and
+// leaves with its second exit; the zone switched off and on in between still lets both go.
+TEST_F(TriggerDetectorListTest, AColliderHeardEnteringTwiceLeavesWithItsSecondExit) {
     Begin();
     SceneObject* a = MakeOwner("A");
     platform::Collider* arm = MakePart(*a, "Arm");
     Enter(*arm);
     journal.clear();
     Enter(*arm);
-    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ((Journal{"first enter", "collider enter A/Arm"}), journal);
     ASSERT_EQ(1u, list->DetectionDictionary().size());
-    EXPECT_EQ(1u, list->DetectionDictionary()[0].colliders.size());
+    EXPECT_EQ(2u, list->DetectionDictionary()[0].colliders.size());
+    journal.clear();
+    Exit(*arm);
+    EXPECT_EQ((Journal{"collider exit A/Arm"}), journal) << "still inside through the other zone";
+    EXPECT_EQ(1u, Inside().size());
+    journal.clear();
     Exit(*arm);
     EXPECT_EQ((Journal{"focus none (none)", "unique exit A", "last exit", "collider exit A/Arm"}), journal);
     EXPECT_TRUE(Inside().empty());
