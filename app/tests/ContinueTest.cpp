@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,11 @@ struct Held {
     bool operator==(const Held&) const = default;
 };
 
+void PrintTo(const Held& held, std::ostream* out) {
+    *out << "coins " << held.coins << ", deck " << ::testing::PrintToString(held.deck) << ", katanas "
+         << held.katanas << ", guns " << held.guns << ", hats " << held.hats;
+}
+
 // What one run of the game shows and leaves behind.
 struct Outcome {
     std::vector<LevelResult> plays;
@@ -67,7 +73,8 @@ class ContinueTest : public ::testing::Test {
     // Enough frames for the first run to win both levels with the meta-game after each win.
     static constexpr int kFirstRun = 2635;
 
-    Outcome Play(int frames, const std::string& channel = "") {
+    Outcome Play(int frames, const std::string& channel = "",
+                 const std::function<void(int)>& atFrame = nullptr) {
         platform::StaticReset::ResetAll();
         platform::DataFolder::SetPath(folder.data);
         if (!channel.empty()) platform::NativeBridge::Simulated().script.channel = channel;
@@ -81,6 +88,7 @@ class ContinueTest : public ::testing::Test {
             InstallContent({});
             world->Scenes().LoadScene("Main");
             for (int frame = 0; frame < frames; ++frame) {
+                if (atFrame) atFrame(frame);
                 world->Step(1.0f / 60.0f);
                 if (frame == kPeek) run.atStart = Holding();
             }
@@ -272,6 +280,68 @@ TEST_F(ContinueTest, ADamagedFileStartsWhatItHeldFromDefaultsWithOneLineAndIsKep
         EXPECT_EQ(next.atStart, c.held);
         ASSERT_FALSE(next.plays.empty());
         EXPECT_EQ(next.plays[0].scene, c.scene);
+    }
+}
+
+// A run whose progress file could not be read when it began plays from the defaults until a save
+// finds the file readable again. At a pause (what a phone does when the player leaves the game) the
+// player then holds the progress the file kept, the coins, the cards and the hat, and plays on from
+// it; at the quit the run's own play, which replaces entries it never read, is saved after the file
+// is kept aside as it was, with one line. Either way the next run reads what the run played.
+TEST_F(ContinueTest, ProgressUnreadableAtTheStartIsTakenInByTheFirstSaveThatReadsItOrKeptAside) {
+    const std::filesystem::path file = folder.data / kProgressFile;
+    const std::filesystem::path aside = file.string() + ".corrupt";
+    const std::filesystem::path away = folder.root / "away.save";
+    const std::string unread =
+        "Save file '" + file.string() +
+        "' could not be read and is left as it is: reading it failed: Input/output error";
+    struct Case {
+        const char* name;
+        bool pause;
+        Strings errors;
+    };
+    const Case cases[] = {
+        {"read again at a pause", true, {unread}},
+        {"read again at the quit",
+         false,
+         {unread, "Blackboard save file 'Progress.save' is kept as '" + aside.string() +
+                      "' before it is written: the entry 'PlayerInventory' was not read back"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.data))
+            std::filesystem::remove(entry);
+        Play(kFirstRun);
+        const std::string before = TempDataFolder::Read(file);
+        // Opens, but reading it fails with an I/O error, as a failing disk does; readable from frame 100.
+        std::filesystem::rename(file, away);
+        std::filesystem::create_symlink("/proc/self/mem", file);
+        Held paused, last;
+        const Outcome second = Play(kFirstRun, "", [&](int frame) {
+            if (frame == kFirstRun - 1) last = Holding();
+            if (frame == 100) {
+                std::filesystem::remove(file);
+                std::filesystem::rename(away, file);
+            } else if (frame == 150 && c.pause) {
+                platform::World::Current()->NotifyPause(true);
+                platform::World::Current()->NotifyPause(false);
+                paused = Holding();
+            }
+        });
+        EXPECT_EQ(second.errors, c.errors);
+        EXPECT_EQ(second.atStart, Held{}) << "the defaults";
+        ASSERT_EQ(second.plays.size(), 3u);
+        if (c.pause) {
+            EXPECT_EQ(paused, (Held{290, {kGun}, 1, 1, 1})) << "the file's progress, from the pause on";
+            EXPECT_GT(last.coins, 290) << "the run's coins come on top of the file's";
+            EXPECT_FALSE(std::filesystem::exists(aside)) << "nothing the run did not read is replaced";
+        } else {
+            EXPECT_EQ(TempDataFolder::Read(aside), before) << "the file as it was";
+        }
+
+        const Outcome third = Play(kPeek + 1);
+        EXPECT_EQ(third.errors, Strings{});
+        EXPECT_EQ(third.atStart, last) << "what the run played is what the next one reads";
     }
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <unordered_map>
 #include <utility>
@@ -31,13 +32,29 @@ namespace fs = std::filesystem;
 std::string FileOf(const BlackboardKey& key) { return key.BlackboardID() + ".save"; }
 
 // The files whose read failed (they could not be opened or read), each with the text of every
-// persisted variable as the read left it: the next save reads the file again and takes in its
-// entries for the variables still holding those texts, the ones the run has not set.
+// persisted variable as the read left it and the variables whose value has changed since: the next
+// save reads the file again and takes in its entries for the variables the run has not set, those
+// that heard no change and still hold those texts (a value changed in place changes its text).
 using VariableTexts = std::map<std::string, std::string>;
-std::map<std::string, VariableTexts>& UnreadFiles() {
-    static std::map<std::string, VariableTexts> files;
+struct UnreadFile {
+    VariableTexts asRead;
+    std::set<std::string> changed;
+};
+std::map<std::string, UnreadFile>& UnreadFiles() {
+    static std::map<std::string, UnreadFile> files;
     static platform::StaticReset::Registration reset([] { files.clear(); });
     return files;
+}
+
+// Makes each change of the variable's value count as the run's, for the unread file; watched at most
+// once per file. The watch looks the file up afresh and does nothing once it has been read.
+void WatchChanges(IVariable<>& variable, const std::string& file, const std::string& variableId) {
+    auto* owner = &UnreadFiles();
+    variable.onVariableChanged().Remove(owner, file);
+    variable.onVariableChanged().Add(owner, file, [file, variableId](IVariable<>&) {
+        if (auto unread = UnreadFiles().find(file); unread != UnreadFiles().end())
+            unread->second.changed.insert(variableId);
+    });
 }
 
 // The save files whose last read left entries unread, with those entries' IDs: the next write would
@@ -92,9 +109,10 @@ std::string TextOf(const IVariable<>& variable, ObjectList& objects) {
 // Reads the stored entry of one variable back into it, or a copy of its own value when the file
 // holds none; an entry that cannot be read back is logged, the variable left as it was, and false
 // returned. References in the stored texts are positions in `objects`, which the variables' current
-// values fill in the order the writer numbered them.
+// values fill in the order the writer numbered them. `intoHeldObject`: an object the variable's
+// value points to takes in what was read (AssignShared), so that whoever holds it already sees it.
 bool ReadEntry(const std::string& file, const std::string& variableId, IVariable<>& variable,
-               const nlohmann::json& stored, ObjectList& objects) {
+               const nlohmann::json& stored, ObjectList& objects, bool intoHeldObject = false) {
     try {
         std::string text = TextOf(variable, objects);
         auto entry = stored.find(variableId);
@@ -104,7 +122,7 @@ bool ReadEntry(const std::string& file, const std::string& variableId, IVariable
         }
         platform::Boxed value;
         DeserializeValue(value, objects, text);
-        variable.SetBoxedValue(value);
+        if (!intoHeldObject || !AssignShared(variable.BoxedValue(), value)) variable.SetBoxedValue(value);
         return true;
     } catch (const std::exception& error) {
         platform::Log::Error("Blackboard save file '" + file + "': the entry '" + variableId +
@@ -125,8 +143,9 @@ void NoteUnreadEntries(const std::string& file, std::vector<std::string> unread)
 
 // Reads again, before a save, a file whose read failed: true when it reads now (or is gone), its
 // entries then taken into the variables the run has not set; false, logged, when it fails again or
-// is found damaged.
-bool ReadAgain(IVariableBlackboard& blackboard, const std::string& file, const VariableTexts& asRead) {
+// is found damaged. An entry that the run's value is to replace was never read back: the save keeps
+// the file aside first, as for an entry a read left unread.
+bool ReadAgain(IVariableBlackboard& blackboard, const std::string& file, const UnreadFile& unreadFile) {
     platform::JsonFile::ReadResult result;  // its status, for the refusal's reason
     const nlohmann::json stored = platform::SaveFiles::LoadAll(file, &result.status);
     if (result.status != platform::JsonFile::ReadStatus::Read &&
@@ -139,9 +158,11 @@ bool ReadAgain(IVariableBlackboard& blackboard, const std::string& file, const V
     std::vector<std::string> unread;
     for (const auto& [variableId, variable] : blackboard.StringKeyDictionary()) {
         if (!variable || !IsPersistedValueType(variable->ValueType())) continue;
-        auto text = asRead.find(variableId);
+        auto entry = stored.find(variableId);
+        auto text = unreadFile.asRead.find(variableId);
         bool untouched = false;
-        if (text != asRead.end() && stored.contains(variableId)) {
+        if (entry != stored.end() && text != unreadFile.asRead.end() &&
+            !unreadFile.changed.contains(variableId)) {
             try {
                 ObjectList own;
                 untouched = TextOf(*variable, own) == text->second;
@@ -150,14 +171,19 @@ bool ReadAgain(IVariableBlackboard& blackboard, const std::string& file, const V
             }
         }
         if (untouched) {
-            if (!ReadEntry(file, variableId, *variable, stored, objects)) unread.push_back(variableId);
+            // The run is under way: what it holds of the value takes in the file's.
+            if (!ReadEntry(file, variableId, *variable, stored, objects, true)) unread.push_back(variableId);
             continue;
         }
         // The run's value stays; its objects still take their positions in the list.
+        std::string runs;
         try {
-            TextOf(*variable, objects);
+            runs = TextOf(*variable, objects);
         } catch (const std::exception&) {
+            continue;  // not written: the entry stays
         }
+        if (entry != stored.end() && (!entry->is_string() || entry->get_ref<const std::string&>() != runs))
+            unread.push_back(variableId);
     }
     NoteUnreadEntries(file, std::move(unread));
     return true;
@@ -252,16 +278,17 @@ bool ReadBlackboardSave(const BlackboardKey* key) {
     platform::JsonFile::ReadStatus status{};
     const nlohmann::json stored = platform::SaveFiles::LoadAll(file, &status);
     ObjectList objects;
-    VariableTexts asRead;
+    UnreadFile asRead;
     std::vector<std::string> unread;
     for (const auto& [variableId, variable] : blackboard.StringKeyDictionary()) {
         if (!variable || !IsPersistedValueType(variable->ValueType())) continue;
         if (!ReadEntry(file, variableId, *variable, stored, objects) && stored.contains(variableId))
             unread.push_back(variableId);
         if (!Unread(status)) continue;
+        WatchChanges(*variable, file, variableId);
         try {
             ObjectList own;
-            asRead.emplace(variableId, TextOf(*variable, own));
+            asRead.asRead.emplace(variableId, TextOf(*variable, own));
         } catch (const std::exception&) {
             // No text to compare: the run's value is kept, and the writer reports it.
         }

@@ -11,8 +11,10 @@ namespace varnel::VSerialization {
 // holding the text of the last variable written, or empty text when none was written.
 // A variable whose value cannot be written is logged and left out; the others are written. When
 // the file could not be read by the last read, it is read again first: the variables the run has
-// not set since (they hold what that read left) take in its entries, and the save goes on; when it
-// still cannot be read, or is found damaged, the save is refused with a line. A file whose last
+// not set since (no change heard, and they hold what that read left) take in its entries, an object
+// a value points to taking them in where it stands, and the save goes on; the entries the run's
+// values replace count as unread (below); when it still cannot be read, or is found damaged, the
+// save is refused with a line. A file whose last
 // read left entries unread is first copied, as it stands, to the name a damaged file is kept under
 // ("<name>.corrupt", ...), with one line naming those entries; when that copy fails the file is
 // not written.

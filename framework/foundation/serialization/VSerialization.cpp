@@ -145,6 +145,11 @@ void WithContext(Context& context, const std::function<void()>& body) {
 
 }  // namespace detail
 
+bool AssignShared(const platform::Boxed& held, const platform::Boxed& read) {
+    const detail::RootEntry* entry = detail::FindRootTypeFor(held);
+    return entry && entry->assignShared && read.Type() == held.Type() && entry->assignShared(held, read);
+}
+
 }  // namespace varnel::VSerialization
 
 namespace nlohmann {

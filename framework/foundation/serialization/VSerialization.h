@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -92,10 +93,31 @@ struct RootEntry {
     bool (*holds)(const platform::Boxed&);
     nlohmann::json (*write)(const platform::Boxed&);
     platform::Boxed (*read)(const nlohmann::json&);
+    // For a shared pointer to a class that can be assigned: copies the object `source` points to
+    // into the one `target` points to, when both are of exactly that class; else false.
+    bool (*assignShared)(const platform::Boxed& target, const platform::Boxed& source);
 };
 void AddRootType(std::type_index type, RootEntry entry);
 const RootEntry* FindRootTypeByName(std::string_view name);
 const RootEntry* FindRootTypeFor(const platform::Boxed& value);
+
+template <class T>
+struct SharedAssignment {
+    static constexpr bool (*kAssign)(const platform::Boxed&, const platform::Boxed&) = nullptr;
+};
+template <class U>
+requires std::is_copy_assignable_v<U>
+struct SharedAssignment<std::shared_ptr<U>> {
+    static bool Assign(const platform::Boxed& target, const platform::Boxed& source) {
+        const auto* held = target.TryGet<std::shared_ptr<U>>();
+        const auto* read = source.TryGet<std::shared_ptr<U>>();
+        if (!held || !read || !*held || !*read || typeid(**held) != typeid(U) || typeid(**read) != typeid(U))
+            return false;
+        **held = **read;
+        return true;
+    }
+    static constexpr bool (*kAssign)(const platform::Boxed&, const platform::Boxed&) = &Assign;
+};
 
 // Entries by C++ type, also found by the name they are recorded under; kept as every process-wide
 // table is (start-up registrations for the program, later ones until the next reset).
@@ -220,6 +242,7 @@ void RegisterType() {
                             [](const platform::Boxed& boxed) { return boxed.TryGet<T>() != nullptr; },
                             [](const platform::Boxed& boxed) { return detail::Write(*boxed.TryGet<T>()); },
                             [](const nlohmann::json& json) { return platform::Boxed(detail::Read<T>(json)); },
+                            detail::SharedAssignment<T>::kAssign,
                         });
 }
 
@@ -265,6 +288,12 @@ void SerializeValue(const T& value, ObjectList& objects, std::string& json) {
     json = result.dump();
     objects = std::move(written);
 }
+
+// Copies the object a boxed shared pointer read back points to into the object that `held` points
+// to, when both point to an object of exactly the registered pointer's class, which can be assigned:
+// whoever holds that object sees what was read, and its own listeners stay. False, changing nothing,
+// for any other value.
+bool AssignShared(const platform::Boxed& held, const platform::Boxed& read);
 
 // Replaces `value` with the one read from the text, resolving references against `objects`. The
 // text must hold a T (for a pointer, a class registered under it; for a boxed value, a registered

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -54,6 +55,9 @@ class BlackboardSaveFilesTest : public platform::testing::WorldFixture {
     BlackboardSaveFilesTest() {
         VSerialization::RegisterType<IntList>();
         VSerialization::RegisterType<ObjectRefs>();
+        MakeGameBoard();
+    }
+    void MakeGameBoard() {
         board = Board("Game", gameKey);
         board->CreateAdd(*health);
         board->CreateAdd(*speed);
@@ -61,6 +65,18 @@ class BlackboardSaveFilesTest : public platform::testing::WorldFixture {
         board->CreateAdd(*label);
         board->InsertVariable(VariablePseudo("Scores", TypeOf<IntList>()),
                               std::make_shared<ListCustomVariable<int>>());
+    }
+    // The next run of the game over the same data folder, with the same blackboard, still unread.
+    void NextRun() {
+        Restart();
+        VSerialization::RegisterType<IntList>();
+        VSerialization::RegisterType<ObjectRefs>();
+        gameKey = MakeBlackboardKey("Game");
+        health = Key<int>("Health");
+        speed = Key<float>("Speed");
+        spawn = Key<Vector3>("Spawn");
+        label = Key<std::string>("Label");
+        MakeGameBoard();
     }
 
     static BlackboardKey* MakeBlackboardKey(const std::string& id) {
@@ -443,7 +459,12 @@ TEST_F(BlackboardSaveFilesTest, AFileThatCouldNotBeReadIsReadAgainByTheNextSave)
         const bool written = VSerialization::PrepareBlackboardSave(gameKey, last);
         if (c.then == Then::Reads) {
             EXPECT_TRUE(written);
-            EXPECT_EQ(log.Errors().size(), 1u);
+            // The entry the run's value replaced was never read: the file as it was is kept first.
+            ASSERT_EQ(log.Errors().size(), 2u);
+            EXPECT_EQ(log.Errors()[1],
+                      "Blackboard save file 'Game.save' is kept as '" + path +
+                          ".corrupt' before it is written: the entry 'Speed' was not read back");
+            EXPECT_EQ(platform::testing::TempDataFolder::Read(path + ".corrupt"), saved);
             EXPECT_EQ(ValueOf<int>("Health"), 7);
             EXPECT_EQ(ValueOf<std::string>("Label"), "north");
             EXPECT_EQ(ValueOf<Vector3>("Spawn"), Vector3(1, 2, 3));
@@ -474,6 +495,104 @@ TEST_F(BlackboardSaveFilesTest, AFileThatCouldNotBeReadIsReadAgainByTheNextSave)
             }
         }
     }
+}
+
+// After a read that failed, the save that finds the file readable takes in the entries of the
+// variables the run left alone; a variable the run changed keeps its value, even one set back to what
+// it held, and when that value replaces an entry the run never read the file is first kept aside as
+// it was. The next run reads what that save wrote.
+TEST_F(BlackboardSaveFilesTest, TheSaveAfterAFailedReadKeepsWhatTheRunChangedAndKeepsAsideWhatItReplaces) {
+    const std::filesystem::path file = data.data / "Game.save";
+    const std::filesystem::path aside = data.data / "Game.save.corrupt";
+    const std::filesystem::path away = data.root / "Game.save.away";
+    const std::string keptLine = "Blackboard save file 'Game.save' is kept as '" + aside.string() +
+                                 "' before it is written: the entry 'Health' was not read back";
+    struct Case {
+        const char* name;
+        std::function<void(IVariable<int>&)> run;
+        int saved;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"left alone", [](IVariable<int>&) {}, 7, false},
+        {"changed", [](IVariable<int>& health) { health.SetValue(5); }, 5, true},
+        {"changed and set back",
+         [](IVariable<int>& health) {
+             health.SetValue(5);
+             health.SetValue(0);
+         },
+         0, true},
+        {"set to what the file holds", [](IVariable<int>& health) { health.SetValue(7); }, 7, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+        std::filesystem::remove(aside, ignored);
+        SetAll(7, 2.5f, Vector3(1, 2, 3), "north", {4, 5});
+        board->SaveBlackboardToFile();
+        const std::string before = platform::testing::TempDataFolder::Read(file);
+        // The run starts from the defaults, and its read fails.
+        SetAll(0, 2.5f, Vector3(1, 2, 3), "north", {4, 5});
+        std::filesystem::rename(file, away);
+        std::filesystem::create_symlink("/proc/self/mem", file);
+        board->LoadBlackboardFromFile();
+        std::filesystem::remove(file);
+        std::filesystem::rename(away, file);
+        c.run(*board->Get<int>(*health));
+        // The fixture's capture ends with the first restart.
+        platform::testing::LogCapture log;
+
+        std::string last;
+        EXPECT_TRUE(VSerialization::PrepareBlackboardSave(gameKey, last));
+        EXPECT_EQ(ValueOf<int>("Health"), c.saved);
+        if (c.keptAside) {
+            EXPECT_EQ(log.Errors(), std::vector<std::string>{keptLine});
+            EXPECT_EQ(platform::testing::TempDataFolder::Read(aside), before) << "the file as it was";
+        } else {
+            EXPECT_TRUE(log.Errors().empty()) << log.Errors()[0];
+            EXPECT_FALSE(std::filesystem::exists(aside));
+        }
+        // Kept once: the next save writes as usual.
+        log.Clear();
+        board->Get<int>(*health)->SetValue(c.saved + 1);
+        EXPECT_TRUE(VSerialization::PrepareBlackboardSave(gameKey, last));
+        EXPECT_TRUE(log.Errors().empty()) << log.Errors()[0];
+        EXPECT_FALSE(std::filesystem::exists(data.data / "Game.save.corrupt.1"));
+
+        NextRun();
+        board->LoadBlackboardFromFile();
+        EXPECT_EQ(ValueOf<int>("Health"), c.saved + 1) << "the next run reads what the last wrote";
+    }
+}
+
+// A value the run holds by pointer (a list, an inventory) takes in the file's entry where it stands
+// when the file reads again mid-run, so whoever took it from the variable goes on with what the file
+// kept, and the next save writes what they changed.
+TEST_F(BlackboardSaveFilesTest, AnObjectTheRunHoldsTakesInTheFileWhenItReadsAgain) {
+    const std::filesystem::path file = data.data / "Game.save";
+    const std::filesystem::path away = data.root / "Game.save.away";
+    SetAll(7, 2.5f, Vector3(), "north", {4, 5});
+    board->SaveBlackboardToFile();
+    SetAll(0, 2.5f, Vector3(), "north", {});
+    std::filesystem::rename(file, away);
+    std::filesystem::create_symlink("/proc/self/mem", file);
+    board->LoadBlackboardFromFile();
+    std::filesystem::remove(file);
+    std::filesystem::rename(away, file);
+    const IntList held = ValueOf<IntList>("Scores");
+    ASSERT_TRUE(held->empty());
+
+    board->SaveBlackboardToFile();  // a pause: the file reads again
+    EXPECT_EQ(ValueOf<IntList>("Scores"), held) << "the same list";
+    EXPECT_EQ(*held, (std::vector<int>{4, 5}));
+    EXPECT_EQ(ValueOf<int>("Health"), 7);
+    held->push_back(6);
+    board->SaveBlackboardToFile();
+    NextRun();
+    board->LoadBlackboardFromFile();
+    EXPECT_EQ(*ValueOf<IntList>("Scores"), (std::vector<int>{4, 5, 6}));
+    EXPECT_EQ(ValueOf<int>("Health"), 7);
 }
 
 TEST_F(BlackboardSaveFilesTest, AValueThatCannotBeWrittenIsLeftOutAndTheRestAreWritten) {

@@ -306,6 +306,40 @@ TEST_F(VSerializationTest, DictionariesAndSetsReadOnlyFromTheirOwnForm) {
     }
 }
 
+// A pointer read back copies into the object a held pointer points to only when both point to an
+// object of exactly the registered pointer's class; anything else changes nothing.
+TEST_F(VSerializationTest, AReadPointerIsAssignedOnlyIntoAHeldObjectOfItsExactClass) {
+    using Numbers = std::shared_ptr<std::vector<int>>;
+    using Shapes = std::shared_ptr<TypedShape>;
+    VSerialization::RegisterType<Numbers>();
+    VSerialization::RegisterType<Shapes>();
+    const Numbers held = std::make_shared<std::vector<int>>(std::vector<int>{1});
+    const auto circle = std::make_shared<TypedCircle>();
+    circle->radius = 2;
+    struct Case {
+        const char* name;
+        Boxed held, read;
+        bool assigned;
+    };
+    const Case cases[] = {
+        {"the same class", Boxed(held), Boxed(std::make_shared<std::vector<int>>(std::vector<int>{4, 5})),
+         true},
+        {"nothing read", Boxed(held), Boxed(Numbers()), false},
+        {"nothing held", Boxed(Numbers()), Boxed(std::make_shared<std::vector<int>>()), false},
+        {"another type read", Boxed(held), Boxed(7), false},
+        {"no pointer", Boxed(3), Boxed(4), false},
+        {"a derived class behind the pointer", Boxed(Shapes(circle)),
+         Boxed(Shapes(std::make_shared<TypedCircle>())), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        *held = {1};
+        EXPECT_EQ(VSerialization::AssignShared(c.held, c.read), c.assigned);
+        EXPECT_EQ(*held, (c.assigned ? std::vector<int>{4, 5} : std::vector<int>{1}));
+        EXPECT_EQ(circle->radius, 2);
+    }
+}
+
 // The error a text gives when read as a T.
 template <class T>
 std::string DeserializeErrorOf(const std::string& text) {
