@@ -660,14 +660,16 @@ const PlayLine* PlayError(const std::vector<PlayLine>& lines, size_t from) {
 
 const PlayLine* UnsavedProgress(const std::vector<PlayLine>& lines) {
     // The data folder's two kinds of file, as their writers name them, and the blackboards' saves,
-    // which refuse a file they could not read back before the file layer is asked to write.
+    // which refuse a file they could not read back before the file layer is asked to write; a
+    // preference the file cannot hold is refused when it is set.
     return FirstLine(lines, 0, [](const PlayLine& line) {
         const std::string& text = line.text;
         return line.level >= platform::LogLevel::Error &&
                (text.starts_with("Save file '") || text.starts_with("Preferences file '") ||
                 text.starts_with("Blackboard save file '")) &&
                (text.find("' could not be written: ") != std::string::npos ||
-                text.find("' is not written: ") != std::string::npos);
+                text.find("' is not written: ") != std::string::npos ||
+                text.find("' is not set: ") != std::string::npos);
     });
 }
 

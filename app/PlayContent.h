@@ -44,8 +44,9 @@ const PlayLine* LoopError(const std::vector<PlayLine>& lines, size_t from = 0);
 // the play is broken from there (a meta-game flow that throws leaves the run stepping without
 // playing).
 const PlayLine* PlayError(const std::vector<PlayLine>& lines, size_t from = 0);
-// The first line that says a save file or the preferences could not be written: the progress of
-// the run is not kept.
+// The first line that says a save file or the preferences could not be written, or that a value
+// was refused before it (a blackboard's variable, a save file's entry, a preference): the progress
+// of the run is not kept.
 const PlayLine* UnsavedProgress(const std::vector<PlayLine>& lines);
 
 }  // namespace qvplay

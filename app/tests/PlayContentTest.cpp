@@ -10,15 +10,21 @@
 #include <vector>
 
 #include "app/PlayContent.h"
+#include "framework/blackboards/ConfigurableBlackboard.h"
+#include "framework/blackboards/saving/BlackboardSaveFiles.h"
+#include "framework/variables/CustomVariableKey.h"
 #include "platform/core/Errors.h"
+#include "platform/core/StaticReset.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/Prefs.h"
 #include "platform/io/SaveFiles.h"
 #include "platform/io/tests/TempDataFolder.h"
 #include "platform/objects/Cloneable.h"
+#include "platform/objects/DataAsset.h"
 #include "platform/objects/SceneManager.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/routines/Routine.h"
+#include "platform/testing/LogCapture.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace qvplay {
@@ -168,17 +174,34 @@ class Thrower : public platform::Cloneable<Thrower> {
     }
 };
 
+// Registers the blackboard "Hero", which persists one int, "Health", and gives its key.
+varnel::BlackboardKey* MakeHero() {
+    auto* key = platform::DataAsset::Create<varnel::BlackboardKey>(
+        "Hero", [](varnel::BlackboardKey& k) { k._blackboardId = "Hero"; });
+    auto* health = platform::DataAsset::Create<varnel::CustomVariableKey<int>>(
+        "Health", [](varnel::CustomVariableKey<int>& k) { k._id = "Health"; });
+    auto* board = platform::SceneObject::Create("Hero")->AddComponent<varnel::ConfigurableBlackboard>();
+    board->_isGlobal = true;
+    board->_blackboardKey = key;
+    board->CreateAdd(*health);
+    board->EnsureGlobalCheck();
+    return key;
+}
+
 // What fails a run after its summary: an exception that broke the play, and progress that could
-// not be written; a damaged file kept aside does not.
+// not be written, by the file layer or by a blackboard's save before it; a damaged file or entry
+// kept aside does not.
 TEST_F(PlayContentTest, AnExceptionOrProgressNotWrittenFailsTheRunAndADamagedFileDoesNot) {
     // A file stands where the unmade folder's parent would be.
     platform::testing::TempDataFolder::Write(folder.root / "file", "");
     const std::filesystem::path unmade = folder.root / "file" / "data";
     ASSERT_EQ(::mkfifo((folder.data / "Pipe.save").c_str(), 0600), 0);
+    varnel::BlackboardKey* hero = MakeHero();
     struct Case {
         const char* name;
         std::function<void()> act;
         bool broken, unsaved;
+        bool freshRun = false;  // the preferences are read again: a new run's process state
     };
     const Case cases[] = {
         // The preferences are read on first use, here.
@@ -208,19 +231,66 @@ TEST_F(PlayContentTest, AnExceptionOrProgressNotWrittenFailsTheRunAndADamagedFil
              platform::SaveFiles::SaveText("Coins", "1", "Damaged.save");
          },
          false, false},
+        {"a blackboard save over a file that still cannot be read",
+         [&] {
+             platform::DataFolder::SetPath(folder.data);
+             std::filesystem::create_symlink("/proc/self/mem", folder.data / "Hero.save");
+             varnel::VSerialization::ReadBlackboardSave(hero);
+             std::string last;
+             varnel::VSerialization::PrepareBlackboardSave(hero, last);
+             std::filesystem::remove(folder.data / "Hero.save");
+         },
+         false, true},
+        {"a blackboard entry not read back, kept aside before the save",
+         [&] {
+             platform::DataFolder::SetPath(folder.data);
+             platform::SaveFiles::SaveText("Health", "{not json", "Hero.save");
+             varnel::VSerialization::ReadBlackboardSave(hero);
+             std::string last;
+             varnel::VSerialization::PrepareBlackboardSave(hero, last);
+         },
+         false, false},
+        {"a blackboard entry not read back, in a file that cannot be kept aside",
+         [&] {
+             platform::DataFolder::SetPath(folder.data);
+             platform::SaveFiles::SaveText("Health", "{not json", "Hero.save");
+             varnel::VSerialization::ReadBlackboardSave(hero);
+             std::filesystem::rename(folder.data / "Hero.save", folder.root / "Hero.save");
+             std::filesystem::create_symlink("/proc/self/mem", folder.data / "Hero.save");
+             std::string last;
+             varnel::VSerialization::PrepareBlackboardSave(hero, last);
+             std::filesystem::remove(folder.data / "Hero.save");
+         },
+         false, true},
         {"a routine that throws",
          [&] {
              platform::SceneObject::Create("Thrower")->AddComponent<Thrower>();
              Step(3);
          },
          true, false},
+        {"the preferences read again at the save and still unreadable",
+         [&] {
+             // Opens, but reading it fails with an I/O error, as a failing disk does.
+             std::filesystem::create_symlink("/proc/self/mem", folder.data / "prefs.json");
+             platform::Prefs::SetInt("CurrentLevel", 2);
+             platform::Prefs::Save();
+             std::filesystem::remove(folder.data / "prefs.json");
+         },
+         false, true, true},
+        {"a preference whose text the file cannot hold",
+         [&] { platform::Prefs::SetString("Player", "caf\xC3"); }, false, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        log.Clear();
+        if (c.freshRun) {
+            platform::StaticReset::ResetAll();
+            platform::DataFolder::SetPath(folder.data);
+        }
+        platform::testing::LogCapture caseLog;
         c.act();
         std::vector<PlayLine> lines;
-        for (const platform::LogEntry& entry : log.Entries()) lines.push_back({0, entry.level, entry.text});
+        for (const platform::LogEntry& entry : caseLog.Entries())
+            lines.push_back({0, entry.level, entry.text});
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(PlayError(lines) != nullptr, c.broken) << lines.front().text;
         EXPECT_EQ(PlayError(lines, lines.size()), nullptr) << "only the lines from there on";

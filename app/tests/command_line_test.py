@@ -62,6 +62,28 @@ class CommandLineTest(unittest.TestCase):
         # The first wrong argument is the one named, and help asked for after it comes too late.
         self.assertEqual(run("--fast", "help", "--help"), (2, "", "qvplay: unknown option '--fast'\n" + USAGE))
 
+    def test_the_last_of_a_repeated_option_holds(self):
+        code, out, _ = run("--frames", "7", "--seed", "1", "--frames", "3", "--seed", "2")
+        self.assertEqual(code, 0)
+        self.assertIn("frames:           3\n", out)
+        self.assertIn("seed:             2\n", out)
+
+    def test_each_content_is_played_and_broken_content_stops_with_its_error_after_the_summary(self):
+        for kind, code, reason in (
+                ("standard", 0, None),
+                ("empty-list", 1, "Varnel Main : the level list holds no level; the level loop stops"),
+                ("missing-scene", 1, 'Varnel Main : level 1 of the level list is "Level 9", which is no scene; '
+                                     "the level loop stops")):
+            with self.subTest(kind=kind):
+                done, out, err = run("--content", kind, "--frames", "800")
+                self.assertEqual(done, code, err)
+                self.assertIn("frames:           ", out)
+                if reason:
+                    self.assertIn(f"] error: {reason}\n", err)
+                    self.assertTrue(err.endswith(f"qvplay: bad content: {reason}\n"), err)
+                else:
+                    self.assertNotIn("qvplay: ", err)
+
     def test_good_frame_counts_play(self):
         for text, frames in (("0", 0), ("3", 3), ("007", 7)):
             with self.subTest(text=text):
