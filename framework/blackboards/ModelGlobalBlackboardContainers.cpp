@@ -1,11 +1,14 @@
 #include "framework/blackboards/ModelGlobalBlackboardContainers.h"
 
+#include <exception>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "framework/blackboards/saving/BlackboardSaveFiles.h"
 #include "framework/foundation/serialization/VSerialization.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
+#include "platform/io/JsonFile.h"
 #include "platform/io/SaveFiles.h"
 
 namespace varnel {
@@ -51,23 +54,80 @@ std::string EntryKey(const IBlackboardKey& key, const std::string& variableId) {
     return key.BlackboardID() + "_" + variableId;
 }
 
-void Write(IVariableBlackboard& blackboard, const IBlackboardKey& key) {
+using Unread = ModelGlobalPersistentBlackboardContainer::UnreadEntries;
+
+bool Unreadable(platform::JsonFile::ReadStatus status) {
+    return status == platform::JsonFile::ReadStatus::Unreadable ||
+           status == platform::JsonFile::ReadStatus::Stuck;
+}
+
+// Notes what the variable holds after a read that could not read the file, and watches it change.
+void NoteUnread(IVariable<>& variable, const std::string& entryKey, const std::shared_ptr<Unread>& unread) {
+    try {
+        unread->asRead[entryKey] = nlohmann::json(variable.BoxedValue()).dump();
+    } catch (const std::exception&) {
+        return;  // no text to compare: the run's value is written
+    }
+    unread->changed.erase(entryKey);
+    variable.onVariableChanged().Remove(unread.get(), entryKey);
+    variable.onVariableChanged().Add(
+        unread.get(), entryKey, [held = std::weak_ptr<Unread>(unread), entryKey](IVariable<>&) {
+            if (auto entries = held.lock(); entries && entries->asRead.contains(entryKey))
+                entries->changed.insert(entryKey);
+        });
+}
+
+void Write(IVariableBlackboard& blackboard, const IBlackboardKey& key, Unread& unread) {
     if (key.DoNotPersist()) return;
+    // The file, read again for the first variable whose entry a read left unread.
+    std::optional<nlohmann::json> stored;
+    bool readable = false;
     for (const auto& [variableId, variable] : blackboard.StringKeyDictionary()) {
         if (!variable || !VSerialization::IsPersistedValueType(variable->ValueType())) continue;
-        platform::SaveFiles::SaveJson(EntryKey(key, variableId), nlohmann::json(variable->BoxedValue()),
+        const std::string entryKey = EntryKey(key, variableId);
+        if (auto noted = unread.asRead.find(entryKey); noted != unread.asRead.end()) {
+            if (!stored) {
+                platform::JsonFile::ReadStatus status{};
+                stored = platform::SaveFiles::LoadAll(ModelGlobalPersistentBlackboardContainer::kFileName,
+                                                      &status);
+                readable = !Unreadable(status);
+            }
+            // While it still cannot be read, the write below is refused and the note stays.
+            if (readable) {
+                const bool untouched = !unread.changed.contains(entryKey) &&
+                                       nlohmann::json(variable->BoxedValue()).dump() == noted->second;
+                unread.asRead.erase(noted);
+                unread.changed.erase(entryKey);
+                auto entry = stored->find(entryKey);
+                if (untouched && entry != stored->end()) {
+                    variable->SetBoxedValue(entry->get<platform::Boxed>());
+                    continue;
+                }
+            }
+        }
+        platform::SaveFiles::SaveJson(entryKey, nlohmann::json(variable->BoxedValue()),
                                       ModelGlobalPersistentBlackboardContainer::kFileName);
     }
 }
 
 // A variable without an entry gets its own value back, the same object.
-void Read(IVariableBlackboard& blackboard, const IBlackboardKey& key) {
+void Read(IVariableBlackboard& blackboard, const IBlackboardKey& key, const std::shared_ptr<Unread>& unread) {
     if (key.DoNotPersist()) return;
+    platform::JsonFile::ReadStatus status{};
+    const nlohmann::json stored =
+        platform::SaveFiles::LoadAll(ModelGlobalPersistentBlackboardContainer::kFileName, &status);
     for (const auto& [variableId, variable] : blackboard.StringKeyDictionary()) {
         if (!variable || !VSerialization::IsPersistedValueType(variable->ValueType())) continue;
-        auto stored = platform::SaveFiles::LoadJson(EntryKey(key, variableId),
-                                                    ModelGlobalPersistentBlackboardContainer::kFileName);
-        variable->SetBoxedValue(stored ? stored->get<platform::Boxed>() : variable->BoxedValue());
+        const std::string entryKey = EntryKey(key, variableId);
+        auto entry = stored.find(entryKey);
+        variable->SetBoxedValue(entry != stored.end() ? entry->get<platform::Boxed>()
+                                                      : variable->BoxedValue());
+        if (Unreadable(status)) {
+            NoteUnread(*variable, entryKey, unread);
+        } else {
+            unread->asRead.erase(entryKey);
+            unread->changed.erase(entryKey);
+        }
     }
 }
 
@@ -83,7 +143,7 @@ void ModelGlobalPersistentBlackboardContainer::WriteToFile() {
     for (const auto& [id, entry] : _blackboards.Entries()) {
         IVariableBlackboard* blackboard = entry.blackboard.Get();
         IBlackboardKey* key = entry.key.Get();
-        if (blackboard && key) Write(*blackboard, *key);
+        if (blackboard && key) Write(*blackboard, *key, *_unread);
     }
 }
 
@@ -91,16 +151,16 @@ void ModelGlobalPersistentBlackboardContainer::ReadFromFile() {
     for (const auto& [id, entry] : _blackboards.Entries()) {
         IVariableBlackboard* blackboard = entry.blackboard.Get();
         IBlackboardKey* key = entry.key.Get();
-        if (blackboard && key) Read(*blackboard, *key);
+        if (blackboard && key) Read(*blackboard, *key, _unread);
     }
 }
 
 void ModelGlobalPersistentBlackboardContainer::WriteSpecificToFile(const IBlackboardKey& key) {
-    Write(RegisteredBlackboard(key), key);
+    Write(RegisteredBlackboard(key), key, *_unread);
 }
 
 void ModelGlobalPersistentBlackboardContainer::ReadSpecificFromFile(const IBlackboardKey& key) {
-    Read(RegisteredBlackboard(key), key);
+    Read(RegisteredBlackboard(key), key, _unread);
 }
 
 }  // namespace varnel

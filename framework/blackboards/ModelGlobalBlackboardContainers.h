@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 
 #include "framework/blackboards/IVariableBlackboard.h"
@@ -108,12 +111,26 @@ class ModelGlobalPersistentBlackboardContainer
     }
 
     // Every registered blackboard, in registration order, with its registered key. A failing
-    // variable ends the pass there, and the failure goes to the caller.
+    // variable ends the pass there, and the failure goes to the caller. A read that cannot read the
+    // file (it is left as it is) leaves the variables as they are; the next write of each reads it
+    // again, and a variable the run has not changed since takes in its entry rather than writing
+    // over it (a change set back counts as a change).
     void ReadFromFile() override;
     void WriteToFile() override;
     // Only the blackboard registered under the key's ID, with the key passed in.
     void WriteSpecificToFile(const IBlackboardKey& key) override;
     void ReadSpecificFromFile(const IBlackboardKey& key) override;
+
+    // What a read that could not read the file left in each variable, by entry key (its JSON
+    // text), and the entries whose variables have changed since. Shared with the watches on the
+    // variables, which write to it only while the container stands.
+    struct UnreadEntries {
+        std::map<std::string, std::string> asRead;
+        std::set<std::string> changed;
+    };
+
+  private:
+    std::shared_ptr<UnreadEntries> _unread = std::make_shared<UnreadEntries>();
 };
 
 }  // namespace varnel

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -167,6 +168,59 @@ TEST_F(ModelGlobalBlackboardContainersTest, AStoredValueOfAnotherTypeEndsTheRead
     platform::SaveFiles::SaveJson("Hero_Health", nlohmann::json(Boxed(std::string("tall"))), kFile);
     EXPECT_ANY_THROW(persistent.ReadFromFile());
     EXPECT_EQ(HealthOf(hero), 3);
+}
+
+// A shared file the read could not read is read again by the next write of each blackboard: the
+// variables the run has left alone take in their entries, those it has changed (even back to what
+// the read left) are written, and every other entry stays. While it still cannot be read, nothing is
+// written over it. The next run reads what the writes left.
+TEST_F(ModelGlobalBlackboardContainersTest, AFileTheReadCouldNotReadIsReadAgainByTheNextWrite) {
+    const std::filesystem::path file = data.data / kFile;
+    const std::filesystem::path away = data.root / "away.save";
+    BlackboardKey* heroKey = BlackboardKeyOf("Hero");
+    BlackboardKey* shopKey = BlackboardKeyOf("Shop");
+    ConfigurableBlackboard& hero = Board("Hero", 3);
+    ConfigurableBlackboard& shop = Board("Shop", 4);
+    persistent.Register(*heroKey, hero);
+    persistent.Register(*shopKey, shop);
+    auto scoresOf = [](IVariableBlackboard& board) -> IVariable<>& {
+        return board.GetBoxed(std::string("Scores"));
+    };
+    scoresOf(hero).SetBoxedValue(Boxed(std::make_shared<std::vector<int>>(std::vector<int>{1, 2})));
+    persistent.WriteToFile();
+    platform::SaveFiles::SaveJson("Other_Health", nlohmann::json(Boxed(9)), kFile);
+    // The next run starts from the defaults, and the file, though there, cannot be read.
+    SetHealth(hero, 0);
+    SetHealth(shop, 0);
+    scoresOf(hero).SetBoxedValue(Boxed(std::make_shared<std::vector<int>>()));
+    std::filesystem::rename(file, away);
+    std::filesystem::create_symlink("/proc/self/mem", file);
+    persistent.ReadFromFile();
+    EXPECT_EQ(HealthOf(hero), 0);
+    auto* shopHealth = healthKey->Get(shop);
+    shopHealth->SetValue(6);
+    persistent.WriteToFile();
+    EXPECT_TRUE(std::filesystem::is_symlink(file)) << "not written over while it cannot be read";
+
+    std::filesystem::remove(file);
+    std::filesystem::rename(away, file);
+    shopHealth->SetValue(0);
+    log.Clear();
+    persistent.WriteToFile();
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors()[0];
+    EXPECT_EQ(HealthOf(hero), 3) << "left alone: the file's";
+    EXPECT_EQ(*scoresOf(hero).BoxedValue().Unbox<IntList>(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(HealthOf(shop), 0) << "changed, and set back: the run's";
+    EXPECT_EQ(platform::SaveFiles::LoadJson("Hero_Health", kFile)->get<Boxed>().Unbox<int>(), 3);
+    EXPECT_EQ(platform::SaveFiles::LoadJson("Shop_Health", kFile)->get<Boxed>().Unbox<int>(), 0);
+    EXPECT_EQ(platform::SaveFiles::LoadJson("Other_Health", kFile)->get<Boxed>().Unbox<int>(), 9);
+
+    // Read now: the next writes write every variable as always.
+    SetHealth(hero, 5);
+    persistent.WriteSpecificToFile(*heroKey);
+    SetHealth(hero, 0);
+    persistent.ReadFromFile();
+    EXPECT_EQ(HealthOf(hero), 5);
 }
 
 }  // namespace
