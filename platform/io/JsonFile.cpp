@@ -186,6 +186,27 @@ fs::path CorruptName(const fs::path& path) {
     return candidate;
 }
 
+bool KeepUnreadAside(const fs::path& path, std::string_view owner, const std::vector<std::string>& unread) {
+    std::string entries;
+    for (const std::string& key : unread) entries += (entries.empty() ? "'" : ", '") + key + "'";
+    const std::string what = unread.size() == 1 ? "the entry " + entries + " was not read back"
+                                                : "the entries " + entries + " were not read back";
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(path, error))) return true;
+    const fs::path aside = CorruptName(path);
+    fs::copy_file(path, aside, fs::copy_options::none, error);
+    if (error) {
+        // Only a copy this call began is removed: a name taken meanwhile holds another copy.
+        std::error_code ignored;
+        if (error != std::errc::file_exists) fs::remove(aside, ignored);
+        Log::Error(std::string(owner) + " is not written: " + what +
+                   " and the file could not be kept aside (" + error.message() + ")");
+        return false;
+    }
+    Log::Error(std::string(owner) + " is kept as " + Quoted(aside) + " before it is written: " + what);
+    return true;
+}
+
 std::string_view ReadResult::WhyNotWritable() const {
     if (status == ReadStatus::Unreadable) return "it could not be read and is left as it is";
     if (status == ReadStatus::Stuck) return "it could not be read and could not be kept aside";

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -71,6 +72,15 @@ void RemoveStaleTemporaries(const std::filesystem::path& path);
 
 // The first free name of "<path>.corrupt", "<path>.corrupt.1", "<path>.corrupt.2", ...
 std::filesystem::path CorruptName(const std::filesystem::path& path);
+
+// Before a write that replaces entries nobody read back (`unread`, their keys), copies the file as
+// it stands to the first free name of CorruptName (an earlier copy is never written over), with one
+// error line behind `owner` (the kind of file and its name): "<owner> is kept as '<copy>' before it
+// is written: the entry 'a' was not read back" ("the entries 'a', 'b' were not read back"). True
+// then, and when there is no file; false, with "<owner> is not written: <the same> and the file could
+// not be kept aside (<why>)", when the copy could not be made: the file must not be written.
+bool KeepUnreadAside(const std::filesystem::path& path, std::string_view owner,
+                     const std::vector<std::string>& unread);
 
 }  // namespace JsonFile
 

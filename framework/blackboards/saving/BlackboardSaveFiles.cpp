@@ -71,25 +71,10 @@ std::unordered_map<std::string, std::vector<std::string>>& UnreadEntries() {
 bool KeepUnreadAside(const std::string& file) {
     auto unread = UnreadEntries().find(file);
     if (unread == UnreadEntries().end()) return true;
-    std::string entries;
-    for (const std::string& id : unread->second) entries += (entries.empty() ? "'" : ", '") + id + "'";
-    const std::string what = unread->second.size() == 1 ? "the entry " + entries + " was not read back"
-                                                        : "the entries " + entries + " were not read back";
-    std::error_code error;
     const std::optional<fs::path> path = platform::SaveFiles::PathOf(file);
-    if (path && fs::exists(fs::symlink_status(*path, error))) {
-        const fs::path aside = platform::JsonFile::CorruptName(*path);
-        fs::copy_file(*path, aside, fs::copy_options::none, error);
-        if (error) {
-            std::error_code ignored;
-            fs::remove(aside, ignored);
-            platform::Log::Error("Blackboard save file '" + file + "' is not written: " + what +
-                                 " and the file could not be kept aside (" + error.message() + ")");
-            return false;
-        }
-        platform::Log::Error("Blackboard save file '" + file + "' is kept as '" + aside.string() +
-                             "' before it is written: " + what);
-    }
+    if (path &&
+        !platform::JsonFile::KeepUnreadAside(*path, "Blackboard save file '" + file + "'", unread->second))
+        return false;
     UnreadEntries().erase(unread);
     return true;
 }
