@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <variant>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
@@ -52,6 +53,10 @@ struct Store {
     // entries do not bring them back when it reads.
     std::set<std::string, std::less<>> deleted;
     bool deletedAll = false;
+    // The file's entries that were not read back: skipped as no preference, or, in a file read again,
+    // replaced or dropped by what the run set or deleted before it could read them. The next save
+    // keeps the file aside first.
+    std::vector<std::string> unread;
     // Set by every change, cleared by a save.
     bool changed = false;
     std::filesystem::path path;
@@ -74,6 +79,7 @@ void TakeIn(Store& store, const nlohmann::json& document) {
         } else {
             Log::Error(std::string(kPrefsWhat) + " '" + store.path.string() + "': the value of '" + key +
                        "' is not an int, float or string entry and is skipped");
+            store.unread.push_back(key);
         }
     }
 }
@@ -97,6 +103,12 @@ bool ReadAgain(Store& store) {
     if (read.status != JsonFile::ReadStatus::Read && read.status != JsonFile::ReadStatus::Missing) {
         store.unwritable = read.WhyUnread();
         return false;
+    }
+    for (const auto& [key, entry] : read.value.items()) {
+        auto value = store.values.find(key);
+        const bool dropped = store.deletedAll || store.deleted.contains(key);
+        if (dropped || (value != store.values.end() && ToJson(value->second) != entry))
+            store.unread.push_back(key);
     }
     TakeIn(store, read.value);
     store.unwritable.clear();
@@ -170,6 +182,12 @@ bool Prefs::Save() {
         Log::Error(std::string(kPrefsWhat) + " '" + store.path.string() +
                    "' is not written: " + store.unwritable);
         return false;
+    }
+    if (!store.unread.empty()) {
+        if (!JsonFile::KeepUnreadAside(store.path, std::string(kPrefsWhat) + " '" + store.path.string() + "'",
+                                       store.unread))
+            return false;
+        store.unread.clear();
     }
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : store.values) document[key] = ToJson(value);

@@ -10,7 +10,9 @@ namespace platform {
 // folder. The file is read on first use; changes reach it on Save (the world saves at quit). A file
 // that could not be read then is read again by the next Save, which takes in its entries under
 // what the run has set or deleted and goes on; while it still cannot be read, or is found damaged,
-// it is not written.
+// it is not written. The save that replaces or drops entries nobody read back (an entry that is no
+// preference, or one the run set or deleted before the file read) first keeps the file aside as a
+// damaged one is, once; when that copy fails, it is not written.
 // A key holds one type at a time: reading it as another type gives the default, and setting a
 // value of another type changes the key's type. A key or text that is not valid UTF-8 cannot be
 // stored: such a set is refused with an error naming the key, and the key keeps what it held.

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -280,6 +281,8 @@ TEST_F(PrefsTest, ABadEntryIsReportedAndSkippedAlone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
+        std::error_code ignored;
+        std::filesystem::remove(folder.data / "prefs.json.corrupt", ignored);
         const std::string text =
             R"({"good": {"int": 7}, "bad": )" + c.entry + R"(, "kept": {"string": "on"}})";
         TempDataFolder::Write(File(), text);
@@ -296,10 +299,22 @@ TEST_F(PrefsTest, ABadEntryIsReportedAndSkippedAlone) {
         EXPECT_EQ(TempDataFolder::Read(File()), text);
         EXPECT_FALSE(std::filesystem::exists(folder.data / "prefs.json.corrupt"));
 
+        // The save that drops it keeps the file as it was, once.
+        EXPECT_TRUE(Prefs::Save());
+        EXPECT_EQ(log.Errors().size(), 2u);
+        EXPECT_EQ(log.Errors().back(),
+                  "Preferences file '" + File().string() + "' is kept as '" + File().string() +
+                      ".corrupt' before it is written: the entry 'bad' was not read back");
+        EXPECT_EQ(TempDataFolder::Read(folder.data / "prefs.json.corrupt"), text);
         EXPECT_TRUE(Prefs::Save());
         Restart();
+        testing::LogCapture next;
         EXPECT_EQ(Prefs::GetInt("good"), 7);
         EXPECT_FALSE(Prefs::HasKey("bad"));
+        Prefs::SetInt("good", 8);
+        EXPECT_TRUE(Prefs::Save());
+        EXPECT_TRUE(next.Errors().empty()) << "the next runs save as always";
+        EXPECT_FALSE(std::filesystem::exists(folder.data / "prefs.json.corrupt.1"));
     }
 }
 
@@ -313,15 +328,21 @@ TEST_F(PrefsTest, AFileThatCouldNotBeReadIsReadAgainByTheNextSave) {
         std::string firstError;  // the start of the first read's line
         bool deleteAll;
         nlohmann::json saved;
+        std::string replaced;  // the entries the run's sets and deletions replace, never read
     };
     const std::string unread = "' could not be read and is left as it is: ";
     const nlohmann::json kept = {{"a", {{"int", 1}}}, {"c", {{"int", 3}}}, {"d", {{"string", "x"}}}};
+    const std::string changed = "the entries 'b', 'c' were not read back";
     const Case cases[] = {
-        {"no free descriptor", unread + "it cannot be opened: ", false, kept},
-        {"a pipe, then the file", unread + "it is not a regular file", false, kept},
-        {"a failing read, then the file", unread + "reading it failed: ", false, kept},
-        {"a dangling link, then its file", unread + "it cannot be opened: ", false, kept},
-        {"every key deleted meanwhile", unread + "it cannot be opened: ", true, {{"c", {{"int", 3}}}}},
+        {"no free descriptor", unread + "it cannot be opened: ", false, kept, changed},
+        {"a pipe, then the file", unread + "it is not a regular file", false, kept, changed},
+        {"a failing read, then the file", unread + "reading it failed: ", false, kept, changed},
+        {"a dangling link, then its file", unread + "it cannot be opened: ", false, kept, changed},
+        {"every key deleted meanwhile",
+         unread + "it cannot be opened: ",
+         true,
+         {{"c", {{"int", 3}}}},
+         "the entries 'a', 'b', 'c', 'd' were not read back"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -329,6 +350,7 @@ TEST_F(PrefsTest, AFileThatCouldNotBeReadIsReadAgainByTheNextSave) {
         std::error_code ignored;
         std::filesystem::remove(File(), ignored);
         std::filesystem::remove(target, ignored);
+        std::filesystem::remove(folder.data / "prefs.json.corrupt", ignored);
         const std::string name = c.name;
         testing::LogCapture log;
         if (name == "a pipe, then the file") {
@@ -360,9 +382,13 @@ TEST_F(PrefsTest, AFileThatCouldNotBeReadIsReadAgainByTheNextSave) {
         }
 
         EXPECT_TRUE(Prefs::SaveIfChanged());
-        ASSERT_EQ(log.Errors().size(), 1u);
+        ASSERT_EQ(log.Errors().size(), 2u);
         EXPECT_EQ(log.Errors()[0].rfind("Preferences file '" + File().string() + c.firstError, 0), 0u)
             << log.Errors()[0];
+        // What the run's values replace was never read: the file as it was is kept first.
+        EXPECT_EQ(log.Errors()[1], "Preferences file '" + File().string() + "' is kept as '" +
+                                       File().string() + ".corrupt' before it is written: " + c.replaced);
+        EXPECT_EQ(TempDataFolder::Read(folder.data / "prefs.json.corrupt"), text);
         EXPECT_EQ(nlohmann::json::parse(TempDataFolder::Read(File())), c.saved);
         EXPECT_EQ(Prefs::GetInt("a", -1), c.deleteAll ? -1 : 1);
         EXPECT_EQ(Prefs::GetInt("c", -1), 3);
@@ -373,7 +399,72 @@ TEST_F(PrefsTest, AFileThatCouldNotBeReadIsReadAgainByTheNextSave) {
         Restart();
         EXPECT_EQ(Prefs::GetInt("e"), 5);
         EXPECT_EQ(Prefs::GetString("d"), c.deleteAll ? "" : "x");
-        EXPECT_EQ(log.Errors().size(), 1u);
+        EXPECT_EQ(log.Errors().size(), 2u);
+    }
+}
+
+// The save after a failed read keeps the file aside, once, only when what the run set or deleted
+// replaces an entry it never read; the next run reads what that save wrote.
+TEST_F(PrefsTest, TheSaveAfterAFailedReadKeepsTheFileAsideWhenTheRunReplacesWhatItNeverRead) {
+    const std::string text = R"({"a": {"int": 1}, "b": {"int": 2}})";
+    const std::filesystem::path aside = folder.data / "prefs.json.corrupt";
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        nlohmann::json saved;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"another key set",
+         [] { Prefs::SetInt("c", 3); },
+         {{"a", {{"int", 1}}}, {"b", {{"int", 2}}}, {"c", {{"int", 3}}}},
+         false},
+        {"a key set to what the file holds",
+         [] { Prefs::SetInt("a", 1); },
+         {{"a", {{"int", 1}}}, {"b", {{"int", 2}}}},
+         false},
+        {"a key set anew", [] { Prefs::SetInt("a", 5); }, {{"a", {{"int", 5}}}, {"b", {{"int", 2}}}}, true},
+        {"a key of another type",
+         [] { Prefs::SetString("a", "1"); },
+         {{"a", {{"string", "1"}}}, {"b", {{"int", 2}}}},
+         true},
+        {"a key deleted", [] { Prefs::DeleteKey("b"); }, {{"a", {{"int", 1}}}}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        std::error_code ignored;
+        std::filesystem::remove(File(), ignored);
+        std::filesystem::remove(aside, ignored);
+        // Opens, but reading it fails with an I/O error, as a failing disk does.
+        std::filesystem::create_symlink("/proc/self/mem", File());
+        testing::LogCapture log;
+        EXPECT_EQ(Prefs::GetInt("a", -1), -1);
+        c.run();
+        std::filesystem::remove(File());
+        TempDataFolder::Write(File(), text);
+        log.Clear();
+
+        EXPECT_TRUE(Prefs::Save());
+        EXPECT_EQ(nlohmann::json::parse(TempDataFolder::Read(File())), c.saved);
+        if (c.keptAside) {
+            EXPECT_EQ(log.Errors(),
+                      std::vector<std::string>{"Preferences file '" + File().string() + "' is kept as '" +
+                                               aside.string() + "' before it is written: the entry '" +
+                                               (c.saved.contains("b") ? "a" : "b") + "' was not read back"});
+            EXPECT_EQ(TempDataFolder::Read(aside), text);
+        } else {
+            EXPECT_TRUE(log.Errors().empty()) << log.Errors()[0];
+            EXPECT_FALSE(std::filesystem::exists(aside));
+        }
+        Restart();
+        testing::LogCapture next;
+        Prefs::SetInt("d", 4);
+        EXPECT_TRUE(Prefs::Save());
+        EXPECT_TRUE(next.Errors().empty()) << "kept once: the next run saves as always";
+        nlohmann::json then = c.saved;
+        then["d"] = {{"int", 4}};
+        EXPECT_EQ(nlohmann::json::parse(TempDataFolder::Read(File())), then);
     }
 }
 
