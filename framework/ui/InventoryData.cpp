@@ -154,11 +154,9 @@ void InventoryData::Deserialize() {
     _itemDictionary.Clear();
     if (_serializedJson_itemDictionary.empty()) return;
     const nlohmann::json counts = platform::JsonValue::ParseOrDiscarded(_serializedJson_itemDictionary);
-    if (!counts.is_object()) {
-        platform::Log::Error("Inventory '" + _displayName +
-                             "': the stored counts are not a table and are not read back");
-        return;
-    }
+    // Nothing of the counts can be had: the reader's caller keeps what it held, and the text.
+    if (!counts.is_object())
+        throw SerializationError("Inventory '" + _displayName + "': the stored counts are not a table");
     for (const auto& [key, value] : counts.items()) {
         if (std::optional<int32_t> count = platform::JsonNumber::Read<int32_t>(value)) {
             _itemDictionary.Set(key, *count);
@@ -185,6 +183,10 @@ void from_json(const nlohmann::json& json, InventoryData& inventory) {
     const std::string owner = "Inventory '" + inventory._displayName + "'";
     StoredFields::ReadOrKeep(json, "_autoRemoveKeysOnZeroAmount", inventory._autoRemoveKeysOnZeroAmount,
                              owner);
+    // The counts are the inventory: counts that cannot be read leave none of it read.
+    if (auto counts = json.find("_serializedJson_itemDictionary");
+        counts != json.end() && !counts->is_string())
+        throw SerializationError(owner + ": the stored counts are not a text");
     StoredFields::ReadOrKeep(json, "_serializedJson_itemDictionary", inventory._serializedJson_itemDictionary,
                              owner);
     inventory.OnAfterDeserialize();

@@ -98,7 +98,9 @@ class InventoryData : public IInventory {
     void EqualizeFromConfig(const CD_ItemCountConfig& config);
 
     // The dictionary into its stored text and back; an entry of the text that is no count is
-    // reported with its key and skipped.
+    // reported with its key and skipped. A text that is no table of counts (no JSON, or nested past
+    // JsonValue::MaxDepth) is a SerializationError: a stored inventory whose counts cannot be read
+    // is not read back, and its holder keeps what it held.
     void Serialize();
     void Deserialize();
     void OnBeforeSerialize() { Serialize(); }

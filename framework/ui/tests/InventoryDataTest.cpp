@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <limits>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "framework/ui/InventoryWrapper.h"
 #include "platform/io/JsonValue.h"
 #include "platform/io/SaveFiles.h"
+#include "platform/io/tests/TempDataFolder.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/testing/WorldFixture.h"
@@ -527,8 +530,8 @@ TEST_F(StoredInventoryTest, AnInventorySurvivesItsBlackboardsSaveFileAndADamaged
         Strings{"Inventory 'Player': the entry 'gem' is no 32-bit count and is not read back: \"lots\""});
 }
 
-// A mistyped name, flag or count text beside the counts: that field keeps its default with one line
-// naming it, and the rest of the inventory is read back.
+// A mistyped name or flag beside the counts: that field keeps its default with one line naming it,
+// and the rest of the inventory is read back; counts that are no text leave the inventory unread.
 TEST_F(StoredInventoryTest, AMistypedFieldOfAStoredInventoryCostsNoneOfTheOthers) {
     struct Case {
         const char* field;
@@ -544,9 +547,11 @@ TEST_F(StoredInventoryTest, AMistypedFieldOfAStoredInventoryCostsNoneOfTheOthers
         {"_autoRemoveKeysOnZeroAmount", "yes", "Player", false, 290,
          "Inventory 'Player': the field '_autoRemoveKeysOnZeroAmount' is not true or false and keeps its "
          "default"},
-        {"_serializedJson_itemDictionary", 5, "Player", true, 0,
-         "Inventory 'Player': the field '_serializedJson_itemDictionary' is not a text and keeps its "
-         "default"},
+        // The counts are the inventory: the entry is not read back, and the variable keeps what it held.
+        {"_serializedJson_itemDictionary", 5, "", false, 0,
+         "Blackboard save file 'Player.save': the entry 'Inventory' is not read back: Inventory 'Player': "
+         "the "
+         "stored counts are not a text"},
     };
     auto authored = std::make_shared<InventoryData>();
     authored->_displayName = "Player";
@@ -579,11 +584,14 @@ TEST_F(StoredInventoryTest, AMistypedFieldOfAStoredInventoryCostsNoneOfTheOthers
     }
 }
 
-// Counts text in a save file that is no table of counts, nested past the depth bound among it, is
-// damaged: none of its counts is read back and one line says so; text at the bound is read.
+// Counts text in a save file that is no table of counts (no JSON, or nested past the depth bound
+// among it) is damaged: the stored inventory is not read back, the variable keeps what it held, and
+// the next save keeps the file as it was aside before it writes over it. Text at the bound is read.
 TEST_F(StoredInventoryTest, StoredCountsNestedPastTheDepthBoundAreDamagedAndNotReadBack) {
     const auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
-    const std::string damaged = "Inventory 'Player': the stored counts are not a table and are not read back";
+    const std::string damaged =
+        "Blackboard save file 'Player.save': the entry 'Inventory' is not read back: Inventory 'Player': the "
+        "stored counts are not a table";
     struct Case {
         const char* name;
         std::string counts;
@@ -595,9 +603,9 @@ TEST_F(StoredInventoryTest, StoredCountsNestedPastTheDepthBoundAreDamagedAndNotR
         {"at the bound", R"({"coin": 12, "gem": )" + nested(255) + "}", 12,
          "Inventory 'Player': the entry 'gem' is no 32-bit count and is not read back: " +
              std::string(77, '[') + "..."},
-        {"one level past it", R"({"coin": 12, "gem": )" + nested(256) + "}", 0, damaged},
-        {"far past it", R"({"coin": 12, "gem": )" + nested(100000) + "}", 0, damaged},
-        {"no JSON", R"({"coin": 12, )", 0, damaged},
+        {"one level past it", R"({"coin": 12, "gem": )" + nested(256) + "}", 5, damaged},
+        {"far past it", R"({"coin": 12, "gem": )" + nested(100000) + "}", 5, damaged},
+        {"no JSON", R"({"coin": 12, )", 5, damaged},
     };
     auto authored = std::make_shared<InventoryData>();
     authored->_displayName = "Player";
@@ -607,19 +615,37 @@ TEST_F(StoredInventoryTest, StoredCountsNestedPastTheDepthBoundAreDamagedAndNotR
     ASSERT_TRUE(VSerialization::PrepareBlackboardSave(boardKey, last));
     const nlohmann::json saved =
         platform::JsonValue::Parse(platform::SaveFiles::LoadText("Inventory", "Player.save", ""));
+    const std::filesystem::path file = *platform::SaveFiles::PathOf("Player.save");
+    const std::filesystem::path aside = file.string() + ".corrupt";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        std::error_code ignored;
+        std::filesystem::remove(aside, ignored);
         nlohmann::json stored = saved;
         stored["value"]["value"]["_serializedJson_itemDictionary"] = c.counts;
         platform::SaveFiles::SaveText("Inventory", stored.dump(), "Player.save");
+        const std::string before = platform::testing::TempDataFolder::Read(file);
+        auto held = std::make_shared<InventoryData>();
+        held->SetItemCount("coin", 5);
+        key->Get(*board)->SetValue(held);
         log.Clear();
-        key->Get(*board)->SetValue(std::make_shared<InventoryData>());
         EXPECT_TRUE(VSerialization::ReadBlackboardSave(boardKey));
         std::shared_ptr<InventoryData> read = key->Get(*board)->Value();
         ASSERT_TRUE(read);
         EXPECT_EQ(read->GetItemCount("coin"), c.coins);
         EXPECT_FALSE(read->ContainsKey("gem"));
         EXPECT_EQ(log.Errors(), Strings{c.error});
+
+        log.Clear();
+        EXPECT_TRUE(VSerialization::PrepareBlackboardSave(boardKey, last));
+        if (c.error == damaged) {
+            EXPECT_EQ(log.Errors(),
+                      Strings{"Blackboard save file 'Player.save' is kept as '" + aside.string() +
+                              "' before it is written: the entry 'Inventory' was not read back"});
+            EXPECT_EQ(platform::testing::TempDataFolder::Read(aside), before) << "the counts as they were";
+        } else {
+            EXPECT_EQ(log.Errors(), Strings{});
+        }
     }
 }
 
