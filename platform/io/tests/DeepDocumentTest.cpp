@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/core/StaticReset.h"
@@ -119,6 +120,54 @@ TEST_F(DeepDocumentTest, APreferencesFileNestedPastTheBoundIsKeptAside) {
     DataFolder::SetPath(folder.data);
     EXPECT_EQ(Prefs::GetInt("a", -1), 2);
     EXPECT_EQ(TempDataFolder::Read(File("prefs.json.corrupt")), text);
+}
+
+// A preferences file nested up to the bound is read (an entry that deep is no preference and is
+// skipped, and the save that drops it keeps the file aside first); one level past it, the file is
+// damaged and kept aside. The next run reads what the save wrote.
+TEST_F(DeepDocumentTest, APreferencesFileIsReadUpToTheBoundAndKeptAsidePastIt) {
+    struct Case {
+        const char* name;
+        size_t depth;  // of the value inside the entry; the file and the entry add two levels
+    };
+    const Case cases[] = {{"at the bound", 254}, {"one past it", 255}, {"a hundred thousand deep", 100000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StaticReset::ResetAll();
+        DataFolder::SetPath(folder.data);
+        std::error_code ignored;
+        std::filesystem::remove(File("prefs.json.corrupt"), ignored);
+        const std::string text = "{\"a\": {\"int\": 1}, \"b\": {\"int\": " + NestedLists(c.depth) + "}}";
+        TempDataFolder::Write(File("prefs.json"), text);
+        const std::string path = File("prefs.json").string();
+        const bool fits = c.depth + 2 <= JsonValue::MaxDepth;
+        testing::LogCapture log;
+        EXPECT_EQ(Prefs::GetInt("a", -1), fits ? 1 : -1);
+        EXPECT_FALSE(Prefs::HasKey("b"));
+        Prefs::SetInt("c", 3);
+        EXPECT_TRUE(Prefs::Save());
+        const std::string aside = "' is kept as '" + File("prefs.json.corrupt").string() + "'";
+        if (fits) {
+            EXPECT_EQ(log.Errors(),
+                      (std::vector<std::string>{
+                          "Preferences file '" + path +
+                              "': the value of 'b' is not an int, float or string entry and is skipped",
+                          "Preferences file '" + path + aside +
+                              " before it is written: the entry 'b' was not read back"}));
+        } else {
+            EXPECT_EQ(log.Errors(),
+                      (std::vector<std::string>{"Preferences file '" + path +
+                                                "' could not be read and was kept as '" +
+                                                File("prefs.json.corrupt").string() + "': " + kTooDeep}));
+        }
+        EXPECT_EQ(TempDataFolder::Read(File("prefs.json.corrupt")), text) << "the file as it was";
+        StaticReset::ResetAll();
+        DataFolder::SetPath(folder.data);
+        testing::LogCapture next;
+        EXPECT_EQ(Prefs::GetInt("a", -1), fits ? 1 : -1);
+        EXPECT_EQ(Prefs::GetInt("c", -1), 3);
+        EXPECT_TRUE(next.Errors().empty()) << next.Errors()[0];
+    }
 }
 
 // What the reader would refuse is never written: an entry that would nest the file past the bound

@@ -608,6 +608,50 @@ TEST_F(BlackboardSaveFilesTest, AValueThatCannotBeWrittenIsLeftOutAndTheRestAreW
         0u);
 }
 
+// A value whose text would nest past the bound is not written: the save fails with one line, the
+// file keeps that variable's entry as it was and takes the others, and the next run reads both.
+TEST_F(BlackboardSaveFilesTest, AValueNestedPastTheBoundIsNotWrittenAndItsEntryStaysAsItWas) {
+    using Boxes = std::vector<Boxed>;
+    // Each box is an envelope holding a list: two levels.
+    const auto boxes = [](int count) {
+        Boxed value(3);
+        for (int i = 0; i < count; ++i) value = Boxed(Boxes{value});
+        return value;
+    };
+    const auto addDeep = [this] {
+        VSerialization::RegisterType<Boxes>();
+        board->InsertVariable(VariablePseudo("Deep", TypeOf<Boxes>()),
+                              std::make_shared<CustomVariable<Boxes>>());
+    };
+    addDeep();
+    Set("Deep", boxes(127));
+    Set("Health", Boxed(1));
+    std::string last;
+    ASSERT_TRUE(VSerialization::PrepareBlackboardSave(gameKey, last));
+    const std::string atTheBound = platform::SaveFiles::LoadText("Deep", "Game.save", "");
+
+    Set("Deep", boxes(128));
+    Set("Health", Boxed(9));
+    log.Clear();
+    EXPECT_FALSE(VSerialization::PrepareBlackboardSave(gameKey, last));
+    EXPECT_EQ(log.Errors(),
+              std::vector<std::string>{"Blackboard save file 'Game.save': the variable 'Deep' is not "
+                                       "written: VSerialization: the JSON is nested deeper than 256 "
+                                       "levels"});
+    EXPECT_EQ(platform::SaveFiles::LoadText("Deep", "Game.save", ""), atTheBound);
+
+    NextRun();
+    addDeep();
+    platform::testing::LogCapture next;
+    board->LoadBlackboardFromFile();
+    EXPECT_TRUE(next.Errors().empty()) << next.Errors()[0];
+    EXPECT_EQ(ValueOf<int>("Health"), 9);
+    std::string read;
+    VSerialization::ObjectList objects;
+    VSerialization::SerializeValue(board->GetBoxed(std::string("Deep")).BoxedValue(), objects, read);
+    EXPECT_EQ(read, atTheBound);
+}
+
 TEST_F(BlackboardSaveFilesTest, QuitPauseAndExitViewSaveWhenTheBlackboardHandlesSaves) {
     board->_handleSavesOnAppQuitAndPause = true;
     Set("Health", Boxed(11));

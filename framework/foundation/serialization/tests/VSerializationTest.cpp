@@ -369,6 +369,8 @@ TEST_F(VSerializationTest, DeepTextsAreRefusedAndErrorsQuoteABoundedPrefix) {
     EXPECT_EQ(DeserializeErrorOf<int32_t>(deep), tooDeep);
     EXPECT_EQ(DeserializeErrorOf<Boxed>(R"({"$type":"int","value":)" + nested(255) + "}"),
               "VSerialization: the value " + std::string(77, '[') + "... cannot be read as a int");
+    EXPECT_EQ(DeserializeErrorOf<Boxed>(R"({"$type":"int","value":)" + nested(256) + "}"), tooDeep)
+        << "one level past the bound";
     EXPECT_EQ(DeserializeErrorOf<int32_t>(wide),
               "VSerialization: the text does not hold a typed value: " + wide.substr(0, 77) + "...");
     EXPECT_EQ(DeserializeErrorOf<platform::OrderedSet<std::string>>(
