@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/StaticReset.h"
+#include "platform/io/DataFolder.h"
 #include "platform/io/Prefs.h"
 #include "platform/io/SaveFiles.h"
 #include "platform/io/tests/TempDataFolder.h"
@@ -107,6 +109,30 @@ TEST_F(FolderSyncTest, ASaveSyncsItsFolderAfterTheRenameAndReportsAFailureToDoSo
         EXPECT_EQ(TempDataFolder::Names(folder.data), (std::set<std::string>{"Hero.save", "prefs.json"}));
         Syncs() = FolderSyncs();
     }
+}
+
+// A save whose folder sync failed counts as not made: the preferences are still changed, so the
+// quit saves them again, and the next run reads what stands on disk, the new file.
+TEST_F(FolderSyncTest, AfterAFailedFolderSyncTheQuitSavesAgainAndTheNextRunReadsTheNewFile) {
+    ASSERT_TRUE(SaveFiles::SaveText("Level", "0", "Hero.save"));
+    Prefs::SetInt("Level", 1);
+    ASSERT_TRUE(Prefs::Save());
+    Syncs().failWith = EIO;
+    {
+        testing::LogCapture log;
+        Prefs::SetInt("Level", 2);
+        EXPECT_FALSE(Prefs::Save());
+        EXPECT_FALSE(SaveFiles::SaveText("Level", "2", "Hero.save"));
+        EXPECT_EQ(log.Errors().size(), 2u);
+    }
+    Syncs() = FolderSyncs();
+    EXPECT_TRUE(Prefs::SaveIfChanged());
+    EXPECT_EQ(Syncs().count, 1) << "saved again";
+
+    StaticReset::ResetAll();
+    DataFolder::SetPath(folder.data);
+    EXPECT_EQ(Prefs::GetInt("Level"), 2);
+    EXPECT_EQ(SaveFiles::LoadText("Level", "Hero.save", ""), "2");
 }
 
 }  // namespace

@@ -385,6 +385,83 @@ TEST_F(BlackboardSaveFilesTest, AFileWithAnEntryNotReadBackIsKeptAsideBeforeTheN
     EXPECT_FALSE(std::filesystem::exists(aside));
 }
 
+// Copies kept from earlier damage stay as they are: the file with an entry not read back is kept
+// under the next free name, once, and the next runs read and save as always.
+TEST_F(BlackboardSaveFilesTest, AFileKeptAsideBesideEarlierCopiesOverwritesNoneOfThem) {
+    const std::filesystem::path file = data.data / "Game.save";
+    platform::testing::TempDataFolder::Write(data.data / "Game.save.corrupt", "first damage");
+    std::filesystem::create_directory(data.data / "Game.save.corrupt.1");
+    std::filesystem::create_symlink(data.root / "nowhere", data.data / "Game.save.corrupt.2");
+    SetAll(1, 1.0f, Vector3(), "a", {});
+    board->SaveBlackboardToFile();
+    platform::SaveFiles::SaveJson("Health", "{not json", "Game.save");
+    const std::string before = platform::testing::TempDataFolder::Read(file);
+    board->LoadBlackboardFromFile();
+    Set("Health", Boxed(5));
+    log.Clear();
+    std::string last;
+    EXPECT_TRUE(VSerialization::PrepareBlackboardSave(gameKey, last));
+    const std::string aside = file.string() + ".corrupt.3";
+    EXPECT_EQ(log.Errors(),
+              std::vector<std::string>{"Blackboard save file 'Game.save' is kept as '" + aside +
+                                       "' before it is written: the entry 'Health' was not read back"});
+    EXPECT_EQ(platform::testing::TempDataFolder::Read(aside), before);
+    EXPECT_EQ(platform::testing::TempDataFolder::Read(data.data / "Game.save.corrupt"), "first damage");
+    EXPECT_TRUE(std::filesystem::is_directory(data.data / "Game.save.corrupt.1"));
+    EXPECT_TRUE(std::filesystem::is_symlink(data.data / "Game.save.corrupt.2"));
+
+    NextRun();
+    platform::testing::LogCapture next;
+    board->LoadBlackboardFromFile();
+    EXPECT_EQ(ValueOf<int>("Health"), 5);
+    board->SaveBlackboardToFile();
+    EXPECT_TRUE(next.Errors().empty()) << next.Errors()[0];
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".corrupt.4"));
+}
+
+// Two files, one of which cannot be read: the other saves as always; the one that cannot be read is
+// not written while it fails, and takes in its entries once it reads. The next run reads both.
+TEST_F(BlackboardSaveFilesTest, OfTwoFilesTheOneThatCannotBeReadWaitsAndTheOtherSaves) {
+    const std::filesystem::path heroFile = data.data / "Hero.save";
+    const std::filesystem::path away = data.root / "Hero.save.away";
+    BlackboardKey* heroKey = MakeBlackboardKey("Hero");
+    ConfigurableBlackboard* hero = Board("Hero", heroKey);
+    hero->CreateAdd(*health);
+    hero->GetBoxed(std::string("Health")).SetBoxedValue(Boxed(40));
+    hero->SaveBlackboardToFile();
+    hero->GetBoxed(std::string("Health")).SetBoxedValue(Boxed(0));
+    std::filesystem::rename(heroFile, away);
+    std::filesystem::create_symlink("/proc/self/mem", heroFile);
+    hero->LoadBlackboardFromFile();
+    board->LoadBlackboardFromFile();
+    Set("Health", Boxed(7));
+    log.Clear();
+
+    std::string last;
+    EXPECT_TRUE(VSerialization::PrepareBlackboardSave(gameKey, last));
+    EXPECT_FALSE(VSerialization::PrepareBlackboardSave(heroKey, last));
+    ASSERT_EQ(log.Errors().size(), 2u);
+    EXPECT_EQ(log.Errors()[1],
+              "Blackboard save file 'Hero.save' is not written: it could not be read and is left "
+              "as it is");
+    EXPECT_TRUE(std::filesystem::is_symlink(heroFile));
+    std::filesystem::remove(heroFile);
+    std::filesystem::rename(away, heroFile);
+    log.Clear();
+    EXPECT_TRUE(VSerialization::PrepareBlackboardSave(heroKey, last));
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors()[0];
+    EXPECT_EQ(hero->GetBoxed(std::string("Health")).BoxedValue().Unbox<int>(), 40);
+
+    NextRun();
+    heroKey = MakeBlackboardKey("Hero");
+    hero = Board("Hero", heroKey);
+    hero->CreateAdd(*health);
+    hero->LoadBlackboardFromFile();
+    board->LoadBlackboardFromFile();
+    EXPECT_EQ(hero->GetBoxed(std::string("Health")).BoxedValue().Unbox<int>(), 40);
+    EXPECT_EQ(ValueOf<int>("Health"), 7);
+}
+
 TEST_F(BlackboardSaveFilesTest, AFileNestedPastTheBoundIsKeptAsideAndTheNextSaveWritesANewOne) {
     const std::string text = R"({"Other": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
     platform::testing::TempDataFolder::Write(data.data / "Game.save", text);
