@@ -100,7 +100,10 @@ void Write(IVariableBlackboard& blackboard, const IBlackboardKey& key, Unread& u
                 unread.changed.erase(entryKey);
                 auto entry = stored->find(entryKey);
                 if (untouched && entry != stored->end()) {
-                    variable->SetBoxedValue(entry->get<platform::Boxed>());
+                    // The run is under way: an object it holds of the value takes in the file's.
+                    const platform::Boxed read = entry->get<platform::Boxed>();
+                    if (!VSerialization::AssignShared(variable->BoxedValue(), read))
+                        variable->SetBoxedValue(read);
                     continue;
                 }
             }

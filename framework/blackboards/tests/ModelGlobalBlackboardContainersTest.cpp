@@ -205,11 +205,13 @@ TEST_F(ModelGlobalBlackboardContainersTest, AFileTheReadCouldNotReadIsReadAgainB
     std::filesystem::remove(file);
     std::filesystem::rename(away, file);
     shopHealth->SetValue(0);
+    const IntList held = scoresOf(hero).BoxedValue().Unbox<IntList>();
     log.Clear();
     persistent.WriteToFile();
     EXPECT_TRUE(log.Errors().empty()) << log.Errors()[0];
     EXPECT_EQ(HealthOf(hero), 3) << "left alone: the file's";
-    EXPECT_EQ(*scoresOf(hero).BoxedValue().Unbox<IntList>(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(scoresOf(hero).BoxedValue().Unbox<IntList>(), held) << "taken in where the run holds it";
+    EXPECT_EQ(*held, (std::vector<int>{1, 2}));
     EXPECT_EQ(HealthOf(shop), 0) << "changed, and set back: the run's";
     EXPECT_EQ(platform::SaveFiles::LoadJson("Hero_Health", kFile)->get<Boxed>().Unbox<int>(), 3);
     EXPECT_EQ(platform::SaveFiles::LoadJson("Shop_Health", kFile)->get<Boxed>().Unbox<int>(), 0);
