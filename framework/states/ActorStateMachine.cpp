@@ -111,6 +111,7 @@ void ActorStateMachine::Start(IMainBehaviour* actor, IActorState* initialState) 
     platform::detail::EngineScope scope;
     {
         PhaseScope starting(_phase, Phase::Starting);
+        _entering = initialState;
         _actor = actor;
         if (initialState && initialState->IsPoolableScriptableObject()) {
             if (!_scriptableObjectPool) {
@@ -120,6 +121,7 @@ void ActorStateMachine::Start(IMainBehaviour* actor, IActorState* initialState) 
                 return;
             }
             initialState = Instance(initialState);
+            _entering = initialState;
         }
         _currentState = initialState;
         for (const ActorStateBinding& binding : _anyStateBindings) {
@@ -179,6 +181,47 @@ void ActorStateMachine::Finish() {
     // would run a state on a stopped machine.
     Request request = std::exchange(_pending, {});
     if (request.kind == Request::Kind::Start) Start(request.actor.Get(), request.state.Get());
+}
+
+IActorState* ActorStateMachine::TargetState() const {
+    using Kind = Request::Kind;
+    switch (_pending.kind) {
+        case Kind::SetState:
+            // A switch waiting for a finish is dropped with it.
+            if (_phase != Phase::Finishing) return _pending.state.Get();
+            return nullptr;
+        case Kind::Trigger:
+            if (_phase == Phase::Finishing) return nullptr;
+            if (IActorState* to = BoundTarget(_pending.trigger.Get())) return to;
+            break;
+        case Kind::Finish:
+            return nullptr;
+        case Kind::Restart:
+            return _pending.state.Get();
+        case Kind::Start:
+            // Refused while the machine runs; taken after a finish.
+            if (_phase == Phase::Finishing) return _pending.state.Get();
+            break;
+        case Kind::None:
+            break;
+    }
+    if (_phase == Phase::Finishing) return nullptr;
+    if (_phase != Phase::Steady) return _entering.Get();
+    return CurrentState();
+}
+
+IActorState* ActorStateMachine::BoundTarget(TriggerActorStateTransition* trigger) const {
+    if (!trigger) return nullptr;
+    // Any-state triggers stay active across switches and are looked up first.
+    for (const ActorStateBinding& binding : _anyStateBindings)
+        if (binding.Transition.Transition.Get() == trigger) return binding.ToState.Get();
+    IActorState* entering = _entering.Get();
+    auto entry = entering ? _directStateBindings.find(entering->RealReference()) : _directStateBindings.end();
+    if (entry == _directStateBindings.end()) return nullptr;
+    for (const ActorStateBinding& binding : entry->second)
+        if (!binding.Transition.TransitionOnFinish && binding.Transition.Transition.Get() == trigger)
+            return binding.ToState.Get();
+    return nullptr;
 }
 
 void ActorStateMachine::Hold(Request request) {
@@ -367,8 +410,10 @@ void ActorStateMachine::Switch(IActorState* target, IActorStateTransition* trans
     }
     {
         PhaseScope switching(_phase, Phase::Switching);
+        _entering = target;
         if (old) old->CheckoutExit();
         IActorState* next = Instance(target);
+        _entering = next;
         if (transition) transition->OnTransition(_actor.Get(), old, next);
         _onStateTransition.Raise(old, next, transition);
         ReturnIfClone(old);

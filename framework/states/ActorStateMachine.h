@@ -100,6 +100,11 @@ class ActorStateMachine {
     // From the start's first step until it runs: a Finish asked meanwhile finishes it once started.
     bool IsStarting() const { return _phase == Phase::Starting; }
     IActorState* CurrentState() const { return _currentState.Get(); }
+    // Where the machine is heading: the state a start or switch under way enters, else the one a
+    // waiting request switches to, else the current one; none when a finish is under way or waits.
+    // Guards that refuse a request for the state the machine is in read this, so that a request
+    // made while it switches sees the state it is switching to, not the one it is leaving.
+    IActorState* TargetState() const;
 
     // Nothing while the machine stands between two states: the switch evaluates when done.
     void EvaluateTransitions();
@@ -152,6 +157,9 @@ class ActorStateMachine {
     void StartState(IActorState* state, IActorStateTransition* transition);
     // Leaves the current state, records the target and enters it.
     void Switch(IActorState* target, IActorStateTransition* transition);
+    // The target a trigger has once the start or switch under way is done: bound from any state
+    // or from the state being entered; none when it will not be active then.
+    IActorState* BoundTarget(TriggerActorStateTransition* trigger) const;
     // Keeps a request made while the machine stands between two states; the last one stands.
     void Hold(Request request);
     // Takes the request held during a start or switch; true when it switched, finished or
@@ -191,6 +199,8 @@ class ActorStateMachine {
     bool _inChain = false;
     bool _switchedInChain = false;
     Phase _phase = Phase::Steady;
+    // The state the start or switch under way enters.
+    platform::InterfaceRef<IActorState> _entering;
     Request _pending;
 };
 

@@ -1,5 +1,7 @@
 #include "framework/mains/actors/Actor.h"
 
+#include <utility>
+
 #include "framework/blackboards/ICustomVariableBlackboard.h"
 #include "framework/blackboards/IVariableBlackboard.h"
 #include "framework/foundation/pools/GOPoolMember.h"
@@ -101,6 +103,16 @@ struct WalkCount {
     int& count;
 };
 
+// Names the state a stop walk leaves for as long as it leaves it, also when a hook throws.
+struct Leaving {
+    Leaving(const IActorState*& slot, const IActorState* state) : slot(slot), outer(slot) { slot = state; }
+    ~Leaving() { slot = outer; }
+    Leaving(const Leaving&) = delete;
+    Leaving& operator=(const Leaving&) = delete;
+    const IActorState*& slot;
+    const IActorState* outer;
+};
+
 }  // namespace
 
 bool Actor::CheckoutBegin() {
@@ -114,7 +126,11 @@ bool Actor::CheckoutBegin() {
         StateField& field = _runningStates[i];
         field.InitializeIfNeedsInitialize(SOPool());
         IActorState* state = field.State();
-        if (!state || (insideStop && state->IsRunning())) continue;
+        if (!state) continue;
+        if (insideStop && state->IsRunning()) {
+            if (state == _leaving) _enterLeavingAgain = true;
+            continue;
+        }
         state->CheckoutEnter(this);
         if (overtaken()) return false;
     }
@@ -128,13 +144,24 @@ bool Actor::CheckoutStop() {
     platform::detail::EngineScope scope;
     const uint32_t checkout = ++_checkouts;
     auto overtaken = [&] { return IsDestroyed() || _checkouts != checkout; };
+    // A later checkout drops the entry a begin asked of the state an earlier stop is leaving.
+    _enterLeavingAgain = false;
     {
         WalkCount walking(_stopWalks);
+        const IActorState* outerLeaving = _leaving;
         for (size_t i = 0; i < _runningStates.size(); ++i) {
             IActorState* state = _runningStates[i].State();
-            if (!state || !state->IsRunning()) continue;
-            state->CheckoutExit();
-            if (overtaken()) return false;
+            if (!state || !state->IsRunning() || state == outerLeaving) continue;
+            {
+                Leaving leaving(_leaving, state);
+                state->CheckoutExit();
+            }
+            if (overtaken()) {
+                // Begun again from its exit: entered once that exit is done.
+                if (std::exchange(_enterLeavingAgain, false) && !IsDestroyed() && !state->IsRunning())
+                    state->CheckoutEnter(this);
+                return false;
+            }
         }
     }
     onMainStop()(*this);
@@ -159,15 +186,22 @@ void Actor::Finish() {
             platform::Log::Message("Object is already finalizing! Ignoring command" + Name(), this);
         return;
     }
-    {
-        // A running state's exit may destroy the object: then its own teardown has finished it.
-        platform::detail::EngineScope scope;
+    // A running state's exit may destroy the object: then its own teardown has finished it.
+    platform::detail::EngineScope scope;
+    const uint32_t begins = _begins;
+    auto begunAgain = [&] { return _begins != begins && !_isBeingDestroyed; };
+    Stop();
+    if (IsDestroyed() || begunAgain()) return;
+    // Being destroyed, it stops for good: what a begin from inside the stop entered is left again.
+    if (_begins != begins) {
         Stop();
         if (IsDestroyed()) return;
     }
     _isFinishing = true;
     FinishAction();
     _isFinishing = false;
+    // A stop that the finish completed was answered by a begin: it stands.
+    if (IsDestroyed() || begunAgain()) return;
     _isInitialized = false;
     if (CanDebug()) platform::Log::Message("Finish Action Applied -> " + Name(), this);
     _onFinished();

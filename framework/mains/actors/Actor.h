@@ -85,10 +85,15 @@ class Actor : public MainBehaviour,
     void StopIfNot() override;
     // The base only marks the actor running or stopped; concrete actors add their work and call
     // CheckoutBegin / CheckoutStop.
-    void Begin() override { _isRunning = true; }
+    void Begin() override {
+        _isRunning = true;
+        ++_begins;
+    }
     void Stop() override { _isRunning = false; }
     // Stops the actor whether or not it runs, then tears it down to uninitialised; it can be
-    // initialised again.
+    // initialised again. Begun again from inside that stop (a running state's exit, a stop
+    // listener), it is not finished: the later begin stands. An actor being destroyed finishes
+    // all the same and leaves what that begin entered.
     void Finish() override;
 
     // Relations go to the actor's relation object (authored, else found on its object).
@@ -195,6 +200,12 @@ class Actor : public MainBehaviour,
     uint32_t _checkouts = 0;
     // Stop walks under way: a begin from inside one keeps the states that walk has not left yet.
     int _stopWalks = 0;
+    // Counts the begins asked, so a finish can tell that its stop was answered by a begin.
+    uint32_t _begins = 0;
+    // The running state a stop walk is leaving now. An asset state counts as running until its
+    // exit is done: the walks pass it over, and a begin from its exit enters it once it is left.
+    const IActorState* _leaving = nullptr;
+    bool _enterLeavingAgain = false;
 
   private:
     platform::Event<> _onActorInitializedBlackboardBeforeInitializeAction;

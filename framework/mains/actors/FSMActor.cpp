@@ -47,7 +47,20 @@ void FSMActor::InitializeAction() {
     _rootStateMachine.Start(this, initial);
 }
 
-void FSMActor::FinishAction() { _rootStateMachine.Finish(); }
+void FSMActor::FinishAction() {
+    // A stop the finish cuts short never reaches the inactive state: its running states are left
+    // now. Begun again from there, the actor is not finished.
+    CompleteCutShortStop();
+    if (IsRunning() && !IsBeingDestroyed()) return;
+    _rootStateMachine.Finish();
+}
+
+void FSMActor::CompleteCutShortStop() {
+    if (!_isTrackingForInactiveAfterStopping) return;
+    _rootStateMachine.onStateTransition().Remove<&FSMActor::OnTransitionWhileStopping>(*this);
+    _isTrackingForInactiveAfterStopping = false;
+    CheckoutStop();
+}
 
 void FSMActor::Begin() {
     Actor::Begin();

@@ -76,6 +76,8 @@ class FSMActor : public platform::Cloneable<FSMActor, Actor>,
     std::vector<ActorStateBinding> PrepareBindings();
     void OnTransitionWhileBeginning(IActorState* from, IActorState* to, IActorStateTransition* transition);
     void OnTransitionWhileStopping(IActorState* from, IActorState* to, IActorStateTransition* transition);
+    // Leaves the running states of a stop still waiting for its phase.
+    void CompleteCutShortStop();
 
     ActorStateMachine _rootStateMachine;
     bool _isTrackingForActiveAfterBeginning = false;

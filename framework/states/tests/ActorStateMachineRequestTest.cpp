@@ -402,5 +402,49 @@ TEST_F(ActorStateMachineRequestTest, ExitsThatKeepAskingForASwitchStopAtTheChain
     b.exitHook = nullptr;
 }
 
+TEST_F(ActorStateMachineRequestTest, TheTargetStateIsWhereTheMachineIsHeadingFromEveryHookOfASwitch) {
+    struct Case {
+        RequestFrom from;
+        Asked earlier;  // a request made in the same hook before the target is read, if any
+        const char* target;
+    };
+    const Case cases[] = {
+        {RequestFrom::OldExit, Asked::Start, "B"},
+        {RequestFrom::TransitionAction, Asked::Start, "B"},
+        {RequestFrom::TransitionListener, Asked::Start, "B"},
+        {RequestFrom::NewEntry, Asked::Start, "B"},
+        {RequestFrom::OldExit, Asked::SetState, "C"},
+        {RequestFrom::TransitionListener, Asked::Trigger, "C"},
+        {RequestFrom::TransitionListener, Asked::Finish, "none"},
+        {RequestFrom::NewEntry, Asked::Finish, "none"},
+    };
+    for (const Case& tc : cases) {
+        // A start asked while the machine runs is refused: it changes no target.
+        SCOPED_TRACE(TextOf(tc.from) + (tc.earlier == Asked::Start ? "" : " after " + TextOf(tc.earlier)));
+        log.Clear();
+        machine.Start(nullptr, &a);
+        std::string seen = "unread";
+        HookOf(tc.from) = [&, request = Request(tc.earlier), asks = tc.earlier != Asked::Start] {
+            if (asks) request();
+            seen = Label(machine.TargetState());
+        };
+        go = true;
+        machine.EvaluateTransitions();
+        go = false;
+        EXPECT_EQ(seen, tc.target);
+        EXPECT_EQ(machine.TargetState(), machine.CurrentState()) << "steady again";
+        if (machine.IsRunning()) machine.Finish();
+        EXPECT_EQ(log.Errors(), Strings{});
+    }
+    // During a start, the initial state; during a finish, none.
+    std::string seen;
+    a.enterHook = [&] { seen = Label(machine.TargetState()); };
+    machine.Start(nullptr, &a);
+    EXPECT_EQ(seen, "A");
+    a.exitHook = [&] { seen = Label(machine.TargetState()); };
+    machine.Finish();
+    EXPECT_EQ(seen, "none");
+}
+
 }  // namespace
 }  // namespace varnel

@@ -55,13 +55,26 @@ void PanelActor::InitializeAction() {
     _rootStateMachine.Start(this, initial);
 }
 
+void PanelActor::CompleteCutShortStop() {
+    if (!_isTrackingForInactiveAfterStopping) return;
+    _rootStateMachine.onStateTransition().Remove<&PanelActor::OnTransitionWhileStopping>(*this);
+    _isTrackingForInactiveAfterStopping = false;
+    CheckoutStop();
+}
+
 void PanelActor::FinishAction() {
+    // A hide the finish cuts short never reaches the hidden state: the running states are left
+    // now. Begun again from there, the actor is not finished.
+    CompleteCutShortStop();
+    if (IsRunning() && !IsBeingDestroyed()) return;
     _rootStateMachine.Finish();
     if (IActorState* parallel = _parallelAlwaysState.State(); parallel && parallel->IsRunning())
         parallel->CheckoutExit();
 }
 
-bool PanelActor::IsIn(StateField& slot) const { return Reaches(_rootStateMachine.CurrentState(), slot); }
+// Where the machine is heading: a show asked while the panel becomes visible (from a begin
+// listener or a running state's entry) finds it visible already, not in the showing state it leaves.
+bool PanelActor::IsIn(StateField& slot) const { return Reaches(_rootStateMachine.TargetState(), slot); }
 
 void PanelActor::Show() {
     if (!IsIn(_visibleState)) Begin();

@@ -85,6 +85,8 @@ class PanelActor : public platform::Cloneable<PanelActor, Actor>,
     bool IsIn(StateField& slot) const;
     void OnTransitionWhileBeginning(IActorState* from, IActorState* to, IActorStateTransition* transition);
     void OnTransitionWhileStopping(IActorState* from, IActorState* to, IActorStateTransition* transition);
+    // Leaves the running states of a stop still waiting for its phase.
+    void CompleteCutShortStop();
 
     ActorStateMachine _rootStateMachine;
     bool _isTrackingForActiveAfterBeginning = false;

@@ -7,7 +7,9 @@
 
 #include "framework/mains/actors/MonoActor.h"
 #include "framework/mains/actors/StrippedActor.h"
+#include "framework/states/ActorState.h"
 #include "framework/states/tests/StateTestSupport.h"
+#include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/testing/WorldFixture.h"
@@ -22,6 +24,25 @@ using Strings = std::vector<std::string>;
 // Where a running state or a listener asks the actor for the next change.
 enum class CheckoutHook { FirstEntry, BeginListener, FirstExit, StopListener };
 enum class CheckoutAsk { Stop, Begin, Destroy };
+
+// An asset state that writes into a journal and runs a hook once on its entry or exit; it counts
+// as running until its exit hooks are done.
+class HookAsset : public platform::Cloneable<HookAsset, ActorState> {
+  public:
+    testing::Journal journal;
+    testing::Hook enterHook;
+    testing::Hook exitHook;
+
+  protected:
+    void OnAnyEnter() override {
+        journal->push_back("enter " + Name());
+        testing::Fire(enterHook);
+    }
+    void OnAnyExit() override {
+        journal->push_back("exit " + Name());
+        testing::Fire(exitHook);
+    }
+};
 
 // An actor with two running states R1 and R2; its begin and stop events go to the journal.
 class ActorCheckoutTest : public platform::testing::WorldFixture {
@@ -113,6 +134,141 @@ TEST_F(ActorCheckoutTest, ABeginOrStopAskedFromInsideTheWalkOverTheRunningStates
                 platform::DestroyImmediate(actor->GetSceneObject());
             }
             EXPECT_EQ(log.Errors(), Strings{});
+        }
+    }
+}
+
+const std::vector<std::pair<const char*, std::function<Actor*(ActorCheckoutTest&)>>>& Variants() {
+    static const std::vector<std::pair<const char*, std::function<Actor*(ActorCheckoutTest&)>>> variants{
+        {"mono", [](ActorCheckoutTest& t) -> Actor* { return t.Make<MonoActor>(); }},
+        {"stripped", [](ActorCheckoutTest& t) -> Actor* { return t.Make<StrippedActor>(); }},
+    };
+    return variants;
+}
+
+TEST_F(ActorCheckoutTest, AFinishAnsweredByABeginFromInsideItsStopLeavesTheActorBegun) {
+    struct Case {
+        CheckoutHook hook;
+        Strings journal;
+    };
+    const Case cases[] = {
+        {CheckoutHook::FirstExit, {"exit R1", "enter R1", "begin event"}},
+        // Begun from the first stop listener: the later stop listeners hear no stop.
+        {CheckoutHook::StopListener, {"exit R1", "exit R2", "enter R1", "enter R2", "begin event"}},
+    };
+    for (const auto& [variant, make] : Variants()) {
+        for (const Case& tc : cases) {
+            SCOPED_TRACE(std::string(variant) +
+                         (tc.hook == CheckoutHook::FirstExit ? " from R1's exit" : " from a stop listener"));
+            log.Clear();
+            Actor* actor = make(*this);
+            int finished = 0;
+            actor->onFinished().Add(this, "finished", [&finished] { ++finished; });
+            actor->InitializeIfNot();
+            actor->Begin();
+            testing::Hook begin = [actor] { actor->Begin(); };
+            if (tc.hook == CheckoutHook::FirstExit) first->exitHook = begin;
+            if (tc.hook == CheckoutHook::StopListener)
+                actor->onMainStop().Add(this, "ask", [&begin](IMainBehaviour&) { testing::Fire(begin); });
+            journal->clear();
+            actor->Finish();
+            // The begin came last: it stands, and the actor is not finished.
+            EXPECT_EQ(*journal, tc.journal);
+            EXPECT_EQ(finished, 0);
+            EXPECT_TRUE(actor->IsInitialized());
+            EXPECT_TRUE(actor->IsRunning());
+            EXPECT_EQ(Running(), (Strings{"R1", "R2"}));
+            // A finish asked after it finishes the actor.
+            journal->clear();
+            actor->Finish();
+            EXPECT_EQ(*journal, (Strings{"exit R1", "exit R2", "stop event"}));
+            EXPECT_EQ(finished, 1);
+            EXPECT_FALSE(actor->IsInitialized());
+            EXPECT_FALSE(actor->IsRunning());
+            EXPECT_EQ(log.Errors(), Strings{});
+            platform::DestroyImmediate(actor->GetSceneObject());
+        }
+    }
+}
+
+TEST_F(ActorCheckoutTest, AnActorDestroyedWhileItsStopBeginsItAgainLeavesEveryState) {
+    for (const auto& [variant, make] : Variants()) {
+        for (CheckoutHook hook : {CheckoutHook::FirstExit, CheckoutHook::StopListener}) {
+            for (bool immediate : {true, false}) {
+                SCOPED_TRACE(std::string(variant) +
+                             (hook == CheckoutHook::FirstExit ? " from R1's exit" : " from a stop listener") +
+                             (immediate ? ", DestroyImmediate" : ", Destroy"));
+                log.Clear();
+                Actor* actor = make(*this);
+                actor->InitializeIfNot();
+                actor->Begin();
+                testing::Hook begin = [actor] { actor->Begin(); };
+                if (hook == CheckoutHook::FirstExit) first->exitHook = begin;
+                if (hook == CheckoutHook::StopListener)
+                    actor->onMainStop().Add(this, "ask", [&begin](IMainBehaviour&) { testing::Fire(begin); });
+                platform::Ref<SceneObject> object = actor->GetSceneObject();
+                if (immediate) {
+                    platform::DestroyImmediate(object.Get());
+                } else {
+                    platform::Destroy(object.Get());
+                    Step();
+                }
+                EXPECT_FALSE(object);
+                EXPECT_EQ(Running(), Strings{}) << "a destroyed actor leaves what it entered";
+                EXPECT_EQ(log.Errors(), Strings{});
+            }
+        }
+    }
+}
+
+TEST_F(ActorCheckoutTest, AnAssetStateLeftByTheStopIsEnteredAgainByABeginFromItsExitAndLeftOnce) {
+    // Asset states count as running until their exit is done.
+    struct Case {
+        CheckoutAsk ask;
+        Strings journal;
+        bool running;
+    };
+    const Case cases[] = {
+        {CheckoutAsk::Begin, {"exit A1", "begin event", "enter A1"}, true},
+        {CheckoutAsk::Stop, {"exit A1", "exit A2", "stop event"}, false},
+    };
+    for (const auto& [variant, make] : Variants()) {
+        for (const Case& tc : cases) {
+            SCOPED_TRACE(std::string(variant) + (tc.ask == CheckoutAsk::Begin ? " begun" : " stopped") +
+                         " from A1's exit");
+            log.Clear();
+            Actor* actor = make(*this);
+            actor->_runningStates.clear();
+            std::vector<HookAsset*> assets;
+            for (const char* name : {"A1", "A2"}) {
+                auto* asset = platform::DataAsset::Create<HookAsset>(name);
+                asset->journal = journal;
+                StateField& field = actor->_runningStates.emplace_back();
+                field._stateType = StateType::AssetState;
+                field.SOState = asset;
+                assets.push_back(asset);
+            }
+            actor->InitializeIfNot();
+            actor->Begin();
+            assets[0]->exitHook = [actor, ask = tc.ask] {
+                if (ask == CheckoutAsk::Begin) actor->Begin();
+                if (ask == CheckoutAsk::Stop) actor->Stop();
+            };
+            journal->clear();
+            actor->Stop();
+            EXPECT_EQ(*journal, tc.journal);
+            for (HookAsset* asset : assets) EXPECT_EQ(asset->IsRunning(), tc.running) << asset->Name();
+            EXPECT_EQ(actor->IsRunning(), tc.running);
+            EXPECT_EQ(log.Errors(), Strings{});
+            // The next stop and begin run as any other.
+            journal->clear();
+            if (tc.running) actor->Stop();
+            actor->Begin();
+            EXPECT_EQ(*journal, tc.running ? (Strings{"exit A1", "exit A2", "stop event", "enter A1",
+                                                      "enter A2", "begin event"})
+                                           : (Strings{"enter A1", "enter A2", "begin event"}));
+            EXPECT_EQ(log.Errors(), Strings{});
+            platform::DestroyImmediate(actor->GetSceneObject());
         }
     }
 }

@@ -289,14 +289,174 @@ TEST_F(FSMActorTest, AnActorDestroyedByARunningStateFinishesItsMachineWithoutRea
         } else {
             actor->Stop();
         }
-        // The destruction's finish, asked while the machine switched, finishes it once switched.
-        EXPECT_EQ(journal, fromEntry ? (Strings{"exit Inactive running", "enter Beginning running",
-                                                "exit Beginning running", "enter Running running",
-                                                "enter Active", "exit Active"})
-                                     : (Strings{"exit Active", "enter Stopping", "exit Stopping",
-                                                "exit Running", "enter Inactive", "exit Inactive"}));
+        // The destruction's finish, asked while the machine switched, finishes it once switched;
+        // the stop it cuts short leaves the running state at once.
+        EXPECT_EQ(journal, fromEntry
+                               ? (Strings{"exit Inactive running", "enter Beginning running",
+                                          "exit Beginning running", "enter Running running", "exit Running",
+                                          "stop event", "enter Active", "exit Active"})
+                               : (Strings{"exit Active", "enter Stopping", "exit Stopping", "exit Running",
+                                          "stop event", "enter Inactive", "exit Inactive"}));
         for (IActorState* slot : slots) EXPECT_FALSE(slot->IsRunning()) << slot->Name();
+        EXPECT_FALSE(running->IsRunning());
         EXPECT_EQ(log.Errors(), Strings{});
+    }
+}
+
+TEST_F(FSMActorTest, AnActorDestroyedWhileItBeginsOrStopsLeavesEveryStateItEntered) {
+    enum class Where { RunningEntry, BeginListener, RunningExit, StopListener };
+    for (Where where : {Where::RunningEntry, Where::BeginListener, Where::RunningExit, Where::StopListener}) {
+        for (bool immediate : {true, false}) {
+            // In a frame the slots finish in the frame's evaluation, outside one on their entry.
+            for (bool inFrame : {true, false}) {
+                SCOPED_TRACE(std::to_string(static_cast<int>(where)) +
+                             (immediate ? " DestroyImmediate" : " Destroy") +
+                             (inFrame ? " in a frame" : " outside a frame"));
+                log.Clear();
+                FSMActor* actor = Make(!inFrame);
+                auto* running = dynamic_cast<SlotState*>(actor->_runningStates[0].MonoState.Get());
+                std::vector<IActorState*> states{running};
+                for (StateField* slot :
+                     {&actor->_initializeState, &actor->_inactiveState, &actor->_beginningState,
+                      &actor->_activeState, &actor->_stoppingState})
+                    states.push_back(slot->State());
+                actor->InitializeIfNot();
+                platform::Ref<SceneObject> object = actor->GetSceneObject();
+                std::function<void()> destroy = [object, immediate] {
+                    if (immediate) {
+                        platform::DestroyImmediate(object.Get());
+                    } else {
+                        platform::Destroy(object.Get());
+                    }
+                };
+                // Read before the actor goes.
+                auto* beginning = dynamic_cast<SlotState*>(actor->_beginningState.MonoState.Get());
+                auto* stopping = dynamic_cast<SlotState*>(actor->_stoppingState.MonoState.Get());
+                auto finishSlot = [&](SlotState* slot) {
+                    if (!inFrame) return;
+                    slot->FinishIfNot();
+                    Step();
+                };
+                const bool duringBegin = where == Where::RunningEntry || where == Where::BeginListener;
+                if (!duringBegin) {
+                    actor->Begin();
+                    finishSlot(beginning);
+                }
+                if (where == Where::RunningEntry) running->enterHook = destroy;
+                if (where == Where::RunningExit) running->exitHook = destroy;
+                if (where == Where::BeginListener)
+                    actor->onActorBegin().Add(this, "ask", [&destroy](IActor&) {
+                        if (auto hook = std::exchange(destroy, nullptr)) hook();
+                    });
+                if (where == Where::StopListener)
+                    actor->onActorStopped().Add(this, "ask", [&destroy](IActor&) {
+                        if (auto hook = std::exchange(destroy, nullptr)) hook();
+                    });
+                if (duringBegin) {
+                    actor->Begin();
+                    finishSlot(beginning);
+                } else {
+                    actor->Stop();
+                    finishSlot(stopping);
+                }
+                // A deferred destruction happens at the end of the next frame.
+                Step();
+                EXPECT_FALSE(object) << "destroyed";
+                for (IActorState* state : states) EXPECT_FALSE(state->IsRunning()) << state->Name();
+                EXPECT_EQ(log.Errors(), Strings{});
+            }
+        }
+    }
+}
+
+TEST_F(FSMActorTest, AFinishThatCutsAStopShortLeavesTheRunningStatesAndTheActorBeginsAgainOnceInitialised) {
+    FSMActor* actor = Make(false);
+    auto slot = [](StateField& field) { return dynamic_cast<SlotState*>(field.MonoState.Get()); };
+    auto* running = slot(actor->_runningStates[0]);
+    for (bool stopFirst : {false, true}) {
+        SCOPED_TRACE(stopFirst ? "finished while stopping" : "finished while active");
+        log.Clear();
+        actor->InitializeIfNot();
+        actor->Begin();
+        slot(actor->_beginningState)->FinishIfNot();
+        Step();
+        ASSERT_TRUE(running->IsRunning());
+        if (stopFirst) actor->Stop();
+        journal.clear();
+        actor->Finish();
+        // The stopping state never finishes: the finish leaves the running state itself.
+        EXPECT_EQ(
+            journal,
+            stopFirst
+                ? (Strings{"exit Stopping", "enter Stopping", "exit Running", "stop event", "exit Stopping"})
+                : (Strings{"exit Active", "enter Stopping", "exit Running", "stop event", "exit Stopping"}));
+        EXPECT_FALSE(running->IsRunning());
+        EXPECT_EQ(RunningSlots(*actor), Strings{});
+        EXPECT_FALSE(actor->IsInitialized());
+        // The next run enters the running state once, with no error, and no stop is heard again.
+        actor->InitializeIfNot();
+        actor->Begin();
+        slot(actor->_beginningState)->FinishIfNot();
+        journal.clear();
+        Step();
+        EXPECT_EQ(journal, (Strings{"exit Beginning running", "enter Running running", "begin event",
+                                    "enter Active running"}));
+        EXPECT_EQ(log.Errors(), Strings{});
+        actor->Finish();
+    }
+}
+
+TEST_F(FSMActorTest, AFinishAnsweredByABeginFromInsideItsStopLeavesTheActorBegun) {
+    enum class Where { RunningExit, StopListener };
+    for (Where where : {Where::RunningExit, Where::StopListener}) {
+        // The slots finish on entry, so the stop is done before the finish goes on; or later, so
+        // the finish completes the stop itself.
+        for (bool atOnce : {true, false}) {
+            SCOPED_TRACE(std::string(where == Where::RunningExit ? "from the running state's exit"
+                                                                 : "from a stop listener") +
+                         (atOnce ? ", slots at once" : ", slots later"));
+            log.Clear();
+            FSMActor* actor = Make(atOnce);
+            auto slot = [](StateField& field) { return dynamic_cast<SlotState*>(field.MonoState.Get()); };
+            auto* running = slot(actor->_runningStates[0]);
+            int finished = 0;
+            actor->onFinished().Add(this, "finished", [&finished] { ++finished; });
+            actor->InitializeIfNot();
+            actor->Begin();
+            if (!atOnce) {
+                slot(actor->_beginningState)->FinishIfNot();
+                Step();
+            }
+            std::function<void()> begin = [actor] { actor->Begin(); };
+            if (where == Where::RunningExit) running->exitHook = begin;
+            if (where == Where::StopListener)
+                actor->onActorStopped().Add(this, "ask", [&begin](IActor&) {
+                    if (auto hook = std::exchange(begin, nullptr)) hook();
+                });
+            actor->Finish();
+            if (!atOnce) {
+                slot(actor->_beginningState)->FinishIfNot();
+                Step();
+            }
+            // The begin came last: the actor runs, initialised, in its active state.
+            EXPECT_EQ(finished, 0);
+            EXPECT_TRUE(actor->IsInitialized());
+            EXPECT_TRUE(actor->IsRunning());
+            EXPECT_TRUE(actor->RootStateMachine().IsRunning());
+            EXPECT_EQ(RunningSlots(*actor), Strings{"Active"});
+            EXPECT_EQ(Current(*actor), "Active");
+            EXPECT_TRUE(running->IsRunning());
+            EXPECT_EQ(log.Errors(), Strings{});
+            // A finish asked after it finishes the actor.
+            actor->onActorStopped().Remove(this, "ask");
+            actor->Finish();
+            EXPECT_EQ(finished, 1);
+            EXPECT_FALSE(actor->IsInitialized());
+            EXPECT_FALSE(running->IsRunning());
+            EXPECT_EQ(RunningSlots(*actor), Strings{});
+            EXPECT_EQ(log.Errors(), Strings{});
+            platform::DestroyImmediate(actor->GetSceneObject());
+        }
     }
 }
 

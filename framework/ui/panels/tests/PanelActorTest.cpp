@@ -5,10 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "framework/foundation/pools/GeneralScriptableObjectPool.h"
 #include "framework/ui/panels/PanelActor.h"
 #include "framework/ui/panels/PanelStates.h"
-#include "framework/ui/panels/tests/PanelFixture.h"
+#include "framework/ui/panels/tests/PanelActorFixture.h"
 #include "platform/objects/Objects.h"
 
 namespace varnel {
@@ -17,41 +16,14 @@ namespace {
 using Strings = std::vector<std::string>;
 using testing::NoteState;
 
-// A panel actor whose initialise and immediate states finish on entry and whose showing and
-// hiding states finish when the test says; begin and stop events go to the journal.
-class PanelActorTest : public testing::PanelFixture {
+class PanelActorTest : public testing::PanelActorFixture {
   protected:
-    PanelActor* Make(UIPanelKey* key = nullptr) {
-        auto* actor = platform::SceneObject::Create("Panel")->AddComponent<PanelActor>();
-        actor->_panelKey = key;
-        actor->_overridePools = true;
-        actor->_soPool = pool;
-        actor->_initializeState.MonoState = NoteState::Make("Initialize", &journal, true);
-        actor->_hiddenState.MonoState = NoteState::Make("Hidden", &journal);
-        actor->_showingState.MonoState = showing = NoteState::Make("Showing", &journal);
-        actor->_visibleState.MonoState = NoteState::Make("Visible", &journal);
-        actor->_hidingState.MonoState = hiding = NoteState::Make("Hiding", &journal);
-        actor->_immediateShowingState.MonoState = NoteState::Make("ImmediateShowing", &journal, true);
-        actor->_immediateHidingState.MonoState = NoteState::Make("ImmediateHiding", &journal, true);
-        actor->onActorBegin().Add(this, "begin", [this](IActor&) { journal.push_back("begin event"); });
-        actor->onActorStopped().Add(this, "stop", [this](IActor&) { journal.push_back("stop event"); });
-        return actor;
-    }
     PanelActor* MakeHidden(UIPanelKey* key = nullptr) {
         PanelActor* actor = Make(key);
         actor->InitializeIfNot();
         journal.clear();
         return actor;
     }
-    static std::string Current(PanelActor& actor) {
-        IActorState* state = actor.RootStateMachine().CurrentState();
-        return state ? state->Name() : "none";
-    }
-
-    GeneralScriptableObjectPool* pool =
-        platform::SceneObject::Create("Pools")->AddComponent<GeneralScriptableObjectPool>();
-    NoteState* showing = nullptr;
-    NoteState* hiding = nullptr;
 };
 
 TEST_F(PanelActorTest, AShowCompletesTheBeginAtTheVisibleStateAndAHideTheStopAtTheHiddenState) {
@@ -279,17 +251,6 @@ TEST_F(PanelActorTest, AShowOrHideAskedWhileThePanelBeginsOrStopsIsTakenOnceItsP
         actor->onActorStopped().Add(this, "ask", [&stopHook](IActor&) {
             if (auto hook = std::exchange(stopHook, nullptr)) hook();
         });
-        // The phase states that run now: one, the current one, when all is well.
-        auto runningPhases = [actor] {
-            Strings running;
-            for (StateField* slot : {&actor->_initializeState, &actor->_hiddenState, &actor->_showingState,
-                                     &actor->_visibleState, &actor->_hidingState,
-                                     &actor->_immediateShowingState, &actor->_immediateHidingState}) {
-                if (IActorState* state = slot->State(); state && state->IsRunning())
-                    running.push_back(state->Name());
-            }
-            return running;
-        };
         std::function<void()> ask = [actor, what = std::string(tc.ask)] {
             if (what == "Hide") actor->Hide();
             if (what == "ImmediateHide") actor->ImmediateHide();
@@ -314,7 +275,7 @@ TEST_F(PanelActorTest, AShowOrHideAskedWhileThePanelBeginsOrStopsIsTakenOnceItsP
         Step();
         EXPECT_EQ(journal, tc.journal);
         EXPECT_EQ(Current(*actor), tc.current);
-        EXPECT_EQ(runningPhases(), Strings{tc.current}) << "one phase runs";
+        EXPECT_EQ(RunningPhases(*actor), Strings{tc.current}) << "one phase runs";
         EXPECT_EQ(actor->IsRunning(), tc.running);
         EXPECT_EQ(content->IsRunning(), tc.contentRunning);
         // The phase asked last completes as any other.

@@ -21,8 +21,9 @@ class NoteState : public platform::Cloneable<NoteState, MonoStateComponent> {
   public:
     bool finishOnEnter = false;
     std::vector<std::string>* journal = nullptr;
-    // Run once at the end of the next entry, when set.
+    // Run once at the end of the next entry or exit, when set.
     std::function<void()> enterHook;
+    std::function<void()> exitHook;
 
     static NoteState* Make(const std::string& name, std::vector<std::string>* journal,
                            bool finishOnEnter = false) {
@@ -40,6 +41,7 @@ class NoteState : public platform::Cloneable<NoteState, MonoStateComponent> {
     }
     void OnAnyExit() override {
         if (journal) journal->push_back("exit " + Name());
+        if (auto hook = std::exchange(exitHook, nullptr)) hook();
     }
 };
 
