@@ -15,13 +15,14 @@ void BranchMonoStateComponent::SwitchStateIfNotEntered(IActorState* toState) {
     _hasAsked = false;
     while (toState != _currentState.Get()) {
         if (IActorState* old = _currentState.Get()) {
+            const uint32_t left = _leaves.Now();
             {
                 FlagScope leaving(_leaving);
                 old->CheckoutExit();
             }
-            // The branch was left (and maybe entered again) while its child was being left: the
-            // exit stands, and what was asked meanwhile goes with it.
-            if (_currentState.Get() != old) return;
+            // The branch was left (and maybe entered again, in that same child) while its child
+            // was being left: the exit stands, and what was asked meanwhile goes with it.
+            if (_leaves.Now() != left) return;
         }
         _currentState = toState;
         if (toState) toState->CheckoutEnter(Main());
@@ -40,6 +41,7 @@ void BranchMonoStateComponent::OnAnyMainEnter() {
 
 void BranchMonoStateComponent::OnAnyMainExit() {
     MonoStateComponent::OnAnyMainExit();
+    _leaves.Left();
     IActorState* current = _currentState.Get();
     _currentState = nullptr;
     // A child that a switch is leaving right now is on its way out already.

@@ -3,6 +3,7 @@
 #include "framework/foundation/timing/UpdateBehaviours.h"
 #include "framework/states/IInitializedSubState.h"
 #include "framework/states/MonoStateComponent.h"
+#include "framework/states/StateInstances.h"
 #include "platform/objects/Cloneable.h"
 
 namespace varnel {
@@ -65,6 +66,7 @@ class BranchMonoStateComponent : public InitializedMonoStateComponent {
     platform::InterfaceRef<IActorState> _asked;
     bool _hasAsked = false;
     bool _leaving = false;
+    LeaveCount _leaves;
 };
 
 struct UpdatedMonoStateComponentAuthored {

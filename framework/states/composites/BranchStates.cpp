@@ -1,6 +1,7 @@
 #include "framework/states/composites/BranchStates.h"
 
 #include "framework/mains/relations/RelationStackDefinition.h"
+#include "framework/states/FlagScope.h"
 #include "framework/states/StateInstances.h"
 
 namespace varnel {
@@ -41,34 +42,61 @@ void BranchStates::OnAnyEnter() {
     IActorState* chosen = Take(variable && variable->Value());
     _currentState = chosen;
     if (!chosen) return;
+    const uint32_t left = _leaves.Now();
     chosen->CheckoutEnter(Main());
-    if (chosen->IsFinished()) {
+    Follow(*chosen, left);
+}
+
+void BranchStates::Follow(IActorState& state, uint32_t left) {
+    // Its entry switched the branch again, or left this state: that change stands.
+    if (_leaves.Now() != left || _currentState.Get() != &state) return;
+    if (state.IsFinished()) {
         FinishIfNot();
     } else {
-        Listen(*chosen);
+        Listen(state);
     }
 }
 
 void BranchStates::Evaluate(bool newValue) {
-    IActorState* next = Take(newValue);
-    if (!next) return;
-    ExitCurrent();
-    _currentState = next;
-    if (!next->IsRunning()) next->CheckoutEnter(Main());
-    if (next->IsFinished()) {
-        FinishIfNot();
+    // Asked while a branch is being left: taken once the switch under way is done, the last one
+    // standing.
+    if (_leaving) {
+        _asked = newValue;
+        _hasAsked = true;
         return;
     }
-    Listen(*next);
+    _hasAsked = false;
+    while (true) {
+        IActorState* next = Take(newValue);
+        if (!next) return;
+        const uint32_t left = _leaves.Now();
+        {
+            FlagScope leaving(_leaving);
+            ExitCurrent();
+        }
+        // This state was left (and maybe entered again) while its branch was: the exit stands,
+        // and what was asked meanwhile goes with it.
+        if (_leaves.Now() != left) {
+            VStateExtensions::GiveBackInstance(next, _scriptableObjectPool.Get());
+            return;
+        }
+        _currentState = next;
+        if (!next->IsRunning()) next->CheckoutEnter(Main());
+        Follow(*next, left);
+        if (!_hasAsked) return;
+        newValue = _asked;
+        _hasAsked = false;
+    }
 }
 
 void BranchStates::ExitCurrent() {
     IActorState* current = _currentState.Get();
     if (!current) return;
+    // Recorded first: a request from its exit finds no branch running.
+    _currentState = nullptr;
     current->CheckoutExit();
     current->onStateFinish().Remove<&BranchStates::OnStateFinish>(*this);
     VStateExtensions::GiveBackInstance(current, _scriptableObjectPool.Get());
-    _currentState = nullptr;
 }
 
 void BranchStates::OnStateFinish(IActorState* state) {
@@ -77,6 +105,9 @@ void BranchStates::OnStateFinish(IActorState* state) {
 }
 
 void BranchStates::OnAnyExit() {
+    _leaves.Left();
+    // Changes asked while a branch was being left go with this state.
+    _hasAsked = false;
     if (!_commitOnEnter && boolean.Get()) {
         boolean.Get()->onVariableValueChanged().Remove<&BranchStates::OnValueChanged>(*this);
     }

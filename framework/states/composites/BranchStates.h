@@ -5,6 +5,7 @@
 #include "framework/foundation/collections/ComponentList.h"
 #include "framework/states/IInitializedSubState.h"
 #include "framework/states/MonoStateComponent.h"
+#include "framework/states/StateInstances.h"
 #include "framework/states/StateReferences.h"
 #include "framework/variables/BlackboardKey.h"
 #include "framework/variables/FloatCVK.h"
@@ -50,7 +51,11 @@ class BranchStates : public platform::Cloneable<BranchStates, MonoStateComponent
   private:
     // The branch for the value: a pooled copy of a poolable asset, else the state itself.
     IActorState* Take(bool value);
+    // A change asked while a branch is being left waits until the switch under way is done.
     void Evaluate(bool newValue);
+    // Follows the finish of the branch just entered, unless its entry changed the branch or left
+    // this state (counted from `left`).
+    void Follow(IActorState& state, uint32_t left);
     void OnValueChanged(const bool& newValue) { Evaluate(newValue); }
     void OnStateFinish(IActorState* state);
     void ExitCurrent();
@@ -60,6 +65,11 @@ class BranchStates : public platform::Cloneable<BranchStates, MonoStateComponent
     platform::InterfaceRef<IActorState> _currentState;
     platform::InterfaceRef<IScriptableObjectPool> _scriptableObjectPool;
     bool _isInitialized = false;
+    // A switch is leaving a branch; the last change asked meanwhile.
+    bool _leaving = false;
+    bool _hasAsked = false;
+    bool _asked = false;
+    LeaveCount _leaves;
 };
 
 struct BooleanStateActivatorStateAuthored {

@@ -104,6 +104,9 @@ TEST_F(StateComponentsTest, ASwitchAskedFromTheChildBeingLeftIsTakenOnceTheSwitc
         {"exit X", "Z", {"exit X", "enter Z"}, "Z"},
         {"exit X", "X", {"exit X", "enter Z", "exit Z", "enter X"}, "X"},
         {"exit X", "leave", {"exit X"}, ""},
+        // Left and entered again: the branch starts afresh in its initial child, alone.
+        {"exit X", "leave and enter", {"exit X", "enter X"}, "X"},
+        {"enter Z", "leave and enter", {"exit X", "enter Z", "exit Z", "enter X"}, "X"},
         // From the new child's entry the switch is made at once, as before.
         {"enter Z", "Y", {"exit X", "enter Z", "exit Z", "enter Y"}, "Y"},
     };
@@ -121,8 +124,9 @@ TEST_F(StateComponentsTest, ASwitchAskedFromTheChildBeingLeftIsTakenOnceTheSwitc
         branch->CheckoutEnter(main);
         journal->clear();
         testing::Hook ask = [&] {
-            if (tc.asked == "leave") {
+            if (tc.asked == "leave" || tc.asked == "leave and enter") {
                 branch->CheckoutExit();
+                if (tc.asked == "leave and enter") branch->CheckoutEnter(main);
                 return;
             }
             branch->SwitchStateIfNotEntered(tc.asked == "X" ? &x : tc.asked == "Y" ? &y : &z);
