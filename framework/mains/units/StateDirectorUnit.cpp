@@ -1,9 +1,12 @@
 #include "framework/mains/units/StateDirectorUnit.h"
 
 #include <string>
+#include <utility>
 
+#include "framework/states/FlagScope.h"
 #include "framework/states/MonoStateComponent.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/RefMap.h"
 
 namespace varnel {
@@ -41,33 +44,63 @@ void StateDirectorUnit::OnInitialize() {
 }
 
 void StateDirectorUnit::OnBegin() {
-    _currentKey = _initialBeginKey;
-    for (const auto& state : GroupOf(_currentKey.Get())) {
-        state->CheckoutEnter(this);
-        _runningStateSet.insert(state.Get());
+    // A state's hook may destroy the director: its memory stays until the walk is done.
+    platform::detail::EngineScope scope;
+    {
+        FlagScope switching(_switching);
+        _currentKey = _initialBeginKey;
+        for (const auto& state : GroupOf(_currentKey.Get())) {
+            state->CheckoutEnter(this);
+            if (IsDestroyed()) return;
+            _runningStateSet.insert(state.Get());
+        }
     }
+    TakeAsked();
 }
 
 void StateDirectorUnit::SetStateGroup(GenericKey* key) {
+    // Asked from a state the director enters or leaves: taken once the switch under way is done,
+    // the last one standing.
+    if (_switching) {
+        _askedKey = key;
+        _hasAsked = true;
+        return;
+    }
     if (!IsRunning()) {
         _initialBeginKey = key;
         BeginIfNot();
         return;
     }
-    const Group& next = GroupOf(key);
-    _nextStateSet.clear();
-    for (const auto& state : next) _nextStateSet.insert(state.Get());
-    for (const auto& state : GroupOf(_currentKey.Get())) {
-        if (_nextStateSet.contains(state.Get())) continue;
-        state->CheckoutExit();
-        _runningStateSet.erase(state.Get());
+    SwitchTo(key);
+}
+
+void StateDirectorUnit::SwitchTo(GenericKey* key) {
+    platform::detail::EngineScope scope;
+    {
+        FlagScope switching(_switching);
+        const Group& next = GroupOf(key);
+        _nextStateSet.clear();
+        for (const auto& state : next) _nextStateSet.insert(state.Get());
+        for (const auto& state : GroupOf(_currentKey.Get())) {
+            if (_nextStateSet.contains(state.Get())) continue;
+            state->CheckoutExit();
+            if (IsDestroyed()) return;
+            _runningStateSet.erase(state.Get());
+        }
+        _currentKey = key;
+        for (const auto& state : next) {
+            if (_runningStateSet.contains(state.Get())) continue;
+            state->CheckoutEnter(this);
+            if (IsDestroyed()) return;
+            _runningStateSet.insert(state.Get());
+        }
     }
-    _currentKey = key;
-    for (const auto& state : next) {
-        if (_runningStateSet.contains(state.Get())) continue;
-        state->CheckoutEnter(this);
-        _runningStateSet.insert(state.Get());
-    }
+    TakeAsked();
+}
+
+void StateDirectorUnit::TakeAsked() {
+    if (!std::exchange(_hasAsked, false)) return;
+    SwitchTo(std::exchange(_askedKey, nullptr).Get());
 }
 
 void StateDirectorUnit::RemapRefs(const platform::RefMap& map) {

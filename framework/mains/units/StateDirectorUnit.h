@@ -70,11 +70,18 @@ class StateDirectorUnit : public platform::Cloneable<StateDirectorUnit, Unit>,
     using Group = std::vector<platform::Ref<MonoStateComponent>>;
     // A key without a group is a configuration error (KeyNotFoundError).
     const Group& GroupOf(const GenericKey* key) const;
+    // Leaves what the key's group lacks, then enters what it adds; a group asked meanwhile follows.
+    void SwitchTo(GenericKey* key);
+    void TakeAsked();
 
     std::unordered_map<const GenericKey*, Group> _monoStateDictionary;
     std::unordered_set<const MonoStateComponent*> _runningStateSet;
     std::unordered_set<const MonoStateComponent*> _nextStateSet;
     platform::Ref<GenericKey> _currentKey;
+    // A switch or begin is entering or leaving states; the group asked meanwhile.
+    bool _switching = false;
+    bool _hasAsked = false;
+    platform::Ref<GenericKey> _askedKey;
 };
 
 }  // namespace varnel

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
@@ -43,11 +45,20 @@ class JournalUnit : public platform::Cloneable<JournalUnit, Unit> {
 };
 
 // A state that writes its entries and exits, with the kind of main it saw, to a shared journal.
+// Each hook, when set, runs once at the end of the next entry or exit.
 class JournalState : public platform::Cloneable<JournalState, MonoStateComponent> {
   public:
-    void OnUnitEnter() override { journal->push_back("enter " + Name() + (Main()->IsRunning() ? " R" : "")); }
-    void OnUnitExit() override { journal->push_back("exit " + Name()); }
+    void OnUnitEnter() override {
+        journal->push_back("enter " + Name() + (Main()->IsRunning() ? " R" : ""));
+        if (auto hook = std::exchange(enterHook, nullptr)) hook();
+    }
+    void OnUnitExit() override {
+        journal->push_back("exit " + Name());
+        if (auto hook = std::exchange(exitHook, nullptr)) hook();
+    }
     std::shared_ptr<Journal> journal;
+    std::function<void()> enterHook;
+    std::function<void()> exitHook;
 };
 
 class PlainEffect : public platform::Cloneable<PlainEffect, EffectState> {};
@@ -248,6 +259,94 @@ TEST_F(StateDirectorUnitTest, GroupKeysMustBeUniqueAndKnown) {
     auto* twice = SceneObject::Create("Twice")->AddComponent<StateDirectorUnit>();
     twice->_stateSetup = {{groupA, {a}}, {groupA, {c}}};
     EXPECT_THROW(twice->InitializeIfNot(), platform::DuplicateKeyError);
+}
+
+TEST_F(StateDirectorUnitTest, AGroupAskedWhileTheDirectorSwitchesIsTakenOnceTheSwitchIsDone) {
+    // The director switches from A {a, b} to C {c}; a state's hook asks for another group.
+    struct Case {
+        std::string hook;  // "exit a", "exit b" or "enter c"
+        std::string asked;
+        Journal lines;
+        std::string current;
+        Journal running;
+    };
+    const Case cases[] = {
+        {"exit a", "B", {"exit a", "exit b", "enter c R", "enter b R"}, "B", {"b", "c"}},
+        {"exit b",
+         "A",
+         {"exit a", "exit b", "enter c R", "exit c", "enter a R", "enter b R"},
+         "A",
+         {"a", "b"}},
+        {"exit a", "C", {"exit a", "exit b", "enter c R"}, "C", {"c"}},
+        {"enter c",
+         "A",
+         {"exit a", "exit b", "enter c R", "exit c", "enter a R", "enter b R"},
+         "A",
+         {"a", "b"}},
+        {"enter c", "B", {"exit a", "exit b", "enter c R", "enter b R"}, "B", {"b", "c"}},
+    };
+    director->InitializeIfNot();
+    director->BeginIfNot();
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.asked + " asked from " + tc.hook);
+        log.Clear();
+        director->SetStateGroup(groupA);
+        journal->clear();
+        GenericKey* asked = tc.asked == "A" ? groupA : tc.asked == "B" ? groupB : groupC;
+        std::function<void()> ask = [this, asked] { director->SetStateGroup(asked); };
+        if (tc.hook == "exit a") a->exitHook = ask;
+        if (tc.hook == "exit b") b->exitHook = ask;
+        if (tc.hook == "enter c") c->enterHook = ask;
+        director->SetStateGroup(groupC);
+        EXPECT_EQ(*journal, tc.lines);
+        EXPECT_EQ(director->CurrentKey()->ID(), tc.current);
+        Journal running;
+        for (JournalState* state : {a, b, c})
+            if (state->IsRunning()) running.push_back(state->Name());
+        EXPECT_EQ(running, tc.running);
+        EXPECT_EQ(log.Errors(), Journal{});
+    }
+}
+
+TEST_F(StateDirectorUnitTest, AGroupAskedWhileTheDirectorBeginsIsTakenOnceItHasBegun) {
+    director->InitializeIfNot();
+    journal->clear();
+    a->enterHook = [this] { director->SetStateGroup(groupC); };
+    director->BeginIfNot();
+    EXPECT_EQ(*journal, (Journal{"enter a", "enter b", "exit a", "exit b", "enter c"}));
+    EXPECT_EQ(director->CurrentKey(), groupC);
+    EXPECT_TRUE(director->IsRunning());
+    EXPECT_FALSE(a->IsRunning());
+    EXPECT_FALSE(b->IsRunning());
+    EXPECT_TRUE(c->IsRunning());
+    EXPECT_EQ(log.Errors(), Journal{});
+}
+
+TEST_F(StateDirectorUnitTest, ADirectorDestroyedByAStateItLeavesGoesNoFurther) {
+    for (bool immediate : {true, false}) {
+        SCOPED_TRACE(immediate ? "DestroyImmediate" : "Destroy");
+        auto* local = SceneObject::Create("Local")->AddComponent<StateDirectorUnit>();
+        local->_initialBeginKey = groupA;
+        local->_stateSetup = {{groupA, {a, b}}, {groupC, {c}}};
+        local->InitializeIfNot();
+        local->BeginIfNot();
+        journal->clear();
+        platform::Ref<SceneObject> object = local->GetSceneObject();
+        a->exitHook = [object, immediate] {
+            if (immediate) {
+                platform::DestroyImmediate(object.Get());
+            } else {
+                platform::Destroy(object.Get());
+            }
+        };
+        local->SetStateGroup(groupC);
+        Step();
+        EXPECT_FALSE(object);
+        EXPECT_EQ(*journal, immediate ? Journal{"exit a"} : (Journal{"exit a", "exit b", "enter c R"}));
+        EXPECT_EQ(log.Errors(), Journal{});
+        for (JournalState* state : {a, b, c})
+            if (state->IsRunning()) state->CheckoutExit();
+    }
 }
 
 }  // namespace
