@@ -1,11 +1,30 @@
 #include "framework/mains/actors/VizizozActor.h"
 
+#include <utility>
+
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/mains/IConfiguredUpdateBehaviour.h"
+#include "framework/states/FlagScope.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Log.h"
 #include "platform/objects/SceneObject.h"
 
 namespace varnel {
+
+namespace {
+
+// Whether the actor was destroyed, or began to be, since a command began.
+class Destruction {
+  public:
+    explicit Destruction(const Actor& actor) : _actor(actor), _wasDying(actor.IsBeingDestroyed()) {}
+    bool operator()() const { return _actor.IsDestroyed() || (!_wasDying && _actor.IsBeingDestroyed()); }
+
+  private:
+    const Actor& _actor;
+    bool _wasDying;
+};
+
+}  // namespace
 
 void VizizozActor::EnterSlot(StateField& slot, IMainBehaviour* main) {
     if (IActorState* state = slot.State()) state->CheckoutEnter(main);
@@ -41,29 +60,67 @@ void VizizozActor::InitializeAction() {
     if (_useAlwaysState) EnterSlot(_alwaysState, this);
 }
 
+bool VizizozActor::Held(Command command) {
+    // A command asked while the slots switch waits for that switch; one asked by the actor's
+    // destruction does not.
+    if (_switchingSlots && !IsBeingDestroyed()) {
+        _asked = command;
+        return true;
+    }
+    // Asked now, it comes after one still waiting.
+    _asked = Command::None;
+    return false;
+}
+
+void VizizozActor::TakeAsked() {
+    switch (std::exchange(_asked, Command::None)) {
+        case Command::Begin:
+            Begin();
+            break;
+        case Command::Stop:
+            Stop();
+            break;
+        case Command::None:
+            break;
+    }
+}
+
 void VizizozActor::Begin() {
-    if (IsRunning()) return;
+    if (Held(Command::Begin) || IsRunning()) return;
     if (CanDebug()) platform::Log::Message("Begin Vizizoz: " + Name(), this);
+    // A slot's hook may destroy the actor: its memory stays until the begin is done.
+    platform::detail::EngineScope scope;
+    if (!EnterBeginningSlots()) return;
+    Actor::Begin();
+    CheckoutBegin();
+    if (!IsDestroyed()) TakeAsked();
+}
+
+bool VizizozActor::EnterBeginningSlots() {
+    FlagScope switching(_switchingSlots);
+    const Destruction gone(*this);
     // A stop still waiting for its stopping state is over: that state's later finish must not
     // return the actor to its pool a second time.
     if (IActorState* stopping = _stoppingState.State())
         stopping->onStateFinish().Remove<&VizizozActor::OnStoppingFinish>(*this);
     ExitIfRunning(_stoppingState);
     IActorState* beginning = _beginningState.State();
+    if (gone()) return false;
     if (!beginning) {
         EnterSlot(_runningState, this);
-    } else {
-        beginning->CheckoutEnter(this);
-        if (beginning->IsFinished()) {
-            if (CanDebug()) platform::Log::Message("Beginning Finish Immediately.", this);
-            beginning->CheckoutExit();
-            EnterSlot(_runningState, this);
-        } else {
-            beginning->onStateFinish().Add<&VizizozActor::OnBeginningFinish>(*this);
-        }
+        return !gone();
     }
-    Actor::Begin();
-    CheckoutBegin();
+    beginning->CheckoutEnter(this);
+    if (gone()) return false;
+    if (!beginning->IsFinished()) {
+        beginning->onStateFinish().Add<&VizizozActor::OnBeginningFinish>(*this);
+        return true;
+    }
+    if (CanDebug()) platform::Log::Message("Beginning Finish Immediately.", this);
+    beginning->CheckoutExit();
+    if (gone()) return false;
+    EnterSlot(_runningState, this);
+    return !gone();
 }
 
 void VizizozActor::OnBeginningFinish(IActorState* state) {
@@ -74,30 +131,40 @@ void VizizozActor::OnBeginningFinish(IActorState* state) {
 }
 
 void VizizozActor::Stop() {
-    if (!IsRunning()) return;
+    if (Held(Command::Stop) || !IsRunning()) return;
     if (CanDebug()) platform::Log::Message("Stop Vizizoz: " + Name(), this);
-    ExitIfRunning(_initializeState);
-    if (IActorState* beginning = _beginningState.State())
-        beginning->onStateFinish().Remove<&VizizozActor::OnBeginningFinish>(*this);
-    ExitIfRunning(_beginningState);
-    ExitIfRunning(_runningState);
-    IActorState* stopping = _stoppingState.State();
+    platform::detail::EngineScope scope;
     bool stoppedNow = true;
-    if (stopping) {
-        stopping->CheckoutEnter(this);
-        stoppedNow = stopping->IsFinished();
-        if (stoppedNow) {
-            stopping->CheckoutExit();
-        } else {
-            stopping->onStateFinish().Add<&VizizozActor::OnStoppingFinish>(*this);
-        }
-    }
+    if (!EnterStoppingSlots(stoppedNow)) return;
     Actor::Stop();
     if (stoppedNow) {
         if (_stopMeansReturnPool) ReturnToPool();
         if (_stopMeansSetActiveFalse) GetSceneObject()->SetActive(false);
     }
     CheckoutStop();
+    if (!IsDestroyed()) TakeAsked();
+}
+
+bool VizizozActor::EnterStoppingSlots(bool& stoppedNow) {
+    FlagScope switching(_switchingSlots);
+    const Destruction gone(*this);
+    ExitIfRunning(_initializeState);
+    if (IActorState* beginning = _beginningState.State())
+        beginning->onStateFinish().Remove<&VizizozActor::OnBeginningFinish>(*this);
+    ExitIfRunning(_beginningState);
+    ExitIfRunning(_runningState);
+    IActorState* stopping = _stoppingState.State();
+    // Destroyed meanwhile: the destruction's own stop has run.
+    if (gone() || !stopping) return !gone();
+    stopping->CheckoutEnter(this);
+    if (gone()) return false;
+    stoppedNow = stopping->IsFinished();
+    if (!stoppedNow) {
+        stopping->onStateFinish().Add<&VizizozActor::OnStoppingFinish>(*this);
+        return true;
+    }
+    stopping->CheckoutExit();
+    return !gone();
 }
 
 void VizizozActor::OnStoppingFinish(IActorState* state) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "framework/mains/OwnUpdateEvents.h"
 #include "framework/mains/actors/Actor.h"
@@ -71,6 +72,18 @@ class VizizozActor : public platform::Cloneable<VizizozActor, Actor>,
     void ReturnToPool();
     static void EnterSlot(StateField& slot, IMainBehaviour* main);
     static void ExitIfRunning(StateField& slot);
+    // The slot steps of a begin and a stop; false when a slot's hook destroyed the actor, which
+    // then goes no further.
+    bool EnterBeginningSlots();
+    bool EnterStoppingSlots(bool& stoppedNow);
+
+    // A begin or stop asked from a slot's hook while the slots switch is taken once the command
+    // under way is done, the last one standing.
+    enum class Command : uint8_t { None, Begin, Stop };
+    bool Held(Command command);
+    void TakeAsked();
+    bool _switchingSlots = false;
+    Command _asked = Command::None;
 };
 
 }  // namespace varnel

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "framework/foundation/pools/GOPoolMember.h"
@@ -10,6 +13,7 @@
 #include "framework/mains/actors/VizizozActor.h"
 #include "framework/mains/tests/SlotState.h"
 #include "framework/states/StateMachineComponent.h"
+#include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Template.h"
 #include "platform/testing/WorldFixture.h"
@@ -234,6 +238,79 @@ TEST_F(VizizozActorTest, InitialisingAgainAfterFinishSkipsStatesAlreadyInitialis
     // A real second initialisation is still reported.
     machine->Initialize(nullptr);
     EXPECT_EQ(log.Errors(), (Strings{"This Machine is already initialized something is wrong!"}));
+}
+
+TEST_F(VizizozActorTest, ABeginOrStopAskedWhileTheSlotsSwitchIsTakenOnceTheSwitchIsDone) {
+    // An actor in the scene with one running state; its beginning and stopping slots finish on
+    // entry. A slot's entry, a running state's entry or exit, or a listener asks for the opposite
+    // command while one is under way: the one asked last stands.
+    enum class Where {
+        BeginningEntry,
+        RunningSlotEntry,
+        RunningStateEntry,
+        StoppingEntry,
+        RunningStateExit,
+        StopListener
+    };
+    for (Where where : {Where::BeginningEntry, Where::RunningSlotEntry, Where::RunningStateEntry,
+                        Where::StoppingEntry, Where::RunningStateExit, Where::StopListener}) {
+        SCOPED_TRACE(static_cast<int>(where));
+        log.Clear();
+        journal.clear();
+        auto* local = SceneObject::Create("Local")->AddComponent<VizizozActor>();
+        local->_overridePools = true;
+        std::vector<SlotState*> slots;
+        for (auto [field, name, atOnce] : {std::tuple{&local->_initializeState, "Initialize", false},
+                                           std::tuple{&local->_beginningState, "Beginning", true},
+                                           std::tuple{&local->_runningState, "Running", false},
+                                           std::tuple{&local->_stoppingState, "Stopping", true}}) {
+            slots.push_back(SlotState::Make(name, atOnce, &journal));
+            field->MonoState = slots.back();
+        }
+        SlotState* state = SlotState::Make("R", false, &journal);
+        local->_runningStates.emplace_back().MonoState = state;
+        local->InitializeIfNot();
+        const bool duringBegin = where == Where::BeginningEntry || where == Where::RunningSlotEntry ||
+                                 where == Where::RunningStateEntry;
+        std::function<void()> ask = [local, duringBegin] {
+            if (duringBegin) {
+                local->Stop();
+            } else {
+                local->Begin();
+            }
+        };
+        if (!duringBegin) local->Begin();
+        if (where == Where::BeginningEntry) slots[1]->enterHook = ask;
+        if (where == Where::RunningSlotEntry) slots[2]->enterHook = ask;
+        if (where == Where::RunningStateEntry) state->enterHook = ask;
+        if (where == Where::StoppingEntry) slots[3]->enterHook = ask;
+        if (where == Where::RunningStateExit) state->exitHook = ask;
+        if (where == Where::StopListener)
+            local->onActorStopped().Add(this, "ask", [&ask](IActor&) {
+                if (auto hook = std::exchange(ask, nullptr)) hook();
+            });
+        if (duringBegin) {
+            local->Begin();
+        } else {
+            local->Stop();
+        }
+        EXPECT_EQ(local->IsRunning(), !duringBegin);
+        EXPECT_EQ(state->IsRunning(), !duringBegin) << "the running state follows the command asked last";
+        Strings running;
+        for (SlotState* slot : slots)
+            if (slot->IsRunning()) running.push_back(slot->Name());
+        EXPECT_EQ(running, duringBegin ? Strings{} : Strings{"Running"});
+        EXPECT_EQ(log.Errors(), Strings{});
+        // The next command runs as any other.
+        if (duringBegin) {
+            local->Begin();
+        } else {
+            local->Stop();
+        }
+        EXPECT_EQ(state->IsRunning(), duringBegin);
+        EXPECT_EQ(log.Errors(), Strings{});
+        platform::DestroyImmediate(local->GetSceneObject());
+    }
 }
 
 }  // namespace
