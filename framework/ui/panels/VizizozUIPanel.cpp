@@ -1,7 +1,11 @@
 #include "framework/ui/panels/VizizozUIPanel.h"
 
+#include <utility>
+
+#include "framework/states/FlagScope.h"
 #include "framework/states/StateReferences.h"
 #include "framework/ui/panels/VizizozUIPanelCommandKeeper.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/RefMap.h"
 #include "platform/core/StaticReset.h"
 #include "platform/math/Mathf.h"
@@ -127,6 +131,7 @@ void VizizozUIPanel::BeginHiding() {
 }
 
 void VizizozUIPanel::Show() {
+    if (Held(Operation::Show)) return;
     if (_currentState != PanelStates::Hidden) return;
     BeginShowing();
     if (MonoStateComponent* state = _normalShow.Get()) {
@@ -140,6 +145,7 @@ void VizizozUIPanel::Show() {
 }
 
 void VizizozUIPanel::ImmediateShow() {
+    if (Held(Operation::ImmediateShow)) return;
     if (_currentState != PanelStates::Hidden) return;
     BeginShowing();
     if (MonoStateComponent* state = _immediateShow.Get()) {
@@ -152,6 +158,7 @@ void VizizozUIPanel::ImmediateShow() {
 }
 
 void VizizozUIPanel::Hide() {
+    if (Held(Operation::Hide)) return;
     if (_currentState != PanelStates::Visible) return;
     BeginHiding();
     if (MonoStateComponent* state = _normalHide.Get()) {
@@ -164,6 +171,7 @@ void VizizozUIPanel::Hide() {
 }
 
 void VizizozUIPanel::ImmediateHide() {
+    if (Held(Operation::ImmediateHide)) return;
     if (_currentState != PanelStates::Visible) return;
     BeginHiding();
     if (MonoStateComponent* state = _immediateHide.Get()) {
@@ -191,17 +199,59 @@ void VizizozUIPanel::OnNormalHideFinished(IActorState*) {
     CheckoutHidden();
 }
 
+bool VizizozUIPanel::Held(Operation operation) {
+    if (_entering) {
+        _asked = operation;
+        return true;
+    }
+    // Asked now, it comes after one still waiting.
+    _asked = Operation::None;
+    return false;
+}
+
+void VizizozUIPanel::EnterPhaseState(MonoStateComponent* state) {
+    if (!state) return;
+    FlagScope entering(_entering);
+    state->CheckoutEnter(this);
+}
+
+void VizizozUIPanel::TakeAsked() {
+    switch (std::exchange(_asked, Operation::None)) {
+        case Operation::Show:
+            Show();
+            break;
+        case Operation::ImmediateShow:
+            ImmediateShow();
+            break;
+        case Operation::Hide:
+            Hide();
+            break;
+        case Operation::ImmediateHide:
+            ImmediateHide();
+            break;
+        case Operation::None:
+            break;
+    }
+}
+
 void VizizozUIPanel::CheckoutVisible() {
-    if (MonoStateComponent* state = _visible.Get()) state->CheckoutEnter(this);
+    // A state's hook may destroy the panel: its memory stays until the phase is reached.
+    platform::detail::EngineScope scope;
+    EnterPhaseState(_visible.Get());
+    if (IsDestroyed()) return;
     SetBlocksRaycasts(true);
     _currentState = PanelStates::Visible;
     Raise(_onPanelVisible, onPanelVisibleGlobal());
+    if (!IsDestroyed()) TakeAsked();
 }
 
 void VizizozUIPanel::CheckoutHidden() {
-    if (MonoStateComponent* state = _hidden.Get()) state->CheckoutEnter(this);
+    platform::detail::EngineScope scope;
+    EnterPhaseState(_hidden.Get());
+    if (IsDestroyed()) return;
     _currentState = PanelStates::Hidden;
     Raise(_onPanelHidden, onPanelHiddenGlobal());
+    if (!IsDestroyed()) TakeAsked();
 }
 
 platform::Routine VizizozUIPanel::DefaultAlphaFade(bool showing) {

@@ -95,8 +95,15 @@ class VizizozUIPanel : public platform::Cloneable<VizizozUIPanel, CustomMainBeha
     void BeginHiding();
     void OnNormalShowFinished(IActorState* state);
     void OnNormalHideFinished(IActorState* state);
+    // Enter the resting state of the phase, record the phase and raise its events. An operation
+    // asked from that state's entry is taken once they are done, the last one standing.
     void CheckoutVisible();
     void CheckoutHidden();
+    enum class Operation : uint8_t { None, Show, ImmediateShow, Hide, ImmediateHide };
+    // Keeps an operation asked while a phase's state is being entered; false otherwise.
+    bool Held(Operation operation);
+    void EnterPhaseState(MonoStateComponent* state);
+    void TakeAsked();
     void SetAlpha(float alpha);
     void SetBlocksRaycasts(bool blocks);
     void RunInstant(MonoStateComponent* state);
@@ -104,6 +111,8 @@ class VizizozUIPanel : public platform::Cloneable<VizizozUIPanel, CustomMainBeha
     void Raise(PanelEvent& own, PanelEvent& global);
 
     PanelStates _currentState = PanelStates::Hidden;
+    bool _entering = false;
+    Operation _asked = Operation::None;
     // The command assets the handlers went on, so leaving needs no keeper.
     platform::Ref<PanelCommandSignalContainer> _commands[4];
 

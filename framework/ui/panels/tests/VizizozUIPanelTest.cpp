@@ -226,5 +226,104 @@ TEST_F(VizizozUIPanelTest, APanelDestroyedBeforeInitialisationUnregistersNothing
     EXPECT_EQ(log.Errors(), Strings{});
 }
 
+TEST_F(VizizozUIPanelTest, AnOperationAskedAsThePanelBecomesVisibleOrHiddenIsTakenOnceItIs) {
+    // A one-shot pop-up: the visible state's entry closes the panel; the hidden state's entry
+    // opens it again. The phase's events come first, then the operation asked.
+    struct Case {
+        bool fromVisible;  // the visible state's entry, else the hidden state's
+        const char* ask;
+        Strings journal;
+        State phase;
+    };
+    const Case cases[] = {
+        {true,
+         "Hide",
+         {"appear", "enter Visible", "visible", "hide", "exit Visible", "enter Hidden", "hidden"},
+         State::Hidden},
+        {true,
+         "ImmediateHide",
+         {"appear", "enter Visible", "visible", "hide", "exit Visible", "enter ImmHide", "exit ImmHide"},
+         State::Hidden},
+        {false,
+         "Show",
+         {"hide", "exit Visible", "enter Hidden", "hidden", "appear", "exit Hidden", "enter Visible",
+          "visible"},
+         State::Visible},
+        {false,
+         "ImmediateShow",
+         {"hide", "exit Visible", "enter Hidden", "hidden", "appear", "exit Hidden", "enter Imm", "exit Imm"},
+         State::Visible},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.ask) +
+                     (c.fromVisible ? " from the visible state" : " from the hidden state"));
+        log.Clear();
+        VizizozUIPanel* panel = Make("P", Key("K"));
+        auto* visible = testing::NoteState::Make("Visible", &journal);
+        auto* hidden = testing::NoteState::Make("Hidden", &journal);
+        panel->_visible = visible;
+        panel->_hidden = hidden;
+        panel->_immediateShow = testing::NoteState::Make("Imm", &journal);
+        panel->_immediateHide = testing::NoteState::Make("ImmHide", &journal);
+        panel->InitializeIfNot();
+        Watch(*panel);
+        if (!c.fromVisible) panel->Show();
+        (c.fromVisible ? visible : hidden)->enterHook = [panel, what = std::string(c.ask)] {
+            if (what == "Hide") panel->Hide();
+            if (what == "ImmediateHide") panel->ImmediateHide();
+            if (what == "Show") panel->Show();
+            if (what == "ImmediateShow") panel->ImmediateShow();
+        };
+        journal.clear();
+        if (c.fromVisible) {
+            panel->Show();
+        } else {
+            panel->Hide();
+        }
+        EXPECT_EQ(journal, c.journal);
+        EXPECT_EQ(panel->CurrentState(), c.phase);
+        EXPECT_EQ(visible->IsRunning(), c.phase == State::Visible && std::string(c.ask) == "Show");
+        EXPECT_EQ(hidden->IsRunning(), c.phase == State::Hidden && std::string(c.ask) == "Hide");
+        EXPECT_EQ(Blocks(*panel), c.phase == State::Visible && std::string(c.ask) == "Show");
+        EXPECT_EQ(log.Errors(), Strings{});
+        platform::DestroyImmediate(panel->GetSceneObject());
+    }
+}
+
+TEST_F(VizizozUIPanelTest, APanelDestroyedByItsVisibleOrHiddenStateGoesNoFurther) {
+    for (bool fromVisible : {true, false}) {
+        for (bool immediate : {true, false}) {
+            SCOPED_TRACE(std::string(fromVisible ? "the visible state" : "the hidden state") +
+                         (immediate ? ", DestroyImmediate" : ", Destroy"));
+            log.Clear();
+            VizizozUIPanel* panel = Make("P", Key("K"));
+            auto* visible = testing::NoteState::Make("Visible", &journal);
+            auto* hidden = testing::NoteState::Make("Hidden", &journal);
+            panel->_visible = visible;
+            panel->_hidden = hidden;
+            panel->InitializeIfNot();
+            if (!fromVisible) panel->Show();
+            platform::Ref<platform::SceneObject> object = panel->GetSceneObject();
+            (fromVisible ? visible : hidden)->enterHook = [object, immediate] {
+                if (immediate) {
+                    platform::DestroyImmediate(object.Get());
+                } else {
+                    platform::Destroy(object.Get());
+                }
+            };
+            if (fromVisible) {
+                panel->Show();
+            } else {
+                panel->Hide();
+            }
+            Step();
+            EXPECT_FALSE(object);
+            EXPECT_EQ(log.Errors(), Strings{});
+            for (testing::NoteState* state : {visible, hidden})
+                if (state->IsRunning()) state->CheckoutExit();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace varnel
