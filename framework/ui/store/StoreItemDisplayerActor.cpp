@@ -1,6 +1,7 @@
 #include "framework/ui/store/StoreItemDisplayerActor.h"
 
 #include "framework/mains/RootMachineSlots.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Log.h"
 #include "platform/core/RefMap.h"
 
@@ -115,12 +116,17 @@ void StoreItemDisplayerActor::Stop() {
     CheckoutStop();
 }
 
-void StoreItemDisplayerActor::OnHoverFlagChanged(const bool& hovered) { ApplyHover(hovered); }
+// The flag as it is now: a listener heard before this one may have changed it again.
+void StoreItemDisplayerActor::OnHoverFlagChanged(const bool&) { ApplyHover(IsHovered()); }
 
 void StoreItemDisplayerActor::ApplyHover(bool hovered) {
     IActorState* leave = (hovered ? _parallelNotHoverState : _parallelHoverState).State();
     IActorState* enter = (hovered ? _parallelHoverState : _parallelNotHoverState).State();
+    // A look's hook may destroy the tile: its memory stays until the switch is done.
+    platform::detail::EngineScope scope;
     if (leave && leave->IsRunning()) leave->CheckoutExit();
+    // The look's exit turned the flag back or destroyed the tile: that change has applied itself.
+    if (IsDestroyed() || IsHovered() != hovered) return;
     if (enter && !enter->IsRunning()) enter->CheckoutEnter(this);
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/foundation/pools/GeneralScriptableObjectPool.h"
+#include "framework/states/tests/StateTestSupport.h"
 #include "framework/ui/store/DisplayerBlackboards.h"
 #include "framework/ui/store/StoreDisplayerHandlers.h"
 #include "framework/ui/store/StoreDisplayerStates.h"
@@ -178,6 +180,37 @@ TEST_F(DisplayerTest, TheSetOperationsReachAnyLookAtOnce) {
     EXPECT_EQ(Look(*actor), "Selected");
     actor->SetNotObtainable();
     EXPECT_EQ(Look(*actor), "NotObtainable");
+}
+
+TEST_F(DisplayerTest, AHoverTurnedBackFromTheLookBeingSwitchedLeavesTheLookTheFlagNames) {
+    using testing::HookComponent;
+    // The hovered flag turns true; the not-hover look's exit or the hover look's entry turns it
+    // back at once.
+    for (bool fromExit : {true, false}) {
+        SCOPED_TRACE(fromExit ? "from the not-hover look's exit" : "from the hover look's entry");
+        log.Clear();
+        auto journal = std::make_shared<std::vector<std::string>>();
+        StoreItemDisplayerActor* actor = Tile(1);
+        HookComponent* hover = HookComponent::Make("Hover", journal);
+        HookComponent* notHover = HookComponent::Make("NotHover", journal);
+        actor->_parallelHoverState.MonoState = hover;
+        actor->_parallelNotHoverState.MonoState = notHover;
+        actor->InitializeIfNot();
+        actor->Begin();
+        ASSERT_TRUE(notHover->IsRunning());
+        IVariable<bool>* flag = hovered->Get(*tile.board);
+        (fromExit ? notHover->exitHook : hover->enterHook) = [flag] { flag->SetValue(false); };
+        journal->clear();
+        flag->SetValue(true);
+        EXPECT_FALSE(flag->Value());
+        EXPECT_TRUE(notHover->IsRunning());
+        EXPECT_FALSE(hover->IsRunning());
+        EXPECT_EQ(*journal, fromExit ? (std::vector<std::string>{"exit NotHover", "enter NotHover"})
+                                     : (std::vector<std::string>{"exit NotHover", "enter Hover", "exit Hover",
+                                                                 "enter NotHover"}));
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{});
+        actor->Stop();
+    }
 }
 
 }  // namespace
