@@ -27,8 +27,11 @@ class InterfaceRef {
     InterfaceRef(std::nullptr_t) {}
     // The item is the caller's and alive now (a destroyed engine object keeps its memory until the
     // outermost engine call returns), so its type can be read.
-    InterfaceRef(I* item)
-        : _item(item), _object(InterfaceCast<Object>(item)), _isObject(_object.Get() != nullptr) {
+    InterfaceRef(I* item) : _item(item) {
+        // An engine object destroyed already is still one: its handle reads absent at once.
+        Object* object = InterfaceCast<Object>(item);
+        _isObject = object != nullptr;
+        _object = object;
         if (item && !_isObject) {
             if (const auto* token = InterfaceCast<const LifetimeToken>(item)) {
                 _token = detail::OwnerWatch(token->WatchBlock());

@@ -10,6 +10,7 @@
 #include "framework/states/ActorStateMachine.h"
 #include "framework/states/tests/StateTestSupport.h"
 #include "platform/objects/DataAsset.h"
+#include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/testing/WorldFixture.h"
 
@@ -444,6 +445,63 @@ TEST_F(ActorStateMachineRequestTest, TheTargetStateIsWhereTheMachineIsHeadingFro
     a.exitHook = [&] { seen = Label(machine.TargetState()); };
     machine.Finish();
     EXPECT_EQ(seen, "none");
+}
+
+TEST_F(ActorStateMachineRequestTest, AStateDestroyedWhileTheMachineSwitchesIsNeitherEnteredNorLeftAgain) {
+    using testing::HookComponent;
+    enum class Victim { Old, New };
+    for (RequestFrom from : {RequestFrom::OldExit, RequestFrom::TransitionListener, RequestFrom::NewEntry}) {
+        for (Victim victim : {Victim::Old, Victim::New}) {
+            for (bool immediate : {true, false}) {
+                SCOPED_TRACE(TextOf(from) +
+                             (victim == Victim::Old ? " destroys the old state" : " destroys the new state") +
+                             (immediate ? " at once" : " later"));
+                log.Clear();
+                journal->clear();
+                HookComponent* oldState = HookComponent::Make("Old", journal);
+                HookComponent* newState = HookComponent::Make("New", journal);
+                ActorStateMachine local;
+                local.onStateTransition().Add(
+                    nullptr, 1,
+                    [this](IActorState*, IActorState*, IActorStateTransition*) { Fire(listenerHook); });
+                local.Initialize({}, pool);
+                local.Start(nullptr, oldState);
+                platform::Ref<platform::SceneObject> object =
+                    (victim == Victim::Old ? oldState : newState)->GetSceneObject();
+                Hook destroy = [object, immediate] {
+                    if (immediate) {
+                        platform::DestroyImmediate(object.Get());
+                    } else {
+                        platform::Destroy(object.Get());
+                    }
+                };
+                if (from == RequestFrom::OldExit) oldState->exitHook = destroy;
+                if (from == RequestFrom::TransitionListener) listenerHook = destroy;
+                if (from == RequestFrom::NewEntry) newState->enterHook = destroy;
+                journal->clear();
+                local.SetState(newState);
+                Step();
+                EXPECT_FALSE(object);
+                // The surviving state is current and runs; a destroyed new state leaves none current.
+                platform::Ref<platform::SceneObject> survivor =
+                    (victim == Victim::Old ? newState : oldState)->GetSceneObject();
+                ASSERT_TRUE(survivor);
+                EXPECT_EQ(local.CurrentState(),
+                          victim == Victim::Old ? static_cast<IActorState*>(newState) : nullptr);
+                if (victim == Victim::Old) {
+                    EXPECT_TRUE(newState->IsRunning());
+                } else {
+                    EXPECT_FALSE(oldState->IsRunning());
+                }
+                EXPECT_EQ(*journal, (from == RequestFrom::NewEntry || victim == Victim::Old || !immediate)
+                                        ? (Strings{"exit Old", "enter New"})
+                                        : Strings{"exit Old"});
+                EXPECT_EQ(log.Errors(), Strings{});
+                local.Finish();
+                EXPECT_EQ(log.Errors(), Strings{});
+            }
+        }
+    }
 }
 
 }  // namespace

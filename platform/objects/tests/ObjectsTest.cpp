@@ -8,6 +8,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/InterfaceRef.h"
+#include "platform/core/Lifetime.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/Template.h"
 #include "platform/objects/Time.h"
@@ -104,6 +105,21 @@ TEST_F(ObjectsTest, ReachingThroughAnAbsentHandleIsANullReferenceNamingTheType) 
         EXPECT_THROW((void)**ref, NullReferenceError);
     }
     EXPECT_THROW((void)seen->Value(), NullReferenceError);
+}
+
+TEST_F(ObjectsTest, AnInterfaceHandleTakenFromAnObjectDestroyedInsideAnEngineCallReadsAbsent) {
+    // Its memory lives until the outermost call returns; a handle taken meanwhile must not keep
+    // the bare pointer past that.
+    InterfaceRef<IHealth> late;
+    {
+        detail::EngineScope scope;
+        auto* health = SceneObject::Create("o")->AddComponent<Health>();
+        DestroyImmediate(health->GetSceneObject());
+        late = health;
+        EXPECT_EQ(late.Get(), nullptr);
+    }
+    EXPECT_EQ(late.Get(), nullptr);
+    EXPECT_FALSE(late);
 }
 
 TEST_F(ObjectsTest, DestroyImmediateTakesChildrenAndComponents) {

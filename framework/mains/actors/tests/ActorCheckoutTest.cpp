@@ -273,5 +273,56 @@ TEST_F(ActorCheckoutTest, AnAssetStateLeftByTheStopIsEnteredAgainByABeginFromIts
     }
 }
 
+TEST_F(ActorCheckoutTest, ARunningStateDestroyedByAnEarlierOneDuringAWalkIsPassedOver) {
+    for (const auto& [variant, make] : Variants()) {
+        for (bool duringBegin : {true, false}) {
+            for (bool immediate : {true, false}) {
+                SCOPED_TRACE(std::string(variant) + (duringBegin ? " from R1's entry" : " from R1's exit") +
+                             (immediate ? ", DestroyImmediate" : ", Destroy"));
+                log.Clear();
+                Actor* actor = make(*this);
+                actor->InitializeIfNot();
+                if (!duringBegin) actor->Begin();
+                platform::Ref<SceneObject> object = second->GetSceneObject();
+                testing::Hook destroy = [object, immediate] {
+                    if (immediate) {
+                        platform::DestroyImmediate(object.Get());
+                    } else {
+                        platform::Destroy(object.Get());
+                    }
+                };
+                (duringBegin ? first->enterHook : first->exitHook) = destroy;
+                journal->clear();
+                if (duringBegin) {
+                    actor->Begin();
+                } else {
+                    actor->Stop();
+                }
+                Step();
+                EXPECT_FALSE(object);
+                // A deferred destruction lets R2 take its turn before it goes.
+                const bool r2Reached = !immediate;
+                Strings expected = duringBegin ? Strings{"enter R1"} : Strings{"exit R1"};
+                if (r2Reached) expected.push_back(duringBegin ? "enter R2" : "exit R2");
+                expected.push_back(duringBegin ? "begin event" : "stop event");
+                EXPECT_EQ(*journal, expected);
+                EXPECT_EQ(first->IsRunning(), duringBegin);
+                EXPECT_EQ(actor->IsRunning(), duringBegin);
+                // The next stop or begin passes over the state that went.
+                journal->clear();
+                if (duringBegin) {
+                    actor->Stop();
+                } else {
+                    actor->Begin();
+                }
+                EXPECT_EQ(*journal, duringBegin ? (Strings{"exit R1", "stop event"})
+                                                : (Strings{"enter R1", "begin event"}));
+                EXPECT_EQ(log.Errors(), Strings{});
+                platform::DestroyImmediate(actor->GetSceneObject());
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace varnel
