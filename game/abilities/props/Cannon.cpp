@@ -76,6 +76,12 @@ void CannonOccupiedState::OnBBMainExit() {
 }
 
 void CannonOccupiedState::OnLaunchButtonClicked() {
+    // Only the player still in the cannon is launched: a tap from inside a launch's changes may
+    // come after that launch let the player go, or after the player took another host.
+    if (!props::HoldsPlayer(Main())) {
+        props::Release(Main(), *_agentConditionData);
+        return;
+    }
     CannonDataSet& data = *_cannonData;
     if (platform::AudioSource* source = data.AudioSource()) source->PlayOneShot(data.FireSound());
     props::SetActive(data._cannonCanvas, false);
@@ -90,6 +96,12 @@ void CannonOccupiedState::OnLaunchButtonClicked() {
     if (!player) return;
     if (auto* disable = player->TryGetDataSet<varnel::RodiDisableReceiverDataSet>())
         disable->SetActiveDisablePrefab(data.LaunchDisablePrefab());
+    // A listener of the flight disable may have let the player go, made it take another host or
+    // launched it with a tap of its own: the flight is not this launch's any more.
+    if (!props::HoldsPlayer(Main())) {
+        props::Release(Main(), *_agentConditionData);
+        return;
+    }
     platform::Transform* moved = player->MovementTransform();
     if (moved) moved->SetPosition(at);
     if (platform::Rigidbody* body = _playerRb.Get()) {
@@ -102,8 +114,7 @@ void CannonOccupiedState::OnLaunchButtonClicked() {
     if (auto* character = player->TryGetDataSet<CharacterDataSet>())
         if (platform::Collider* collider = character->Collider.Get()) collider->SetEnabled(true);
     Launch();
-    if (possession) possession->SetHostMain(nullptr);
-    _agentConditionData->SetOccupied(false);
+    props::Release(Main(), *_agentConditionData);
 }
 
 void CannonOccupiedState::Launch() {

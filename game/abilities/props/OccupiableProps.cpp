@@ -45,6 +45,17 @@ void BlowApart(platform::SceneObject& parent, float force, const platform::Vecto
         body->AddExplosionForce(force, at, 3.0f, 1.0f, platform::ForceMode::Impulse);
 }
 
+bool HoldsPlayer(const varnel::IMainBehaviour* prop) {
+    QVPlayerDataSet* possession = PlayerData();
+    return !possession || possession->HostMain() == prop;
+}
+
+void Release(const varnel::IMainBehaviour* prop, AgentConditionData& condition) {
+    QVPlayerDataSet* possession = PlayerData();
+    if (possession && possession->HostMain() == prop) possession->SetHostMain(nullptr);
+    condition.SetOccupied(false);
+}
+
 }  // namespace props
 
 void HostAttributes::Install(varnel::IMainBehaviour& main) {

@@ -36,6 +36,11 @@ void SetMaterial(const std::vector<platform::Ref<platform::MeshRenderer>>& rende
                  platform::Material* material);
 // Adds the explosion force to every active rigid body below the parent.
 void BlowApart(platform::SceneObject& parent, float force, const platform::Vector3& at);
+// Whether the player is still in the prop: a listener of what the prop does may have let it go or
+// made it take another host. A player without possession data counts as in it.
+bool HoldsPlayer(const varnel::IMainBehaviour* prop);
+// Lets go of the player only when it is still in the prop, then of the prop's occupation.
+void Release(const varnel::IMainBehaviour* prop, AgentConditionData& condition);
 }  // namespace props
 
 // The attributes that the player's occupy effects copy into a host; the three multipliers start

@@ -117,11 +117,9 @@ void VendingMachineOccupiedState::ThrowSodaCan() {
 }
 
 void VendingMachineOccupiedState::Release() {
-    // Only the player still in this machine is let go: a tap from inside the last can's feedback
-    // has released it already, and the player may have taken another host since.
-    QVPlayerDataSet* possession = props::PlayerData();
-    if (possession && possession->HostMain() == Main()) possession->SetHostMain(nullptr);
-    _agentConditionData->SetOccupied(false);
+    // A tap from inside the last can's feedback has released the player already, and it may have
+    // taken another host since.
+    props::Release(Main(), *_agentConditionData);
 }
 
 }  // namespace qv

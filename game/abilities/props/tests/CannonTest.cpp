@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "game/abilities/props/Cannon.h"
 #include "game/abilities/props/tests/PropsWorld.h"
+#include "platform/core/LifetimeToken.h"
 #include "platform/physics/Physics.h"
 
 namespace qv {
@@ -115,6 +118,95 @@ TEST_F(CannonTest, EachOccupationLaunchesOncePerClick) {
         button->onClick().Raise();
         EXPECT_EQ(source->OneShotCount(), round) << "a click after leaving launches nothing";
     }
+}
+
+// A listener of the launch's own changes (the flight disable given to the player, an earlier
+// listener of the release, the cannon's "Occupied" tag going) releases the player, takes another
+// host or taps launch again: the player leaves the cannon once, a host taken stays the host, and a
+// player no longer in the cannon is not flung from it.
+TEST_F(CannonTest, ALaunchChangedByItsOwnListenersReleasesThePlayerOnceAndLeavesAHostTakenStanding) {
+    enum class Hook { Disable, Release, Tag };
+    enum class Act { Release, Take, Tap, TapAndTakeAsLetGo };
+    struct Case {
+        const char* name;
+        Hook hook;
+        Act act;
+        bool flung;  // the player's body leaves the cannon on the flight
+    };
+    const Case cases[] = {
+        {"the flight disable releases the player", Hook::Disable, Act::Release, false},
+        {"the flight disable takes another host", Hook::Disable, Act::Take, false},
+        {"the flight disable taps launch again", Hook::Disable, Act::Tap, true},
+        {"the flight disable taps again and a host is taken as it lets go", Hook::Disable,
+         Act::TapAndTakeAsLetGo, true},
+        {"an earlier listener of the release releases the player", Hook::Release, Act::Release, true},
+        {"an earlier listener of the release takes another host", Hook::Release, Act::Take, true},
+        {"an earlier listener of the release taps launch again", Hook::Release, Act::Tap, true},
+        {"an earlier listener of the release taps again and a host is taken", Hook::Release,
+         Act::TapAndTakeAsLetGo, true},
+        {"the occupied tag going releases the player", Hook::Tag, Act::Release, true},
+        {"the occupied tag going takes another host", Hook::Tag, Act::Take, true},
+        {"the occupied tag going taps launch again", Hook::Tag, Act::Tap, true},
+        {"the occupied tag going taps again after a host was taken", Hook::Tag, Act::TapAndTakeAsLetGo, true},
+    };
+    Build();
+    QVMain* next = Main("Next");
+    platform::LifetimeToken token;
+    auto& disable = player->GetDataSet<varnel::RodiDisableReceiverDataSet>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Occupy();
+        playerBody->SetIsKinematic(true);
+        bool acted = false;
+        const std::function<void()> act = [&] {
+            if (acted) return;
+            acted = true;
+            if (c.act == Act::Release) PlayerData().SetHostMain(nullptr);
+            if (c.act == Act::Take) PlayerData().SetHostMain(next);
+            if (c.act == Act::Tap || c.act == Act::TapAndTakeAsLetGo) button->onClick().Raise();
+        };
+        switch (c.hook) {
+            case Hook::Disable:
+                disable.onActiveDisableChanged().Add(&token, "hook", [&](auto&&...) { act(); });
+                break;
+            case Hook::Release:
+                PlayerData().onMainHostChanged().Add(
+                    &token, "hook",
+                    [&](varnel::IMainBehaviour*, varnel::IMainBehaviour* old, varnel::IMainBehaviour*) {
+                        if (old == cannon) act();
+                    });
+                break;
+            case Hook::Tag:
+                cannon->onTagRemoved().Add(&token, "hook",
+                                           [&](varnel::MainBehaviour&, const std::string& tag) {
+                                               if (tag == "Occupied") act();
+                                           });
+                break;
+        }
+        int released = 0;
+        PlayerData().onMainHostChanged().Add(
+            &token, "released",
+            [&](varnel::IMainBehaviour*, varnel::IMainBehaviour* old, varnel::IMainBehaviour*) {
+                if (old != cannon) return;
+                if (++released == 1 && c.act == Act::TapAndTakeAsLetGo) PlayerData().SetHostMain(next);
+            });
+        button->onClick().Raise();
+        EXPECT_TRUE(acted);
+        EXPECT_EQ(released, 1);
+        const bool taken = c.act == Act::Take || c.act == Act::TapAndTakeAsLetGo;
+        EXPECT_EQ(PlayerData().HostMain(), taken ? next : nullptr);
+        EXPECT_FALSE(cannon->GetDataSet<AgentConditionData>().Occupied());
+        EXPECT_EQ(!playerBody->IsKinematic(), c.flung);
+        machine->Evaluate();
+        EXPECT_EQ(machine->StateMachine().CurrentState(), notOccupied);
+        disable.onActiveDisableChanged().Remove(&token, "hook");
+        PlayerData().onMainHostChanged().Remove(&token, "hook");
+        PlayerData().onMainHostChanged().Remove(&token, "released");
+        cannon->onTagRemoved().Remove(&token, "hook");
+        PlayerData().SetHostMain(nullptr);
+        disable.SetActiveDisablePrefab(nullptr);
+    }
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(CannonTest, ACannonWithoutMeshesLeavesTheJoystickPanel) {
