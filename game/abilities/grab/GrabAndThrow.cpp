@@ -7,6 +7,7 @@
 #include "game/agents/AgentPerceptionData.h"
 #include "game/agents/CharacterDataSet.h"
 #include "platform/core/InterfaceCast.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/RefMap.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/physics/IgnoredCollisions.h"
@@ -46,6 +47,9 @@ void GrabObjectDataSet::SetGrabber(varnel::IMainBehaviour* value) {
 }
 
 void GrabObjectDataSet::EvaluateAndSetCanBeGrabbed(bool value) {
+    // A listener may destroy the object and this data set with it: the scope keeps them until the
+    // refusal has let go of the grabber.
+    platform::detail::EngineScope scope;
     const bool old = _canBeGrabbed;
     const bool ready = DelegateCooldown();
     _canBeGrabbed = value;
@@ -213,6 +217,8 @@ void ObjectGrabberDataSet::OnInitializeData(varnel::IMainBehaviour* main) {
 }
 
 void ObjectGrabberDataSet::SetCanGrab(bool value) {
+    // A listener may destroy the grabber and this data set with it.
+    platform::detail::EngineScope scope;
     const bool old = _canGrab;
     _canGrab = value;
     if (old == value) return;
@@ -222,6 +228,7 @@ void ObjectGrabberDataSet::SetCanGrab(bool value) {
 }
 
 void ObjectGrabberDataSet::SetGrabbedObject(varnel::IMainBehaviour* value) {
+    platform::detail::EngineScope scope;
     varnel::IMainBehaviour* old = _grabbedObject.Get();
     _grabbedObject = value;
     if (old == value) return;

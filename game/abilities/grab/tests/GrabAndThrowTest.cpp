@@ -53,8 +53,9 @@ class GrabAndThrowTest : public platform::testing::WorldFixture {
         if (withHandling) Made<GrabHandlingState>(name + " Handling")->CheckoutEnter(grabber);
         return grabber;
     }
-    // A grabbable box with its state machine running; its internal cooldown lasts 3 s.
-    PooledAgent* Object(const std::string& name, Vector3 at) {
+    // A grabbable box with its state machine running; its internal cooldown lasts 3 s. The machine
+    // and its states stand on objects of their own, or below the box, going with it.
+    PooledAgent* Object(const std::string& name, Vector3 at, bool machineBelow = false) {
         platform::SceneObject* object = platform::SceneObject::Create(name);
         object->SetActive(false);
         object->GetTransform().SetPosition(at);
@@ -81,17 +82,22 @@ class GrabAndThrowTest : public platform::testing::WorldFixture {
         object->SetActive(true);
         main->InitializeIfNot();
         main->BeginIfNot();
-        auto* machine = Made<GrabObjectSMC>(name + " Machine");
+        platform::Transform* below = machineBelow ? &object->GetTransform() : nullptr;
+        auto* machine = MadeBelow<GrabObjectSMC>(name + " Machine", below);
         machine->_isManualUpdate = true;
-        machine->_initial.MonoState = Made<GrabObjectInitialState>(name + " Initial");
-        machine->_grabbed.MonoState = Made<GrabObjectGrabbedState>(name + " Grabbed");
-        auto* free = Made<GrabObjectNotGrabbedState>(name + " Free");
+        machine->_initial.MonoState = MadeBelow<GrabObjectInitialState>(name + " Initial", below);
+        machine->_grabbed.MonoState = MadeBelow<GrabObjectGrabbedState>(name + " Grabbed", below);
+        auto* free = MadeBelow<GrabObjectNotGrabbedState>(name + " Free", below);
         free->_detector = object->AddComponent<varnel::CollisionDetector>();
         machine->_notGrabbed.MonoState = free;
         machine->Initialize(nullptr);
         machine->CheckoutEnter(main);
         machine->Evaluate();
         return main;
+    }
+    template <class T>
+    static T* MadeBelow(const std::string& name, platform::Transform* parent) {
+        return platform::SceneObject::Create(name, parent)->AddComponent<T>();
     }
     static GrabObjectDataSet& Data(PooledAgent* object) { return object->GetDataSet<GrabObjectDataSet>(); }
     static ObjectGrabberDataSet& Hands(PooledAgent* grabber) {
@@ -374,6 +380,64 @@ TEST_F(GrabAndThrowTest, ThePairingAgreesAfterTheHandlingStateIsLeftOrEnteredAga
         EXPECT_TRUE(agrees(grabber, b));
         EXPECT_FALSE(grabber->ContainsTag("Grabbing"));
         handling->CheckoutExit();
+    }
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+// A listener of a grab change destroys the data's owner at once, outside a frame: the change ends
+// cleanly, reading nothing freed, and what it reports after that still goes out.
+TEST_F(GrabAndThrowTest, AListenerThatDestroysTheOwnerAtOnceLeavesTheGrabChangeToEndCleanly) {
+    using Journal = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        bool boxGoes;  // the box is the owner destroyed, else the grabber
+        // Subscribes the destroying listener and the journal, then runs the change.
+        std::function<void(PooledAgent*, PooledAgent*, const std::function<void()>&, Journal&)> run;
+        Journal heard;
+    };
+    const Case cases[] = {
+        {"the held object's change",
+         false,
+         [this](PooledAgent* grabber, PooledAgent* box, const std::function<void()>& destroy, Journal& j) {
+             Hands(grabber).onGrabbedObjectChanged().Add(&token, 1, [destroy](auto&&...) { destroy(); });
+             Hands(grabber).onGrabbedObjectChanged().Add(&token, 2,
+                                                         [&j](auto&&...) { j.push_back("later"); });
+             Data(box).SetGrabber(grabber);
+             Hands(grabber).SetGrabbedObject(box);
+         },
+         {"later"}},
+        {"the grab's permission",
+         false,
+         [this](PooledAgent* grabber, PooledAgent*, const std::function<void()>& destroy, Journal& j) {
+             Hands(grabber).onCanGrabChanged().Add(&token, 1, [destroy](auto&&...) { destroy(); });
+             Hands(grabber).onCanGrabChanged().Add(&token, 2, [&j](auto&&...) { j.push_back("later"); });
+             Hands(grabber).SetCanGrab(false);
+         },
+         {"later"}},
+        {"the held box's refusal",
+         true,
+         [this](PooledAgent* grabber, PooledAgent* box, const std::function<void()>& destroy, Journal& j) {
+             Detect(grabber, box);
+             Data(box).onCanBeGrabbedChanged().Add(&token, 1, [destroy](auto&&...) { destroy(); });
+             Data(box).onGrabberChanged().Add(&token, 2, [&j](auto&&...) { j.push_back("let go"); });
+             Data(box).SetCanBeGrabbed(false);
+         },
+         {"let go"}},
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        x += 10;
+        const std::string name = c.name;
+        PooledAgent* grabber = Grabber(name, {x, 0.5f, 0}, false);
+        PooledAgent* box = Object(name + " Box", {x + 1, 0.5f, 0}, true);
+        platform::SceneObject* owner = (c.boxGoes ? box : grabber)->GetSceneObject();
+        const platform::Ref<platform::SceneObject> alive(owner);
+        Journal journal;
+        c.run(
+            grabber, box, [owner] { platform::DestroyImmediate(owner); }, journal);
+        EXPECT_FALSE(alive) << "gone with its owner";
+        EXPECT_EQ(journal, c.heard);
     }
     EXPECT_TRUE(log.Errors().empty());
 }
