@@ -8,6 +8,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/InterfaceCast.h"
 #include "platform/core/JoinedLogLine.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Log.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Time.h"
@@ -78,9 +79,7 @@ bool RodiOccupiableSlotDataSet::IsSlotOccupied(const std::string& slotID) const 
 
 bool RodiOccupiableSlotDataSet::IsSlotOccupiedByOccupier(const GenericKey& slotKey,
                                                          const RodiSlotOccupierDataSet& occupier) const {
-    auto found = _slotIDToOccupiableDictionary.find(slotKey.ID());
-    return found != _slotIDToOccupiableDictionary.end() && found->second.Occupier &&
-           found->second.Occupier->PrefabID() == occupier.PrefabID();
+    return IsSlotOccupiedByID(slotKey.ID(), occupier.PrefabID());
 }
 
 const OccupationInfo& RodiOccupiableSlotDataSet::GetOccupation(const GenericKey& slotKey) const {
@@ -149,6 +148,24 @@ void RodiOccupiableSlotDataSet::FillSetByOccupiersInRequiredSlots(
     }
 }
 
+bool RodiOccupiableSlotDataSet::HeldBy(const std::string& slotID,
+                                       const RodiSlotOccupierDataSet* holder) const {
+    auto found = _slotIDToOccupiableDictionary.find(slotID);
+    return (found == _slotIDToOccupiableDictionary.end() ? nullptr : found->second.Occupier) == holder;
+}
+
+bool RodiOccupiableSlotDataSet::IsSlotOccupiedByID(const std::string& slotID,
+                                                   const std::string& occupierID) const {
+    auto found = _slotIDToOccupiableDictionary.find(slotID);
+    return found != _slotIDToOccupiableDictionary.end() && found->second.Occupier &&
+           found->second.Occupier->PrefabID() == occupierID;
+}
+
+bool RodiOccupiableSlotDataSet::IsRegistered(const std::string& occupierID) const {
+    RodiSlotOccupierDataSet* occupier = nullptr;
+    return TryGetOccupier(occupierID, occupier);
+}
+
 bool RodiOccupiableSlotDataSet::DropSlotOfOccupier(const std::string& occupierID, const std::string& slotID) {
     auto slots = _occupierIDToSlotIDsDictionary.find(occupierID);
     if (slots == _occupierIDToSlotIDsDictionary.end() || slots->second.empty()) return false;
@@ -164,6 +181,9 @@ bool RodiOccupiableSlotDataSet::DropSlotOfOccupier(const std::string& occupierID
 }
 
 void RodiOccupiableSlotDataSet::BeginOccupation(RodiSlotOccupierDataSet& occupier) {
+    // A listener may destroy the body, the claimant or the holder it takes over from: the scope
+    // keeps them, and the intents walked here, until the claims are told.
+    platform::detail::EngineScope scope;
     const std::string& occupierID = occupier.PrefabID();
     for (const OccupationIntentInfo& intent : occupier.OccupiedSlots()) {
         const std::string slotID = intent.ID();
@@ -200,9 +220,12 @@ void RodiOccupiableSlotDataSet::BeginOccupation(RodiSlotOccupierDataSet& occupie
         } else {
             _onClaimSlot.Raise(Main(), intent, current);
         }
-        _onSlotOccupationChanged.Raise(Main(), previous, current);
-        if (previousRemoved) _onOccupierRemoved.Raise(Main(), previous.Occupier);
-        if (added) _onOccupierAdded.Raise(Main(), &occupier);
+        // A listener may claim or release meanwhile: what a nested change has told over is not told
+        // again, and the claims of the later intents go on.
+        if (HeldBy(slotID, &occupier)) _onSlotOccupationChanged.Raise(Main(), previous, current);
+        if (previousRemoved && !IsRegistered(previous.Occupier->PrefabID()))
+            _onOccupierRemoved.Raise(Main(), previous.Occupier);
+        if (added && HeldBy(slotID, &occupier)) _onOccupierAdded.Raise(Main(), &occupier);
     }
 }
 
@@ -216,6 +239,8 @@ void RodiOccupiableSlotDataSet::BeginOccupation(MainBehaviour& main) {
 }
 
 void RodiOccupiableSlotDataSet::ReleaseSlot(const GenericKey& slotKey) {
+    // A listener may destroy the body or the holder before the release is told whole.
+    platform::detail::EngineScope scope;
     const std::string slotID = slotKey.ID();
     const OccupationInfo info = GetOccupation(slotKey);
     platform::WriteJoinedLogLine(platform::LogLevel::Message, nullptr, "Releasing slot ", slotID);
@@ -226,8 +251,9 @@ void RodiOccupiableSlotDataSet::ReleaseSlot(const GenericKey& slotKey) {
         platform::WriteJoinedLogLine(platform::LogLevel::Message, nullptr, "Removed occupier completely ",
                                      holderID);
     _onReleaseSlot.Raise(Main(), info);
-    _onSlotOccupationChanged.Raise(Main(), info, OccupationInfo{});
-    if (removed) _onOccupierRemoved.Raise(Main(), info.Occupier);
+    // A listener that claims the slot again has told the slot's change itself.
+    if (HeldBy(slotID, nullptr)) _onSlotOccupationChanged.Raise(Main(), info, OccupationInfo{});
+    if (removed && !IsRegistered(holderID)) _onOccupierRemoved.Raise(Main(), info.Occupier);
 }
 
 void RodiOccupiableSlotDataSet::ReleaseSlotIfOccupied(const GenericKey& slotKey) {
@@ -236,6 +262,8 @@ void RodiOccupiableSlotDataSet::ReleaseSlotIfOccupied(const GenericKey& slotKey)
 
 void RodiOccupiableSlotDataSet::ReleaseOccupation(const std::string& occupierID) {
     platform::Log::Message("ReleaseSlotsOfPrefab");
+    // Keeps the occupier's intents walked here though a release's listener destroys it.
+    platform::detail::EngineScope scope;
     RodiSlotOccupierDataSet* occupier = nullptr;
     if (!TryGetOccupier(occupierID, occupier)) {
         platform::Log::Error("Could not found occupier = " + occupierID);
@@ -244,7 +272,10 @@ void RodiOccupiableSlotDataSet::ReleaseOccupation(const std::string& occupierID)
     for (const OccupationIntentInfo& intent : occupier->OccupiedSlots()) {
         auto held = _slotIDToOccupiableDictionary.find(intent.ID());
         if (held == _slotIDToOccupiableDictionary.end() || !held->second.Occupier) continue;
-        if (held->second.Occupier->PrefabID() == occupierID) ReleaseSlot(*intent.SlotKey);
+        if (held->second.Occupier->PrefabID() != occupierID) continue;
+        ReleaseSlot(*intent.SlotKey);
+        // A listener that began the same occupant's claims again made the request that stands.
+        if (IsSlotOccupiedByID(intent.ID(), occupierID)) return;
     }
 }
 

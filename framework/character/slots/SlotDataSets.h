@@ -135,6 +135,10 @@ class RodiOccupiableSlotDataSet : public MBDataSet<RodiOccupiableSlotDataSet>,
     void OnInitializeData(IMainBehaviour* main) override;
 
   private:
+    // The slot's holder is this one; nullptr for a free slot.
+    bool HeldBy(const std::string& slotID, const RodiSlotOccupierDataSet* holder) const;
+    bool IsSlotOccupiedByID(const std::string& slotID, const std::string& occupierID) const;
+    bool IsRegistered(const std::string& occupierID) const;
     // Drops the slot from the holder's list; true when the holder now holds nothing and is gone.
     bool DropSlotOfOccupier(const std::string& occupierID, const std::string& slotID);
 

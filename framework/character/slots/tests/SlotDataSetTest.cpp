@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "framework/character/slots/tests/SlotWorld.h"
+#include "platform/core/Ref.h"
+#include "platform/objects/Objects.h"
 #include "platform/testing/LogCapture.h"
 
 namespace varnel {
@@ -121,6 +125,247 @@ TEST_F(SlotDataSetTest, OutsidePlayAMainBecomesAnInitialOccupierThatClaimsAtInit
     testing::StillActor* character = OccupierMain("Other", {});
     MBDataSetManifest::InstallData(*character, fresh);
     EXPECT_TRUE(fresh.IsSlotOccupied("Head"));
+}
+
+// A listener claims or releases while a claim or release is under way: the request made last
+// stands, and no change is told twice or after a later one overtook it.
+TEST_F(SlotDataSetTest, AClaimOrReleaseAskedFromAListenerStandsAndNothingIsToldTwice) {
+    struct Case {
+        const char* event;
+        bool release;     // X gives back A and B, else X takes A over from Y and claims B
+        const char* act;  // what the listener does, once
+        const char* a;    // A's holder afterwards
+        const char* b;
+        Journal heard;
+    };
+    const Case cases[] = {
+        {"override",
+         false,
+         "release A",
+         "nobody",
+         "X",
+         {"override A Y>X", "[release A]", "release A X", "changed A X>nobody", "removed X", "removed Y",
+          "claim B X", "changed B nobody>X", "added X"}},
+        {"claim",
+         false,
+         "release X",
+         "nobody",
+         "nobody",
+         {"override A Y>X", "changed A Y>X", "removed Y", "added X", "claim B X", "[release X]",
+          "release A X", "changed A X>nobody", "release B X", "changed B X>nobody", "removed X"}},
+        {"changed",
+         false,
+         "begin Z",
+         "Z",
+         "X",
+         {"override A Y>X", "changed A Y>X", "[begin Z]", "override A X>Z", "changed A X>Z", "removed X",
+          "added Z", "removed Y", "claim B X", "changed B nobody>X", "added X"}},
+        {"removed",
+         false,
+         "begin Z",
+         "Z",
+         "X",
+         {"override A Y>X", "changed A Y>X", "removed Y", "[begin Z]", "override A X>Z", "changed A X>Z",
+          "removed X", "added Z", "claim B X", "changed B nobody>X", "added X"}},
+        {"added",
+         false,
+         "release X",
+         "nobody",
+         "X",
+         {"override A Y>X", "changed A Y>X", "removed Y", "added X", "[release X]", "release A X",
+          "changed A X>nobody", "removed X", "claim B X", "changed B nobody>X", "added X"}},
+        {"release",
+         true,
+         "begin X",
+         "X",
+         "X",
+         {"release A X", "[begin X]", "claim A X", "changed A nobody>X"}},
+        {"release",
+         true,
+         "release X",
+         "nobody",
+         "nobody",
+         {"release A X", "[release X]", "release B X", "changed B X>nobody", "removed X",
+          "changed A X>nobody"}},
+        {"changed",
+         true,
+         "begin Z",
+         "Z",
+         "nobody",
+         {"release A X", "changed A X>nobody", "[begin Z]", "claim A Z", "changed A nobody>Z", "added Z",
+          "release B X", "changed B X>nobody", "removed X"}},
+        {"removed",
+         true,
+         "begin X",
+         "X",
+         "X",
+         {"release A X", "changed A X>nobody", "release B X", "changed B X>nobody", "removed X", "[begin X]",
+          "claim A X", "changed A nobody>X", "added X", "claim B X", "changed B nobody>X"}},
+    };
+    platform::testing::LogCapture log;
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.event) + (c.release ? " of a release, " : " of a claim, ") + c.act);
+        auto& body = Keep<RodiOccupiableSlotDataSet>();
+        MBDataSetManifest::InstallData(*OccupierMain("Body" + std::to_string(++round), {}), body);
+        RodiSlotOccupierDataSet& x = Occupier("X", {{"A", 5}, {"B", 5}});
+        RodiSlotOccupierDataSet& z = Occupier("Z", {{"A", 9}});
+        body.BeginOccupation(c.release ? x : Occupier("Y", {{"A", 5}}));
+        Journal heard;
+        auto id = [](const RodiSlotOccupierDataSet* o) { return o ? o->PrefabID() : std::string("nobody"); };
+        const std::string act = c.act;
+        bool done = false;
+        auto request = [&](auto&&...) {
+            if (std::exchange(done, true)) return;
+            heard.push_back("[" + act + "]");
+            if (act == "release A") body.ReleaseSlot(*SlotKey("A"));
+            if (act == "release X") body.ReleaseOccupation("X");
+            if (act == "begin Z") body.BeginOccupation(z);
+            if (act == "begin X") body.BeginOccupation(x);
+        };
+        const std::string event = c.event;
+        body.onOverrideClaimSlot().Add(
+            &owner, 2,
+            [&](IMainBehaviour*, const OccupationIntentInfo& intent, const OccupationInfo& was,
+                const OccupationInfo& now) {
+                heard.push_back("override " + intent.ID() + " " + id(was.Occupier) + ">" + id(now.Occupier));
+            });
+        body.onClaimSlot().Add(
+            &owner, 2, [&](IMainBehaviour*, const OccupationIntentInfo& intent, const OccupationInfo& now) {
+                heard.push_back("claim " + intent.ID() + " " + id(now.Occupier));
+            });
+        body.onReleaseSlot().Add(&owner, 2, [&](IMainBehaviour*, const OccupationInfo& was) {
+            heard.push_back("release " + was.ID() + " " + id(was.Occupier));
+        });
+        body.onSlotOccupationChanged().Add(
+            &owner, 2, [&](IMainBehaviour*, const OccupationInfo& was, const OccupationInfo& now) {
+                heard.push_back("changed " + (was.Occupier ? was : now).ID() + " " + id(was.Occupier) + ">" +
+                                id(now.Occupier));
+            });
+        body.onOccupierAdded().Add(&owner, 2, [&](IMainBehaviour*, RodiSlotOccupierDataSet* o) {
+            heard.push_back("added " + id(o));
+        });
+        body.onOccupierRemoved().Add(&owner, 2, [&](IMainBehaviour*, RodiSlotOccupierDataSet* o) {
+            heard.push_back("removed " + id(o));
+        });
+        // After the journal, so what the request tells comes after the event it answers.
+        if (event == "override") body.onOverrideClaimSlot().Add(&owner, 3, request);
+        if (event == "claim") body.onClaimSlot().Add(&owner, 3, request);
+        if (event == "release") body.onReleaseSlot().Add(&owner, 3, request);
+        if (event == "changed") body.onSlotOccupationChanged().Add(&owner, 3, request);
+        if (event == "added") body.onOccupierAdded().Add(&owner, 3, request);
+        if (event == "removed") body.onOccupierRemoved().Add(&owner, 3, request);
+        if (c.release) {
+            body.ReleaseOccupation("X");
+        } else {
+            body.BeginOccupation(x);
+        }
+        EXPECT_EQ(heard, c.heard);
+        auto holder = [&](const char* slot) {
+            return body.IsSlotOccupied(slot) ? id(body.GetOccupation(*SlotKey(slot)).Occupier) : "nobody";
+        };
+        EXPECT_EQ(holder("A"), c.a);
+        EXPECT_EQ(holder("B"), c.b);
+        std::unordered_set<std::string> holders{holder("A"), holder("B")};
+        holders.erase("nobody");
+        std::unordered_set<std::string> listed;
+        for (const RodiSlotOccupierDataSet* o : body.OccupierList()) EXPECT_TRUE(listed.insert(id(o)).second);
+        EXPECT_EQ(listed, holders) << "the occupier list holds the holders, once each";
+    }
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+// The slot data set and the occupiers' data sets stand on components of their own objects, so
+// destroying an object frees its data set.
+class OwnedSlotsTest : public testing::SlotWorld {
+  protected:
+    RodiOccupiableSlotDataSet& Body(const std::string& name) {
+        platform::SceneObject* object = platform::SceneObject::Create(name);
+        auto* body = object->AddComponent<testing::StillActor>();
+        object->AddComponent<RodiOccupiableSlotManifest>()->InstallManifestData(*body);
+        body->InitializeIfNot();
+        return body->GetDataSet<RodiOccupiableSlotDataSet>();
+    }
+    RodiSlotOccupierDataSet& Owned(const std::string& id, const std::vector<testing::Intent>& intents) {
+        platform::SceneObject* object = platform::SceneObject::Create(id);
+        auto* member = object->AddComponent<GOPoolMember>();
+        member->SetPrefabID(id);
+        auto* actor = object->AddComponent<testing::StillActor>();
+        actor->_poolMember = member;
+        auto* manifest = object->AddComponent<RodiSlotOccupierManifest>();
+        for (const testing::Intent& intent : intents)
+            manifest->_dataSet.DataSet._occupiedSlots.push_back(
+                {SlotKey(intent.slot), intent.priority, intent.optional});
+        manifest->InstallManifestData(*actor);
+        actor->InitializeIfNot();
+        return actor->GetDataSet<RodiSlotOccupierDataSet>();
+    }
+    // Adds the callback to the named event of the slot data set, under the given key.
+    void On(RodiOccupiableSlotDataSet& body, const std::string& event, int key,
+            std::function<void()> callback) {
+        auto call = [callback](auto&&...) { callback(); };
+        if (event == "override") body.onOverrideClaimSlot().Add(&owner, key, call);
+        if (event == "claim") body.onClaimSlot().Add(&owner, key, call);
+        if (event == "release") body.onReleaseSlot().Add(&owner, key, call);
+        if (event == "changed") body.onSlotOccupationChanged().Add(&owner, key, call);
+        if (event == "added") body.onOccupierAdded().Add(&owner, key, call);
+        if (event == "removed") body.onOccupierRemoved().Add(&owner, key, call);
+    }
+};
+
+// A listener destroys the body, the occupier that claims or gives back, or the holder it takes
+// over from, at once, outside a frame: the claim or release ends without reading freed memory,
+// and the listeners after it are still told.
+TEST_F(OwnedSlotsTest, AListenerThatDestroysAnOwnerAtOnceLeavesTheClaimOrReleaseToEndCleanly) {
+    struct Case {
+        const char* event;
+        bool release;      // X gives back A and B, else X takes A over from Y and claims B
+        const char* goes;  // "body", "X" or "Y"
+    };
+    const Case cases[] = {
+        {"override", false, "body"}, {"override", false, "X"},  {"override", false, "Y"},
+        {"claim", false, "body"},    {"claim", false, "X"},     {"changed", false, "body"},
+        {"changed", false, "X"},     {"changed", false, "Y"},   {"removed", false, "body"},
+        {"removed", false, "Y"},     {"added", false, "body"},  {"added", false, "X"},
+        {"release", true, "body"},   {"release", true, "X"},    {"changed", true, "body"},
+        {"changed", true, "X"},      {"removed", true, "body"}, {"removed", true, "X"},
+    };
+    platform::testing::LogCapture log;
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.event) + (c.release ? " of a release" : " of a claim") + ", " + c.goes);
+        const std::string n = std::to_string(++round);
+        RodiOccupiableSlotDataSet& body = Body("Body" + n);
+        RodiSlotOccupierDataSet& y = Owned("Y" + n, {{"A", 5}});
+        RodiSlotOccupierDataSet& x = Owned("X" + n, {{"A", 5}, {"B", 5}});
+        if (c.release) {
+            body.BeginOccupation(x);
+        } else {
+            body.BeginOccupation(y);
+        }
+        const std::string goes = c.goes;
+        platform::SceneObject* object = (goes == "body" ? body.Main()
+                                         : goes == "X"  ? x.Main()
+                                                        : y.Main())
+                                            ->GetSceneObject();
+        const platform::Ref<platform::SceneObject> alive(object);
+        bool done = false;
+        On(body, c.event, 1, [&done, object] {
+            if (std::exchange(done, true)) return;
+            platform::DestroyImmediate(object);
+        });
+        int later = 0;
+        On(body, c.event, 2, [&later] { ++later; });
+        if (c.release) {
+            body.ReleaseOccupation(x.PrefabID());
+        } else {
+            body.BeginOccupation(x);
+        }
+        EXPECT_TRUE(done);
+        EXPECT_FALSE(alive);
+        EXPECT_GE(later, 1) << "the listener after the destroying one is still told";
+    }
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 }  // namespace
