@@ -9,7 +9,9 @@
 #include "framework/mains/datasets/KespRelationDataSet.h"
 #include "platform/core/Errors.h"
 #include "platform/core/InterfaceCast.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Log.h"
+#include "platform/core/Ref.h"
 #include "platform/objects/Transform.h"
 
 namespace varnel {
@@ -87,8 +89,13 @@ bool RodiDelegatedMainRunnerDataSet::RequestStartMain(DMRRequestStartSendArgs ar
         child->SetConfiguredUpdateHandler(owner->ConfiguredUpdateHandler());
     child->InitializeIfNot();
 
+    // A listener may destroy the child: the scope keeps it until the start is done, and a child
+    // gone meanwhile is wired no further.
+    platform::detail::EngineScope scope;
+    const platform::Ref<MainBehaviour> alive(child);
     const DMREventArgs event{args.RequestID, Type(), args.MainID, child};
     _onStartMainConfirmed(event);
+    if (!alive) return false;
     for (const platform::Ref<RelationKey>& key : args.UsedToUserRelations)
         if (const RelationKey* live = key.Get())
             child->GetDataSet<KespRelationDataSet>().TryAddRelation(*live, *user);
@@ -96,6 +103,7 @@ bool RodiDelegatedMainRunnerDataSet::RequestStartMain(DMRRequestStartSendArgs ar
         if (const RelationKey* live = key.Get())
             user->GetDataSet<KespRelationDataSet>().TryAddRelation(*live, *child);
     _onDelegatePrepareInstanceDataBeforeStart(event);
+    if (!alive) return false;
 
     auto& used = child->GetDataSet<KespMainUsedMainDataSet>();
     used.SetUser(user);

@@ -10,6 +10,7 @@
 #include "framework/mains/datasets/MBDataSetRegistry.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"
+#include "platform/testing/LogCapture.h"
 
 namespace varnel {
 namespace {
@@ -272,6 +273,23 @@ TEST_F(RunnerTest, TheInspectorTestRunsUnderTestingByTheTemplatesName) {
     EXPECT_EQ(journal[0], "cancel Testing Default Fall");
 }
 #endif
+
+// A listener of the start destroys the new child at once, outside a frame: the start ends without
+// reading freed memory and leaves no child listed.
+TEST_F(RunnerTest, AStartListenerThatDestroysTheChildAtOnceLeavesNoChildRunning) {
+    platform::testing::LogCapture log;
+    for (auto* event : {&runner.onStartMainConfirmed(), &runner.onDelegatePrepareInstanceDataBeforeStart()}) {
+        SCOPED_TRACE(event == &runner.onStartMainConfirmed() ? "confirmed" : "prepare");
+        event->Add(&owner, 9, [](const DMREventArgs& args) {
+            platform::DestroyImmediate(args.Instance->GetSceneObject());
+        });
+        EXPECT_FALSE(Start(blast));
+        event->Remove(&owner, 9);
+        EXPECT_TRUE(Running().empty());
+        EXPECT_FALSE(dictionary.ContainsKey("Blast"));
+    }
+    EXPECT_TRUE(log.Errors().empty());
+}
 
 }  // namespace
 }  // namespace varnel
