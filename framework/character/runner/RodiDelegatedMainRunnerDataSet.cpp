@@ -9,6 +9,7 @@
 #include "framework/mains/datasets/KespRelationDataSet.h"
 #include "platform/core/Errors.h"
 #include "platform/core/InterfaceCast.h"
+#include "platform/core/InterfaceRef.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
@@ -65,6 +66,10 @@ bool RodiDelegatedMainRunnerDataSet::RequestStartMain(DMRRequestStartSendArgs ar
         platform::Log::Message("DMR: main " + args.MainID + " is not started while every child is stopped");
         return false;
     }
+    // A listener may destroy the user, and this runner with it, or the child: the scope keeps them
+    // until the start is done, and a start whose user or child is gone goes no further.
+    platform::detail::EngineScope scope;
+    const platform::InterfaceRef<IMainBehaviour> userAlive(user);
     RodiRunningMainDictionaryDataSet* dictionary = RunningDictionary();
     // The dictionary holds one child per main ID: a second start would lose the running one.
     if (dictionary && dictionary->ContainsKey(args.MainID)) {
@@ -73,7 +78,7 @@ bool RodiDelegatedMainRunnerDataSet::RequestStartMain(DMRRequestStartSendArgs ar
     }
     _newAbilityStartDelegateObj.DelegateObject = true;
     _onValidateMainStart(Type(), args.MainID, args.Prefab.Get(), _newAbilityStartDelegateObj);
-    if (!_newAbilityStartDelegateObj.DelegateObject) return false;
+    if (!_newAbilityStartDelegateObj.DelegateObject || !userAlive) return false;
 
     platform::SceneObject* object = args.Prefab.Get();
     if (!object) throw platform::NullReferenceError("DMR: no template to run for " + args.MainID);
@@ -89,13 +94,11 @@ bool RodiDelegatedMainRunnerDataSet::RequestStartMain(DMRRequestStartSendArgs ar
         child->SetConfiguredUpdateHandler(owner->ConfiguredUpdateHandler());
     child->InitializeIfNot();
 
-    // A listener may destroy the child: the scope keeps it until the start is done, and a child
-    // gone meanwhile is wired no further.
-    platform::detail::EngineScope scope;
-    const platform::Ref<MainBehaviour> alive(child);
+    const platform::Ref<MainBehaviour> childAlive(child);
+    const auto alive = [&] { return userAlive && childAlive; };
     const DMREventArgs event{args.RequestID, Type(), args.MainID, child};
     _onStartMainConfirmed(event);
-    if (!alive) return false;
+    if (!alive()) return false;
     for (const platform::Ref<RelationKey>& key : args.UsedToUserRelations)
         if (const RelationKey* live = key.Get())
             child->GetDataSet<KespRelationDataSet>().TryAddRelation(*live, *user);
@@ -103,7 +106,11 @@ bool RodiDelegatedMainRunnerDataSet::RequestStartMain(DMRRequestStartSendArgs ar
         if (const RelationKey* live = key.Get())
             user->GetDataSet<KespRelationDataSet>().TryAddRelation(*live, *child);
     _onDelegatePrepareInstanceDataBeforeStart(event);
-    if (!alive) return false;
+    if (!alive()) {
+        // Undoes the links made to the child.
+        if (userAlive) Release(child);
+        return false;
+    }
 
     auto& used = child->GetDataSet<KespMainUsedMainDataSet>();
     used.SetUser(user);

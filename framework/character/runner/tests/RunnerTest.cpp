@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "framework/character/runner/DMRStates.h"
+#include "framework/character/runner/RodiDMRManifest.h"
 #include "framework/character/runner/RodiDelegatedMainRunnerDataSet.h"
 #include "framework/character/runner/tests/RunnerWorld.h"
 #include "framework/mains/datasets/MBDataSetRegistry.h"
+#include "platform/core/Ref.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"
 #include "platform/testing/LogCapture.h"
@@ -287,6 +289,39 @@ TEST_F(RunnerTest, AStartListenerThatDestroysTheChildAtOnceLeavesNoChildRunning)
         event->Remove(&owner, 9);
         EXPECT_TRUE(Running().empty());
         EXPECT_FALSE(dictionary.ContainsKey("Blast"));
+    }
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+// A listener destroys the user, whose object carries the runner, at once, outside a frame, from
+// each of the runner's reports: the start or cancel ends without reading freed memory.
+TEST_F(RunnerTest, AListenerThatDestroysTheUserAtOnceLeavesTheStartOrCancelToEndCleanly) {
+    platform::testing::LogCapture log;
+    const char* events[] = {"validate", "confirmed", "prepare"};
+    for (const std::string event : events) {
+        SCOPED_TRACE(event);
+        platform::SceneObject* object = platform::SceneObject::Create("Owner " + event);
+        auto* owned = object->AddComponent<testing::RunnerUser>();
+        owned->pool = user->pool;
+        object->AddComponent<RodiDMRManifest>()->InstallManifestData(*owned);
+        owned->InitializeIfNot();
+        auto& dmr = owned->GetDataSet<RodiDelegatedMainRunnerDataSet>();
+        const platform::Ref<platform::SceneObject> alive(object);
+        auto destroy = [object](auto&&...) { platform::DestroyImmediate(object); };
+        if (event == "validate") dmr.onValidateMainStart().Add(&owner, 1, destroy);
+        if (event == "confirmed") dmr.onStartMainConfirmed().Add(&owner, 1, destroy);
+        if (event == "prepare") dmr.onDelegatePrepareInstanceDataBeforeStart().Add(&owner, 1, destroy);
+        if (event == "cancel") dmr.onMainCancelled().Add(&owner, 1, destroy);
+        if (event == "either") dmr.onMainCancelledOrFinished().Add(&owner, 1, destroy);
+        const bool started =
+            dmr.RequestStartMain(DMRRequestStartSendArgs{"Mind", "Walk", walk->Root(), {}, {}});
+        if (alive) {
+            EXPECT_TRUE(started);
+            dmr.RequestCancelMain("Stop", "Walk");
+        } else {
+            EXPECT_FALSE(started) << "no user to run the child for";
+        }
+        EXPECT_FALSE(alive);
     }
     EXPECT_TRUE(log.Errors().empty());
 }
