@@ -3,6 +3,8 @@
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/mains/MainBehaviour.h"
 #include "platform/core/InterfaceCast.h"
+#include "platform/core/InterfaceRef.h"
+#include "platform/core/Lifetime.h"
 
 namespace varnel {
 
@@ -20,12 +22,16 @@ void KespMainUsedMainDataSet::OnRemoveData(IMainBehaviour* main) {
 }
 
 void KespMainUsedMainDataSet::Checkout(UsedMainEvent& first, const std::string& eventID) {
+    // A listener may destroy the main and this data set with it: the scope keeps them until the
+    // checkout is told, and a main gone meanwhile is not stopped.
+    platform::detail::EngineScope scope;
     _isFinishedOrCancelled = true;
     GOPoolMember* member = _poolMember.Get();
     const MainUsedMainEventArgs args{eventID, Main(), member ? member->PrefabID() : std::string()};
+    const platform::InterfaceRef<IMainBehaviour> alive(Main());
     first(args);
     _onMainCancelOrFinish(args);
-    if (_stopOnFinish) {
+    if (_stopOnFinish && alive) {
         if (auto* behaviour = platform::InterfaceCast<MainBehaviour>(Main())) behaviour->StopIfNot();
     }
 }
@@ -39,6 +45,8 @@ void KespMainUsedMainDataSet::CheckoutMainCancelled(const std::string& eventID) 
 }
 
 void KespMainUsedMainDataSet::ForceCancelMain(const std::string& requestID) {
+    // The request's listener may destroy the main before the cancel is checked out.
+    platform::detail::EngineScope scope;
     _requestCancel(MainUsedMainRequestArgs{requestID});
     CheckoutMainCancelled(requestID);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,9 @@
 #include "framework/mains/datasets/KespMainUsedMainDataSet.h"
 #include "framework/mains/datasets/MBDataSetRegistry.h"
 #include "framework/mains/tests/SlotState.h"
+#include "platform/core/LifetimeToken.h"
+#include "platform/core/Ref.h"
+#include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
 
 namespace varnel {
@@ -73,6 +77,64 @@ TEST_F(UsedMainDataSetTest, ARemovedDataSetNoLongerHearsTheMainsBegins) {
     used.OnRemoveData(main);
     main->Begin();
     EXPECT_TRUE(used.IsFinishedOrCancelled());
+}
+
+// A used main that holds its data set, so the data set goes with the main's object.
+class OwningUsedMain : public platform::Cloneable<OwningUsedMain, MonoActor> {
+  public:
+    KespMainUsedMainDataSet used;
+};
+
+using UsedMainCheckoutTest = testing::JournalFixture;
+
+// A listener of a checkout destroys the main at once, outside a frame: the checkout ends without
+// reading freed memory, and what it reports after that still goes out.
+TEST_F(UsedMainCheckoutTest, AListenerThatDestroysTheMainAtOnceLeavesTheCheckoutToEndCleanly) {
+    struct Case {
+        const char* event;  // the event whose listener destroys the main
+        bool cancel;        // a forced cancel, else a finish
+        Strings heard;
+    };
+    const Case cases[] = {
+        {"request", true, {"cancelled", "either"}},
+        {"cancelled", true, {"cancelled", "either"}},
+        {"finished", false, {"finished", "either"}},
+        {"either", false, {"finished", "either"}},
+    };
+    platform::LifetimeToken owner;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        auto* object = platform::SceneObject::Create("Dash(1)");
+        object->AddComponent<GOPoolMember>()->SetPrefabID("Dash");
+        auto* main = object->AddComponent<OwningUsedMain>();
+        main->_overridePools = true;
+        KespMainUsedMainDataSet& used = main->used;
+        used._stopOnFinish = true;
+        MBDataSetRegistry<KespMainUsedMainDataSet>::AddData(*main, used);
+        main->InitializeIfNot();
+        main->Begin();
+        const platform::Ref<platform::SceneObject> alive(object);
+        const std::string event = c.event;
+        auto destroy = [object](auto&&...) { platform::DestroyImmediate(object); };
+        if (event == "request") used.requestCancel().Add(&owner, 1, destroy);
+        if (event == "cancelled") used.onMainCancelled().Add(&owner, 1, destroy);
+        if (event == "finished") used.onMainFinished().Add(&owner, 1, destroy);
+        if (event == "either") used.onMainCancelOrFinish().Add(&owner, 1, destroy);
+        Strings heard;
+        auto note = [&heard](const char* name) {
+            return [&heard, name](const MainUsedMainEventArgs&) { heard.push_back(name); };
+        };
+        used.onMainCancelled().Add(&owner, 2, note("cancelled"));
+        used.onMainFinished().Add(&owner, 3, note("finished"));
+        used.onMainCancelOrFinish().Add(&owner, 4, note("either"));
+        if (c.cancel) {
+            used.ForceCancelMain("Stop");
+        } else {
+            used.CheckoutMainFinished("Done");
+        }
+        EXPECT_FALSE(alive);
+        EXPECT_EQ(heard, c.heard);
+    }
 }
 
 }  // namespace

@@ -297,7 +297,7 @@ TEST_F(RunnerTest, AStartListenerThatDestroysTheChildAtOnceLeavesNoChildRunning)
 // each of the runner's reports: the start or cancel ends without reading freed memory.
 TEST_F(RunnerTest, AListenerThatDestroysTheUserAtOnceLeavesTheStartOrCancelToEndCleanly) {
     platform::testing::LogCapture log;
-    const char* events[] = {"validate", "confirmed", "prepare"};
+    const char* events[] = {"validate", "confirmed", "prepare", "cancel", "either"};
     for (const std::string event : events) {
         SCOPED_TRACE(event);
         platform::SceneObject* object = platform::SceneObject::Create("Owner " + event);
