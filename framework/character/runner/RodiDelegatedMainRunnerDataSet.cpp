@@ -72,10 +72,11 @@ bool RodiDelegatedMainRunnerDataSet::RequestStartMain(DMRRequestStartSendArgs ar
     const platform::InterfaceRef<IMainBehaviour> userAlive(user);
     RodiRunningMainDictionaryDataSet* dictionary = RunningDictionary();
     // The dictionary holds one child per main ID: a second start would lose the running one.
-    if (dictionary && dictionary->ContainsKey(args.MainID)) {
+    if ((dictionary && dictionary->ContainsKey(args.MainID)) || FindStarting(args.MainID)) {
         platform::Log::Error("DMR: main " + args.MainID + " is already running; start refused");
         return false;
     }
+    Starting starting(*this, args.MainID);
     _newAbilityStartDelegateObj.DelegateObject = true;
     _onValidateMainStart(Type(), args.MainID, args.Prefab.Get(), _newAbilityStartDelegateObj);
     if (!_newAbilityStartDelegateObj.DelegateObject || !userAlive) return false;
@@ -94,6 +95,7 @@ bool RodiDelegatedMainRunnerDataSet::RequestStartMain(DMRRequestStartSendArgs ar
         child->SetConfiguredUpdateHandler(owner->ConfiguredUpdateHandler());
     child->InitializeIfNot();
 
+    starting.Child = child;
     const platform::Ref<MainBehaviour> childAlive(child);
     const auto alive = [&] { return userAlive && childAlive; };
     const DMREventArgs event{args.RequestID, Type(), args.MainID, child};
@@ -122,22 +124,35 @@ bool RodiDelegatedMainRunnerDataSet::RequestStartMain(DMRRequestStartSendArgs ar
         placed.SetLocalEulerAngles({0, 0, 0});
         placed.SetLocalPosition({0, 0, 0});
     }
-    _startingChild = child;
-    _startingChildEnded = false;
     child->BeginIfNot();
-    _startingChild = nullptr;
+    starting.Unlink();
     // A child that ended during its own begin has been released already.
-    if (_startingChildEnded) return true;
+    if (starting.Ended) return true;
     if (RodiRunningMainListDataSet* list = RunningList()) list->Add(RunningMainRef(child));
     if (dictionary) dictionary->Set(args.MainID, RunningMainRef(child));
+    if (starting.CancelAsked && childAlive) used.ForceCancelMain(starting.CancelRequestID);
     return true;
+}
+
+RodiDelegatedMainRunnerDataSet::Starting* RodiDelegatedMainRunnerDataSet::FindStarting(
+    const std::string& mainID) const {
+    for (Starting* starting = _starting; starting; starting = starting->Outer())
+        if (starting->MainID == mainID) return starting;
+    return nullptr;
 }
 
 bool RodiDelegatedMainRunnerDataSet::RequestCancelMain(const std::string& requestID,
                                                        const std::string& mainID) {
     RodiRunningMainDictionaryDataSet* dictionary = RunningDictionary();
     RunningMainRef* entry = dictionary ? dictionary->TryGet(mainID) : nullptr;
-    if (!entry) return false;
+    if (!entry) {
+        // A child still starting is cancelled once it is listed, the last cancel asked standing.
+        Starting* starting = FindStarting(mainID);
+        if (!starting) return false;
+        starting->CancelAsked = true;
+        starting->CancelRequestID = requestID;
+        return true;
+    }
     IMainBehaviour* child = entry->Get();
     if (!child) {
         ReleaseUnended(*entry, requestID);
@@ -150,7 +165,8 @@ bool RodiDelegatedMainRunnerDataSet::RequestCancelMain(const std::string& reques
 void RodiDelegatedMainRunnerDataSet::End(const MainUsedMainEventArgs& args, bool cancelled) {
     IMainBehaviour* child = args.Instance;
     if (!child) return;
-    if (child == _startingChild) _startingChildEnded = true;
+    for (Starting* starting = _starting; starting; starting = starting->Outer())
+        if (starting->Child == child) starting->Ended = true;
     Release(child);
     Notify(DMREventArgs{args.EventID, Type(), args.MainID, child}, cancelled);
 }

@@ -147,10 +147,38 @@ class RodiDelegatedMainRunnerDataSet : public MBDataSet<RodiDelegatedMainRunnerD
     void Release(IMainBehaviour* child);
     void Notify(const DMREventArgs& args, bool cancelled);
 
+    // A start under way, from its validation to its listing, so a request for its main ID made
+    // meanwhile finds it: another start is refused, a cancel is taken once the child is listed, and
+    // a child that ended during its begin is not listed after. A start nested in another links to
+    // the outer one.
+    class Starting {
+      public:
+        Starting(RodiDelegatedMainRunnerDataSet& runner, const std::string& mainID)
+            : MainID(mainID), _runner(runner), _outer(runner._starting) {
+            runner._starting = this;
+        }
+        ~Starting() { Unlink(); }
+        Starting(const Starting&) = delete;
+        Starting& operator=(const Starting&) = delete;
+        void Unlink() {
+            if (_runner._starting == this) _runner._starting = _outer;
+        }
+        Starting* Outer() const { return _outer; }
+
+        const std::string& MainID;
+        IMainBehaviour* Child = nullptr;
+        bool Ended = false;
+        bool CancelAsked = false;
+        std::string CancelRequestID;
+
+      private:
+        RodiDelegatedMainRunnerDataSet& _runner;
+        Starting* _outer;
+    };
+    Starting* FindStarting(const std::string& mainID) const;
+
     RodiDelegateObject<bool> _newAbilityStartDelegateObj;
-    // The child between its begin and its listing, so an end during its begin is not listed after.
-    IMainBehaviour* _startingChild = nullptr;
-    bool _startingChildEnded = false;
+    Starting* _starting = nullptr;
     int _startHolds = 0;
     ValidateEvent _onValidateMainStart;
     RunnerEvent _onMainFinish;

@@ -326,5 +326,62 @@ TEST_F(RunnerTest, AListenerThatDestroysTheUserAtOnceLeavesTheStartOrCancelToEnd
     EXPECT_TRUE(log.Errors().empty());
 }
 
+// A listener of a start asks for the same main ID while the child is still starting: a cancel is
+// taken once the child is listed, so it ends cancelled once; a second start is refused like one
+// for a running child, and one child runs.
+TEST_F(RunnerTest, ARequestForTheMainIDBeingStartedWaitsForTheStartOrIsRefused) {
+    struct Case {
+        const char* event;
+        bool cancel;  // else a start
+        Journal heard;
+        std::vector<std::string> errors;
+    };
+    const std::string refused = "DMR: main Walk is already running; start refused";
+    const Case cases[] = {
+        {"confirmed",
+         true,
+         {"validate Default Walk", "confirmed Mind --", "[cancel] true", "prepare AB", "begin wired",
+          "cancel Inner Default Walk", "either Inner Default Walk"},
+         {}},
+        {"prepare",
+         true,
+         {"validate Default Walk", "confirmed Mind --", "prepare AB", "[cancel] true", "begin wired",
+          "cancel Inner Default Walk", "either Inner Default Walk"},
+         {}},
+        {"validate",
+         false,
+         {"validate Default Walk", "[start] false", "confirmed Mind --", "prepare AB", "begin wired"},
+         {refused}},
+        {"confirmed",
+         false,
+         {"validate Default Walk", "confirmed Mind --", "[start] false", "prepare AB", "begin wired"},
+         {refused}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.event) + (c.cancel ? ", cancel" : ", start"));
+        platform::testing::LogCapture log;
+        bool done = false;
+        auto request = [&](auto&&...) {
+            if (std::exchange(done, true)) return;
+            const bool answer = c.cancel ? runner.RequestCancelMain("Inner", "Walk") : Start(walk, "Inner");
+            journal.push_back(std::string(c.cancel ? "[cancel] " : "[start] ") + (answer ? "true" : "false"));
+        };
+        const std::string event = c.event;
+        if (event == "validate") runner.onValidateMainStart().Add(&owner, 9, request);
+        if (event == "confirmed") runner.onStartMainConfirmed().Add(&owner, 9, request);
+        if (event == "prepare") runner.onDelegatePrepareInstanceDataBeforeStart().Add(&owner, 9, request);
+        journal.clear();
+        EXPECT_TRUE(Start(walk));
+        EXPECT_EQ(journal, c.heard);
+        EXPECT_EQ(Running().size(), c.cancel ? 0u : 1u);
+        EXPECT_EQ(dictionary.ContainsKey("Walk"), !c.cancel);
+        EXPECT_EQ(log.Errors(), c.errors);
+        runner.onValidateMainStart().Remove(&owner, 9);
+        runner.onStartMainConfirmed().Remove(&owner, 9);
+        runner.onDelegatePrepareInstanceDataBeforeStart().Remove(&owner, 9);
+        CancelRunningMains(list, "Clean");
+    }
+}
+
 }  // namespace
 }  // namespace varnel
