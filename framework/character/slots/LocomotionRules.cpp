@@ -111,7 +111,13 @@ void RodiLocomotionBaseBodyRuleState::Ensure(platform::SceneObject* prefab) {
     RodiSlotOccupierDataSet* occupier = OccupierOf(prefab);
     if (_desiredPrefabOccupier) {
         if (_desiredPrefabOccupier == occupier) return;
-        if (HoldsSlot(_desiredPrefab.Get())) RequestCancel(_desiredPrefab.Get());
+        if (HoldsSlot(_desiredPrefab.Get())) {
+            // What is cancelled is no longer wanted: a locomotion asked for while the cancel runs
+            // (the ground turning back) is the request that stands.
+            _desiredPrefabOccupier = nullptr;
+            RequestCancel(_desiredPrefab.Get());
+            if (_desiredPrefabOccupier) return;
+        }
     }
     _desiredPrefabOccupier = occupier;
     _desiredPrefab = prefab;

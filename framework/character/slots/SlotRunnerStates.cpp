@@ -108,6 +108,9 @@ void RodiDMRSlotOccupyAndReleaseState::OnStartConfirmed(const DMREventArgs& args
     for (const OccupationIntentInfo& intent : occupier->OccupiedSlots()) {
         for (RodiSlotOccupierDataSet* holder : _occupierSet) {
             if (!slots->IsSlotOccupiedByOccupier(*intent.SlotKey, *holder)) continue;
+            // Records of the new child's own template are no child to displace: a cancel of that ID
+            // would reach the new child itself.
+            if (holder->CompareOccupantIsSame(*occupier)) continue;
             const std::string& holderID = holder->PrefabID();
             if (std::find(displaced.ids.begin(), displaced.ids.end(), holderID) == displaced.ids.end())
                 displaced.ids.push_back(holderID);
@@ -131,7 +134,9 @@ void RodiDMRSlotOccupyAndReleaseState::OnCancelledOrFinished(const DMREventArgs&
                                  " id = ", args.EventID);
     if (!_slots) return;
     if (args.EventID != kCancelForOverride) {
-        _slots->ReleaseOccupation(args.MainID);
+        // A child of the same ID started meanwhile holds the slots now.
+        RodiRunningMainDictionaryDataSet* running = _runner ? _runner->RunningDictionary() : nullptr;
+        if (!running || !running->ContainsKey(args.MainID)) _slots->ReleaseOccupation(args.MainID);
         return;
     }
     if (_stoppedBeforeClaim) {

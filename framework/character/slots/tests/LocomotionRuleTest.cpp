@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/character/runner/DMRStates.h"
@@ -153,6 +154,42 @@ TEST_F(LocomotionRuleTest, TheSingleVariableFormStartsWhatItsVariableHolds) {
     EXPECT_EQ(Ids(), (Strings{"Punch"}));
     state->CheckoutExit();
     EXPECT_TRUE(Ids().empty());
+}
+
+// The ground turns back while the switch to the air is under way, from each hook of the switch:
+// the landing, asked last, stands, and the walk alone runs and holds the legs.
+TEST_F(LocomotionRuleTest, GroundRegainedDuringTheSwitchToTheAirLeavesTheWalkRunning) {
+    const char* hooks[] = {"the walk's cancel", "the legs' release", "the fall's confirmation",
+                           "the fall's preparation", "the walk's end"};
+    for (const std::string hook : hooks) {
+        SCOPED_TRACE(hook);
+        movement.SetIsOnWalkableGround(true);
+        rule->CheckoutEnter(user);
+        ASSERT_EQ(Ids(), (Strings{"Walk"}));
+        platform::testing::LogCapture log;
+        bool done = false;
+        auto land = [&](auto&&...) {
+            if (!std::exchange(done, true)) movement.SetIsOnWalkableGround(true);
+        };
+        if (hook == "the walk's cancel") runner.onMainCancelled().Add(&owner, 9, land);
+        if (hook == "the legs' release") slots.onReleaseSlot().Add(&owner, 9, land);
+        if (hook == "the fall's confirmation") runner.onStartMainConfirmed().Add(&owner, 9, land);
+        if (hook == "the fall's preparation")
+            runner.onDelegatePrepareInstanceDataBeforeStart().Add(&owner, 9, land);
+        if (hook == "the walk's end") runner.onMainCancelledOrFinished().Add(&owner, 9, land);
+        movement.SetIsOnWalkableGround(false);
+        EXPECT_TRUE(done);
+        EXPECT_EQ(Ids(), (Strings{"Walk"}));
+        EXPECT_EQ(Holder("Legs"), "Walk");
+        EXPECT_TRUE(log.Errors().empty());
+        runner.onMainCancelled().Remove(&owner, 9);
+        slots.onReleaseSlot().Remove(&owner, 9);
+        runner.onStartMainConfirmed().Remove(&owner, 9);
+        runner.onDelegatePrepareInstanceDataBeforeStart().Remove(&owner, 9);
+        runner.onMainCancelledOrFinished().Remove(&owner, 9);
+        rule->CheckoutExit();
+        CancelRunningMains(list, "Reset");
+    }
 }
 
 }  // namespace
