@@ -18,17 +18,6 @@ namespace varnel {
 
 namespace {
 
-// Holds a phase for a scope and gives the steady phase back when it ends, also when a hook throws.
-// Phases never nest: a request made inside one waits instead of running.
-template <class Phase>
-struct PhaseScope {
-    PhaseScope(Phase& phase, Phase now) : phase(phase) { phase = now; }
-    ~PhaseScope() { phase = Phase{}; }
-    PhaseScope(const PhaseScope&) = delete;
-    PhaseScope& operator=(const PhaseScope&) = delete;
-    Phase& phase;
-};
-
 // A state as the debug lines show it: an engine object as "name (Type)", a plain one by its class.
 std::string TextOf(IActorState* state) {
     if (!state) return std::string();
@@ -110,7 +99,7 @@ void ActorStateMachine::Start(IMainBehaviour* actor, IActorState* initialState) 
     // A hook may destroy the machine's owner: its memory stays until the start is done.
     platform::detail::EngineScope scope;
     {
-        PhaseScope starting(_phase, Phase::Starting);
+        ValueScope starting(_phase, Phase::Starting);
         _entering = initialState;
         _actor = actor;
         if (initialState && initialState->IsPoolableScriptableObject()) {
@@ -167,7 +156,7 @@ void ActorStateMachine::Finish() {
     IActorState* current = CurrentState();
     if (CanDebug()) Debug(" ending state machine with state " + TextOf(current));
     {
-        PhaseScope finishing(_phase, Phase::Finishing);
+        ValueScope finishing(_phase, Phase::Finishing);
         if (current) current->CheckoutExit();
         GiveBack(_currentStateTransitions);
         GiveBack(_anyStateTransitions);
@@ -409,7 +398,7 @@ void ActorStateMachine::Switch(IActorState* target, IActorStateTransition* trans
         Debug(" exiting it's current state " + TextOf(old));
     }
     {
-        PhaseScope switching(_phase, Phase::Switching);
+        ValueScope switching(_phase, Phase::Switching);
         _entering = target;
         if (old) old->CheckoutExit();
         IActorState* next = Instance(target);

@@ -6,13 +6,7 @@
 namespace varnel {
 
 void BranchMonoStateComponent::SwitchStateIfNotEntered(IActorState* toState) {
-    if (_leaving) {
-        _asked = toState;
-        _hasAsked = true;
-        return;
-    }
-    // Asked now, it comes after any switch still waiting.
-    _hasAsked = false;
+    if (_asked.Hold(_leaving, toState)) return;
     while (toState != _currentState.Get()) {
         if (IActorState* old = _currentState.Get()) {
             const uint32_t left = _leaves.Now();
@@ -26,10 +20,9 @@ void BranchMonoStateComponent::SwitchStateIfNotEntered(IActorState* toState) {
         }
         _currentState = toState;
         if (toState) toState->CheckoutEnter(Main());
-        if (!_hasAsked) return;
-        toState = _asked.Get();
-        _asked = nullptr;
-        _hasAsked = false;
+        const auto asked = _asked.Take();
+        if (!asked) return;
+        toState = asked->Get();
     }
 }
 
@@ -50,8 +43,7 @@ void BranchMonoStateComponent::OnAnyMainExit() {
         current->CheckoutExit();
     }
     // Switches asked while the branch is left go with it.
-    _asked = nullptr;
-    _hasAsked = false;
+    _asked.Drop();
 }
 
 void UpdatedMonoStateComponent::OnAnyEnter() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/foundation/timing/UpdateBehaviours.h"
+#include "framework/states/HeldRequest.h"
 #include "framework/states/IInitializedSubState.h"
 #include "framework/states/MonoStateComponent.h"
 #include "framework/states/StateInstances.h"
@@ -63,8 +64,7 @@ class BranchMonoStateComponent : public InitializedMonoStateComponent {
   private:
     platform::InterfaceRef<IActorState> _currentState;
     // The switch asked while a child was being left, taken once that switch is done.
-    platform::InterfaceRef<IActorState> _asked;
-    bool _hasAsked = false;
+    HeldRequest<platform::InterfaceRef<IActorState>> _asked;
     bool _leaving = false;
     LeaveCount _leaves;
 };

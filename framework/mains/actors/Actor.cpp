@@ -7,6 +7,7 @@
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/mains/application/DefaultPoolProvider.h"
 #include "framework/mains/relations/RelationObject.h"
+#include "framework/states/FlagScope.h"
 #include "framework/variables/EngineKeys.h"
 #include "platform/core/Errors.h"
 #include "platform/core/InterfaceCast.h"
@@ -103,16 +104,6 @@ struct WalkCount {
     int& count;
 };
 
-// Names the state a stop walk leaves for as long as it leaves it, also when a hook throws.
-struct Leaving {
-    Leaving(const IActorState*& slot, const IActorState* state) : slot(slot), outer(slot) { slot = state; }
-    ~Leaving() { slot = outer; }
-    Leaving(const Leaving&) = delete;
-    Leaving& operator=(const Leaving&) = delete;
-    const IActorState*& slot;
-    const IActorState* outer;
-};
-
 }  // namespace
 
 bool Actor::CheckoutBegin() {
@@ -153,7 +144,8 @@ bool Actor::CheckoutStop() {
             IActorState* state = _runningStates[i].State();
             if (!state || !state->IsRunning() || state == outerLeaving) continue;
             {
-                Leaving leaving(_leaving, state);
+                // Names the state being left for as long as it is left.
+                ValueScope<const IActorState*> leaving(_leaving, state);
                 state->CheckoutExit();
             }
             if (overtaken()) {

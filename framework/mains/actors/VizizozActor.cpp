@@ -1,7 +1,5 @@
 #include "framework/mains/actors/VizizozActor.h"
 
-#include <utility>
-
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/mains/IConfiguredUpdateBehaviour.h"
 #include "framework/states/FlagScope.h"
@@ -63,25 +61,16 @@ void VizizozActor::InitializeAction() {
 bool VizizozActor::Held(Command command) {
     // A command asked while the slots switch waits for that switch; one asked by the actor's
     // destruction does not.
-    if (_switchingSlots && !IsBeingDestroyed()) {
-        _asked = command;
-        return true;
-    }
-    // Asked now, it comes after one still waiting.
-    _asked = Command::None;
-    return false;
+    return _asked.Hold(_switchingSlots && !IsBeingDestroyed(), command);
 }
 
 void VizizozActor::TakeAsked() {
-    switch (std::exchange(_asked, Command::None)) {
-        case Command::Begin:
-            Begin();
-            break;
-        case Command::Stop:
-            Stop();
-            break;
-        case Command::None:
-            break;
+    const auto asked = _asked.Take();
+    if (!asked) return;
+    if (*asked == Command::Begin) {
+        Begin();
+    } else {
+        Stop();
     }
 }
 

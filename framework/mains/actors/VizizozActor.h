@@ -5,6 +5,7 @@
 
 #include "framework/mains/OwnUpdateEvents.h"
 #include "framework/mains/actors/Actor.h"
+#include "framework/states/HeldRequest.h"
 #include "framework/states/StateReferences.h"
 #include "platform/core/Event.h"
 #include "platform/objects/Cloneable.h"
@@ -79,11 +80,11 @@ class VizizozActor : public platform::Cloneable<VizizozActor, Actor>,
 
     // A begin or stop asked from a slot's hook while the slots switch is taken once the command
     // under way is done, the last one standing.
-    enum class Command : uint8_t { None, Begin, Stop };
+    enum class Command : uint8_t { Begin, Stop };
     bool Held(Command command);
     void TakeAsked();
     bool _switchingSlots = false;
-    Command _asked = Command::None;
+    HeldRequest<Command> _asked;
 };
 
 }  // namespace varnel

@@ -1,7 +1,6 @@
 #include "framework/mains/units/StateDirectorUnit.h"
 
 #include <string>
-#include <utility>
 
 #include "framework/states/FlagScope.h"
 #include "framework/states/MonoStateComponent.h"
@@ -61,11 +60,7 @@ void StateDirectorUnit::OnBegin() {
 void StateDirectorUnit::SetStateGroup(GenericKey* key) {
     // Asked from a state the director enters or leaves: taken once the switch under way is done,
     // the last one standing.
-    if (_switching) {
-        _askedKey = key;
-        _hasAsked = true;
-        return;
-    }
+    if (_asked.Hold(_switching, key)) return;
     if (!IsRunning()) {
         _initialBeginKey = key;
         BeginIfNot();
@@ -99,8 +94,7 @@ void StateDirectorUnit::SwitchTo(GenericKey* key) {
 }
 
 void StateDirectorUnit::TakeAsked() {
-    if (!std::exchange(_hasAsked, false)) return;
-    SwitchTo(std::exchange(_askedKey, nullptr).Get());
+    if (const auto key = _asked.Take()) SwitchTo(key->Get());
 }
 
 void StateDirectorUnit::RemapRefs(const platform::RefMap& map) {

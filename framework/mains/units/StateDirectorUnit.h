@@ -6,6 +6,7 @@
 
 #include "framework/foundation/engine/ICastableInterface.h"
 #include "framework/mains/units/Unit.h"
+#include "framework/states/HeldRequest.h"
 #include "framework/variables/GenericKey.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Type.h"
@@ -80,8 +81,7 @@ class StateDirectorUnit : public platform::Cloneable<StateDirectorUnit, Unit>,
     platform::Ref<GenericKey> _currentKey;
     // A switch or begin is entering or leaving states; the group asked meanwhile.
     bool _switching = false;
-    bool _hasAsked = false;
-    platform::Ref<GenericKey> _askedKey;
+    HeldRequest<platform::Ref<GenericKey>> _asked;
 };
 
 }  // namespace varnel

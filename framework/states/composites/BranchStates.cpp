@@ -60,12 +60,7 @@ void BranchStates::Follow(IActorState& state, uint32_t left) {
 void BranchStates::Evaluate(bool newValue) {
     // Asked while a branch is being left: taken once the switch under way is done, the last one
     // standing.
-    if (_leaving) {
-        _asked = newValue;
-        _hasAsked = true;
-        return;
-    }
-    _hasAsked = false;
+    if (_asked.Hold(_leaving, newValue)) return;
     while (true) {
         IActorState* next = Take(newValue);
         if (!next) return;
@@ -83,9 +78,9 @@ void BranchStates::Evaluate(bool newValue) {
         _currentState = next;
         if (!next->IsRunning()) next->CheckoutEnter(Main());
         Follow(*next, left);
-        if (!_hasAsked) return;
-        newValue = _asked;
-        _hasAsked = false;
+        const auto asked = _asked.Take();
+        if (!asked) return;
+        newValue = *asked;
     }
 }
 
@@ -107,7 +102,7 @@ void BranchStates::OnStateFinish(IActorState* state) {
 void BranchStates::OnAnyExit() {
     _leaves.Left();
     // Changes asked while a branch was being left go with this state.
-    _hasAsked = false;
+    _asked.Drop();
     if (!_commitOnEnter && boolean.Get()) {
         boolean.Get()->onVariableValueChanged().Remove<&BranchStates::OnValueChanged>(*this);
     }

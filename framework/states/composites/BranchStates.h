@@ -3,6 +3,7 @@
 #include "framework/fields/FieldLines.h"
 #include "framework/fields/VariableField.h"
 #include "framework/foundation/collections/ComponentList.h"
+#include "framework/states/HeldRequest.h"
 #include "framework/states/IInitializedSubState.h"
 #include "framework/states/MonoStateComponent.h"
 #include "framework/states/StateInstances.h"
@@ -67,8 +68,7 @@ class BranchStates : public platform::Cloneable<BranchStates, MonoStateComponent
     bool _isInitialized = false;
     // A switch is leaving a branch; the last change asked meanwhile.
     bool _leaving = false;
-    bool _hasAsked = false;
-    bool _asked = false;
+    HeldRequest<bool> _asked;
     LeaveCount _leaves;
 };
 

@@ -1,7 +1,5 @@
 #include "framework/ui/panels/VizizozUIPanel.h"
 
-#include <utility>
-
 #include "framework/states/FlagScope.h"
 #include "framework/states/StateReferences.h"
 #include "framework/ui/panels/VizizozUIPanelCommandKeeper.h"
@@ -199,15 +197,7 @@ void VizizozUIPanel::OnNormalHideFinished(IActorState*) {
     CheckoutHidden();
 }
 
-bool VizizozUIPanel::Held(Operation operation) {
-    if (_entering) {
-        _asked = operation;
-        return true;
-    }
-    // Asked now, it comes after one still waiting.
-    _asked = Operation::None;
-    return false;
-}
+bool VizizozUIPanel::Held(Operation operation) { return _asked.Hold(_entering, operation); }
 
 void VizizozUIPanel::EnterPhaseState(MonoStateComponent* state) {
     if (!state) return;
@@ -216,7 +206,9 @@ void VizizozUIPanel::EnterPhaseState(MonoStateComponent* state) {
 }
 
 void VizizozUIPanel::TakeAsked() {
-    switch (std::exchange(_asked, Operation::None)) {
+    const auto asked = _asked.Take();
+    if (!asked) return;
+    switch (*asked) {
         case Operation::Show:
             Show();
             break;
@@ -228,8 +220,6 @@ void VizizozUIPanel::TakeAsked() {
             break;
         case Operation::ImmediateHide:
             ImmediateHide();
-            break;
-        case Operation::None:
             break;
     }
 }

@@ -4,6 +4,7 @@
 
 #include "framework/events/PanelSignalContainers.h"
 #include "framework/mains/CustomMainBehaviour.h"
+#include "framework/states/HeldRequest.h"
 #include "framework/states/MonoStateComponent.h"
 #include "framework/ui/panels/PanelInterfaces.h"
 #include "platform/core/Event.h"
@@ -99,7 +100,7 @@ class VizizozUIPanel : public platform::Cloneable<VizizozUIPanel, CustomMainBeha
     // asked from that state's entry is taken once they are done, the last one standing.
     void CheckoutVisible();
     void CheckoutHidden();
-    enum class Operation : uint8_t { None, Show, ImmediateShow, Hide, ImmediateHide };
+    enum class Operation : uint8_t { Show, ImmediateShow, Hide, ImmediateHide };
     // Keeps an operation asked while a phase's state is being entered; false otherwise.
     bool Held(Operation operation);
     void EnterPhaseState(MonoStateComponent* state);
@@ -112,7 +113,7 @@ class VizizozUIPanel : public platform::Cloneable<VizizozUIPanel, CustomMainBeha
 
     PanelStates _currentState = PanelStates::Hidden;
     bool _entering = false;
-    Operation _asked = Operation::None;
+    HeldRequest<Operation> _asked;
     // The command assets the handlers went on, so leaving needs no keeper.
     platform::Ref<PanelCommandSignalContainer> _commands[4];
 
