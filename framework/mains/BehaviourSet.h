@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Scopes.h"
+
 namespace varnel {
 
 // The registered phase behaviours in broadcast order: registration order, except that a newcomer
@@ -50,7 +52,7 @@ class BehaviourSet {
         snapshot.clear();
         for (size_t i = 0; i < _slots.size(); ++i)
             if (_slots[i]) snapshot.push_back({i, _slots[i]});
-        DepthScope scope(_depth);
+        platform::CountScope scope(_depth);
         for (const Entry& entry : snapshot) {
             // Still in its place: not removed, and not a newcomer in a vacated place.
             if (entry.slot < _slots.size() && _slots[entry.slot] == entry.item) call(*entry.item);
@@ -61,13 +63,6 @@ class BehaviourSet {
     struct Entry {
         size_t slot;
         T* item;
-    };
-    struct DepthScope {
-        explicit DepthScope(size_t& depth) : depth(depth) { ++depth; }
-        ~DepthScope() { --depth; }
-        DepthScope(const DepthScope&) = delete;
-        DepthScope& operator=(const DepthScope&) = delete;
-        size_t& depth;
     };
 
     // A deque keeps the outer buffers in place while a nested broadcast adds a deeper one.

@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "framework/mains/IMainBehaviour.h"
-#include "framework/states/FlagScope.h"
 #include "framework/states/StateInstances.h"
 #include "platform/core/InterfaceCast.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/core/Scopes.h"
 #include "platform/core/Type.h"
 #include "platform/objects/Transform.h"
 
@@ -99,7 +99,7 @@ void ActorStateMachine::Start(IMainBehaviour* actor, IActorState* initialState) 
     // A hook may destroy the machine's owner: its memory stays until the start is done.
     platform::detail::EngineScope scope;
     {
-        ValueScope starting(_phase, Phase::Starting);
+        platform::ValueScope starting(_phase, Phase::Starting);
         _entering = initialState;
         _actor = actor;
         if (initialState && initialState->IsPoolableScriptableObject()) {
@@ -156,7 +156,7 @@ void ActorStateMachine::Finish() {
     IActorState* current = CurrentState();
     if (CanDebug()) Debug(" ending state machine with state " + TextOf(current));
     {
-        ValueScope finishing(_phase, Phase::Finishing);
+        platform::ValueScope finishing(_phase, Phase::Finishing);
         if (current) current->CheckoutExit();
         GiveBack(_currentStateTransitions);
         GiveBack(_anyStateTransitions);
@@ -268,7 +268,7 @@ void ActorStateMachine::EvaluateChain() {
     // A condition or hook may destroy the machine's owner: its memory stays until the chain ends
     // (declared first, so it ends last).
     platform::detail::EngineScope engineScope;
-    FlagScope scope(_inChain);
+    platform::FlagScope scope(_inChain);
     uint64_t switches = 0;
     while (true) {
         uint64_t before = _switchCount;
@@ -398,7 +398,7 @@ void ActorStateMachine::Switch(IActorState* target, IActorStateTransition* trans
         Debug(" exiting it's current state " + TextOf(old));
     }
     {
-        ValueScope switching(_phase, Phase::Switching);
+        platform::ValueScope switching(_phase, Phase::Switching);
         _entering = target;
         if (old) old->CheckoutExit();
         IActorState* next = Instance(target);

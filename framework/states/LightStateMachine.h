@@ -8,9 +8,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "framework/states/FlagScope.h"
 #include "platform/core/Event.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scopes.h"
 #include "platform/core/Type.h"
 
 namespace varnel {
@@ -150,7 +150,7 @@ class LightStateMachine {
         }
         T previous = currentState->UniqueID();
         {
-            FlagScope left(leaving);
+            platform::FlagScope left(leaving);
             currentState->OnExit();
         }
         currentState = found->second;

@@ -1,7 +1,7 @@
 #include "framework/states/StateComponents.h"
 
 #include "framework/foundation/timing/UpdateBehaviours.h"
-#include "framework/states/FlagScope.h"
+#include "platform/core/Scopes.h"
 
 namespace varnel {
 
@@ -11,7 +11,7 @@ void BranchMonoStateComponent::SwitchStateIfNotEntered(IActorState* toState) {
         if (IActorState* old = _currentState.Get()) {
             const uint32_t left = _leaves.Now();
             {
-                FlagScope leaving(_leaving);
+                platform::FlagScope leaving(_leaving);
                 old->CheckoutExit();
             }
             // The branch was left (and maybe entered again, in that same child) while its child
@@ -39,7 +39,7 @@ void BranchMonoStateComponent::OnAnyMainExit() {
     _currentState = nullptr;
     // A child that a switch is leaving right now is on its way out already.
     if (current && !_leaving) {
-        FlagScope leaving(_leaving);
+        platform::FlagScope leaving(_leaving);
         current->CheckoutExit();
     }
     // Switches asked while the branch is left go with it.

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/states/FlagScope.h"
+#include "platform/core/Scopes.h"
 namespace varnel {
 
 template <class T>
@@ -142,7 +142,7 @@ class StateMachine {
         askedState = nullptr;
         for (State<T>* next = &state; next; next = std::exchange(askedState, nullptr)) {
             if (currentState) {
-                FlagScope left(leaving);
+                platform::FlagScope left(leaving);
                 currentState->OnExit();
             }
             currentState = next;

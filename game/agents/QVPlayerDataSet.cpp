@@ -4,6 +4,7 @@
 #include "framework/mains/MainBehaviour.h"
 #include "platform/core/InterfaceCast.h"
 #include "platform/core/Lifetime.h"
+#include "platform/core/Scopes.h"
 
 namespace qv {
 
@@ -51,12 +52,8 @@ void QVPlayerDataSet::KillHostIfExists() {
     // A listener of the kill may destroy the player and this data set with it.
     platform::detail::EngineScope scope;
     {
-        _killingHost = true;
+        platform::FlagScope killing(_killingHost);
         _hostAskedDuringKill = false;
-        struct KillEnds {
-            bool& killing;
-            ~KillEnds() { killing = false; }
-        } ends{_killingHost};
         _onBeforeKillHostWillingly.Raise(Main());
         // A host destroyed during the raise has been left already.
         if (varnel::IMainBehaviour* killed = host.Get(); killed && killed == HostMain()) {

@@ -6,6 +6,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/LayeredRegistry.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scopes.h"
 #include "platform/core/StaticReset.h"
 #include "platform/objects/Transform.h"
 #include "platform/objects/World.h"
@@ -30,18 +31,6 @@ LayeredRegistry<std::string, std::function<void()>>& AfterFirstLoadEntries() {
     static LayeredRegistry<std::string, std::function<void()>> entries;
     return entries;
 }
-
-// Counts a stretch in which the manager clears scenes.
-class ClearingScope {
-  public:
-    explicit ClearingScope(int& depth) : _depth(depth) { ++_depth; }
-    ~ClearingScope() { --_depth; }
-    ClearingScope(const ClearingScope&) = delete;
-    ClearingScope& operator=(const ClearingScope&) = delete;
-
-  private:
-    int& _depth;
-};
 }  // namespace
 
 void SceneManager::RegisterAfterFirstSceneLoad(std::string name, std::function<void()> entry) {
@@ -141,7 +130,7 @@ void SceneManager::DropWaitingLoads() {
 
 Scene* SceneManager::BuildNow(int index, std::string_view name, LoadSceneMode mode) {
     if (mode == LoadSceneMode::Single) {
-        ClearingScope clearing(_clearing);
+        CountScope clearing(_clearing);
         std::vector<Scene*> others;
         for (const auto& scene : _scenes) others.push_back(scene.get());
         for (Scene* scene : others) Unload(*scene);
@@ -321,7 +310,7 @@ void SceneManager::DestroyAll() {
     {
         // Nothing loads while the world ends: loads the going objects ask for are given up, as the
         // operations are. The walk is by index, as a scene made meanwhile joins the list.
-        ClearingScope clearing(_clearing);
+        CountScope clearing(_clearing);
         for (size_t i = 0; i < _scenes.size(); ++i) _scenes[i]->DestroyAll();
         _persistent->DestroyAll();
     }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/RefMap.h"
+#include "platform/core/Scopes.h"
 
 namespace varnel {
 
@@ -17,11 +18,7 @@ void RedirectedManifest::OnInstallManifestData(IMainBehaviour& main) {
     }
     platform::SceneObject* target = _manifestGO.Get();
     if (!target) return;
-    _isInstalling = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{_isInstalling};
+    platform::FlagScope installing(_isInstalling);
     for (MBDataSetManifest* manifest : target->GetComponents<MBDataSetManifest>())
         manifest->InstallManifestData(main);
 }

@@ -3,6 +3,7 @@
 #include "framework/foundation/serialization/VSerialization.h"
 #include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scopes.h"
 
 namespace varnel {
 
@@ -12,11 +13,7 @@ void ProcessIterator::ProcessAll() {
             "ProcessIterator " + Name() + " reaches itself through its list and is not run again.", this);
         return;
     }
-    _processing = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{_processing};
+    platform::FlagScope processing(_processing);
     // A step may edit the list: walk the list as it stood.
     const std::vector<platform::Ref<platform::DataAsset>> steps = _iteratedProcesses;
     for (const platform::Ref<platform::DataAsset>& step : steps) {

@@ -7,13 +7,13 @@
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/mains/application/DefaultPoolProvider.h"
 #include "framework/mains/relations/RelationObject.h"
-#include "framework/states/FlagScope.h"
 #include "framework/variables/EngineKeys.h"
 #include "platform/core/Errors.h"
 #include "platform/core/InterfaceCast.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Log.h"
 #include "platform/core/RefMap.h"
+#include "platform/core/Scopes.h"
 #include "platform/objects/SceneObject.h"
 
 namespace varnel {
@@ -93,19 +93,6 @@ void Actor::StopIfNot() {
     if (IsRunning()) Stop();
 }
 
-namespace {
-
-// Counts a stop walk under way for as long as it walks, also when a hook throws.
-struct WalkCount {
-    explicit WalkCount(int& count) : count(count) { ++count; }
-    ~WalkCount() { --count; }
-    WalkCount(const WalkCount&) = delete;
-    WalkCount& operator=(const WalkCount&) = delete;
-    int& count;
-};
-
-}  // namespace
-
 bool Actor::CheckoutBegin() {
     // A running state may destroy the actor's object: its memory stays until the walk is done.
     platform::detail::EngineScope scope;
@@ -138,14 +125,14 @@ bool Actor::CheckoutStop() {
     // A later checkout drops the entry a begin asked of the state an earlier stop is leaving.
     _enterLeavingAgain = false;
     {
-        WalkCount walking(_stopWalks);
+        platform::CountScope walking(_stopWalks);
         const IActorState* outerLeaving = _leaving;
         for (size_t i = 0; i < _runningStates.size(); ++i) {
             IActorState* state = _runningStates[i].State();
             if (!state || !state->IsRunning() || state == outerLeaving) continue;
             {
                 // Names the state being left for as long as it is left.
-                ValueScope<const IActorState*> leaving(_leaving, state);
+                platform::ValueScope<const IActorState*> leaving(_leaving, state);
                 state->CheckoutExit();
             }
             if (overtaken()) {

@@ -2,9 +2,9 @@
 
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/mains/IConfiguredUpdateBehaviour.h"
-#include "framework/states/FlagScope.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scopes.h"
 #include "platform/objects/SceneObject.h"
 
 namespace varnel {
@@ -86,7 +86,7 @@ void VizizozActor::Begin() {
 }
 
 bool VizizozActor::EnterBeginningSlots() {
-    FlagScope switching(_switchingSlots);
+    platform::FlagScope switching(_switchingSlots);
     const Destruction gone(*this);
     // A stop still waiting for its stopping state is over: that state's later finish must not
     // return the actor to its pool a second time.
@@ -135,7 +135,7 @@ void VizizozActor::Stop() {
 }
 
 bool VizizozActor::EnterStoppingSlots(bool& stoppedNow) {
-    FlagScope switching(_switchingSlots);
+    platform::FlagScope switching(_switchingSlots);
     const Destruction gone(*this);
     ExitIfRunning(_initializeState);
     if (IActorState* beginning = _beginningState.State())

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "framework/states/FlagScope.h"
 #include "framework/states/MonoStateComponent.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/RefMap.h"
+#include "platform/core/Scopes.h"
 
 namespace varnel {
 
@@ -46,7 +46,7 @@ void StateDirectorUnit::OnBegin() {
     // A state's hook may destroy the director: its memory stays until the walk is done.
     platform::detail::EngineScope scope;
     {
-        FlagScope switching(_switching);
+        platform::FlagScope switching(_switching);
         _currentKey = _initialBeginKey;
         for (const auto& state : GroupOf(_currentKey.Get())) {
             state->CheckoutEnter(this);
@@ -72,7 +72,7 @@ void StateDirectorUnit::SetStateGroup(GenericKey* key) {
 void StateDirectorUnit::SwitchTo(GenericKey* key) {
     platform::detail::EngineScope scope;
     {
-        FlagScope switching(_switching);
+        platform::FlagScope switching(_switching);
         const Group& next = GroupOf(key);
         _nextStateSet.clear();
         for (const auto& state : next) _nextStateSet.insert(state.Get());

@@ -1,8 +1,8 @@
 #include "framework/states/composites/BranchStates.h"
 
 #include "framework/mains/relations/RelationStackDefinition.h"
-#include "framework/states/FlagScope.h"
 #include "framework/states/StateInstances.h"
+#include "platform/core/Scopes.h"
 
 namespace varnel {
 
@@ -66,7 +66,7 @@ void BranchStates::Evaluate(bool newValue) {
         if (!next) return;
         const uint32_t left = _leaves.Now();
         {
-            FlagScope leaving(_leaving);
+            platform::FlagScope leaving(_leaving);
             ExitCurrent();
         }
         // This state was left (and maybe entered again) while its branch was: the exit stands,

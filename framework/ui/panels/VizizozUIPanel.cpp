@@ -1,10 +1,10 @@
 #include "framework/ui/panels/VizizozUIPanel.h"
 
-#include "framework/states/FlagScope.h"
 #include "framework/states/StateReferences.h"
 #include "framework/ui/panels/VizizozUIPanelCommandKeeper.h"
 #include "platform/core/Lifetime.h"
 #include "platform/core/RefMap.h"
+#include "platform/core/Scopes.h"
 #include "platform/core/StaticReset.h"
 #include "platform/math/Mathf.h"
 #include "platform/objects/Time.h"
@@ -201,7 +201,7 @@ bool VizizozUIPanel::Held(Operation operation) { return _asked.Hold(_entering, o
 
 void VizizozUIPanel::EnterPhaseState(MonoStateComponent* state) {
     if (!state) return;
-    FlagScope entering(_entering);
+    platform::FlagScope entering(_entering);
     state->CheckoutEnter(this);
 }
 
