@@ -54,30 +54,7 @@ std::string EntryKey(const IBlackboardKey& key, const std::string& variableId) {
     return key.BlackboardID() + "_" + variableId;
 }
 
-using Unread = ModelGlobalPersistentBlackboardContainer::UnreadEntries;
-
-bool Unreadable(platform::JsonFile::ReadStatus status) {
-    return status == platform::JsonFile::ReadStatus::Unreadable ||
-           status == platform::JsonFile::ReadStatus::Stuck;
-}
-
-// Notes what the variable holds after a read that could not read the file, and watches it change.
-void NoteUnread(IVariable<>& variable, const std::string& entryKey, const std::shared_ptr<Unread>& unread) {
-    try {
-        unread->asRead[entryKey] = nlohmann::json(variable.BoxedValue()).dump();
-    } catch (const std::exception&) {
-        return;  // no text to compare: the run's value is written
-    }
-    unread->changed.erase(entryKey);
-    variable.onVariableChanged().Remove(unread.get(), entryKey);
-    variable.onVariableChanged().Add(
-        unread.get(), entryKey, [held = std::weak_ptr<Unread>(unread), entryKey](IVariable<>&) {
-            if (auto entries = held.lock(); entries && entries->asRead.contains(entryKey))
-                entries->changed.insert(entryKey);
-        });
-}
-
-void Write(IVariableBlackboard& blackboard, const IBlackboardKey& key, Unread& unread) {
+void Write(IVariableBlackboard& blackboard, const IBlackboardKey& key, UnreadVariables& unread) {
     if (key.DoNotPersist()) return;
     // The file, read again for the first variable whose entry a read left unread.
     std::optional<nlohmann::json> stored;
@@ -85,19 +62,18 @@ void Write(IVariableBlackboard& blackboard, const IBlackboardKey& key, Unread& u
     for (const auto& [variableId, variable] : blackboard.StringKeyDictionary()) {
         if (!variable || !VSerialization::IsPersistedValueType(variable->ValueType())) continue;
         const std::string entryKey = EntryKey(key, variableId);
-        if (auto noted = unread.asRead.find(entryKey); noted != unread.asRead.end()) {
+        if (unread.Noted(entryKey)) {
             if (!stored) {
-                platform::JsonFile::ReadStatus status{};
+                platform::JsonFile::ReadResult result;
                 stored = platform::SaveFiles::LoadAll(ModelGlobalPersistentBlackboardContainer::kFileName,
-                                                      &status);
-                readable = !Unreadable(status);
+                                                      &result.status);
+                readable = result.Writable();
             }
             // While it still cannot be read, the write below is refused and the note stays.
             if (readable) {
-                const bool untouched = !unread.changed.contains(entryKey) &&
-                                       nlohmann::json(variable->BoxedValue()).dump() == noted->second;
-                unread.asRead.erase(noted);
-                unread.changed.erase(entryKey);
+                const bool untouched =
+                    unread.Untouched(entryKey, [&] { return nlohmann::json(variable->BoxedValue()).dump(); });
+                unread.Forget(entryKey);
                 auto entry = stored->find(entryKey);
                 if (untouched && entry != stored->end()) {
                     // The run is under way: an object it holds of the value takes in the file's.
@@ -114,22 +90,27 @@ void Write(IVariableBlackboard& blackboard, const IBlackboardKey& key, Unread& u
 }
 
 // A variable without an entry gets its own value back, the same object.
-void Read(IVariableBlackboard& blackboard, const IBlackboardKey& key, const std::shared_ptr<Unread>& unread) {
+void Read(IVariableBlackboard& blackboard, const IBlackboardKey& key, UnreadVariables& unread) {
     if (key.DoNotPersist()) return;
-    platform::JsonFile::ReadStatus status{};
+    platform::JsonFile::ReadResult result;
     const nlohmann::json stored =
-        platform::SaveFiles::LoadAll(ModelGlobalPersistentBlackboardContainer::kFileName, &status);
+        platform::SaveFiles::LoadAll(ModelGlobalPersistentBlackboardContainer::kFileName, &result.status);
     for (const auto& [variableId, variable] : blackboard.StringKeyDictionary()) {
         if (!variable || !VSerialization::IsPersistedValueType(variable->ValueType())) continue;
         const std::string entryKey = EntryKey(key, variableId);
         auto entry = stored.find(entryKey);
         variable->SetBoxedValue(entry != stored.end() ? entry->get<platform::Boxed>()
                                                       : variable->BoxedValue());
-        if (Unreadable(status)) {
-            NoteUnread(*variable, entryKey, unread);
-        } else {
-            unread->asRead.erase(entryKey);
-            unread->changed.erase(entryKey);
+        if (result.Writable()) {
+            unread.Forget(entryKey);
+            continue;
+        }
+        // What the variable holds after a read that could not read the file.
+        try {
+            std::string text = nlohmann::json(variable->BoxedValue()).dump();
+            unread.Note(*variable, entryKey, std::move(text));
+        } catch (const std::exception&) {
+            // no text to compare: the run's value is written
         }
     }
 }
@@ -146,7 +127,7 @@ void ModelGlobalPersistentBlackboardContainer::WriteToFile() {
     for (const auto& [id, entry] : _blackboards.Entries()) {
         IVariableBlackboard* blackboard = entry.blackboard.Get();
         IBlackboardKey* key = entry.key.Get();
-        if (blackboard && key) Write(*blackboard, *key, *_unread);
+        if (blackboard && key) Write(*blackboard, *key, _unread);
     }
 }
 
@@ -159,7 +140,7 @@ void ModelGlobalPersistentBlackboardContainer::ReadFromFile() {
 }
 
 void ModelGlobalPersistentBlackboardContainer::WriteSpecificToFile(const IBlackboardKey& key) {
-    Write(RegisteredBlackboard(key), key, *_unread);
+    Write(RegisteredBlackboard(key), key, _unread);
 }
 
 void ModelGlobalPersistentBlackboardContainer::ReadSpecificFromFile(const IBlackboardKey& key) {

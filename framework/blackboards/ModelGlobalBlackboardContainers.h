@@ -1,11 +1,9 @@
 #pragma once
 
-#include <map>
-#include <memory>
-#include <set>
 #include <string>
 
 #include "framework/blackboards/IVariableBlackboard.h"
+#include "framework/blackboards/saving/UnreadVariables.h"
 #include "framework/variables/BlackboardKey.h"
 #include "platform/core/InterfaceRef.h"
 #include "platform/core/OrderedMap.h"
@@ -121,16 +119,9 @@ class ModelGlobalPersistentBlackboardContainer
     void WriteSpecificToFile(const IBlackboardKey& key) override;
     void ReadSpecificFromFile(const IBlackboardKey& key) override;
 
-    // What a read that could not read the file left in each variable, by entry key (its JSON
-    // text), and the entries whose variables have changed since. Shared with the watches on the
-    // variables, which write to it only while the container stands.
-    struct UnreadEntries {
-        std::map<std::string, std::string> asRead;
-        std::set<std::string> changed;
-    };
-
   private:
-    std::shared_ptr<UnreadEntries> _unread = std::make_shared<UnreadEntries>();
+    // What a read that could not read the file left in each variable, by entry key (its JSON text).
+    UnreadVariables _unread;
 };
 
 }  // namespace varnel

@@ -5,13 +5,13 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <system_error>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
+#include "framework/blackboards/saving/UnreadVariables.h"
 #include "framework/foundation/collections/ListHashSet.h"
 #include "framework/foundation/serialization/VSerialization.h"
 #include "framework/variables/EngineKeys.h"
@@ -31,30 +31,13 @@ namespace fs = std::filesystem;
 
 std::string FileOf(const BlackboardKey& key) { return key.BlackboardID() + ".save"; }
 
-// The files whose read failed (they could not be opened or read), each with the text of every
-// persisted variable as the read left it and the variables whose value has changed since: the next
-// save reads the file again and takes in its entries for the variables the run has not set, those
-// that heard no change and still hold those texts (a value changed in place changes its text).
-using VariableTexts = std::map<std::string, std::string>;
-struct UnreadFile {
-    VariableTexts asRead;
-    std::set<std::string> changed;
-};
-std::map<std::string, UnreadFile>& UnreadFiles() {
-    static std::map<std::string, UnreadFile> files;
+// The files whose read failed (they could not be opened or read), each with its persisted variables
+// as the read left them: the next save reads the file again and takes in its entries for the
+// variables the run has not set (a value changed in place changes its text).
+std::map<std::string, UnreadVariables>& UnreadFiles() {
+    static std::map<std::string, UnreadVariables> files;
     static platform::StaticReset::Registration reset([] { files.clear(); });
     return files;
-}
-
-// Makes each change of the variable's value count as the run's, for the unread file; watched at most
-// once per file. The watch looks the file up afresh and does nothing once it has been read.
-void WatchChanges(IVariable<>& variable, const std::string& file, const std::string& variableId) {
-    auto* owner = &UnreadFiles();
-    variable.onVariableChanged().Remove(owner, file);
-    variable.onVariableChanged().Add(owner, file, [file, variableId](IVariable<>&) {
-        if (auto unread = UnreadFiles().find(file); unread != UnreadFiles().end())
-            unread->second.changed.insert(variableId);
-    });
 }
 
 // The save files whose last read left entries unread, with those entries' IDs: the next write would
@@ -77,11 +60,6 @@ bool KeepUnreadAside(const std::string& file) {
         return false;
     UnreadEntries().erase(unread);
     return true;
-}
-
-bool Unread(platform::JsonFile::ReadStatus status) {
-    return status == platform::JsonFile::ReadStatus::Unreadable ||
-           status == platform::JsonFile::ReadStatus::Stuck;
 }
 
 // The variable's text, and in `objects` the engine objects it refers to.
@@ -130,7 +108,7 @@ void NoteUnreadEntries(const std::string& file, std::vector<std::string> unread)
 // entries then taken into the variables the run has not set; false, logged, when it fails again or
 // is found damaged. An entry that the run's value is to replace was never read back: the save keeps
 // the file aside first, as for an entry a read left unread.
-bool ReadAgain(IVariableBlackboard& blackboard, const std::string& file, const UnreadFile& unreadFile) {
+bool ReadAgain(IVariableBlackboard& blackboard, const std::string& file, const UnreadVariables& asRead) {
     platform::JsonFile::ReadResult result;  // its status, for the refusal's reason
     const nlohmann::json stored = platform::SaveFiles::LoadAll(file, &result.status);
     if (result.status != platform::JsonFile::ReadStatus::Read &&
@@ -144,13 +122,13 @@ bool ReadAgain(IVariableBlackboard& blackboard, const std::string& file, const U
     for (const auto& [variableId, variable] : blackboard.StringKeyDictionary()) {
         if (!variable || !IsPersistedValueType(variable->ValueType())) continue;
         auto entry = stored.find(variableId);
-        auto text = unreadFile.asRead.find(variableId);
         bool untouched = false;
-        if (entry != stored.end() && text != unreadFile.asRead.end() &&
-            !unreadFile.changed.contains(variableId)) {
+        if (entry != stored.end()) {
             try {
-                ObjectList own;
-                untouched = TextOf(*variable, own) == text->second;
+                untouched = asRead.Untouched(variableId, [&] {
+                    ObjectList own;
+                    return TextOf(*variable, own);
+                });
             } catch (const std::exception&) {
                 // the writer reports it
             }
@@ -260,30 +238,25 @@ bool ReadBlackboardSave(const BlackboardKey* key) {
     platform::Log::Message("Reading Blackboard Data = " + id);
 
     const std::string file = FileOf(*key);
-    platform::JsonFile::ReadStatus status{};
-    const nlohmann::json stored = platform::SaveFiles::LoadAll(file, &status);
+    platform::JsonFile::ReadResult result;
+    const nlohmann::json stored = platform::SaveFiles::LoadAll(file, &result.status);
+    UnreadFiles().erase(file);
+    UnreadVariables* asRead = result.Writable() ? nullptr : &UnreadFiles()[file];
     ObjectList objects;
-    UnreadFile asRead;
     std::vector<std::string> unread;
     for (const auto& [variableId, variable] : blackboard.StringKeyDictionary()) {
         if (!variable || !IsPersistedValueType(variable->ValueType())) continue;
         if (!ReadEntry(file, variableId, *variable, stored, objects) && stored.contains(variableId))
             unread.push_back(variableId);
-        if (!Unread(status)) continue;
-        WatchChanges(*variable, file, variableId);
+        if (!asRead) continue;
         try {
             ObjectList own;
-            asRead.asRead.emplace(variableId, TextOf(*variable, own));
+            asRead->Note(*variable, variableId, TextOf(*variable, own));
         } catch (const std::exception&) {
             // No text to compare: the run's value is kept, and the writer reports it.
         }
     }
     NoteUnreadEntries(file, std::move(unread));
-    if (Unread(status)) {
-        UnreadFiles()[file] = std::move(asRead);
-    } else {
-        UnreadFiles().erase(file);
-    }
     return true;
 }
 
