@@ -117,19 +117,16 @@ void Physics2DWorld::Add(Collider2D& collider) {
 void Physics2DWorld::Remove(Collider2D& collider) {
     std::erase(_colliders, Ref<Collider2D>(&collider));
     std::erase_if(_pairs, [&](const Pair& pair) { return pair.a == &collider || pair.b == &collider; });
-    if (_reporting) _leftWhileReporting.push_back(&collider);
+    _report.NoteLeft(&collider);
 }
 
 void Physics2DWorld::Step() {
     // The pairs in hand are reported whole before the next step looks for its own.
-    if (_reporting) {
-        ++_askedSteps;
-        return;
-    }
+    if (_report.HoldStep()) return;
     // What a contact callback destroys keeps its memory until the reports are done.
     detail::EngineScope scope;
     StepNow();
-    for (; _askedSteps > 0; --_askedSteps) StepNow();
+    _report.RunHeldSteps([this] { StepNow(); });
 }
 
 void Physics2DWorld::StepNow() {
@@ -167,20 +164,11 @@ void Physics2DWorld::StepNow() {
         }
     }
     std::erase_if(_pairs, [&](const Pair& pair) { return pair.stamp != _stamp; });
-    _reporting = true;
-    struct Reporting {
-        Physics2DWorld& world;
-        ~Reporting() {
-            world._reporting = false;
-            world._leftWhileReporting.clear();
-        }
-    } reporting{*this};
+    const auto reporting = _report.Begin();
     // Enabled, and never switched off since the report began: one switched off and on again
     // meanwhile has ended the contacts in hand and begins its own at the next step.
     auto touching = [this](const Collider2D* collider) {
-        return collider && collider->IsActiveAndEnabled() &&
-               std::find(_leftWhileReporting.begin(), _leftWhileReporting.end(), collider) ==
-                   _leftWhileReporting.end();
+        return collider && collider->IsActiveAndEnabled() && !_report.LeftMeanwhile(collider);
     };
     const std::pair<const std::vector<Pair>*, Phase> phases[] = {
         {&_ended, Phase::Exit}, {&_began, Phase::Enter}, {&_stayed, Phase::Stay}};

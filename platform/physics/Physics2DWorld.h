@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/physics/ContactReport.h"
 
 namespace platform {
 
@@ -36,11 +37,8 @@ class Physics2DWorld {
     // A step's reports, kept so a warm step allocates nothing.
     std::vector<Pair> _ended, _began, _stayed;
     uint32_t _stamp = 0;
-    bool _reporting = false;
-    // Colliders switched off while the pairs were being reported, back since or not.
-    std::vector<const Collider2D*> _leftWhileReporting;
-    // Steps asked for while the pairs were being reported.
-    int _askedSteps = 0;
+    // The colliders switched off and the steps asked for while the pairs were reported.
+    ContactReport<Collider2D> _report;
 };
 
 }  // namespace platform

@@ -578,7 +578,7 @@ void PhysicsWorld::Engine::ForgetPairs(int slot) {
     Collider* collider = entries[static_cast<size_t>(slot)].raw;
     if (!collider) return;
     ++collider->_contactsEnded;
-    if (owner._reporting) owner._leftWhileReporting.push_back(collider);
+    owner._report.NoteLeft(collider);
 }
 
 void PhysicsWorld::Engine::ForgetPair(int a, int b) {
@@ -1220,15 +1220,11 @@ size_t PhysicsWorld::ColliderCount() const { return _engine->colliderCount; }
 
 void PhysicsWorld::Step(float dt) {
     // The pairs in hand are reported whole before the next step gathers its own over them.
-    if (_reporting) {
-        _askedSteps.push_back(dt);
-        return;
-    }
+    if (_report.HoldStep(dt)) return;
     // What a contact callback destroys keeps its memory until the reports are done.
     detail::EngineScope scope;
     StepNow(dt);
-    for (size_t i = 0; i < _askedSteps.size(); ++i) StepNow(_askedSteps[i]);
-    _askedSteps.clear();
+    _report.RunHeldSteps([this](float held) { StepNow(held); });
 }
 
 void PhysicsWorld::StepNow(float dt) {
@@ -1285,22 +1281,19 @@ void ForEachHandler(const Collider& self, const Ref<Rigidbody>& body, const Live
 void PhysicsWorld::DispatchContacts() {
     if (_pairs.empty()) return;
     // A step asked for meanwhile waits, so the pairs stay as they were gathered.
-    _reporting = true;
-    struct Reporting {
-        PhysicsWorld& world;
-        ~Reporting() {
-            world._reporting = false;
-            world._leftWhileReporting.clear();
-            world._collision.collider = nullptr;
-            world._collision.rigidbody = nullptr;
+    const auto reporting = _report.Begin();
+    // The collision kept for its room points at nothing once the report is done.
+    struct ForgetCollision {
+        Collision& collision;
+        ~ForgetCollision() {
+            collision.collider = nullptr;
+            collision.rigidbody = nullptr;
         }
-    } reporting{*this};
+    } forget{_collision};
     // In the physics, and never out of it since the report began: one switched off and on again
     // meanwhile has ended the contacts in hand and begins its own at the next step.
     auto touching = [this](const Collider* collider) {
-        return collider && collider->_slot >= 0 &&
-               std::find(_leftWhileReporting.begin(), _leftWhileReporting.end(), collider) ==
-                   _leftWhileReporting.end();
+        return collider && collider->_slot >= 0 && !_report.LeftMeanwhile(collider);
     };
     const bool stays = ContactStayListener::Any();
     for (const ContactPhase phase : {ContactPhase::Ended, ContactPhase::Began, ContactPhase::Stayed}) {

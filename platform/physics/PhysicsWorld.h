@@ -13,6 +13,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/ContactReport.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace platform {
@@ -157,11 +158,8 @@ class PhysicsWorld {
     std::vector<ContactPoint> _points;
     // What the collision calls are handed, kept so its contact list keeps its room from step to step.
     Collision _collision;
-    bool _reporting = false;
-    // Colliders that left the physics while the pairs were being reported, back since or not.
-    std::vector<const Collider*> _leftWhileReporting;
-    // Steps asked for while the pairs were being reported.
-    std::vector<float> _askedSteps;
+    // The colliders that left the physics and the steps asked for while the pairs were reported.
+    ContactReport<Collider, float> _report;
 };
 
 }  // namespace platform
