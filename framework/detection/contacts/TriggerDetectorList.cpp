@@ -233,21 +233,23 @@ uint32_t TriggerDetectorList::ZoneContactsEnded() const {
     return zone ? zone->ContactsEnded() + 1 : 0;
 }
 
-bool TriggerDetectorList::Ended(const Listed& listed) const {
+bool TriggerDetectorList::Ended(const Listed& listed, uint32_t zoneContactsEnded) {
     const platform::Collider* collider = listed.collider.Get();
     return !collider || collider->ContactsEnded() != listed.contactsEnded ||
-           ZoneContactsEnded() != listed.zoneContactsEnded;
+           zoneContactsEnded != listed.zoneContactsEnded;
 }
 
 void TriggerDetectorList::LetGoOfEndedContacts() {
-    // Looked for again after each one that leaves: its listeners may change the record.
+    // Looked for again after each one that leaves: its listeners may change the record, or destroy
+    // the zone.
     while (_isRunning) {
+        const uint32_t zoneEnded = ZoneContactsEnded();
         platform::SceneObject* owner = nullptr;
         size_t index = 0;
         for (const Entry& entry : _detectionDictionary) {
             if (!entry.object) continue;
             const auto ended = std::find_if(entry.colliders.begin(), entry.colliders.end(),
-                                            [this](const Listed& c) { return Ended(c); });
+                                            [zoneEnded](const Listed& c) { return Ended(c, zoneEnded); });
             if (ended == entry.colliders.end()) continue;
             owner = entry.object.Get();
             index = static_cast<size_t>(ended - entry.colliders.begin());

@@ -113,8 +113,9 @@ class TriggerDetectorList : public platform::Cloneable<TriggerDetectorList>,
     // Announces that `owner`, forgotten already, has left: the focus moves off it, its unique exit
     // and, when nothing is inside, the last exit; nothing more of it once a listener destroyed it.
     void AnnounceLeft(platform::SceneObject& owner);
-    // Whether the physics has ended that collider's contact with the zone since it entered.
-    bool Ended(const Listed& listed) const;
+    // Whether the physics has ended that collider's contact with the zone since it entered, given
+    // the zone's count as ZoneContactsEnded reads it now.
+    static bool Ended(const Listed& listed, uint32_t zoneContactsEnded);
     void LetGoOfEndedContacts();
     // Takes the listed collider out and announces what that changed: the owner leaving, when it was
     // its last, and the collider's exit, unless it is gone.
