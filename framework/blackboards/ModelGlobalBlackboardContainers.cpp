@@ -71,8 +71,9 @@ void Write(IVariableBlackboard& blackboard, const IBlackboardKey& key, UnreadVar
             }
             // While it still cannot be read, the write below is refused and the note stays.
             if (readable) {
+                const IVariable<>& held = *variable;
                 const bool untouched =
-                    unread.Untouched(entryKey, [&] { return nlohmann::json(variable->BoxedValue()).dump(); });
+                    unread.Untouched(entryKey, [&held] { return nlohmann::json(held.BoxedValue()).dump(); });
                 unread.Forget(entryKey);
                 auto entry = stored->find(entryKey);
                 if (untouched && entry != stored->end()) {

@@ -125,9 +125,10 @@ bool ReadAgain(IVariableBlackboard& blackboard, const std::string& file, const U
         bool untouched = false;
         if (entry != stored.end()) {
             try {
-                untouched = asRead.Untouched(variableId, [&] {
+                const IVariable<>& held = *variable;
+                untouched = asRead.Untouched(variableId, [&held] {
                     ObjectList own;
-                    return TextOf(*variable, own);
+                    return TextOf(held, own);
                 });
             } catch (const std::exception&) {
                 // the writer reports it
