@@ -327,7 +327,8 @@ TEST_F(Contacts2DTest,
         {"enabled", [](Collider2D& c, bool on) { c.SetEnabled(on); }},
         {"activated", [](Collider2D& c, bool on) { c.GetSceneObject()->SetActive(on); }},
     };
-    for (const auto& [way, set] : ways) {
+    for (const auto& [way, setWay] : ways) {
+        const auto set = setWay;  // a lambda below captures it
         for (const SwitchOffAndOn2DCase& c : kSwitchOffAndOn2DCases) {
             const std::string name = std::string(way) + " off and on: " + c.name;
             std::vector<Collider2D*> colliders;
