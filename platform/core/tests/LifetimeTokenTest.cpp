@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -162,12 +163,14 @@ struct HeardItem : IHeard, LifetimeToken {};
 TEST(LifetimeToken, AnInterfaceHandleToAPlainItemReadsAbsentOnceItsTokenGoes) {
     auto item = std::make_unique<HeardItem>();
     platform::InterfaceRef<IHeard> handle(item.get());
-    const void* identity = handle.Identity();
+    // Checked as numbers and truths once the item is gone: the optimiser warns of a pointer that may
+    // be the freed item's being printed.
+    const auto identity = reinterpret_cast<std::uintptr_t>(handle.Identity());
     EXPECT_EQ(handle.Get(), item.get());
     item.reset();
-    EXPECT_EQ(handle.Get(), nullptr);
+    EXPECT_TRUE(handle.Get() == nullptr);
     EXPECT_FALSE(handle);
-    EXPECT_EQ(handle.Identity(), identity);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(handle.Identity()), identity);
 
     struct Unwatched : IHeard {
     } unwatched;
