@@ -40,9 +40,11 @@ struct Vector2 {
 
     constexpr float SqrMagnitude() const { return x * x + y * y; }
     float Magnitude() const { return Mathf::Sqrt(SqrMagnitude()); }
-    // Unit vector, or zero when the length is not above 0.00001.
+    // Unit vector, or zero when the length is not above 0.00001. A finite vector whose squared
+    // length overflows is scaled down first, so it keeps its direction.
     Vector2 Normalized() const {
         const float mag = Magnitude();
+        if (mag == Mathf::Infinity) return NormalizedLong();
         return mag > kNormalizeEpsilon ? Vector2{x / mag, y / mag} : Vector2{};
     }
     void Normalize() { *this = Normalized(); }
@@ -116,6 +118,9 @@ struct Vector2 {
         return (a - b).SqrMagnitude() < kEqualSqrDistance;
     }
     friend std::ostream& operator<<(std::ostream& out, Vector2 v);
+
+  private:
+    Vector2 NormalizedLong() const;
 };
 
 inline constexpr Vector2 Vector2::zero{0.0f, 0.0f};

@@ -44,9 +44,11 @@ struct Vector3 {
 
     constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
     float Magnitude() const { return Mathf::Sqrt(SqrMagnitude()); }
-    // Unit vector, or zero when the length is not above 0.00001.
+    // Unit vector, or zero when the length is not above 0.00001. A finite vector whose squared
+    // length overflows is scaled down first, so it keeps its direction.
     Vector3 Normalized() const {
         const float mag = Magnitude();
+        if (mag == Mathf::Infinity) return NormalizedLong();
         return mag > kNormalizeEpsilon ? Vector3{x / mag, y / mag, z / mag} : Vector3{};
     }
     void Normalize() { *this = Normalized(); }
@@ -132,6 +134,9 @@ struct Vector3 {
         return (a - b).SqrMagnitude() < kEqualSqrDistance;
     }
     friend std::ostream& operator<<(std::ostream& out, Vector3 v);
+
+  private:
+    Vector3 NormalizedLong() const;
 };
 
 inline constexpr Vector3 Vector3::zero{0.0f, 0.0f, 0.0f};

@@ -39,9 +39,11 @@ struct Vector4 {
 
     constexpr float SqrMagnitude() const { return x * x + y * y + z * z + w * w; }
     float Magnitude() const { return Mathf::Sqrt(SqrMagnitude()); }
-    // Unit vector, or zero when the length is not above 0.00001.
+    // Unit vector, or zero when the length is not above 0.00001. A finite vector whose squared
+    // length overflows is scaled down first, so it keeps its direction.
     Vector4 Normalized() const {
         const float mag = Magnitude();
+        if (mag == Mathf::Infinity) return NormalizedLong();
         return mag > kNormalizeEpsilon ? Vector4{x / mag, y / mag, z / mag, w / mag} : Vector4{};
     }
     void Normalize() { *this = Normalized(); }
@@ -110,6 +112,9 @@ struct Vector4 {
         return (a - b).SqrMagnitude() < kEqualSqrDistance;
     }
     friend std::ostream& operator<<(std::ostream& out, Vector4 v);
+
+  private:
+    Vector4 NormalizedLong() const;
 };
 
 inline constexpr Vector4 Vector4::zero{0.0f, 0.0f, 0.0f, 0.0f};

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 
@@ -45,6 +46,17 @@ float AngleImpl(V from, V to) {
     return Mathf::Acos(cosine) * Mathf::Rad2Deg;
 }
 
+// A vector whose squared length overflows, divided by its largest component before it is
+// measured. An infinite component leaves no direction to keep, as before.
+template <typename V, int N>
+V NormalizedLongImpl(V v) {
+    float largest = 0.0f;
+    for (int i = 0; i < N; ++i) largest = std::fmax(largest, std::fabs(v[i]));
+    if (!std::isfinite(largest)) return v / Mathf::Infinity;
+    const V scaled = v / largest;
+    return scaled / scaled.Magnitude();
+}
+
 // Critically damped spring per vector; the change per second is capped by maxSpeed in length.
 template <typename V>
 V SmoothDampImpl(V current, V target, V& currentVelocity, float smoothTime, float maxSpeed, float deltaTime) {
@@ -86,6 +98,8 @@ Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVel
                             float maxSpeed, float deltaTime) {
     return SmoothDampImpl(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
+
+Vector2 Vector2::NormalizedLong() const { return NormalizedLongImpl<Vector2, 2>(*this); }
 
 std::string Vector2::ToString() const { return detail::FormatFloats("(%.2f, %.2f)", x, y); }
 std::ostream& operator<<(std::ostream& out, Vector2 v) { return out << v.ToString(); }
@@ -156,6 +170,8 @@ Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVel
     return SmoothDampImpl(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
+Vector3 Vector3::NormalizedLong() const { return NormalizedLongImpl<Vector3, 3>(*this); }
+
 std::string Vector3::ToString() const { return detail::FormatFloats("(%.2f, %.2f, %.2f)", x, y, z); }
 std::ostream& operator<<(std::ostream& out, Vector3 v) { return out << v.ToString(); }
 
@@ -166,6 +182,8 @@ Vector4 Vector4::MoveTowards(Vector4 current, Vector4 target, float maxDistanceD
 }
 
 Vector4 Vector4::Project(Vector4 v, Vector4 onNormal) { return ProjectImpl(v, onNormal); }
+
+Vector4 Vector4::NormalizedLong() const { return NormalizedLongImpl<Vector4, 4>(*this); }
 
 std::string Vector4::ToString() const { return detail::FormatFloats("(%.2f, %.2f, %.2f, %.2f)", x, y, z, w); }
 std::ostream& operator<<(std::ostream& out, Vector4 v) { return out << v.ToString(); }

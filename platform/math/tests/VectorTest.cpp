@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <unordered_set>
 
 #include "platform/math/Vector2.h"
@@ -43,6 +44,24 @@ TEST(Vector, NormalisingGivesZeroUnlessLongerThan1eMinus5) {
     }
     EXPECT_TRUE((Vector2{0.00001f, 0}).Normalized().ExactlyEquals(Vector2::zero));
     EXPECT_TRUE((Vector4{0, 0, 0, 0.00001f}).Normalized().ExactlyEquals(Vector4::zero));
+}
+
+TEST(Vector, NormalisingAVectorTooLongToSquareKeepsItsDirection) {
+    const float big = std::numeric_limits<float>::max();
+    const struct {
+        Vector3 in;
+        Vector3 out;
+    } cases[] = {
+        {{1e30f, 0, 0}, {1, 0, 0}},
+        {{3e30f, 0, -4e30f}, {0.6f, 0, -0.8f}},
+        {{-big, big, 0}, {-0.70710677f, 0.70710677f, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in.ToString());
+        EXPECT_EQ(c.in.Normalized(), c.out) << c.in.Normalized();
+    }
+    EXPECT_EQ((Vector2{0, -1e30f}).Normalized(), Vector2::down);
+    EXPECT_EQ((Vector4{0, 0, 3e30f, 4e30f}).Normalized(), (Vector4{0, 0, 0.6f, 0.8f}));
 }
 
 TEST(Vector, AnglesAreDegreesAndSignedAngleFollowsTheAxis) {
