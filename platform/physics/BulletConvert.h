@@ -3,6 +3,7 @@
 // Conversions between our math types and the physics engine's; include only from sources.
 #include <btBulletDynamicsCommon.h>
 
+#include "platform/math/Finite.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
@@ -16,11 +17,6 @@ inline Vector3 FromBt(const btVector3& v) {
 inline Quaternion FromBt(const btQuaternion& q) {
     return {static_cast<float>(q.x()), static_cast<float>(q.y()), static_cast<float>(q.z()),
             static_cast<float>(q.w())};
-}
-inline bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-inline bool IsFinite(Quaternion q) {
-    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w) &&
-           (q.x != 0.0f || q.y != 0.0f || q.z != 0.0f || q.w != 0.0f);
 }
 
 }  // namespace platform

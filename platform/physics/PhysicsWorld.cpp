@@ -85,6 +85,7 @@ struct BodyEntry {
     bool shapeStale = true;
     bool kinematic = false;     // the body's, as last applied
     bool triggersOnly = false;  // its compound holds its triggers and pushes nothing
+    bool unfiled = false;       // made where its pose is not finite: out of the engine until it is
     // The engine's turn of the body as last written back, so a body that did not turn skips it.
     btMatrix3x3 writtenBasis{0, 0, 0, 0, 0, 0, 0, 0, 0};
 };
@@ -310,6 +311,13 @@ void PhysicsWorld::Engine::SyncWatch(int slot) {
             body.engineBody->activate(true);
             if (body.engineBody->getBroadphaseHandle()) world.updateSingleAabb(body.engineBody.get());
             PlaceTriggers(body);
+            if (body.unfiled) {
+                // Filed now: its colliders take their places on it, wherever their watches stand.
+                body.unfiled = false;
+                for (size_t i = 0; i < body.children.size(); ++i) PlaceEntry(body.children[i]);
+                for (size_t i = 0; i < body.triggers.size(); ++i) PlaceEntry(body.triggers[i]);
+                MarkStale(watch.body);
+            }
         }
     }
     for (size_t i = 0; i < watch.entries.size(); ++i) {
@@ -649,6 +657,7 @@ void PhysicsWorld::Engine::RebuildBody(int slot) {
     BodyEntry& body = bodies[static_cast<size_t>(slot)];
     if (!body.used || !body.shapeStale) return;
     body.shapeStale = false;
+    if (body.unfiled) return;  // built once it is filed
     btRigidBody& engineBody = *body.engineBody;
     const bool inWorld = engineBody.getBroadphaseHandle() != nullptr;
     if (inWorld) world.removeRigidBody(&engineBody);
@@ -782,7 +791,10 @@ void PhysicsWorld::Engine::BeforeStep(float dt) {
         Rigidbody& r = *body.raw;
         btRigidBody& engineBody = *body.engineBody;
         const bool kinematic = r._settings.isKinematic;
-        if (r._hasMovePosition || r._hasMoveRotation) {
+        if (body.unfiled) {
+            // Out of the engine: what it was asked for this step goes with the step.
+            r._hasMovePosition = r._hasMoveRotation = false;
+        } else if (r._hasMovePosition || r._hasMoveRotation) {
             // What is not moved keeps its engine value exactly.
             btTransform target = engineBody.getWorldTransform();
             if (r._hasMoveRotation) target.setRotation(ToBt(r._moveRotation));
@@ -793,7 +805,7 @@ void PhysicsWorld::Engine::BeforeStep(float dt) {
             engineBody.activate(true);
             r._hasMovePosition = r._hasMoveRotation = false;
         }
-        if (!kinematic) {
+        if (!kinematic && !body.unfiled) {
             const bool pushed =
                 !(r._acceleration == Vector3::zero) || !(r._velocityChange == Vector3::zero) ||
                 !(r._torque == Vector3::zero) || !(r._torqueAcceleration == Vector3::zero) ||
@@ -825,7 +837,7 @@ void PhysicsWorld::Engine::AfterStep() {
     for (int slot : bodyOrder) {
         BodyEntry& body = bodies[static_cast<size_t>(slot)];
         btRigidBody& engineBody = *body.engineBody;
-        if (!engineBody.isActive()) continue;
+        if (!engineBody.isActive() || body.unfiled) continue;
         Rigidbody& r = *body.raw;
         const btTransform& pose = engineBody.getWorldTransform();
         r._position = FromBt(pose.getOrigin());
@@ -1445,7 +1457,11 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     body.engineBody->setUserIndex(BodyTag(slot));
     e.TagChildren(body);
     body.engineBody->setSleepingThresholds(0.8f, 1.0f);
-    const btTransform pose = PoseOf(rigidbody._position, rigidbody._rotation);
+    // Where its pose is not finite (the body has logged it) it waits out of the engine until it
+    // moves to a finite one: filed nowhere, it would spoil the broadphase for every other body.
+    body.unfiled = !IsFinite(rigidbody._position) || !IsFinite(rigidbody._rotation);
+    const btTransform pose =
+        body.unfiled ? btTransform::getIdentity() : PoseOf(rigidbody._position, rigidbody._rotation);
     body.engineBody->setWorldTransform(pose);
     body.engineBody->setInterpolationWorldTransform(pose);
     body.engineBody->forceActivationState(ACTIVE_TAG);

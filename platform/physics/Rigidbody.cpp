@@ -3,25 +3,19 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/math/Finite.h"
 #include "platform/math/Mathf.h"
 #include "platform/objects/Transform.h"
 #include "platform/objects/World.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Refusals.h"
 
 namespace platform {
 
 namespace {
 
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-bool Finite(Quaternion q) {
-    return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w) &&
-           (q.x != 0.0f || q.y != 0.0f || q.z != 0.0f || q.w != 0.0f);
-}
-
-// Logs the refusal of a value that is not finite.
 bool Accept(bool finite, const Rigidbody& body, const char* what) {
-    if (!finite) Log::Error(std::string("Rigidbody ") + what + " must be finite", &body);
-    return finite;
+    return AcceptFinite(finite, "Rigidbody", what, body);
 }
 
 }  // namespace
@@ -36,25 +30,25 @@ void Rigidbody::SettingsChanged() {
 }
 
 void Rigidbody::SetPosition(Vector3 position) {
-    if (!Accept(Finite(position), *this, "position")) return;
+    if (!Accept(IsFinite(position), *this, "position")) return;
     _position = position;
     WriteTransform();
 }
 
 void Rigidbody::SetRotation(Quaternion rotation) {
-    if (!Accept(Finite(rotation), *this, "rotation")) return;
+    if (!Accept(IsFinite(rotation), *this, "rotation")) return;
     _rotation = rotation.Normalized();
     WriteTransform();
 }
 
 void Rigidbody::SetVelocity(Vector3 velocity) {
-    if (!Accept(Finite(velocity), *this, "velocity")) return;
+    if (!Accept(IsFinite(velocity), *this, "velocity")) return;
     _settings.velocity = velocity;
     SettingsChanged();
 }
 
 void Rigidbody::SetAngularVelocity(Vector3 angularVelocity) {
-    if (!Accept(Finite(angularVelocity), *this, "angular velocity")) return;
+    if (!Accept(IsFinite(angularVelocity), *this, "angular velocity")) return;
     _settings.angularVelocity = angularVelocity;
     SettingsChanged();
 }
@@ -77,7 +71,7 @@ void Rigidbody::SetMass(float mass) {
 Vector3 Rigidbody::InertiaTensor() const { return _settings.inertiaTensor; }
 
 void Rigidbody::SetInertiaTensor(Vector3 tensor) {
-    if (!Accept(Finite(tensor), *this, "inertia tensor")) return;
+    if (!Accept(IsFinite(tensor), *this, "inertia tensor")) return;
     auto positive = [](float v) { return v > kMinimumMass ? v : kMinimumMass; };
     _settings.inertiaTensor = {positive(tensor.x), positive(tensor.y), positive(tensor.z)};
     _settings.inertiaSet = true;
@@ -118,7 +112,7 @@ void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
 }
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
-    if (!Accept(Finite(force), *this, "force")) return;
+    if (!Accept(IsFinite(force), *this, "force")) return;
     switch (mode) {
         case ForceMode::Force:
             _acceleration += force / _settings.mass;
@@ -136,7 +130,7 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
-    if (!Accept(Finite(torque), *this, "torque")) return;
+    if (!Accept(IsFinite(torque), *this, "torque")) return;
     switch (mode) {
         case ForceMode::Force:
             _torque += torque;
@@ -155,9 +149,9 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
 
 void Rigidbody::AddExplosionForce(float force, Vector3 center, float radius, float upwardsModifier,
                                   ForceMode mode) {
-    if (!Accept(
-            std::isfinite(force) && Finite(center) && std::isfinite(radius) && std::isfinite(upwardsModifier),
-            *this, "explosion"))
+    if (!Accept(std::isfinite(force) && IsFinite(center) && std::isfinite(radius) &&
+                    std::isfinite(upwardsModifier),
+                *this, "explosion"))
         return;
     if (radius < 0.0f) {
         Log::Error("Rigidbody explosion radius must not be negative", this);
@@ -181,13 +175,13 @@ void Rigidbody::AddExplosionForce(float force, Vector3 center, float radius, flo
 }
 
 void Rigidbody::MovePosition(Vector3 position) {
-    if (!Accept(Finite(position), *this, "position")) return;
+    if (!Accept(IsFinite(position), *this, "position")) return;
     _movePosition = position;
     _hasMovePosition = true;
 }
 
 void Rigidbody::MoveRotation(Quaternion rotation) {
-    if (!Accept(Finite(rotation), *this, "rotation")) return;
+    if (!Accept(IsFinite(rotation), *this, "rotation")) return;
     _moveRotation = rotation.Normalized();
     _hasMoveRotation = true;
 }
@@ -213,6 +207,8 @@ void Rigidbody::Awake() {
 
 void Rigidbody::OnEnable() {
     ReadTransform();
+    // Filed all the same: the physics keeps it out of the engine until its pose is finite.
+    if (Accept(IsFinite(_position), *this, "position")) Accept(IsFinite(_rotation), *this, "rotation");
     if (World* world = GetWorld()) world->Physics().Add(*this);
 }
 

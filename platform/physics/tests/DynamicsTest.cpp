@@ -729,6 +729,110 @@ TEST_F(DynamicsTest, BadInputIsLoggedAndChangesNothing) {
     EXPECT_EQ(Vector3::one, box->Size());
 }
 
+struct BadPoseCase {
+    const char* name;
+    std::function<void(Transform& parent, Transform& self)> pose;
+    const char* error;
+};
+
+TEST_F(DynamicsTest, ABodyMadeWhereItsPoseIsNotFiniteStaysOutUntilItIs) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const BadPoseCase cases[] = {
+        {"position",
+         [=](Transform&, Transform& self) {
+             self.SetPosition({nan, 0, 0});
+         },
+         "Rigidbody position must be finite"},
+        {"rotation",
+         [=](Transform&, Transform& self) {
+             self.SetRotation({0, nan, 0, 1});
+         },
+         "Rigidbody rotation must be finite"},
+        {"parent position",
+         [=](Transform& parent, Transform&) {
+             parent.SetPosition({0, nan, 0});
+         },
+         "Rigidbody position must be finite"},
+        {"parent rotation",
+         [=](Transform& parent, Transform&) {
+             parent.SetRotation({nan, 0, 0, 1});
+         },
+         "Rigidbody position must be finite"},
+        {"parent euler angles",
+         [=](Transform& parent, Transform&) {
+             parent.SetEulerAngles({0, 0, nan});
+         },
+         "Rigidbody position must be finite"},
+        {"parent scale",
+         [=](Transform& parent, Transform&) {
+             parent.SetLocalScale({1, inf, 1});
+         },
+         "Rigidbody position must be finite"},
+    };
+    MakeBox({0, 0, 0}, {40, 1, 40}, "Ground");
+    for (const BadPoseCase& c : cases) {
+        SceneObject* parent = SceneObject::Create("Parent");
+        SceneObject* object = SceneObject::Create("Bad");
+        object->GetTransform().SetParent(&parent->GetTransform(), false);
+        c.pose(parent->GetTransform(), object->GetTransform());
+        testing::LogCapture log;
+        object->AddComponent<BoxCollider>();
+        object->AddComponent<Rigidbody>();
+        Rigidbody* other = MakeBody({6, 3, 0}, Vector3::one, "Other");
+        Steps(120);
+        EXPECT_EQ(std::vector<std::string>{c.error}, log.Errors()) << c.name;
+        EXPECT_NEAR(1.0f, other->Position().y, 0.05f) << c.name << ": the others stand as they stood";
+        RaycastHit hit;
+        ASSERT_TRUE(physics().Raycast({6, 5, 0}, Vector3::down, hit)) << c.name;
+        EXPECT_EQ(other->GetSceneObject(), hit.collider->GetSceneObject()) << c.name;
+        EXPECT_EQ(2u, physics().ColliderCount()) << c.name;
+
+        // Once its pose is finite it is filed there and falls like any other.
+        parent->GetTransform().SetLocalScale(Vector3::one);
+        parent->GetTransform().SetPositionAndRotation({-6, 3, 0}, Quaternion::identity);
+        object->GetTransform().SetLocalPositionAndRotation(Vector3::zero, Quaternion::identity);
+        Steps(150);
+        EXPECT_EQ(std::vector<std::string>{c.error}, log.Errors()) << c.name;
+        EXPECT_NEAR(1.0f, object->GetTransform().Position().y, 0.05f) << c.name;
+        EXPECT_NEAR(-6.0f, object->GetTransform().Position().x, 0.05f) << c.name;
+        EXPECT_EQ(3u, physics().ColliderCount()) << c.name;
+        EXPECT_NEAR(1.0f, other->Position().y, 0.05f) << c.name;
+        DestroyImmediate(parent);
+        DestroyImmediate(other->GetSceneObject());
+    }
+}
+
+TEST_F(DynamicsTest, ABodyThatNeverHadAFinitePoseLeavesNothingBehind) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    MakeBox({0, 0, 0}, {40, 1, 40}, "Ground");
+    Rigidbody* other = MakeBody({6, 3, 0}, Vector3::one, "Other");
+    testing::LogCapture log;
+    for (int level = 0; level < 3; ++level) {
+        Rigidbody* bad = MakeBody({nan, 0, 0}, Vector3::one, "Bad");
+        SceneObject* child = SceneObject::Create("Child");
+        child->GetTransform().SetParent(bad->GetTransform(), false);
+        child->AddComponent<SphereCollider>()->SetIsTrigger(true);
+        Steps(10);
+        bad->SetEnabled(false);
+        Steps(1);
+        bad->SetEnabled(true);  // filed again, and refused again
+        Steps(10);
+        DestroyImmediate(bad->GetSceneObject());
+        Steps(10);
+        EXPECT_EQ(2u, physics().ColliderCount()) << level;
+        // A body filed in its place starts afresh.
+        Rigidbody* good = MakeBody({-6, 3, 0}, Vector3::one, "Good");
+        Steps(100);
+        EXPECT_NEAR(1.0f, good->Position().y, 0.05f) << level;
+        DestroyImmediate(good->GetSceneObject());
+    }
+    const std::vector<std::string> refusals(6, "Rigidbody position must be finite");
+    EXPECT_EQ(refusals, log.Errors());
+    Steps(100);
+    EXPECT_NEAR(1.0f, other->Position().y, 0.05f);
+}
+
 TEST_F(DynamicsTest, AZeroScaleTakesTheColliderOutUntilItIsValid) {
     BoxCollider* box = MakeBox({0, 0, 10}, Vector3::one);
     RaycastHit hit;
