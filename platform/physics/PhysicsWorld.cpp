@@ -16,6 +16,7 @@
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/ContactHandler.h"
 #include "platform/physics/IgnoredCollisions.h"
+#include "platform/physics/Refusals.h"
 
 namespace platform {
 
@@ -812,12 +813,16 @@ void PhysicsWorld::Engine::BeforeStep(float dt) {
                 !(r._angularImpulse == Vector3::zero) || !(r._angularVelocityChange == Vector3::zero);
             if (pushed) {
                 const btMatrix3x3& inverseInertia = engineBody.getInvInertiaTensorWorld();
-                btVector3 v = engineBody.getLinearVelocity() + ToBt(r._acceleration * dt + r._velocityChange);
-                btVector3 w = engineBody.getAngularVelocity() +
-                              inverseInertia * ToBt(r._torque * dt + r._angularImpulse) +
-                              ToBt(r._torqueAcceleration * dt + r._angularVelocityChange);
-                engineBody.setLinearVelocity(v * engineBody.getLinearFactor());
-                engineBody.setAngularVelocity(w * engineBody.getAngularFactor());
+                const btVector3 v =
+                    engineBody.getLinearVelocity() + ToBt(r._acceleration * dt + r._velocityChange);
+                const btVector3 w = engineBody.getAngularVelocity() +
+                                    inverseInertia * ToBt(r._torque * dt + r._angularImpulse) +
+                                    ToBt(r._torqueAcceleration * dt + r._angularVelocityChange);
+                // Totals that would give a velocity out of range are refused, and the body keeps its own.
+                if (AcceptFinite(IsFinite(FromBt(v)), "Rigidbody", "force", r))
+                    engineBody.setLinearVelocity(v * engineBody.getLinearFactor());
+                if (AcceptFinite(IsFinite(FromBt(w)), "Rigidbody", "torque", r))
+                    engineBody.setAngularVelocity(w * engineBody.getAngularFactor());
                 engineBody.activate(true);
             }
             if (r._settings.drag > 0.0f)

@@ -18,6 +18,12 @@ bool Accept(bool finite, const Rigidbody& body, const char* what) {
     return AcceptFinite(finite, "Rigidbody", what, body);
 }
 
+// A total for the next step that would overflow is refused as a value that is not finite is.
+void AddToTotal(const Rigidbody& body, Vector3& total, Vector3 change, const char* what) {
+    const Vector3 sum = total + change;
+    if (Accept(IsFinite(sum), body, what)) total = sum;
+}
+
 }  // namespace
 
 PhysicsWorld* Rigidbody::Physics() const {
@@ -64,6 +70,10 @@ void Rigidbody::SetMass(float mass) {
         Log::Error("Rigidbody mass must not be negative", this);
         return;
     }
+    // Its weight is built up for every step: a mass too heavy for it to be finite is refused.
+    if (World* world = GetWorld();
+        world && !Accept(IsFinite(world->Physics().Gravity() * mass), *this, "weight"))
+        return;
     _settings.mass = mass > kMinimumMass ? mass : kMinimumMass;
     SettingsChanged();
 }
@@ -113,38 +123,42 @@ void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (!Accept(IsFinite(force), *this, "force")) return;
+    Vector3* total = &_velocityChange;
+    Vector3 change = force;
     switch (mode) {
         case ForceMode::Force:
-            _acceleration += force / _settings.mass;
+            total = &_acceleration;
+            change = force / _settings.mass;
             break;
         case ForceMode::Acceleration:
-            _acceleration += force;
+            total = &_acceleration;
             break;
         case ForceMode::Impulse:
-            _velocityChange += force / _settings.mass;
+            change = force / _settings.mass;
             break;
         case ForceMode::VelocityChange:
-            _velocityChange += force;
             break;
     }
+    AddToTotal(*this, *total, change, "force");
 }
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     if (!Accept(IsFinite(torque), *this, "torque")) return;
+    Vector3* total = &_torque;
     switch (mode) {
         case ForceMode::Force:
-            _torque += torque;
             break;
         case ForceMode::Acceleration:
-            _torqueAcceleration += torque;
+            total = &_torqueAcceleration;
             break;
         case ForceMode::Impulse:
-            _angularImpulse += torque;
+            total = &_angularImpulse;
             break;
         case ForceMode::VelocityChange:
-            _angularVelocityChange += torque;
+            total = &_angularVelocityChange;
             break;
     }
+    AddToTotal(*this, *total, torque, "torque");
 }
 
 void Rigidbody::AddExplosionForce(float force, Vector3 center, float radius, float upwardsModifier,

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
 
+#include "platform/math/Finite.h"
 #include "platform/math/Mathf.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
@@ -10,6 +15,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/testing/LogCapture.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace platform {
@@ -154,6 +160,56 @@ TEST_F(RigidbodyTest, MassStaysPositive) {
     EXPECT_EQ(Rigidbody::kMinimumMass, body->Mass());
     body->SetMass(3.0f);
     EXPECT_EQ(3.0f, body->Mass());
+}
+
+struct OverflowCase {
+    const char* name;
+    std::function<void(Rigidbody&)> act;
+    const char* error;
+};
+
+TEST_F(RigidbodyTest, WhatWouldOverflowInTheNextStepIsRefusedAndTheBodyStaysFinite) {
+    const float big = std::numeric_limits<float>::max();
+    const OverflowCase cases[] = {
+        {"torque twice",
+         [=](Rigidbody& b) {
+             b.AddTorque({big, 0, 0}, ForceMode::VelocityChange);
+             b.AddTorque({big, 0, 0}, ForceMode::VelocityChange);
+         },
+         "Rigidbody torque must be finite"},
+        {"force twice",
+         [=](Rigidbody& b) {
+             b.AddForce({0, 0, big}, ForceMode::VelocityChange);
+             b.AddForce({0, 0, big}, ForceMode::VelocityChange);
+         },
+         "Rigidbody force must be finite"},
+        {"torque on no inertia",
+         [](Rigidbody& b) {
+             b.SetInertiaTensor(Vector3::zero);
+             b.AddTorque({0, 1e32f, 0}, ForceMode::Impulse);
+         },
+         "Rigidbody torque must be finite"},
+        {"force on a body at full speed",
+         [=](Rigidbody& b) {
+             b.SetVelocity({big, 0, 0});
+             b.AddForce({big, 0, 0}, ForceMode::VelocityChange);
+         },
+         "Rigidbody force must be finite"},
+        {"heaviest mass", [=](Rigidbody& b) { b.SetMass(big); }, "Rigidbody weight must be finite"},
+    };
+    for (const OverflowCase& c : cases) {
+        Rigidbody* body = MakeBody({1, 2, 3}, true);
+        body->GetSceneObject()->AddComponent<BoxCollider>();
+        FixedStep();
+        testing::LogCapture log;
+        c.act(*body);
+        for (int i = 0; i < 10; ++i) FixedStep();
+        EXPECT_EQ(std::vector<std::string>{c.error}, log.Errors()) << c.name;
+        EXPECT_TRUE(IsFinite(body->Position()) && IsFinite(body->GetTransform()->Position())) << c.name;
+        EXPECT_TRUE(IsFinite(body->Rotation()) && IsFinite(body->GetTransform()->Rotation())) << c.name;
+        EXPECT_TRUE(IsFinite(body->Velocity()) && IsFinite(body->AngularVelocity())) << c.name;
+        DestroyImmediate(body->GetSceneObject());
+    }
 }
 
 TEST_F(RigidbodyTest, RaycastFindsTheNearestEnabledColliderOnTheMask) {
