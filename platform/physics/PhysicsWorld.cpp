@@ -1620,6 +1620,19 @@ bool CheckRay(Vector3 direction, float maxDistance, Vector3 origin, Vector3& uni
     return IsFinite(origin) && IsFinite(unit);
 }
 
+// A box that reaches past everything filed asks no more than one just around it, which the engine
+// still measures exactly: its half-extents are cut to the farthest filed point from its centre.
+Vector3 WithinFiled(const btDbvtBroadphase& broadphase, Vector3 center, Vector3 halfExtents) {
+    btVector3 min, max;
+    broadphase.getBroadphaseAabb(min, max);
+    const btVector3 from = ToBt(center);
+    btVector3 reach = (from - min).absolute();
+    reach.setMax((max - from).absolute());
+    const float farthest = static_cast<float>(reach.length()) + 1.0f;
+    return {std::min(halfExtents.x, farthest), std::min(halfExtents.y, farthest),
+            std::min(halfExtents.z, farthest)};
+}
+
 bool Nearer(const RaycastHit& a, uint64_t orderA, const RaycastHit& b, uint64_t orderB) {
     return a.distance != b.distance ? a.distance < b.distance : orderA < orderB;
 }
@@ -1882,7 +1895,8 @@ int PhysicsWorld::OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::s
     if (!IsFinite(center) || !IsFinite(halfExtents) || !IsFinite(orientation) || halfExtents.x < 0.0f ||
         halfExtents.y < 0.0f || halfExtents.z < 0.0f)
         return 0;
-    btBoxShape box(ToBt(halfExtents));
+    _engine->Sync();  // measured against what stands now
+    btBoxShape box(ToBt(WithinFiled(_engine->broadphase, center, halfExtents)));
     box.setMargin(0);
     return Overlap(*_engine, box, PoseOf(center, orientation), results, layerMask,
                    TriggersHit(triggers, _queriesHitTriggers));

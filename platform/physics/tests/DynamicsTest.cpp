@@ -559,6 +559,32 @@ TEST_F(DynamicsTest, QueriesOfEachKind) {
     ExpectClosest(*capsule, {12, 0, 0}, {10.5f, 0, 0});
 }
 
+TEST_F(DynamicsTest, AnOverlapLargerThanTheWorldFindsAllOfIt) {
+    std::vector<Collider*> everything = {MakeBox({0, 0, 10}, {2, 2, 2}, "Box")};
+    SceneObject* ballObject = SceneObject::Create("Ball");
+    ballObject->GetTransform().SetPosition({0, 0, 20});
+    everything.push_back(ballObject->AddComponent<SphereCollider>());
+    SceneObject* capsuleObject = SceneObject::Create("Capsule");
+    capsuleObject->GetTransform().SetPosition({-300, 40, 0});
+    everything.push_back(capsuleObject->AddComponent<CapsuleCollider>());
+    BoxCollider* trigger = MakeBox({0, 0, 5}, {2, 2, 0.5f}, "Trigger");
+    trigger->SetIsTrigger(true);
+    everything.push_back(trigger);
+    everything.push_back(MakeBody({8, 3, -2})->GetComponent<BoxCollider>());
+    const float sizes[] = {1e4f, 1e30f, std::numeric_limits<float>::max()};
+    const Quaternion turns[] = {Quaternion::identity, Quaternion::Euler(30, 45, 10)};
+    for (float size : sizes) {
+        for (const Quaternion& turn : turns) {
+            SCOPED_TRACE(size);
+            EXPECT_EQ(everything, physics().OverlapSphere({3, 0, 0}, size));
+            EXPECT_EQ(everything, physics().OverlapBox({3, 0, 0}, {size, size, size}, turn));
+        }
+    }
+    // Long on one side only: what lies beside it stays out.
+    EXPECT_EQ((std::vector<Collider*>{everything[0], everything[1], everything[3]}),
+              physics().OverlapBox({0, 0, 0}, {1, 1, 1e30f}));
+}
+
 TEST_F(DynamicsTest, PhysicsAnswersEachQueryFromTheCurrentWorld) {
     BoxCollider* box = MakeBox({0, 0, 10}, {2, 2, 2}, "Box");
     BoxCollider* trigger = MakeBox({0, 0, 5}, {2, 2, 0.5f}, "Trigger");

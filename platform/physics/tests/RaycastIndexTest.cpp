@@ -299,6 +299,13 @@ TEST_F(RaycastIndexTest, RayLimits) {
         {"starts inside the box", {0, 0, 10}, {0, 0, 1}, inf, true, 9.0f},
         {"starts inside the sphere", {0, 0, 20}, {0, 0, 1}, inf, false, 0},
         {"direction is not unit", {0, 0, 0}, {0, 0, 50}, 15.0f, true, 9.0f},
+        {"direction too long to square", {0, 0, 0}, {0, 0, 1e30f}, 15.0f, true, 9.0f},
+        {"direction of the largest floats",
+         {0, 0, 0},
+         {0, -std::numeric_limits<float>::max(), 0},
+         inf,
+         false,
+         0},
         {"negative length", {0, 0, 0}, {0, 0, 1}, -1.0f, false, 0},
         {"length NaN", {0, 0, 0}, {0, 0, 1}, nan, false, 0},
         {"no direction", {0, 0, 0}, {0, 0, 0}, inf, false, 0},
@@ -318,6 +325,9 @@ TEST_F(RaycastIndexTest, RayLimits) {
             EXPECT_EQ(-7.0f, hit.distance) << c.name << ": a miss leaves the hit alone";
         }
     }
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 1e-5f, 3e30f}, hit));
+    EXPECT_NEAR(8.5f, hit.distance, 0.05f);
 }
 
 TEST_F(RaycastIndexTest, CollidersLeaveAndRejoinTheQueries) {
