@@ -1,10 +1,12 @@
 #include "platform/input/OnScreenJoystick.h"
 
+#include "platform/math/Finite.h"
 #include "platform/math/Mathf.h"
 
 namespace platform {
 
 void OnScreenJoystick::Drag(Vector2 pointer, float scaleFactor) {
+    if (!IsFinite(pointer)) return;  // a pointer that is nowhere leaves the stick as it reads
     const float reach = radius * scaleFactor;
     Vector2 input = reach > 0.0f ? (pointer - _basePosition) / reach : Vector2{};
     if (axisOptions == AxisOptions::Horizontal) input.y = 0.0f;

@@ -1,6 +1,7 @@
 #include "framework/mains/input/Joystick.h"
 
 #include "platform/core/StaticReset.h"
+#include "platform/math/Finite.h"
 #include "platform/ui/UIComponents.h"
 
 namespace varnel {
@@ -27,7 +28,8 @@ float Joystick::ScaleFactor() const {
 }
 
 void Joystick::OnPointerDown(const platform::PointerEventData& eventData) {
-    stick.SetBasePosition(eventData.position);
+    // A touch that is nowhere still counts as a touch, but moves nothing.
+    if (platform::IsFinite(eventData.position)) stick.SetBasePosition(eventData.position);
     OnDrag(eventData);
     platform::Event<>& touchStart = onJoystickTouchStart();
     if (touchStart.HasSubscribers()) touchStart.Raise();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,45 @@ TEST_F(TouchInputTest, TheGameJoystickMovesItsBaseUnderTheTouchAndReadsZeroAfter
     EXPECT_EQ(Joystick::Vertical(), 0.0f);
     EXPECT_EQ(joystick->stick.BasePosition(), Vector2(50, 50));
     EXPECT_EQ(joystick->stick.HandleOffset(), Vector2(0, 0));
+}
+
+TEST_F(TouchInputTest, TheGameJoystickIgnoresATouchThatIsNowhereAndReadsAFarOneAsFullDeflection) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Vector2 nowhere[] = {{nan, 300}, {300, inf}, {-inf, -inf}};
+    platform::SceneObject* object = platform::SceneObject::Create("joystick");
+    Joystick* joystick = object->AddComponent<Joystick>();
+    joystick->canvas = object->AddComponent<platform::Canvas>();
+    Step();
+    for (float scale : {0.25f, 1.0f, 3.0f}) {
+        SCOPED_TRACE(scale);
+        joystick->canvas->scaleFactor = scale;
+        platform::PointerEventData data;
+        data.position = {300, 300};
+        platform::UIPointer::SendPointerDown(*object, data);
+        data.position = {300 + 10 * scale, 300 - 20 * scale};
+        platform::UIPointer::SendDrag(*object, data);
+        const Vector2 input = joystick->stick.InputVector();
+        const Vector2 handle = joystick->stick.HandleOffset();
+        for (Vector2 point : nowhere) {
+            data.position = point;
+            platform::UIPointer::SendDrag(*object, data);
+            EXPECT_TRUE(joystick->stick.InputVector().ExactlyEquals(input)) << point;
+            EXPECT_TRUE(joystick->stick.HandleOffset().ExactlyEquals(handle)) << point;
+            EXPECT_EQ(Joystick::Horizontal(), input.x) << point;
+            EXPECT_EQ(Joystick::Vertical(), input.y) << point;
+            // A touch that is nowhere counts, and leaves the base where it was.
+            platform::UIPointer::SendPointerDown(*object, data);
+            EXPECT_TRUE(joystick->stick.BasePosition().ExactlyEquals({300, 300})) << point;
+            EXPECT_TRUE(joystick->stick.InputVector().ExactlyEquals(input)) << point;
+        }
+        data.position = {300 - 1e30f, 300};
+        platform::UIPointer::SendDrag(*object, data);
+        EXPECT_EQ(joystick->stick.InputVector(), Vector2(-1, 0));
+        EXPECT_EQ(Joystick::Horizontal(), -1.0f);
+        EXPECT_EQ(joystick->stick.HandleOffset(), Vector2(-64, 0));
+        platform::UIPointer::SendPointerUp(*object, data);
+    }
 }
 
 }  // namespace
