@@ -28,6 +28,7 @@ template <typename V>
 V ClampMagnitudeImpl(V v, float maxLength) {
     const float sqrMagnitude = v.SqrMagnitude();
     if (sqrMagnitude <= maxLength * maxLength) return v;
+    if (sqrMagnitude == Mathf::Infinity) return v.Normalized() * maxLength;  // too long to square
     return v / Mathf::Sqrt(sqrMagnitude) * maxLength;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/RefMap.h"
 #include "platform/debug/BuildInfo.h"
 #include "platform/input/Input.h"
+#include "platform/math/Finite.h"
 #include "platform/math/Mathf.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Time.h"
@@ -86,7 +87,8 @@ void MobileJoystick::Press() {
     const float half = maxLimit * ScaleFactor();
     const bool near = platform::Mathf::Abs(p.x - anchorPoint.x) <= half &&
                       platform::Mathf::Abs(p.y - anchorPoint.y) <= half;
-    if (!near) {
+    // A pointer that is nowhere leaves the anchor where it is.
+    if (!near && platform::IsFinite(p)) {
         anchorPoint = p;
         pastAnchorPoint = p;
     }
@@ -96,15 +98,18 @@ void MobileJoystick::Press() {
 void MobileJoystick::Track() {
     const float s = ScaleFactor();
     if (currentState == State::Tracking) {
-        stickPoint = PointerPosition();
-        const Vector2 v = Vector2::ClampMagnitude(stickPoint - anchorPoint, maxLimit * s);
-        anchorToStickVector = v;
-        if (v.Magnitude() < deadzoneLimit * s) {
-            rawVector = Vector2{};
-            rawMagnitude = 0.0f;
-        } else {
-            rawVector = v;
-            rawMagnitude = v.Magnitude();
+        // A pointer that is nowhere leaves the stick as it reads.
+        if (const Vector2 p = PointerPosition(); platform::IsFinite(p)) {
+            stickPoint = p;
+            const Vector2 v = Vector2::ClampMagnitude(stickPoint - anchorPoint, maxLimit * s);
+            anchorToStickVector = v;
+            if (v.Magnitude() < deadzoneLimit * s) {
+                rawVector = Vector2{};
+                rawMagnitude = 0.0f;
+            } else {
+                rawVector = v;
+                rawMagnitude = v.Magnitude();
+            }
         }
     } else {
         rawMagnitude -= platform::Time::DeltaTime() * deadzoningSpeed * s;
@@ -154,9 +159,11 @@ void MobileJoystick::Keyboard(float x, float y) {
 
 void MobileJoystick::OnJoystickActivate() {
     const Vector2 p = PointerPosition();
-    anchorPoint = p;
-    pastAnchorPoint = p;
-    stickPoint = p;
+    if (platform::IsFinite(p)) {
+        anchorPoint = p;
+        pastAnchorPoint = p;
+        stickPoint = p;
+    }
     joystickEvents.OnActivateJoystick().Invoke();
 }
 

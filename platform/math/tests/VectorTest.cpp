@@ -46,7 +46,7 @@ TEST(Vector, NormalisingGivesZeroUnlessLongerThan1eMinus5) {
     EXPECT_TRUE((Vector4{0, 0, 0, 0.00001f}).Normalized().ExactlyEquals(Vector4::zero));
 }
 
-TEST(Vector, NormalisingAVectorTooLongToSquareKeepsItsDirection) {
+TEST(Vector, AVectorTooLongToSquareKeepsItsDirectionWhenNormalisedOrClamped) {
     const float big = std::numeric_limits<float>::max();
     const struct {
         Vector3 in;
@@ -62,6 +62,8 @@ TEST(Vector, NormalisingAVectorTooLongToSquareKeepsItsDirection) {
     }
     EXPECT_EQ((Vector2{0, -1e30f}).Normalized(), Vector2::down);
     EXPECT_EQ((Vector4{0, 0, 3e30f, 4e30f}).Normalized(), (Vector4{0, 0, 0.6f, 0.8f}));
+    EXPECT_EQ(Vector3::ClampMagnitude({3e30f, 0, -4e30f}, 2.0f), (Vector3{1.2f, 0, -1.6f}));
+    EXPECT_EQ(Vector2::ClampMagnitude({0, -1e30f}, 40.0f), (Vector2{0, -40}));
 }
 
 TEST(Vector, AnglesAreDegreesAndSignedAngleFollowsTheAxis) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,58 @@ TEST_F(MobileJoystickTest, AStickPastTheRimReadsMaxLimitTimesScaleAndOutputsTwic
         EXPECT_EQ(joystick->NormalizedOutputVector(), Vector2(1.0f, 0.0f));
         EXPECT_EQ(last.stickLocation, Vector2(1000.0f + 40.0f * scale, 1000.0f));
         EXPECT_TRUE(joystick->HasInput());
+        Release();
+        Step(20);
+    }
+}
+
+TEST_F(MobileJoystickTest, APointerThatIsNowhereLeavesTheStickAsItReadsAndAFarOneReadsTheRim) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Vector2 nowhere[] = {{nan, 0}, {0, inf}, {-inf, nan}};
+    joystick->useContinuousMovement = false;
+    for (float scale : {1.0f, 2.0f}) {
+        SCOPED_TRACE(scale);
+        platform::SceneObject* canvasObject = platform::SceneObject::Create("canvas");
+        canvasObject->GetTransform().SetLocalScale({scale, scale, scale});
+        joystick->SetUsedCanvas(canvasObject->AddComponent<platform::Canvas>());
+        PressAt({500, 500});
+        MouseAt({500 + 12 * scale, 500 + 16 * scale});
+        Step();
+        const JoystickData reading = last;
+        ASSERT_FLOAT_EQ(reading.rawMagnitude, 20 * scale);
+        for (Vector2 point : nowhere) {
+            const int before = tracked;
+            MouseAt(point);
+            Step();
+            EXPECT_EQ(tracked, before + 1) << point << ": reported as every tracked frame is";
+            EXPECT_EQ(last.rawMagnitude, reading.rawMagnitude) << point;
+            EXPECT_TRUE(last.rawVector.ExactlyEquals(reading.rawVector)) << point;
+            EXPECT_TRUE(last.outputVector.ExactlyEquals(reading.outputVector)) << point;
+            EXPECT_EQ(last.outputMagnitude, reading.outputMagnitude) << point;
+            EXPECT_TRUE(last.anchorLocation.ExactlyEquals({500, 500})) << point;
+            EXPECT_TRUE(last.stickLocation.ExactlyEquals(reading.stickLocation)) << point;
+        }
+        Release();
+        Step(20);
+        ASSERT_EQ(joystick->currentState, State::Idle);
+        for (Vector2 point : nowhere) {
+            PressAt(point);
+            EXPECT_TRUE(last.anchorLocation.ExactlyEquals({500, 500})) << point << ": the anchor stays";
+            EXPECT_EQ(last.outputMagnitude, 0.0f) << point;
+            EXPECT_TRUE(last.outputVector.ExactlyEquals(Vector2::zero)) << point;
+            Release();
+            Step(20);
+        }
+        joystick->OnJoystickActivate();  // with the pointer still nowhere
+        EXPECT_TRUE(joystick->AnchorPoint().ExactlyEquals({500, 500}));
+        PressAt({500, 500});
+        MouseAt({500, 500 - 1e30f});
+        Step();
+        EXPECT_FLOAT_EQ(joystick->RawMagnitude(), 40 * scale);
+        EXPECT_EQ(joystick->NormalizedOutputVector(), Vector2(0, -1));
+        EXPECT_FLOAT_EQ(joystick->OutputMagnitude(), 2 * scale);
+        EXPECT_EQ(last.stickLocation, Vector2(500, 500 - 40 * scale));
         Release();
         Step(20);
     }
