@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
+#include "framework/foundation/serialization/StoredFields.h"
 #include "platform/core/Log.h"
+#include "platform/io/JsonFile.h"
 #include "platform/io/JsonValue.h"
 
 namespace qv::Pz {
@@ -25,37 +27,48 @@ constexpr std::pair<const char*, int ADParam::*> kNumbers[] = {{"adResult", &ADP
                                                                {"rewardStatus", &ADParam::rewardStatus},
                                                                {"status", &ADParam::status}};
 
+constexpr const char* kOwner = "ADParam";
+
+// Member by member: one of another type keeps its default and costs none of the others (a result
+// that cannot be read stays the default failure); a null member keeps its default silently.
 template <class Members>
 void ReadMembers(const nlohmann::json& json, ADParam& param, const Members& members) {
     for (const auto& [name, field] : members) {
         auto it = json.find(name);
-        if (it != json.end() && !it->is_null()) platform::JsonValue::Read(*it, param.*field);
+        if (it != json.end() && !it->is_null())
+            varnel::StoredFields::ReadOrKeep(json, name, param.*field, kOwner);
     }
-}
-template <class Members>
-void WriteMembers(nlohmann::ordered_json& json, const ADParam& param, const Members& members) {
-    for (const auto& [name, field] : members) json[name] = param.*field;
 }
 }  // namespace
 
 std::optional<ADParam> ADParam::FromJson(std::string_view text) {
-    ADParam param;
+    nlohmann::json json;
     try {
-        const nlohmann::json json = platform::JsonValue::Parse(text);
+        json = platform::JsonValue::Parse(text);
         if (!json.is_object()) throw platform::JsonValueError(json, "ad answer");
-        ReadMembers(json, param, kTexts);
-        ReadMembers(json, param, kNumbers);
     } catch (const std::exception& error) {
         platform::Log::Error(std::string("ADParam cannot read the answer: ") + error.what());
         return std::nullopt;
     }
+    ADParam param;
+    ReadMembers(json, param, kTexts);
+    ReadMembers(json, param, kNumbers);
     return param;
 }
 
 std::string ADParam::ToString() const {
     nlohmann::ordered_json json;
-    WriteMembers(json, *this, kTexts);
-    WriteMembers(json, *this, kNumbers);
+    for (const auto& [name, field] : kTexts) {
+        // JSON text is UTF-8: a member that is not costs only itself.
+        const std::string& value = this->*field;
+        if (std::string_view why = platform::JsonFile::WhyEntryUnwritable(name, value); !why.empty()) {
+            platform::Log::Error(std::string(kOwner) + ": the member '" + name +
+                                 "' is left out: " + std::string(why));
+            continue;
+        }
+        json[name] = value;
+    }
+    for (const auto& [name, field] : kNumbers) json[name] = this->*field;
     return json.dump();
 }
 

@@ -25,10 +25,11 @@ struct ADParam {
     std::string openType;
     int status = 0;
 
-    // The record of the JSON text; members it lacks keep their defaults. Empty (with the error
-    // logged) when the text is not a JSON object of these members.
+    // The record of the JSON text; members it lacks, or holds as null, keep their defaults, and so
+    // does a member of another type, named in one error line. Empty (with the error logged) when the
+    // text is not a JSON object.
     static std::optional<ADParam> FromJson(std::string_view text);
-    // The record as JSON.
+    // The record as JSON; a text member that is not UTF-8 is left out, named in one error line.
     std::string ToString() const;
 
     ADResult GetResult() const;

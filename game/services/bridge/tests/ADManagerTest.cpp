@@ -94,7 +94,7 @@ TEST_F(ADManagerTest, AnswersThatAreNotRecordsAreLeftAside) {
     ads->AddCallBackFun("a", Recorder());
     ads->VideoCallBack("1#2#3#4#5#6");
     ads->VideoCallBack("not json");
-    ads->VideoCallBack(R"({"adName":"a","adResult":"zero"})");
+    ads->VideoCallBack("[0]");
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(log.Errors().size(), 2u);
     ads->VideoCallBack("  ");
@@ -102,6 +102,53 @@ TEST_F(ADManagerTest, AnswersThatAreNotRecordsAreLeftAside) {
         << "a blank answer is the default record";
     ads->AddCallBackFun("a", {});
     EXPECT_EQ(log.Errors().back(), "AddCallBackFun callBackFun is null !");
+}
+
+// A member of another type keeps its default and is named once; the rest of the answer, its result
+// above all, reaches the game. A result that cannot be read stays a failure.
+TEST_F(ADManagerTest, AMemberThatCannotBeReadCostsOnlyItself) {
+    constexpr const char* kNumber = "' is not a whole number in the int range and keeps its default";
+    struct Case {
+        const char* members;
+        std::string error;
+        ADResult result;
+    };
+    const Case cases[] = {
+        {R"("adResult":0,"ecpm":"12.5")", std::string("ADParam: the field 'ecpm") + kNumber,
+         ADResult::Success},
+        {R"("adResult":0,"ecpm":12.5)", std::string("ADParam: the field 'ecpm") + kNumber, ADResult::Success},
+        {R"("adResult":0,"status":4294967296)", std::string("ADParam: the field 'status") + kNumber,
+         ADResult::Success},
+        {R"("adResult":0,"code":"200")", std::string("ADParam: the field 'code") + kNumber,
+         ADResult::Success},
+        {R"("adResult":0,"msg":42)", "ADParam: the field 'msg' is not a text and keeps its default",
+         ADResult::Success},
+        {R"("adResult":0,"rewardStatus":"2")", std::string("ADParam: the field 'rewardStatus") + kNumber,
+         ADResult::Success},
+        {R"("adResult":"0")", std::string("ADParam: the field 'adResult") + kNumber, ADResult::Failed},
+        {R"("adResult":0.5)", std::string("ADParam: the field 'adResult") + kNumber, ADResult::Failed},
+        {R"("adResult":[0])", std::string("ADParam: the field 'adResult") + kNumber, ADResult::Failed},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        std::optional<ADResult> result;
+        ADParam read;
+        ads->AddCallBackFun("fast_mfzs", [&](ADResult r, const ADParam* param) {
+            result = r;
+            if (param) read = *param;
+        });
+        ads->VideoCallBack(std::string(R"({"adName":"fast_mfzs","isPlayAgain":0,"sid":"s",)") + c.members +
+                           "}");
+        EXPECT_EQ(result, c.result) << c.members;
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{c.error}) << c.members;
+        EXPECT_EQ(read.ecpm, 0) << c.members;
+        EXPECT_EQ(read.status, 0) << c.members;
+        EXPECT_EQ(read.code, 0) << c.members;
+        EXPECT_EQ(read.msg, "") << c.members;
+        EXPECT_TRUE(read.GetIsPlayAgain()) << "the other members are read: " << c.members;
+        EXPECT_EQ(read.GetSid(), "s") << c.members;
+        EXPECT_FALSE(ads->HasCallBackFun("fast_mfzs")) << c.members;
+    }
 }
 
 TEST_F(ADManagerTest, TheAnswerLogHidesTradeAndSessionIds) {

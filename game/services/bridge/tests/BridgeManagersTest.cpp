@@ -9,6 +9,7 @@
 #include "platform/bridge/SimulatedDevice.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
+#include "platform/testing/LogCapture.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace qv::Pz {
@@ -152,6 +153,24 @@ TEST(ADParam, ARecordReadsItsMembersAndKeepsTheDefaultsOfMissingOnes) {
         param.rewardStatus = status;
         EXPECT_EQ(param.GetRewardStatus(), expected) << status;
     }
+}
+
+// JSON text is UTF-8: a text member that is not is left out with one line, the rest written.
+TEST(ADParam, ATextMemberThatIsNotUtf8IsLeftOutOfTheRecordsText) {
+    platform::testing::LogCapture log;
+    ADParam param;
+    param.adName = "fast_mfzs";
+    param.msg = "bad\xFF";
+    param.adResult = 0;
+    const std::string text = param.ToString();
+    EXPECT_EQ(log.Errors(),
+              std::vector<std::string>{
+                  "ADParam: the member 'msg' is left out: it holds text that is not valid UTF-8"});
+    const std::optional<ADParam> read = ADParam::FromJson(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->adName, "fast_mfzs");
+    EXPECT_EQ(read->msg, "");
+    EXPECT_EQ(read->GetResult(), ADResult::Success);
 }
 
 }  // namespace
