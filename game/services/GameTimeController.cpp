@@ -1,5 +1,6 @@
 #include "game/services/GameTimeController.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "game/services/DebugPanelOptions.h"
@@ -36,6 +37,19 @@ Statics& TheStatics() {
 platform::DateTime StoredEntry() {
     return GameTimeController::StrToDateTime(
         platform::Prefs::GetString(GameTimeController::kLastEntryKey, GameTimeController::kNoEntry));
+}
+// The stored entry never moves back, and only a text the reader takes back is stored: past the
+// year 9999 the year has more digits than the reader reads.
+void StoreEntry(const platform::DateTime& time) {
+    const std::string text = GameTimeController::DateTimeDetailToStr(time);
+    platform::DateTime readBack;
+    if (!platform::DateText::TryParse(text, readBack)) {
+        platform::Log::Error("GameTimeController: the entry time " + text +
+                             " is not stored: its text cannot be read back");
+        return;
+    }
+    if (time < StoredEntry()) return;
+    platform::Prefs::SetString(GameTimeController::kLastEntryKey, text);
 }
 }  // namespace
 
@@ -163,25 +177,28 @@ void GameTimeController::Fail(const std::string& error, const platform::DateTime
     onTime(fallback);
 }
 
-void GameTimeController::InitData() {
+void GameTimeController::InitData() { Enter(StoredEntry()); }
+
+void GameTimeController::Enter(const platform::DateTime& previous) {
     Statics& statics = TheStatics();
     EntryStoredBeforeThisRun();  // read before the first write of the run
     statics.timeEnterGameToday = Now();
-    statics.timeLastEnterGame = StoredEntry();
+    statics.timeLastEnterGame = previous;
     statics.timeNextResetGame = statics.timeLastEnterGame.Date().AddDays(1);
     statics.isFirstTimeEnterGameToday = statics.timeEnterGameToday > statics.timeNextResetGame;
-    platform::Prefs::SetString(kLastEntryKey, DateTimeDetailToStr(statics.timeEnterGameToday));
+    StoreEntry(statics.timeEnterGameToday);
     platform::Prefs::Save();
     statics.onFinishedInit.Raise(statics.isFirstTimeEnterGameToday);
 }
 
-// The day changes at the midnight after the current entry: the one after the previous entry has
-// passed already whenever this run began on a new day.
+// The day changes at the midnight after the current entry, or after the stored one when the clock
+// began this run before it: the one after the previous entry has passed already whenever this run
+// began on a new day. The new entry is its own previous one, as if stored before it was judged.
 bool GameTimeController::IsTimeToResetGame() {
     const platform::DateTime now = Now();
-    if (!(now > TimeEnterGameToday().Date().AddDays(1))) return false;
-    platform::Prefs::SetString(kLastEntryKey, DateTimeDetailToStr(now));
-    InitData();
+    const platform::DateTime latest = std::max(TimeEnterGameToday(), TimeLastEnterGame());
+    if (!(now > latest.Date().AddDays(1))) return false;
+    Enter(now);
     OnChangeToNextDay().Raise();
     return true;
 }

@@ -70,6 +70,8 @@ class GameTimeController : public platform::Cloneable<GameTimeController>, publi
     void OnDestroy() override;
 
   private:
+    // The entry of the day on the current time, judged against `previous`.
+    void Enter(const platform::DateTime& previous);
     platform::Routine UpdateBeijingTime();
     platform::Routine RefreshTime();
     void OnReply(const platform::HttpResponse& response, const platform::DateTime& fallback,

@@ -9,6 +9,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/io/Prefs.h"
 #include "platform/net/SimulatedHttpServer.h"
+#include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Time.h"
 #include "platform/testing/WorldFixture.h"
@@ -36,6 +37,14 @@ class GameTimeControllerTest : public platform::testing::WorldFixture {
         controller->timeServerUrl = url;
         object->SetActive(true);
         return controller;
+    }
+    // The game started again: the clock of the last run gone, a new one asks the server.
+    GameTimeController* Restart() {
+        if (GameTimeController* running = GameTimeController::Instance())
+            platform::DestroyImmediate(running->GetSceneObject());
+        GameTimeController* clock = Make();
+        Step(2);
+        return clock;
     }
     // Real seconds at 50 frames a second.
     void Seconds(float seconds) { Step(static_cast<int>(seconds * 50.0f + 0.5f), 0.02f); }
@@ -168,6 +177,70 @@ TEST_F(GameTimeControllerTest, MidnightDuringPlayStoresTheNewEntryAndReportsTheD
     EXPECT_EQ(Stored(), "2024-03-06 00:00:01.000");
     Seconds(10);
     EXPECT_EQ(dayChanges, 1);
+}
+
+// A start on a server time earlier than the stored entry is no first entry and changes nothing
+// stored; a later start that day is no first entry either, and the day changes after the stored one.
+TEST_F(GameTimeControllerTest, TheStoredEntryNeverMovesBack) {
+    DateTime::SetDeviceClock(DateTime(2030, 1, 1));
+    server.script.date = "Wed, 06 Mar 2024 02:00:00 GMT";
+    Restart();
+    EXPECT_EQ(Stored(), "2024-03-06 10:00:00.000");
+    server.script.date = "Tue, 05 Mar 2024 02:00:00 GMT";
+    GameTimeController* clock = Restart();
+    EXPECT_EQ(Stored(), "2024-03-06 10:00:00.000") << "an earlier time changes nothing";
+    EXPECT_FALSE(clock->RefreshTimeNextResetGame());
+    server.script.date = "Wed, 06 Mar 2024 03:00:00 GMT";
+    Restart();
+    EXPECT_EQ(entries, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(Stored(), "2024-03-06 11:00:00.000");
+    EXPECT_TRUE(log.Errors().empty());
+
+    // A run that began before the stored entry sees no new day at the midnight before it.
+    server.script.date = "Tue, 05 Mar 2024 15:59:50 GMT";
+    Restart();
+    Seconds(15);
+    EXPECT_EQ(dayChanges, 0);
+    EXPECT_EQ(Stored(), "2024-03-06 11:00:00.000");
+}
+
+// Past the year 9999 the stored text would have a year the reader does not read: such an entry is
+// refused with one line and the stored one stays, so the next start is judged from it.
+TEST_F(GameTimeControllerTest, AnEntryWhoseTextCannotBeReadBackIsNotStored) {
+    DateTime::SetDeviceClock(DateTime(2030, 1, 1));
+    struct Case {
+        const char* date;
+        std::vector<bool> entries;
+    };
+    const Case cases[] = {{"Fri, 31 Dec 9999 16:00:00 GMT", {false, false}},
+                          {"Fri, 31 Dec 9999 23:59:59 GMT", {true, true}}};
+    for (const Case& c : cases) {
+        platform::Prefs::SetString(GameTimeController::kLastEntryKey, "9999-12-31 10:00:00.000");
+        entries.clear();
+        log.Clear();
+        server.script.date = c.date;
+        Restart();
+        Restart();
+        EXPECT_EQ(entries, c.entries) << c.date;
+        EXPECT_EQ(Stored(), "9999-12-31 10:00:00.000") << c.date;
+        const std::string refused = std::string("GameTimeController: the entry time ") +
+                                    (c.entries[0] ? "10000-01-01 07:59:59.000" : "10000-01-01 00:00:00.000") +
+                                    " is not stored: its text cannot be read back";
+        EXPECT_EQ(log.Errors(), (std::vector<std::string>{refused, refused})) << c.date;
+    }
+
+    // A run that passes into the year 10000 changes the day once, without storing it.
+    platform::Prefs::SetString(GameTimeController::kLastEntryKey, "9999-12-31 10:00:00.000");
+    log.Clear();
+    server.script.date = "Fri, 31 Dec 9999 15:59:30 GMT";
+    Restart();
+    EXPECT_EQ(Stored(), "9999-12-31 23:59:30.000");
+    Seconds(40);
+    EXPECT_EQ(dayChanges, 1);
+    EXPECT_EQ(Stored(), "9999-12-31 23:59:30.000");
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{"GameTimeController: the entry time 10000-01-01 "
+                                        "00:00:00.020 is not stored: its text cannot be read back"}));
 }
 
 TEST_F(GameTimeControllerTest, TheFacadesFlagAgreesWithTheClocksThoughTheEntryIsStoredAnew) {
