@@ -1,8 +1,12 @@
 #include "game/services/ads/InterstitialRule.h"
 
+#include <cmath>
+#include <iterator>
+
 #include "framework/foundation/devtools/VDebug.h"
 #include "game/services/ads/AdProviders.h"
 #include "game/services/ads/AdSettings.h"
+#include "platform/core/CultureText.h"
 #include "platform/core/Log.h"
 #include "platform/objects/Time.h"
 
@@ -29,11 +33,45 @@ void Put(AdRuleBool& field, bool value) {
 }
 
 // Counts frame time towards a duration; the last frame may pass it.
-void Advance(AdRuleFloat& elapsed, AdRuleFloat& duration) {
-    if (elapsed.Value() < duration.Value())
+void Advance(AdRuleFloat& elapsed, const AdRuleFloat& duration) {
+    if (elapsed.Value() < InterstitialDefaultRuleState::Duration(duration))
         elapsed.SetValue(elapsed.Value() + platform::Time::UnscaledDeltaTime());
 }
+
+bool IsDuration(float value) { return std::isfinite(value) && value >= 0.0f; }
+
+// The rule's durations by name, in the order of the authored fields.
+struct DurationField {
+    AdRuleFloat InterstitialDefaultRuleStateAuthored::*field;
+    const char* name;
+};
+constexpr DurationField kDurations[] = {
+    {&InterstitialDefaultRuleStateAuthored::_firstLaunchAdFreeDuration, "_firstLaunchAdFreeDuration"},
+    {&InterstitialDefaultRuleStateAuthored::_adFreeDuration, "_adFreeDuration"},
+    {&InterstitialDefaultRuleStateAuthored::_afterRVAdFreeDuration, "_afterRVAdFreeDuration"}};
 }  // namespace
+
+float InterstitialDefaultRuleState::Duration(const AdRuleFloat& field) {
+    const float value = field.Value();
+    if (IsDuration(value)) return value;
+    return IsDuration(field._defaultValue) ? field._defaultValue : 0.0f;
+}
+
+void InterstitialDefaultRuleState::RefuseDuration(int index) const {
+    const AdRuleFloat& field = this->*kDurations[index].field;
+    const float value = field.Value();
+    if (IsDuration(value)) return;
+    platform::Log::Error(std::string("InterstitialDefaultRuleState: ") + kDurations[index].name + " " +
+                         platform::CultureText::Float(value) +
+                         " is not a finite number of 0 or more; the default " +
+                         platform::CultureText::Float(Duration(field)) + " stands");
+}
+
+template <int Index>
+void InterstitialDefaultRuleState::OnDurationChanged(const float&) {
+    RefuseDuration(Index);
+    EvaluateRule();
+}
 
 void InterstitialDefaultRuleState::OnActorEnter() {
     MonoStateComponent::OnActorEnter();
@@ -48,9 +86,10 @@ void InterstitialDefaultRuleState::OnActorEnter() {
     for (AdRuleFloat* field : {&_firstLaunchAdFreeDuration, &_firstLaunchAdFreeElapsed, &_adFreeDuration,
                                &_adFreeElapsedTime, &_afterRVAdFreeDuration, &_afterRVAdFreeElapsed})
         field->Get(blackboard);
-    if (_hasSeenAdBefore.Value()) _firstLaunchAdFreeElapsed.SetValue(_firstLaunchAdFreeDuration.Value());
+    for (int index = 0; index < static_cast<int>(std::size(kDurations)); ++index) RefuseDuration(index);
+    if (_hasSeenAdBefore.Value()) _firstLaunchAdFreeElapsed.SetValue(Duration(_firstLaunchAdFreeDuration));
     // A rewarded video seen before entry never holds interstitials back.
-    _afterRVAdFreeElapsed.SetValue(_afterRVAdFreeDuration.Value());
+    _afterRVAdFreeElapsed.SetValue(Duration(_afterRVAdFreeDuration));
     Watch(true);
     EvaluateRule();
     if (varnel::IUpdateBehaviour* updates = UpdateBehaviour())
@@ -84,11 +123,10 @@ void InterstitialDefaultRuleState::Watch(bool add) {
     Listen(_canShowInterstitial, BoolChange::Bind<&Self::OnCanShowInterstitialChanged>(*this), add);
     const BoolChange onBool = BoolChange::Bind<&Self::OnWatchedChanged<bool>>(*this);
     const IntChange onInt = IntChange::Bind<&Self::OnWatchedChanged<int>>(*this);
-    const FloatChange onFloat = FloatChange::Bind<&Self::OnWatchedChanged<float>>(*this);
     Listen(_interstitialEnabled, onBool, add);
-    Listen(_firstLaunchAdFreeDuration, onFloat, add);
-    Listen(_afterRVAdFreeDuration, onFloat, add);
-    Listen(_adFreeDuration, onFloat, add);
+    Listen(_firstLaunchAdFreeDuration, FloatChange::Bind<&Self::OnDurationChanged<0>>(*this), add);
+    Listen(_afterRVAdFreeDuration, FloatChange::Bind<&Self::OnDurationChanged<2>>(*this), add);
+    Listen(_adFreeDuration, FloatChange::Bind<&Self::OnDurationChanged<1>>(*this), add);
     Listen(_currentOutcome,
            OutcomeChange::Bind<&Self::OnWatchedChanged<platform::Ref<varnel::GenericKey>>>(*this), add);
     Listen(_currentLevel, onInt, add);
@@ -155,7 +193,7 @@ void InterstitialDefaultRuleState::DecideShouldShowIfLose() {
 
 void InterstitialDefaultRuleState::DecideShouldShowByTimerRules() {
     Put(_shouldShowInterstitial,
-        AfterRVAdFreeFinished() && _adFreeElapsedTime.Value() >= _adFreeDuration.Value());
+        AfterRVAdFreeFinished() && _adFreeElapsedTime.Value() >= Duration(_adFreeDuration));
 }
 
 void InterstitialDefaultRuleState::OnCanShowInterstitialChanged(const bool&) {
@@ -165,7 +203,7 @@ void InterstitialDefaultRuleState::OnCanShowInterstitialChanged(const bool&) {
     const bool hasSeenAdBefore = _hasSeenAdBefore.Value();
     _isFirstAdInSession.SetValue(true);
     // The first interstitial of a player who never saw one is not held back by the interval.
-    if (!hasSeenAdBefore) _adFreeElapsedTime.SetValue(_adFreeDuration.Value());
+    if (!hasSeenAdBefore) _adFreeElapsedTime.SetValue(Duration(_adFreeDuration));
 }
 
 void InterstitialDefaultRuleState::OnUpdate() {

@@ -70,11 +70,14 @@ class InterstitialDefaultRuleState final
         : Cloneable(o), InterstitialDefaultRuleStateAuthored(o) {}
 
     bool FirstTimeResolved() const {
-        return _firstLaunchAdFreeElapsed.Value() >= _firstLaunchAdFreeDuration.Value();
+        return _firstLaunchAdFreeElapsed.Value() >= Duration(_firstLaunchAdFreeDuration);
     }
     bool AfterRVAdFreeFinished() const {
-        return _afterRVAdFreeElapsed.Value() >= _afterRVAdFreeDuration.Value();
+        return _afterRVAdFreeElapsed.Value() >= Duration(_afterRVAdFreeDuration);
     }
+    // The duration the rule counts with: the variable's value when it is a finite number of 0 or
+    // more, else the field's default (0 when that is not one either).
+    static float Duration(const AdRuleFloat& field);
     int FailCount() const { return _failCount; }
     bool HasFinishedALevel() const { return _hasFinishedALevel; }
 
@@ -100,6 +103,11 @@ class InterstitialDefaultRuleState final
     void OnWatchedChanged(const T&) {
         EvaluateRule();
     }
+    // A duration changed (0 first launch, 1 ad-free, 2 after rewarded): a value that is no duration
+    // is named in one line, then the rule runs on the default.
+    template <int Index>
+    void OnDurationChanged(const float&);
+    void RefuseDuration(int index) const;
     void Watch(bool add);
 
     int _failCount = 0;

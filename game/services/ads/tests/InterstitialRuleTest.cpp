@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -199,6 +201,73 @@ TEST_F(InterstitialRuleTest, AnExitedRuleHearsNoVariableAndRunsNoTimer) {
     EXPECT_TRUE(Bool("Can"));
     EXPECT_TRUE(rule->HasFinishedALevel());
     EXPECT_EQ(actor->Subscribers(), 0);
+}
+
+// A duration that is not a finite number of 0 or more, present at entry or written later, is named
+// once and the rule counts with the default; once corrected, the rule counts with the new value.
+TEST_F(InterstitialRuleTest, ADurationThatIsNotOneIsRefusedAndTheDefaultKept) {
+    struct Duration {
+        float RuleSetup::*setup;
+        const char* id;
+        const char* name;
+        float corrected;
+        // Where the rule copies the duration into its elapsed time at entry.
+        bool seenBefore;
+    };
+    const Duration durations[] = {
+        {&RuleSetup::firstLaunchDuration, "FirstLaunchDuration", "_firstLaunchAdFreeDuration", 0.0f, true},
+        {&RuleSetup::adFreeDuration, "AdFreeDuration", "_adFreeDuration", 0.5f, false},
+        {&RuleSetup::afterRVDuration, "AfterRVDuration", "_afterRVAdFreeDuration", 0.5f, false}};
+    struct Value {
+        float value;
+        const char* text;
+    };
+    const Value values[] = {{std::numeric_limits<float>::quiet_NaN(), "NaN"},
+                            {-std::numeric_limits<float>::infinity(), "-Infinity"},
+                            {std::numeric_limits<float>::infinity(), "Infinity"},
+                            {-1e30f, "-1E+30"},
+                            {-std::numeric_limits<float>::max(), "-3.402823E+38"},
+                            {-1.0f, "-1"}};
+    varnel::AdEventSignalContainer* hidden = AdEvent("InterstitialHidden");
+    varnel::AdEventSignalContainer* failed = AdEvent("InterstitialFailed");
+    varnel::AdEventSignalContainer* rewardedHidden = AdEvent("RewardedHidden");
+    for (const Duration& d : durations) {
+        for (const Value& v : values) {
+            for (const bool atEntry : {true, false}) {
+                const std::string name =
+                    std::string(d.id) + " " + v.text + (atEntry ? " at entry" : " later");
+                log.Clear();
+                RuleSetup setup{.hasSeenAdBefore = d.seenBefore, .adFreeDuration = 0.0f};
+                if (atEntry) setup.*d.setup = v.value;
+                InterstitialDefaultRuleState* rule = Rule(setup, false);
+                rule->_hiddenEvent.SetEvent(hidden);
+                rule->_failedToDisplayEvent.SetEvent(failed);
+                rule->_rewardedHiddenEvent.SetEvent(rewardedHidden);
+                rule->CheckoutEnter(actor);
+                ended->Raise();
+                varnel::IVariable<float>* variable =
+                    board->Get<float>(*Existing<varnel::floatCVK>(d.id), false);
+                if (!atEntry) variable->SetValue(v.value);
+                Step();
+                EXPECT_EQ(log.Errors(),
+                          std::vector<std::string>{std::string("InterstitialDefaultRuleState: ") + d.name +
+                                                   " " + v.text +
+                                                   " is not a finite number of 0 or more; the "
+                                                   "default 0 stands"})
+                    << name;
+                EXPECT_TRUE(Bool("Can")) << name;
+                EXPECT_TRUE(Bool("Should")) << name;
+                for (const char* elapsed : {"FirstLaunchElapsed", "AdFreeElapsed", "AfterRVElapsed"})
+                    EXPECT_TRUE(std::isfinite(Float(elapsed)) && Float(elapsed) >= 0.0f)
+                        << name << " " << elapsed;
+                variable->SetValue(d.corrected);
+                Step(40);
+                EXPECT_TRUE(Bool("Should")) << "counts with the corrected value: " << name;
+                EXPECT_EQ(log.Errors().size(), 1u) << name;
+                rule->CheckoutExit();
+            }
+        }
+    }
 }
 
 class InterstitialPlacementsTest : public testing::AdsFixture {
