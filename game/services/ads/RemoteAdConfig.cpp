@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/variables/PreconfiguredVariableFactory.h"
+#include "platform/core/CultureText.h"
 
 namespace qv {
 
@@ -59,7 +60,13 @@ void DirectMediationRemoteDataContainer::LoadRemoteData() {
     // The release build shows no debug panel: no option is made for it.
     const bool listOptions = platform::DebugPanel::IsEnabled();
     platform::DebugOptionContainer options{kDebugContainerName, {}, {}, {}, {}};
-    for (const std::shared_ptr<varnel::VarFieldRef<>>& entry : _remoteDataKeys) {
+    for (size_t index = 0; index < _remoteDataKeys.size(); ++index) {
+        const std::shared_ptr<varnel::VarFieldRef<>>& entry = _remoteDataKeys[index];
+        // An entry without a variable key costs only itself.
+        if (!entry || !entry->Key) {
+            platform::Log::Error(RemoteViews::NullEntryLine(index));
+            continue;
+        }
         const varnel::CustomVariableKey<>& key = *entry->Key;
         platform::Log::Message(kRemotePrefix + key.ID() + kHandling);
         entry->Get(_blackboard);
@@ -84,12 +91,26 @@ void DirectMediationRemoteDataContainer::OnDestroy() {
 
 std::string DirectMediationRemoteDataContainer::GetSafeString(varnel::IVariable<>& variable) {
     const platform::Boxed value = variable.BoxedValue();
-    if (const std::optional<float> f = value.TryUnbox<float>(); f && value.Is<float>())
-        return std::to_string(static_cast<long long>(std::floor(*f)));
+    if (const std::optional<float> f = value.TryUnbox<float>(); f && value.Is<float>()) {
+        const float whole = std::floor(*f);
+        // 2^63: every whole float below it, down to -2^63, is a long long; NaN fails both tests.
+        constexpr float kLimit = 9223372036854775808.0f;
+        if (!(whole >= -kLimit && whole < kLimit)) {
+            platform::Log::Error(std::string("DirectMediationRemoteDataContainer: the float ") +
+                                 platform::CultureText::Float(*f) +
+                                 " cannot be cut down to a whole number and gives no text");
+            return {};
+        }
+        return std::to_string(static_cast<long long>(whole));
+    }
     if (value.Is<int>()) return std::to_string(value.Unbox<int>());
     if (value.Is<bool>()) return value.Unbox<bool>() ? "True" : "False";
     if (value.Is<std::string>()) return value.Unbox<std::string>();
     return {};
+}
+
+std::string RemoteViews::NullEntryLine(size_t index) {
+    return "index [" + std::to_string(index) + "] contains null reference!";
 }
 
 std::string RemoteViews::SettingName(const std::string& fieldName) {

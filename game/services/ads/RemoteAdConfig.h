@@ -124,7 +124,8 @@ class DirectMediationRemoteDataContainer
 
     void LoadRemoteData() override;
     virtual void OnLoadRemoteData() {}
-    // The text of the variable's value; a float is cut down to a whole number.
+    // The text of the variable's value; a float is cut down to a whole number, and one that cannot be
+    // (NaN, infinite or beyond a 64-bit integer) gives no text, with one error line.
     static std::string GetSafeString(varnel::IVariable<>& variable);
     varnel::IVariableBlackboard* Blackboard() const { return _blackboard; }
     void OnDestroy() override;
@@ -150,6 +151,8 @@ inline constexpr const char* kNotFullyMatched = "Not fully matched view and data
 inline constexpr const char* kNotMatched = "Not matched data";
 inline constexpr const char* kDisplaying = "\nDisplaying fields that have SpecialName attributes:\n";
 inline constexpr const char* kException = "Exception : ";
+// The line for a list entry that holds nothing.
+std::string NullEntryLine(size_t index);
 // A field's name as a remote setting: every "_Var" taken out.
 std::string SettingName(const std::string& fieldName);
 template <class TView>
@@ -267,7 +270,7 @@ class QuenKitRemoteDataContainerMono : public QuenRemoteDataContainerMono {
         for (size_t i = 0; i < _exposedKeys.size(); ++i) {
             const auto& key = _exposedKeys[i];
             if (!key) {
-                problems += "index [" + std::to_string(i) + "] contains null reference!\n";
+                problems += RemoteViews::NullEntryLine(i) + "\n";
                 continue;
             }
             bool matches = false;

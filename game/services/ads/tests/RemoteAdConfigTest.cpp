@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,52 @@ TEST_F(RemoteAdConfigTest, TheDirectContainerChangesNothingAndListsEachVariable)
     EXPECT_EQ(options->Options[1].Getter().Unbox<bool>(), true);
     platform::DestroyImmediate(container->GetSceneObject());
     EXPECT_EQ(platform::DebugPanel::Find(container), nullptr);
+}
+
+// The kit's validation expects entries that hold nothing: the direct container passes them over.
+TEST_F(RemoteAdConfigTest, TheDirectContainerPassesOverEntriesThatHoldNothing) {
+    DirectMediationRemoteDataContainer* container = Direct(true);
+    container->_remoteDataKeys.insert(container->_remoteDataKeys.begin() + 1, nullptr);
+    container->_remoteDataKeys.push_back(Entry(nullptr));
+    container->LoadRemoteData();
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"index [1] contains null reference!",
+                                                      "index [3] contains null reference!"}));
+    EXPECT_EQ(Count(log.Messages(), "Mediation not enabled!!!"), 2u);
+    const platform::DebugOptionContainer* options = platform::DebugPanel::Find(container);
+    ASSERT_NE(options, nullptr);
+    ASSERT_EQ(options->Options.size(), 2u);
+    EXPECT_EQ(options->Options[1].Name, "BannersEnabled");
+}
+
+// A float beyond a 64-bit integer has no whole-number text: refused with one line.
+TEST_F(RemoteAdConfigTest, TheSafeStringOfAFloatIsItsWholeNumberWhenItHasOne) {
+    struct Case {
+        float value;
+        std::string text;
+        const char* shown;
+    };
+    const Case cases[] = {{30.7f, "30", nullptr},
+                          {-0.5f, "-1", nullptr},
+                          {-9223372036854775808.0f, "-9223372036854775808", nullptr},
+                          {1e30f, "", "1E+30"},
+                          {9.3e18f, "", "9.3E+18"},
+                          {std::numeric_limits<float>::infinity(), "", "Infinity"},
+                          {-std::numeric_limits<float>::infinity(), "", "-Infinity"},
+                          {std::numeric_limits<float>::quiet_NaN(), "", "NaN"}};
+    auto* key = Existing<varnel::floatCVK>("Safe");
+    board->AddAndCreate(*key, 0.0f);
+    varnel::IVariable<float>* variable = board->Get<float>(*key, false);
+    for (const Case& c : cases) {
+        log.Clear();
+        variable->SetValue(c.value);
+        EXPECT_EQ(DirectMediationRemoteDataContainer::GetSafeString(*variable), c.text) << c.value;
+        const std::vector<std::string> errors =
+            c.shown ? std::vector<std::string>{std::string("DirectMediationRemoteDataContainer: the float ") +
+                                               c.shown +
+                                               " cannot be cut down to a whole number and gives no text"}
+                    : std::vector<std::string>{};
+        EXPECT_EQ(log.Errors(), errors) << c.value;
+    }
 }
 
 TEST_F(RemoteAdConfigTest, WithoutTheDebugPanelOrKeysNoOptionIsMade) {
