@@ -70,18 +70,30 @@ int CurrentLevel() { return CoinLevelButton::CurrentLevel(); }
 // A full-screen ad in flight: answered once, by the bridge or by the time-out.
 struct Request {
     std::string place;
-    float timeScaleBefore = 1.0f;
     bool answered = false;
     platform::RoutineHandle timeout;
     std::function<void(Pz::ADResult, const Pz::ADParam*)> onAnswer;
 };
+
+// The full-screen ads in flight share one stop of the game: however they overlap, the time scale
+// that held before the first comes back with the answer of the last.
+struct FullScreenStop {
+    int open = 0;
+    float timeScaleBefore = 1.0f;
+};
+FullScreenStop& TheStop() {
+    static FullScreenStop stop;
+    static platform::StaticReset::Registration reset([] { stop = FullScreenStop{}; });
+    return stop;
+}
 
 void Settle(const std::shared_ptr<Request>& request, Pz::ADResult result, const Pz::ADParam* param) {
     if (request->answered) return;
     request->answered = true;
     PZAdsManager* ads = PZAdsManager::instance();
     if (ads && request->timeout) ads->StopRoutine(request->timeout);
-    platform::Time::SetTimeScale(request->timeScaleBefore);
+    FullScreenStop& stop = TheStop();
+    if (--stop.open == 0) platform::Time::SetTimeScale(stop.timeScaleBefore);
     request->onAnswer(result, param);
 }
 
@@ -102,8 +114,9 @@ void OpenFullScreen(const std::string& place,
                     std::function<void(Pz::ADResult, const Pz::ADParam*)> onAnswer) {
     auto request = std::make_shared<Request>();
     request->place = place;
-    request->timeScaleBefore = platform::Time::TimeScale();
     request->onAnswer = std::move(onAnswer);
+    FullScreenStop& stop = TheStop();
+    if (stop.open++ == 0) stop.timeScaleBefore = platform::Time::TimeScale();
     platform::Time::SetTimeScale(0.0f);
     Pz::ADManager* manager = Pz::ADManager::Instance();
     if (!manager) {

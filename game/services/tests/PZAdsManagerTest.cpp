@@ -91,6 +91,50 @@ TEST_F(PZAdsManagerTest, ARewardedVideoStopsTheGameUntilItsAnswerAndGivesBackThe
     EXPECT_TRUE(log.Contains("打开视频成功,二次广告：False"));
 }
 
+// However two full-screen ads overlap, the game stays stopped until the last answer and then has
+// the time scale of before the first; the next ad starts from the time scale as it is then.
+TEST_F(PZAdsManagerTest, OverlappingAdsGiveBackTheTimeScaleOfBeforeTheFirst) {
+    constexpr const char* kRewarded = R"({"adName":"coin_mfzs","adResult":0})";
+    constexpr const char* kInterstitial = R"({"adName":"level_win","adResult":0})";
+    struct Case {
+        const char* name;
+        bool rewardedFirst;  // opened first
+        bool rewardedAnsweredFirst;
+        bool interstitialTimesOut;
+    };
+    const Case cases[] = {{"rewarded, interstitial; answered in order", true, true, false},
+                          {"rewarded, interstitial; answered the other way", true, false, false},
+                          {"interstitial, rewarded; answered in order", false, false, false},
+                          {"interstitial, rewarded; answered the other way", false, true, false},
+                          {"rewarded answered, interstitial timed out", true, true, true}};
+    device.script.neverAnswer = true;
+    for (const Case& c : cases) {
+        rewarded.clear();
+        interstitials.clear();
+        platform::Time::SetTimeScale(0.5f);
+        if (c.rewardedFirst) PZAdsManager::showRewarded(PZAdsManager::coin_mfzs, Rewarded());
+        ASSERT_TRUE(PZAdsManager::showInterstitial(PZAdsManager::level_win, Interstitial())) << c.name;
+        if (!c.rewardedFirst) PZAdsManager::showRewarded(PZAdsManager::coin_mfzs, Rewarded());
+        EXPECT_EQ(platform::Time::TimeScale(), 0.0f) << c.name;
+        Pz::ADManager* manager = Pz::ADManager::Instance();
+        manager->VideoCallBack(c.rewardedAnsweredFirst ? kRewarded : kInterstitial);
+        EXPECT_EQ(platform::Time::TimeScale(), 0.0f) << "one ad is still up: " << c.name;
+        if (c.interstitialTimesOut) {
+            Seconds(PZAdsManager::statics().answerTimeout + 1.0f);
+        } else {
+            manager->VideoCallBack(c.rewardedAnsweredFirst ? kInterstitial : kRewarded);
+        }
+        EXPECT_EQ(platform::Time::TimeScale(), 0.5f) << c.name;
+        EXPECT_EQ(rewarded, (std::vector<Closed>{{true, false}})) << c.name;
+        EXPECT_EQ(interstitials, (std::vector<bool>{!c.interstitialTimesOut})) << c.name;
+        Seconds(10.5f);  // past the interstitials' cool-down after a rewarded answer
+    }
+    platform::Time::SetTimeScale(1.0f);
+    PZAdsManager::showRewarded(PZAdsManager::coin_mfzs, Rewarded());
+    Pz::ADManager::Instance()->VideoCallBack(kRewarded);
+    EXPECT_EQ(platform::Time::TimeScale(), 1.0f);
+}
+
 TEST_F(PZAdsManagerTest, AVideoThatIsNotReadyCallsNothing) {
     device.script.adReadyByName["coin_mfzs"] = false;
     PZAdsManager::showRewarded(PZAdsManager::coin_mfzs, Rewarded());
