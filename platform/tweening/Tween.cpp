@@ -111,7 +111,9 @@ struct SequenceNode final : Node {
 
     float Duration() const override;
     void Begin() override {}
-    void Apply(float fraction, int loop) override;
+    void Apply(float fraction, int loop) override { PlayTo(double(fraction) * Duration(), loop); }
+    // Plays every entry placed before `time` of loop `loop`.
+    void PlayTo(double time, int loop);
 };
 
 struct Slot {
@@ -196,7 +198,15 @@ void Goto(Node& node, double played) {
     const double d = node.Duration();
     int loop = 0;
     double position = 1.0;
-    if (d > 0.0) {
+    if (std::isinf(d)) {
+        // A loop that never ends: a value holds its start, a sequence plays on by its own clock,
+        // never reaching what lies beyond the endless part.
+        if (node.isSequence) {
+            static_cast<SequenceNode&>(node).PlayTo(std::max(0.0, played), 0);
+            return;
+        }
+        position = 0.0;
+    } else if (d > 0.0) {
         const int count = node.LoopCount();
         if (node.loops > 0 && played >= d * count - kEndTolerance) {
             loop = count - 1;
@@ -226,8 +236,7 @@ float SequenceNode::Duration() const {
     return end;
 }
 
-void SequenceNode::Apply(float fraction, int loop) {
-    const double time = double(fraction) * Duration();
+void SequenceNode::PlayTo(double time, int loop) {
     if (loop != lastLoop) {
         if (lastLoop >= 0) {
             // A new loop rewinds what the last one played, the latest placed first.
@@ -439,10 +448,13 @@ void Tween::Complete() {
     Node* node = Get(*this);
     if (!node) return;
     Busy busy;
+    const double d = node->Duration();
+    const double played = std::max(0.0, node->elapsed - node->delay);
     double end = node->Total();
-    if (node->loops < 0) {
-        const double d = node->Duration();
-        const double played = std::max(0.0, node->elapsed - node->delay);
+    if (std::isinf(d)) {
+        // An endless loop has no end to jump to: it ends where it stands.
+        end = played;
+    } else if (node->loops < 0) {
         end = d > 0.0 ? (std::floor(played / d) + 1.0) * d - kEndTolerance * 0.5 : 0.0;
     }
     Goto(*node, end);

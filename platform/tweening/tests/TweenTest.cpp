@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,64 @@ TEST_F(TweenTest, LoopsRestartTurnBackOrContinueAndEndlessOnesNeverEnd) {
         EXPECT_EQ(c.endsActive, tween.IsActive());
         tween.Kill();
     }
+}
+
+struct EndlessCase {
+    const char* name;
+    int loops;
+    LoopType type;
+    float delay;
+};
+
+TEST_F(TweenTest, AnInfiniteDurationHoldsTheStartValueForEver) {
+    const EndlessCase cases[] = {
+        {"plain", 1, LoopType::Restart, 0.0f},
+        {"delayed", 1, LoopType::Restart, 0.2f},
+        {"looping for ever", -1, LoopType::Restart, 0.0f},
+        {"yoyo for ever", -1, LoopType::Yoyo, 0.0f},
+        {"incremental, three loops", 3, LoopType::Incremental, 0.0f},
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const EndlessCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Transform& moved = MakeTransform(c.name);
+        moved.SetPosition({0, 2, 0});
+        int completions = 0;
+        Tween tween = Tweens::MoveY(moved, 5.0f, inf)
+                          .SetLoops(c.loops, c.type)
+                          .SetDelay(c.delay)
+                          .OnComplete(&moved, [&] { ++completions; });
+        for (int frame = 0; frame < 4; ++frame) {
+            Tenths(1);
+            EXPECT_EQ(2.0f, moved.Position().y);
+        }
+        EXPECT_TRUE(tween.IsActive());
+        tween.Complete();
+        EXPECT_EQ(2.0f, moved.Position().y) << "an endless tween has no end to jump to";
+        EXPECT_EQ(1, completions);
+    }
+}
+
+TEST_F(TweenTest, ASequenceNeverReachesWhatFollowsAnInfiniteInterval) {
+    Transform& first = MakeTransform("First");
+    Transform& after = MakeTransform("After");
+    std::vector<std::string> calls;
+    Tween sequence = Tweens::Sequence();
+    sequence.Append(Tweens::MoveX(first, 1.0f, 0.2f).SetEase(Ease::Linear))
+        .AppendInterval(std::numeric_limits<float>::infinity())
+        .AppendCallback(&first, [&] { calls.push_back("after the interval"); })
+        .Append(Tweens::MoveX(after, 3.0f, 0.2f))
+        .OnComplete(&first, [&] { calls.push_back("completed"); });
+    Tenths(1);
+    EXPECT_NEAR(0.5f, first.Position().x, 1e-4f) << "what comes before plays as ever";
+    Tenths(5);
+    EXPECT_FLOAT_EQ(1.0f, first.Position().x);
+    EXPECT_EQ(0.0f, after.Position().x);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(sequence.IsActive());
+    sequence.Complete();
+    EXPECT_EQ(0.0f, after.Position().x);
+    EXPECT_EQ(std::vector<std::string>{"completed"}, calls);
 }
 
 TEST_F(TweenTest, KillStopsWithoutTheCallbackAndCompleteJumpsToTheEndWithIt) {
