@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Errors.h"
+#include "platform/core/Lifetime.h"
 #include "platform/objects/Behaviour.h"
 
 namespace platform {
@@ -108,14 +109,24 @@ void Graph::AdoptTask(std::unique_ptr<GraphTask> task) {
 
 Behaviour* Graph::Agent() const { return _agent.Get(); }
 
-void Graph::SetAgent(Behaviour* agent) { _agent = agent; }
+void Graph::SetAgent(Behaviour* agent) {
+    _agent = agent;
+    _owned = agent != nullptr;
+}
 
 const Object* Graph::LogContext() const { return _agent.Get(); }
+
+std::string Graph::Describe() const {
+    const Behaviour* agent = _agent.Get();
+    return agent ? "The graph of " + agent->Name() : std::string("A graph without an owner");
+}
 
 void Graph::Start() {
     if (_running) return;
     _running = true;
-    for (size_t i = 0; i < _nodes.size(); ++i) {
+    // A node may destroy the graph's owner: its memory stays until the walk is done.
+    detail::EngineScope scope;
+    for (size_t i = 0; i < _nodes.size() && !IsGone(); ++i) {
         FlowNode* node = _nodes[i].get();
         detail::RunFlowOrigin([this] { return LogContext(); }, [node] { node->OnGraphStarted(); });
     }
@@ -124,26 +135,28 @@ void Graph::Start() {
 void Graph::Stop() {
     if (!_running) return;
     _running = false;
-    for (size_t i = 0; i < _actions.size(); ++i) {
+    detail::EngineScope scope;
+    for (size_t i = 0; i < _actions.size() && !IsGone(); ++i) {
         ActionTask* action = _actions[i];
         detail::RunFlowOrigin([this] { return LogContext(); }, [action] { action->Stop(); });
     }
-    for (size_t i = 0; i < _conditions.size(); ++i) {
+    for (size_t i = 0; i < _conditions.size() && !IsGone(); ++i) {
         ConditionTask* condition = _conditions[i];
         detail::RunFlowOrigin([this] { return LogContext(); }, [condition] { condition->Disable(); });
     }
-    for (size_t i = 0; i < _nodes.size(); ++i) {
+    for (size_t i = 0; i < _nodes.size() && !IsGone(); ++i) {
         FlowNode* node = _nodes[i].get();
         detail::RunFlowOrigin([this] { return LogContext(); }, [node] { node->OnGraphStoped(); });
     }
 }
 
 void Graph::Pause() {
-    for (size_t i = 0; i < _actions.size(); ++i) {
+    detail::EngineScope scope;
+    for (size_t i = 0; i < _actions.size() && !IsGone(); ++i) {
         ActionTask* action = _actions[i];
         detail::RunFlowOrigin([this] { return LogContext(); }, [action] { action->Pause(); });
     }
-    for (size_t i = 0; i < _nodes.size(); ++i) {
+    for (size_t i = 0; i < _nodes.size() && !IsGone(); ++i) {
         FlowNode* node = _nodes[i].get();
         detail::RunFlowOrigin([this] { return LogContext(); }, [node] { node->OnGraphPaused(); });
     }
@@ -151,7 +164,8 @@ void Graph::Pause() {
 
 void Graph::Update() {
     if (!_running) return;
-    for (size_t i = 0; i < _actions.size(); ++i) {
+    detail::EngineScope scope;
+    for (size_t i = 0; i < _actions.size() && !IsGone(); ++i) {
         ActionTask* action = _actions[i];
         if (action->IsRunning())
             detail::RunFlowOrigin([this] { return LogContext(); }, [action] { action->Update(); });

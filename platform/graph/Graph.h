@@ -60,6 +60,8 @@ class Graph : public LifetimeToken {
     void SetAgent(Behaviour* agent);
 
     bool IsRunning() const { return _running; }
+    // True once the component it ran in was destroyed: its flows run no further node.
+    bool IsGone() const { return _owned && !_agent; }
     // Tells every node, in order; starting a running graph does nothing.
     void Start();
     // Ends the running actions, disables the enabled conditions, then tells every node; stopping a
@@ -75,6 +77,7 @@ class Graph : public LifetimeToken {
 
   private:
     friend class FlowNode;
+    friend class FlowInput;
 
     struct Link {
         FlowNode* source;
@@ -88,6 +91,8 @@ class Graph : public LifetimeToken {
     void Rebind();
     bool Bind(const Link& link, bool strict);
     const Object* LogContext() const;
+    // The graph as a log line names it: by the object it runs on.
+    std::string Describe() const;
 
     std::vector<std::unique_ptr<FlowNode>> _nodes;
     std::vector<Link> _links;
@@ -97,6 +102,7 @@ class Graph : public LifetimeToken {
     std::vector<ConditionTask*> _conditions;
     IGraphBlackboard* _blackboard = nullptr;
     Ref<Behaviour> _agent;
+    bool _owned = false;
     bool _running = false;
     GraphEvent _onGraphEvent;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Boxed.h"
+#include "platform/core/Lifetime.h"
 #include "platform/core/Type.h"
 
 namespace platform {
@@ -36,9 +37,10 @@ class Flow {
 namespace detail {
 void LogFlowFailure(const std::exception& error, const Object* context);
 // Runs `run` as the origin of a flow: a failure ends it and is logged once, with the object that
-// `context()` names (asked only then).
+// `context()` names (asked only then). What the flow destroys keeps its memory until it is done.
 template <class F, class C>
 void RunFlowOrigin(C&& context, F&& run) {
+    EngineScope scope;
     try {
         run();
     } catch (const std::exception& error) {
@@ -84,6 +86,9 @@ class FlowInput final : public Port {
 
   private:
     friend class FlowOutput;
+    // Runs the handler unless the node's graph has gone or the flow nests too deep.
+    void Enter(Flow flow) const;
+
     Handler _handler;
 };
 
@@ -99,7 +104,7 @@ class FlowOutput final : public Port {
     friend class Graph;
     void CallLinks(Flow flow) const {
         // By index: a handler may link or unlink this output while it runs.
-        for (size_t i = 0; i < _targets.size(); ++i) _targets[i]->_handler(flow);
+        for (size_t i = 0; i < _targets.size(); ++i) _targets[i]->Enter(flow);
     }
 
     std::vector<const FlowInput*> _targets;

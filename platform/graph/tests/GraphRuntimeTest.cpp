@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Errors.h"
@@ -10,6 +11,7 @@
 #include "platform/graph/GraphOwner.h"
 #include "platform/graph/NodeRegistry.h"
 #include "platform/math/Vector3.h"
+#include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
 #include "platform/objects/Transform.h"
 #include "platform/testing/WorldFixture.h"
@@ -195,6 +197,138 @@ TEST_F(GraphRuntimeTest, AFailureEndsItsFlowAndIsLoggedOnceAtTheOrigin) {
     sink.GetFlowInput("In")->Call(Flow::Fresh());
     EXPECT_TRUE(sink.read.empty());
     EXPECT_EQ(log.Errors(), (std::vector<std::string>{"no value"}));
+}
+
+struct LoopCase {
+    const char* name;
+    int ring;             // nodes in the ring, each feeding the next, the last the first
+    const char* stopsAt;  // the node whose call went too deep
+};
+
+TEST_F(GraphRuntimeTest, AFlowThatComesBackToItselfStopsAtTheBoundWithOneErrorAndRunsAgainLater) {
+    const LoopCase cases[] = {
+        {"a node feeding its own input", 1, "n0"},
+        {"two nodes feeding each other", 2, "n1"},
+        {"a ring of three", 3, "n0"},
+    };
+    for (const LoopCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* owner = SceneObject::Create("Door")->AddComponent<GraphOwner>();
+        Graph& g = owner->GetGraph();
+        owner->StartGraph();
+        auto& start = g.AddNode<StepNode>("start");
+        std::vector<StepNode*> ring;
+        for (int i = 0; i < c.ring; ++i) ring.push_back(&g.AddNode<StepNode>("n" + std::to_string(i)));
+        for (int i = 0; i < c.ring; ++i) g.Connect(*ring[i], "Out", *ring[(i + 1) % c.ring], "In");
+        g.Connect(start, "Out", *ring[0], "In");
+        g.Connect(start, "Out", g.AddNode<StepNode>("sibling"), "In");
+        const std::string line =
+            std::string("The graph of Door stopped a flow nested 256 deep, at ") + c.stopsAt;
+        for (int run = 1; run <= 2; ++run) {
+            SCOPED_TRACE(run);
+            calls.clear();
+            start.GetFlowInput("In")->Call(Flow::Fresh());
+            ASSERT_EQ(calls.size(), 256u) << "the start and 255 calls around the ring";
+            EXPECT_EQ(calls.back(), "n" + std::to_string(254 % c.ring));
+            EXPECT_EQ(log.Errors(), std::vector<std::string>(static_cast<size_t>(run), line))
+                << "the sibling never ran: the whole flow stopped";
+        }
+        log.Clear();
+    }
+}
+
+// Destroys the graph's object, or its owner only, then passes the flow on.
+class Destroyer : public FlowNode {
+  public:
+    bool wholeObject = true;
+    FlowOutput* out = nullptr;
+
+  protected:
+    void RegisterPorts() override {
+        out = &AddFlowOutput("Out");
+        AddFlowInput("In", [this](Flow flow) {
+            g_calls->push_back("destroy");
+            Component* owner = Agent();
+            if (wholeObject) {
+                DestroyImmediate(owner->GetSceneObject());
+            } else {
+                DestroyImmediate(owner);
+            }
+            out->Call(flow);
+        });
+    }
+};
+
+// Fires "Out" when its graph starts.
+class StartSource : public EventNode {
+  public:
+    FlowOutput* out = nullptr;
+    void OnGraphStarted() override { out->Call(Flow::Fresh()); }
+
+  protected:
+    void RegisterPorts() override { out = &AddFlowOutput("Out"); }
+};
+
+// Fires its trigger in its first frame, inside the world's step.
+class FrameFirer : public Behaviour {
+  public:
+    PLATFORM_TYPE(FrameFirer, Behaviour);
+    const FlowInput* input = nullptr;
+    void Update() override {
+        if (const FlowInput* in = std::exchange(input, nullptr)) in->Call(Flow::Fresh());
+    }
+};
+
+struct DestroyCase {
+    const char* name;
+    bool wholeObject;
+    enum class From { Outside, Frame, Start } from;
+};
+
+TEST_F(GraphRuntimeTest, AGraphDestroyedDuringItsOwnFlowRunsNoNodeAfterwards) {
+    using From = DestroyCase::From;
+    const DestroyCase cases[] = {
+        {"its object, from outside a frame", true, From::Outside},
+        {"its owner, from outside a frame", false, From::Outside},
+        {"its object, inside a frame", true, From::Frame},
+        {"its owner, inside a frame", false, From::Frame},
+        {"its object, as the graph starts", true, From::Start},
+        {"its owner, as the graph starts", false, From::Start},
+    };
+    for (const DestroyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        calls.clear();
+        SceneObject* object = SceneObject::Create("Owner");
+        auto* owner = object->AddComponent<GraphOwner>();
+        Ref<GraphOwner> watched(owner);
+        Graph& g = owner->GetGraph();
+        auto& source = g.AddNode<StartSource>();
+        auto& start = g.AddNode<StepNode>("start");
+        auto& destroyer = g.AddNode<Destroyer>();
+        destroyer.wholeObject = c.wholeObject;
+        g.Connect(start, "Out", destroyer, "In");
+        g.Connect(start, "Out", g.AddNode<StepNode>("sibling"), "In");
+        g.Connect(destroyer, "Out", g.AddNode<StepNode>("after"), "In");
+        auto& late = g.AddNode<StartSource>();
+        g.Connect(late, "Out", g.AddNode<StepNode>("late start"), "In");
+        if (c.from == From::Start) {
+            g.Connect(source, "Out", start, "In");
+            owner->StartGraph();
+        } else {
+            owner->Initialize();
+            const FlowInput* in = start.GetFlowInput("In");
+            if (c.from == From::Outside) {
+                in->Call(Flow::Fresh());
+            } else {
+                SceneObject::Create("Firer")->AddComponent<FrameFirer>()->input = in;
+                Step();
+            }
+        }
+        EXPECT_EQ(calls, (std::vector<std::string>{"start", "destroy"}));
+        EXPECT_FALSE(watched);
+        EXPECT_TRUE(log.Errors().empty());
+        Step();
+    }
 }
 
 TEST_F(GraphRuntimeTest, PortsAreUniquePerSideAndValueNodesHaveNoFlowPorts) {

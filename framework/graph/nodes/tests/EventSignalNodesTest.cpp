@@ -2,12 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/graph/nodes/EventSignalNodes.h"
 #include "framework/graph/nodes/tests/NodeTestKit.h"
 #include "platform/graph/NodeRegistry.h"
 #include "platform/objects/DataAsset.h"
+#include "platform/objects/Objects.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace varnel {
@@ -20,6 +22,22 @@ class EventSignalNodesTest : public platform::testing::WorldFixture {
         return platform::DataAsset::Create<T>(name);
     }
 
+    // A trigger into a raise of "Opened", and a listener to it, in the rig's graph.
+    struct RaiseAndListen {
+        testing::Trigger& trigger;
+        RaiseEventSignalNode& raise;
+        EventSignalListenerNode& listener;
+    };
+    RaiseAndListen AddRaiseAndListener() {
+        platform::Graph& graph = rig.graph();
+        RaiseAndListen nodes{graph.AddNode<testing::Trigger>(), graph.AddNode<RaiseEventSignalNode>(),
+                             graph.AddNode<EventSignalListenerNode>()};
+        nodes.raise._eventSignal.SetOwnValue(opened);
+        nodes.listener._eventSignal.SetOwnValue(opened);
+        graph.Connect(nodes.trigger, "Out", nodes.raise, "In");
+        return nodes;
+    }
+
     testing::GraphRig rig;
     testing::Journal journal = std::make_shared<std::vector<std::string>>();
     EventSignalContainer* opened = Asset<EventSignalContainer>("Opened");
@@ -27,14 +45,9 @@ class EventSignalNodesTest : public platform::testing::WorldFixture {
 
 TEST_F(EventSignalNodesTest, AGraphThatRaisesWhatItHearsRunsTheListenerInsideTheRaise) {
     platform::Graph& graph = rig.graph();
-    auto& trigger = graph.AddNode<testing::Trigger>();
-    auto& raise = graph.AddNode<RaiseEventSignalNode>();
-    auto& listener = graph.AddNode<EventSignalListenerNode>();
-    raise._eventSignal.SetOwnValue(opened);
-    listener._eventSignal.SetOwnValue(opened);
+    auto [trigger, raise, listener] = AddRaiseAndListener();
     EXPECT_EQ(testing::PortNames(raise), (std::vector<std::string>{"Out", "In"}));
     EXPECT_EQ(testing::PortNames(listener), (std::vector<std::string>{"Invoked"}));
-    graph.Connect(trigger, "Out", raise, "In");
     graph.Connect(raise, "Out", graph.AddNode<testing::Mark>("Out", journal), "In");
     graph.Connect(listener, "Invoked", graph.AddNode<testing::Mark>("Invoked", journal), "In");
 
@@ -113,6 +126,44 @@ TEST_F(EventSignalNodesTest, ADestroyedGraphsListenerIsNoLongerCalled) {
     picked->Raise(nullptr);
     EXPECT_EQ(*journal, std::vector<std::string>{"Invoked"});
     EXPECT_EQ(picked->Signal()->CallbackCount(), 0);
+}
+
+TEST_F(EventSignalNodesTest, AListenerWhoseFlowRaisesItsOwnSignalStopsWithOneErrorAndHearsAgainLater) {
+    auto [trigger, raise, listener] = AddRaiseAndListener();
+    rig.graph().Connect(listener, "Invoked", raise, "In");
+    rig.owner->StartGraph();
+    const std::string line = "The graph of Graph stopped a flow nested 256 deep, at Raise Opened";
+    for (size_t run = 1; run <= 2; ++run) {
+        trigger.Fire();
+        EXPECT_EQ(log.Errors(), std::vector<std::string>(run, line));
+    }
+}
+
+TEST_F(EventSignalNodesTest, AGraphDestroyedByAListenerOfItsOwnRaiseRunsNothingAfterTheRaise) {
+    struct Destroyer : platform::LifetimeToken {
+        platform::Object* target = nullptr;
+        void On() { platform::DestroyImmediate(std::exchange(target, nullptr)); }
+    };
+    for (bool wholeObject : {true, false}) {
+        SCOPED_TRACE(wholeObject ? "its object" : "its owner");
+        journal->clear();
+        testing::GraphRig raising;
+        platform::Ref<platform::GraphOwner> owner(raising.owner);
+        auto& trigger = raising.graph().AddNode<testing::Trigger>();
+        auto& raise = raising.graph().AddNode<RaiseEventSignalNode>();
+        raise._eventSignal.SetOwnValue(opened);
+        raising.graph().Connect(trigger, "Out", raise, "In");
+        raising.graph().Connect(raise, "Out", raising.graph().AddNode<testing::Mark>("after", journal), "In");
+        Destroyer destroyer;
+        destroyer.target = wholeObject ? static_cast<platform::Object*>(raising.object) : raising.owner;
+        opened->Register<&Destroyer::On>(destroyer);
+        raising.owner->StartGraph();
+        trigger.Fire();
+        EXPECT_FALSE(owner);
+        EXPECT_TRUE(journal->empty());
+        EXPECT_TRUE(log.Errors().empty());
+        opened->Unregister<&Destroyer::On>(destroyer);
+    }
 }
 
 TEST_F(EventSignalNodesTest, AListenerWithNoAssetSubscribesNothingAndARaiseThroughNoneStopsTheFlow) {

@@ -74,6 +74,18 @@ TEST_F(WaitForConditionTest, TheWaitFinishesInTheFrameTheValuesFirstMatch) {
     EXPECT_TRUE(flows.Take().empty());
 }
 
+TEST_F(WaitForConditionTest, AMetConditionFedBackIntoItsInStopsWithOneErrorAndTheGameGoesOn) {
+    Set(true, true);
+    rig.graph().Connect(node, "Out Finished", node, "In");
+    const std::string line = "The graph of Graph stopped a flow nested 256 deep, at Mark";
+    for (size_t run = 1; run <= 2; ++run) {
+        flows.Fire("In");
+        EXPECT_EQ(log.Errors(), std::vector<std::string>(run, line));
+        Step();
+        EXPECT_EQ(log.Errors().size(), run);
+    }
+}
+
 TEST_F(WaitForConditionTest, ASecondInWhileWaitingStartsTheWaitAgain) {
     Set(false, true);
     flows.Fire("In");

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/graph/nodes/VariableNodes.h"
@@ -61,6 +62,32 @@ TEST_F(OnIVariableChangedTest, StartStopAndStartAgainHearEachChangeOnce) {
     }
     first->SetValue(value);
     EXPECT_TRUE(probe.Take().empty()) << "the same value is no change";
+}
+
+// Adds one to the variable each time the flow reaches it.
+class Bump : public InOutFlowNode {
+  public:
+    explicit Bump(std::shared_ptr<IVariable<float>> variable) : _variable(std::move(variable)) {}
+
+  protected:
+    void In(platform::Flow flow) override {
+        _variable->SetValue(_variable->Value() + 1.0f);
+        _out->Call(flow);
+    }
+
+  private:
+    std::shared_ptr<IVariable<float>> _variable;
+};
+
+TEST_F(OnIVariableChangedTest, AFlowThatChangesItsVariableAgainStopsWithOneErrorAndHearsAgainLater) {
+    rig.graph().Connect(node, "Out Changed", rig.graph().AddNode<Bump>(first), "In");
+    probe.Fire("Start Listen");
+    const std::string line = "The graph of Graph stopped a flow nested 256 deep, at Mark";
+    for (size_t run = 1; run <= 2; ++run) {
+        first->SetValue(first->Value() - 1000.0f);
+        EXPECT_EQ(log.Errors(), std::vector<std::string>(run, line));
+        EXPECT_EQ(Listeners(first), 1);
+    }
 }
 
 TEST_F(OnIVariableChangedTest, TheGraphsStopPausesSilentlyAndItsStartResumes) {
