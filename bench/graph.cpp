@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <array>
 #include <memory>
@@ -369,5 +370,25 @@ BENCHMARK(BM_ContactPassHeardByDetectorNodes);
 // The floor: the same contacts, each heard by the same number of direct subscribers.
 void BM_ContactPassHeardDirectly(benchmark::State& state) { RunContactPass(state, false); }
 BENCHMARK(BM_ContactPassHeardDirectly);
+
+// Building a chain of counting nodes, each linked to the next, and letting it go: the time grows
+// with the nodes and links, so 16 times the nodes costs about 16 times as much.
+void BM_BuildChain(benchmark::State& state) {
+    const auto nodes = static_cast<size_t>(state.range(0));
+    // The memory of a graph let go stays with the process, so each size builds on a warm heap rather
+    // than on pages the system hands out again at every build.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    for (auto _ : state) {
+        platform::Graph graph;
+        platform::FlowNode* last = &graph.AddNode<Count>();
+        for (size_t i = 1; i < nodes; ++i) {
+            platform::FlowNode& next = graph.AddNode<Count>();
+            graph.Connect(*last, "Out", next, "In");
+            last = &next;
+        }
+        benchmark::DoNotOptimize(graph.Nodes().size());
+    }
+}
+BENCHMARK(BM_BuildChain)->Arg(1000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

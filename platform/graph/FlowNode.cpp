@@ -21,7 +21,7 @@ void FlowNode::GatherPorts() {
         _ports = std::move(old);
         throw;
     }
-    if (_graph) _graph->Rebind();
+    if (_graph) _graph->Rebind(*this);
 }
 
 Port* FlowNode::FindPort(std::string_view name, bool input) const {

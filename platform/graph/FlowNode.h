@@ -14,6 +14,17 @@ namespace platform {
 
 class Component;
 class Graph;
+class FlowNode;
+
+namespace detail {
+// A link between an output of `source` and an input of `target`, by port name; its source holds it.
+struct GraphLink {
+    FlowNode* source;
+    std::string output;
+    FlowNode* target;
+    std::string input;
+};
+}  // namespace detail
 
 enum class NodeKind : uint8_t { Flow, Event, FlowControl, Value };
 
@@ -86,6 +97,10 @@ class FlowNode {
 
     Graph* _graph = nullptr;
     std::vector<std::unique_ptr<Port>> _ports;
+    // The links from this node's outputs, in link order, and those into its inputs: a change of one
+    // node binds its own links again, never the whole graph's.
+    std::vector<std::unique_ptr<detail::GraphLink>> _outLinks;
+    std::vector<detail::GraphLink*> _inLinks;
 };
 
 // Told when its graph starts and stops; starts fresh flows from outside callbacks.

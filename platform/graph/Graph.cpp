@@ -1,6 +1,7 @@
 #include "platform/graph/Graph.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Errors.h"
 #include "platform/core/Lifetime.h"
@@ -9,11 +10,10 @@
 namespace platform {
 
 Graph::~Graph() {
-    // Links point into nodes: they go first.
-    _links.clear();
     _actions.clear();
     _conditions.clear();
     _tasks.clear();
+    // Each node holds the links from it; a node's links into it are not read on the way out.
     _nodes.clear();
 }
 
@@ -28,49 +28,81 @@ FlowNode& Graph::AddNode(std::unique_ptr<FlowNode> node) {
 }
 
 void Graph::RemoveNode(FlowNode& node) {
-    std::erase_if(_links, [&](const Link& link) { return link.source == &node || link.target == &node; });
     auto it =
         std::find_if(_nodes.begin(), _nodes.end(), [&](const auto& held) { return held.get() == &node; });
     if (it == _nodes.end()) return;
+    std::vector<FlowNode*> linked;
+    for (const auto& link : node._outLinks) {
+        std::erase(link->target->_inLinks, link.get());
+        if (link->target != &node) linked.push_back(link->target);
+    }
+    for (Link* link : std::exchange(node._inLinks, {})) {
+        linked.push_back(link->source);
+        std::erase_if(link->source->_outLinks, [&](const auto& held) { return held.get() == link; });
+    }
     std::unique_ptr<FlowNode> removed = std::move(*it);
     _nodes.erase(it);
-    Rebind();
+    std::sort(linked.begin(), linked.end());
+    linked.erase(std::unique(linked.begin(), linked.end()), linked.end());
+    for (FlowNode* other : linked) BindPorts(*other);
 }
 
 void Graph::Connect(FlowNode& source, std::string_view output, FlowNode& target, std::string_view input) {
     if (source._graph != this || target._graph != this)
         throw ArgumentError("Only nodes of one graph can be linked");
-    Link link{&source, std::string(output), &target, std::string(input)};
-    // A value input takes one link; a new one replaces the old.
+    auto link = std::make_unique<Link>(Link{&source, std::string(output), &target, std::string(input)});
     Port* in = target.FindPort(input, true);
-    if (in && in->Kind() == PortKind::ValueInput) {
-        std::erase_if(_links,
-                      [&](const Link& held) { return held.target == &target && held.input == input; });
+    const bool valueInput = in && in->Kind() == PortKind::ValueInput;
+    Bind(*link, true);
+    // A value input takes one link; a new one replaces the old.
+    if (valueInput) {
+        for (size_t i = target._inLinks.size(); i-- > 0;)
+            if (target._inLinks[i]->input == input) Unlink(*target._inLinks[i]);
     }
-    Bind(link, true);
-    _links.push_back(std::move(link));
-    Rebind();
+    target._inLinks.push_back(link.get());
+    source._outLinks.push_back(std::move(link));
 }
 
 void Graph::Disconnect(FlowNode& source, std::string_view output, FlowNode& target, std::string_view input) {
-    auto it = std::find_if(_links.begin(), _links.end(), [&](const Link& link) {
-        return link.source == &source && link.output == output && link.target == &target &&
-               link.input == input;
+    auto it = std::find_if(source._outLinks.begin(), source._outLinks.end(), [&](const auto& link) {
+        return link->output == output && link->target == &target && link->input == input;
     });
-    if (it == _links.end()) return;
-    _links.erase(it);
-    Rebind();
+    if (it == source._outLinks.end()) return;
+    Unlink(**it);
+    BindPorts(source);
+    if (&target != &source) BindPorts(target);
 }
 
-void Graph::Rebind() {
-    for (const auto& node : _nodes) {
-        for (const auto& port : node->_ports) {
-            if (port->Kind() == PortKind::FlowOutput) static_cast<FlowOutput&>(*port)._targets.clear();
-            if (port->Kind() == PortKind::ValueInput) static_cast<ValueInputBase&>(*port)._source = nullptr;
-        }
+void Graph::Unlink(const Link& link) {
+    std::erase(link.target->_inLinks, &link);
+    std::erase_if(link.source->_outLinks, [&](const auto& held) { return held.get() == &link; });
+}
+
+void Graph::Rebind(FlowNode& node) {
+    // The old ports are gone: what fed or called them binds again too.
+    std::vector<FlowNode*> linked{&node};
+    for (const auto& link : node._outLinks) linked.push_back(link->target);
+    for (const Link* link : node._inLinks) linked.push_back(link->source);
+    std::sort(linked.begin(), linked.end());
+    linked.erase(std::unique(linked.begin(), linked.end()), linked.end());
+    for (FlowNode* other : linked) BindPorts(*other);
+}
+
+void Graph::BindPorts(FlowNode& node) {
+    for (const auto& port : node._ports) {
+        if (port->Kind() == PortKind::FlowOutput) static_cast<FlowOutput&>(*port)._targets.clear();
+        if (port->Kind() == PortKind::ValueInput) static_cast<ValueInputBase&>(*port)._source = nullptr;
     }
     // A link whose ports are gone or no longer fit waits for a registration that brings them back.
-    for (const Link& link : _links) Bind(link, false);
+    // A flow output is bound from its own node's links, a value input from its own node's.
+    for (const auto& link : node._outLinks) {
+        const Port* out = node.FindPort(link->output, false);
+        if (out && out->Kind() == PortKind::FlowOutput) Bind(*link, false);
+    }
+    for (const Link* link : node._inLinks) {
+        const Port* in = node.FindPort(link->input, true);
+        if (in && in->Kind() == PortKind::ValueInput) Bind(*link, false);
+    }
 }
 
 bool Graph::Bind(const Link& link, bool strict) {

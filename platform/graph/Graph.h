@@ -78,24 +78,21 @@ class Graph : public LifetimeToken {
   private:
     friend class FlowNode;
     friend class FlowInput;
-
-    struct Link {
-        FlowNode* source;
-        std::string output;
-        FlowNode* target;
-        std::string input;
-    };
+    using Link = detail::GraphLink;
 
     void AdoptTask(std::unique_ptr<GraphTask> task);
-    // Binds every port again from the links; after a node registered its ports anew.
-    void Rebind();
+    // After `node` registered its ports anew: binds its ports and those linked to it again.
+    void Rebind(FlowNode& node);
+    // Binds the node's flow outputs and value inputs from its links, in link order.
+    void BindPorts(FlowNode& node);
     bool Bind(const Link& link, bool strict);
+    // Drops the link from both of its nodes.
+    static void Unlink(const Link& link);
     const Object* LogContext() const;
     // The graph as a log line names it: by the object it runs on.
     std::string Describe() const;
 
     std::vector<std::unique_ptr<FlowNode>> _nodes;
-    std::vector<Link> _links;
     std::vector<std::unique_ptr<GraphTask>> _tasks;
     // The same tasks by kind, so a frame walks its actions without a cast.
     std::vector<ActionTask*> _actions;

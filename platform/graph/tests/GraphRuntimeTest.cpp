@@ -149,10 +149,23 @@ TEST_F(GraphRuntimeTest, PortsKeepTheirOrderAndARegistrationAgainRebindsLinksByN
 
 TEST_F(GraphRuntimeTest, AFlowOutputCallsItsLinksInLinkOrder) {
     auto& start = graph.AddNode<StepNode>("start");
-    for (const char* name : {"b", "a", "c"}) graph.Connect(start, "Out", graph.AddNode<StepNode>(name), "In");
+    std::vector<StepNode*> targets;
+    for (const char* name : {"b", "a", "c"}) {
+        targets.push_back(&graph.AddNode<StepNode>(name));
+        graph.Connect(start, "Out", *targets.back(), "In");
+    }
     start.out->Call(Flow::Fresh());
     EXPECT_EQ(calls, (std::vector<std::string>{"b", "a", "c"}));
     EXPECT_EQ(start.out->LinkCount(), 3u);
+
+    // A removed target leaves the order of the others; a target registering again keeps its place.
+    graph.RemoveNode(*targets[1]);
+    targets[0]->GatherPorts();
+    calls.clear();
+    start.out->Call(Flow::Fresh());
+    EXPECT_EQ(calls, (std::vector<std::string>{"b", "c"}));
+    graph.Disconnect(start, "Out", *targets[0], "In");
+    EXPECT_EQ(start.out->LinkCount(), 1u);
 }
 
 TEST_F(GraphRuntimeTest, ValueInputsReadTheirLinkAtEveryReadAndEmptyWithoutOne) {
@@ -170,6 +183,11 @@ TEST_F(GraphRuntimeTest, ValueInputsReadTheirLinkAtEveryReadAndEmptyWithoutOne) 
     sink.GetFlowInput("In")->Call(Flow::Fresh());
     EXPECT_EQ(sink.read, (std::vector<int>{4, 5}));
     EXPECT_THROW(graph.Connect(source, "Object", sink, "Number"), TypeMismatchError);
+    // The refused link left the one it would have replaced, and a source registering its ports
+    // again is found by what it feeds.
+    source.GatherPorts();
+    sink.GetFlowInput("In")->Call(Flow::Fresh());
+    EXPECT_EQ(sink.read.back(), 5);
 
     graph.RemoveNode(source);
     EXPECT_FALSE(sink.number->IsConnected());
