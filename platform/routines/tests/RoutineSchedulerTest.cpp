@@ -759,6 +759,43 @@ TEST_F(RoutineSchedulerTest, RoutinesResumeInStartOrderAfterMovingBetweenPhases)
                             "third@3:frame", "first@3:end", "third@3:end"}));
 }
 
+Routine WaitOwning(std::shared_ptr<bool> flag, bool until) {
+    // An owning condition is held in a named local, never written as a temporary in the co_await.
+    auto met = [flag] { return *flag; };
+    auto unmet = [flag] { return !*flag; };
+    if (until) {
+        co_await Until(met);
+    } else {
+        co_await While(unmet);
+    }
+}
+
+// A condition held in a named local that owns what it reads (a captured shared pointer) releases
+// it once, whether the wait ends, the routine is stopped or its owner's routines all go.
+TEST_F(RoutineSchedulerTest, AnOwningConditionInANamedLocalReleasesItsCaptureOnceHoweverTheWaitEnds) {
+    enum class End { Met, Stopped, OwnerStopped };
+    const char* names[] = {"met", "stopped", "owner stopped"};
+    for (bool until : {true, false}) {
+        for (End end : {End::Met, End::Stopped, End::OwnerStopped}) {
+            SCOPED_TRACE(std::string(until ? "Until, " : "While, ") + names[static_cast<int>(end)]);
+            auto flag = std::make_shared<bool>(false);
+            RoutineHandle handle = scheduler.Start(owner, WaitOwning(flag, until));
+            Frame();
+            EXPECT_EQ(scheduler.Count(), 1u);
+            if (end == End::Met) {
+                *flag = true;
+                Frame();
+            } else if (end == End::Stopped) {
+                scheduler.Stop(handle);
+            } else {
+                scheduler.StopAll(owner);
+            }
+            EXPECT_EQ(scheduler.Count(), 0u);
+            EXPECT_EQ(flag.use_count(), 1);
+        }
+    }
+}
+
 Routine HopPhases(Fixture* f, std::string label) {
     for (;;) {
         co_await NextFrame();
