@@ -61,6 +61,9 @@ std::optional<int> Count(std::string_view text, int most) {
     return value;
 }
 
+// About nineteen days of play at 60 frames a second.
+constexpr int kMostFrames = 100000000;
+
 struct Arguments {
     int frames = 2635;
     qvplay::PlayOptions options;
@@ -76,9 +79,9 @@ Arguments Parse(int argc, char** argv) {
         } else if (takesValue && i + 1 == argc) {
             Refuse("option '" + std::string(argument) + "' needs a value");
         } else if (argument == "--frames") {
-            const std::optional<int> frames = Count(argv[++i], 100000000);
+            const std::optional<int> frames = Count(argv[++i], kMostFrames);
             if (!frames) {
-                std::fprintf(stderr, "qvplay: --frames needs a whole number of 0 or more\n");
+                std::fprintf(stderr, "qvplay: --frames needs a whole number from 0 to %d\n", kMostFrames);
                 std::exit(2);
             }
             arguments.frames = *frames;

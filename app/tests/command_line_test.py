@@ -9,7 +9,7 @@ import unittest
 
 QVPLAY = sys.argv.pop(1) if len(sys.argv) > 1 else "build/test/app/qvplay"
 USAGE = "usage: qvplay [--frames N] [--seed N] [--content standard|empty-list|missing-scene] [--help]\n"
-BAD_FRAMES = "qvplay: --frames needs a whole number of 0 or more\n"
+BAD_FRAMES = "qvplay: --frames needs a whole number from 0 to 100000000\n"
 BAD_SEED = "qvplay: --seed needs a whole number from 0 to 2147483647\n"
 
 
@@ -35,7 +35,7 @@ class CommandLineTest(unittest.TestCase):
 
     def test_a_frame_count_that_is_not_plain_digits_is_refused(self):
         for text in ("", " 5", "5 ", "\t5", "+5", "-1", "5x", "x", "1e3", "0x10", "100000001",
-                     "99999999999999999999"):
+                     "2147483648", "99999999999999999999"):
             with self.subTest(text=text):
                 self.assertEqual(run("--frames", text), (2, "", BAD_FRAMES))
 
