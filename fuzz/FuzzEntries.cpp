@@ -34,13 +34,25 @@ struct Scratch {
 
 }  // namespace
 
-const std::filesystem::path& FreshState() {
+const std::filesystem::path& NewRun() {
     static Scratch scratch;
     static QuietSink quiet;
     platform::StaticReset::ResetAll();
     platform::Log::SetSink(&quiet);
     platform::DataFolder::SetPath(scratch.path);
     return scratch.path;
+}
+
+const std::filesystem::path& FreshState() {
+    const std::filesystem::path& folder = NewRun();
+    // What an earlier input left (its copies kept aside above all) would slow every later one.
+    std::error_code ignored;
+    for (std::filesystem::directory_iterator it(folder, ignored), end; !ignored && it != end;
+         it.increment(ignored)) {
+        std::error_code each;
+        std::filesystem::remove_all(it->path(), each);
+    }
+    return folder;
 }
 
 void WriteFile(const std::filesystem::path& path, std::string_view text) {

@@ -29,9 +29,11 @@ struct Target {
 };
 std::span<const Target> Targets();
 
-// A clean process state for one input: statics reset, a quiet log, and a data folder of the
+// A clean process state for one input: statics reset, a quiet log, and an empty data folder of the
 // fuzzing run's own (removed at exit) as the data folder. Returns that folder.
 const std::filesystem::path& FreshState();
+// The same state over the data folder as it stands: a new run of the program after the last.
+const std::filesystem::path& NewRun();
 // Replaces the file with the text.
 void WriteFile(const std::filesystem::path& path, std::string_view text);
 

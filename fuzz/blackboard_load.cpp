@@ -68,9 +68,6 @@ void BlackboardLoad(std::string_view input) {
         varnel::VSerialization::ReadBlackboardSave(key);
         if (Texts(*board) != read) throw FuzzFault("a blackboard does not read back what it wrote");
     }
-    std::error_code ignored;
-    std::filesystem::remove(folder / "Game.save", ignored);
-    std::filesystem::remove(folder / "Game.save.corrupt", ignored);
 }
 
 }  // namespace qvfuzz

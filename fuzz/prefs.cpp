@@ -63,7 +63,7 @@ void Prefs(std::string_view input) {
 
     // Whatever was read survives a save and a new run.
     bool saved = platform::Prefs::Save();
-    FreshState();
+    NewRun();
     if (!saved) return;
     for (const Seen& was : before) {
         Seen now = Look(was.key);

@@ -37,8 +37,6 @@ void Load(const std::string& key, T fallback, const nlohmann::json& stored) {
 void SaveFile(std::string_view input) {
     using platform::SaveFiles;
     const auto& folder = FreshState();
-    std::error_code ignored;
-    std::filesystem::remove(folder / "F.save.corrupt", ignored);
     WriteFile(folder / "F.save", input);
 
     const nlohmann::json all = SaveFiles::LoadAll("F.save");
@@ -60,7 +58,6 @@ void SaveFile(std::string_view input) {
                 throw FuzzFault("the entry '" + key + "' was lost by a save");
         }
     }
-    std::filesystem::remove(folder / "F.save", ignored);
 }
 
 }  // namespace qvfuzz

@@ -46,6 +46,22 @@ TEST_P(CorpusReplayTest, OnlyTheProjectsOwnErrorsEscapeNoInput) {
     }
 }
 
+// Each input starts from an empty data folder: the copies earlier inputs kept aside are gone, so the
+// thousandth input costs what the first did.
+TEST(FuzzStateTest, EachInputStartsFromAnEmptyDataFolder) {
+    const std::filesystem::path folder = FreshState();
+    for (const Target& target : Targets()) {
+        SCOPED_TRACE(target.name);
+        for (int run = 0; run < 3; ++run) target.run("{");
+        std::vector<std::string> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            if (name.find(".corrupt") != std::string::npos) copies.push_back(name);
+        }
+        EXPECT_LE(copies.size(), 1u) << copies.back();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Corpus, CorpusReplayTest, ::testing::ValuesIn(Targets().begin(), Targets().end()),
                          [](const ::testing::TestParamInfo<Target>& info) {
                              return std::string(info.param.name);
