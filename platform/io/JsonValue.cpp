@@ -119,7 +119,10 @@ std::string ShortText(const nlohmann::json& value) {
     std::string text;
     // Each level writes a bracket before the next, so the cut also bounds the recursion.
     if (!DumpInto(value, kShown, -1, nlohmann::json::error_handler_t::replace, text)) {
-        text = text.substr(0, kShown - 3) + "...";
+        // The text is UTF-8 (a byte that is not becomes U+FFFD): the cut backs off to a character's start.
+        size_t cut = kShown - 3;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        text = text.substr(0, cut) + "...";
     }
     return text;
 }

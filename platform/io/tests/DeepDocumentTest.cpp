@@ -24,6 +24,12 @@ using testing::TempDataFolder;
 // `depth` lists, each holding the next.
 std::string NestedLists(size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
+std::string Repeated(const std::string& text, size_t times) {
+    std::string repeated;
+    for (size_t i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
 const std::string kTooDeep = "the JSON is nested deeper than 256 levels";
 
 class DeepDocumentTest : public ::testing::Test {
@@ -234,6 +240,10 @@ TEST_F(DeepDocumentTest, AMismatchQuotesABoundedPrefixOfTheValue) {
         {"exactly 80", std::string(78, 'x'), "\"" + std::string(78, 'x') + "\""},
         {"81", std::string(79, 'x'), "\"" + std::string(76, 'x') + "..."},
         {"not UTF-8", "\xFF", "\"\xEF\xBF\xBD\""},
+        {"two-byte characters, cut inside one", "a" + Repeated("\xC3\xA9", 50),
+         "\"a" + Repeated("\xC3\xA9", 37) + "..."},
+        {"four-byte characters, cut inside one", "ab" + Repeated("\xF0\x9F\x99\x82", 30),
+         "\"ab" + Repeated("\xF0\x9F\x99\x82", 18) + "..."},
         {"a hundred thousand deep", nlohmann::json::parse(NestedLists(100000)), cut},
         {"a million wide", wide,
          "[0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28..."},
