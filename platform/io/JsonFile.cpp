@@ -84,7 +84,7 @@ TextStatus ReadText(const fs::path& path, std::string& text, std::string& reason
     }
 }
 
-bool WriteAll(int fd, const std::string& text) {
+bool WriteAll(int fd, std::string_view text) {
     const char* data = text.data();
     size_t left = text.size();
     while (left > 0) {
@@ -153,6 +153,12 @@ bool IsUtf8(std::string_view text) {
 
 }  // namespace
 
+std::string QuotedList(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names) list += (list.empty() ? "'" : ", '") + name + "'";
+    return list;
+}
+
 std::string_view WhyEntryUnwritable(std::string_view key, const nlohmann::json& value) {
     constexpr std::string_view kBadText = "it holds text that is not valid UTF-8";
     static const std::string kTooDeep = JsonDepthError().what();
@@ -186,25 +192,58 @@ fs::path CorruptName(const fs::path& path) {
     return candidate;
 }
 
-bool KeepUnreadAside(const fs::path& path, std::string_view owner, const std::vector<std::string>& unread) {
-    std::string entries;
-    for (const std::string& key : unread) entries += (entries.empty() ? "'" : ", '") + key + "'";
-    const std::string what = unread.size() == 1 ? "the entry " + entries + " was not read back"
-                                                : "the entries " + entries + " were not read back";
+bool KeepAside(const fs::path& path, std::string_view owner, const std::string& why) {
     std::error_code error;
     if (!fs::exists(fs::symlink_status(path, error))) return true;
-    const fs::path aside = CorruptName(path);
-    fs::copy_file(path, aside, fs::copy_options::none, error);
-    if (error) {
-        // Only a copy this call began is removed: a name taken meanwhile holds another copy.
-        std::error_code ignored;
-        if (error != std::errc::file_exists) fs::remove(aside, ignored);
-        Log::Error(std::string(owner) + " is not written: " + what +
-                   " and the file could not be kept aside (" + error.message() + ")");
+    auto fail = [&](const std::string& reason) {
+        Log::Error(std::string(owner) + " is not written: " + why +
+                   " and the file could not be kept aside (" + reason + ")");
         return false;
+    };
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) return fail(std::strerror(errno));
+    FileCloser folderCloser{folderFd};
+    int in = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0) return fail(std::strerror(errno));
+    FileCloser inCloser{in};
+    // The copy is made whole under a temporary name, which a later read removes when a crash leaves it.
+    std::string tempName;
+    int out = CreateLockedTemporary(path, tempName);
+    if (out < 0) return fail(std::strerror(errno));
+    FileCloser outCloser{out};
+    ::fchmod(out, 0644);
+    auto failRemoving = [&](const std::string& reason) {
+        ::unlink(tempName.c_str());
+        return fail(reason);
+    };
+    char buffer[16384];
+    while (true) {
+        ssize_t got = ::read(in, buffer, sizeof(buffer));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return failRemoving(std::strerror(errno));
+        if (got == 0) break;
+        if (!WriteAll(out, std::string_view(buffer, static_cast<size_t>(got))))
+            return failRemoving(std::strerror(errno));
     }
-    Log::Error(std::string(owner) + " is kept as " + Quoted(aside) + " before it is written: " + what);
+    if (::fsync(out) != 0) return failRemoving(std::strerror(errno));
+    // Linked rather than renamed: a name another copy took meanwhile is never written over.
+    fs::path aside = CorruptName(path);
+    while (::link(tempName.c_str(), aside.c_str()) != 0) {
+        if (errno != EEXIST) return failRemoving(std::strerror(errno));
+        aside = CorruptName(path);
+    }
+    ::unlink(tempName.c_str());
+    if (::fsync(folderFd) != 0 && errno != EINVAL) return fail(std::strerror(errno));
+    Log::Error(std::string(owner) + " is kept as " + Quoted(aside) + " before it is written: " + why);
     return true;
+}
+
+bool KeepUnreadAside(const fs::path& path, std::string_view owner, const std::vector<std::string>& unread) {
+    const std::string entries = QuotedList(unread);
+    return KeepAside(path, owner,
+                     unread.size() == 1 ? "the entry " + entries + " was not read back"
+                                        : "the entries " + entries + " were not read back");
 }
 
 std::string_view ReadResult::WhyNotWritable() const {

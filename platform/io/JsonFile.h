@@ -73,14 +73,22 @@ void RemoveStaleTemporaries(const std::filesystem::path& path);
 // The first free name of "<path>.corrupt", "<path>.corrupt.1", "<path>.corrupt.2", ...
 std::filesystem::path CorruptName(const std::filesystem::path& path);
 
-// Before a write that replaces entries nobody read back (`unread`, their keys), copies the file as
-// it stands to the first free name of CorruptName (an earlier copy is never written over), with one
-// error line behind `owner` (the kind of file and its name): "<owner> is kept as '<copy>' before it
-// is written: the entry 'a' was not read back" ("the entries 'a', 'b' were not read back"). True
-// then, and when there is no file; false, with "<owner> is not written: <the same> and the file could
-// not be kept aside (<why>)", when the copy could not be made: the file must not be written.
+// Before a write that would lose what the file holds (`why`, for the log line), copies the file as it
+// stands to the first free name of CorruptName (an earlier copy is never written over): to a temporary
+// that is synced and then linked under that name, so a copy under the name is always whole. One error
+// line behind `owner` (the kind of file and its name): "<owner> is kept as '<copy>' before it is
+// written: <why>". True then, and when there is no file; false, with "<owner> is not written: <why>
+// and the file could not be kept aside (<reason>)", when the copy could not be made: the file must
+// not be written.
+bool KeepAside(const std::filesystem::path& path, std::string_view owner, const std::string& why);
+
+// KeepAside before a write that replaces entries nobody read back (`unread`, their keys): why is
+// "the entry 'a' was not read back" ("the entries 'a', 'b' were not read back").
 bool KeepUnreadAside(const std::filesystem::path& path, std::string_view owner,
                      const std::vector<std::string>& unread);
+
+// The names each in quotes, joined by ", ": "'a', 'b'".
+std::string QuotedList(const std::vector<std::string>& names);
 
 }  // namespace JsonFile
 

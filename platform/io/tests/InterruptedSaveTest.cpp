@@ -6,7 +6,10 @@
 #include <csignal>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "platform/io/JsonFile.h"
 #include "platform/io/SaveFiles.h"
 #include "platform/io/tests/TempDataFolder.h"
 #include "platform/testing/LogCapture.h"
@@ -57,6 +60,49 @@ TEST(InterruptedSaveTest, AKilledWriterLeavesTheLastCompleteSave) {
         EXPECT_EQ(TempDataFolder::Names(folder.data), std::set<std::string>{file});
     }
     EXPECT_GT(killedMidWrite, 0);
+}
+
+// A copy kept aside is written as a save is: a writer killed while it copies leaves no copy under a
+// damaged-file name that is not whole, and the next load clears what it left.
+TEST(InterruptedSaveTest, AKilledCopyLeavesNoPartOfACopyAside) {
+    TempDataFolder folder;
+    const std::string file = "Hero.save";
+    const std::filesystem::path path = folder.data / file;
+    ASSERT_TRUE(SaveFiles::SaveText("Level", std::string(8 * 1024 * 1024, 'p'), file));
+    const std::string whole = TempDataFolder::Read(path);
+    auto copies = [&] {
+        std::vector<std::string> names;
+        for (const auto& name : TempDataFolder::Names(folder.data))
+            if (name.find(".corrupt") != std::string::npos) names.push_back(name);
+        return names;
+    };
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        pid_t copier = ::fork();
+        ASSERT_GE(copier, 0);
+        if (copier == 0) {
+            testing::LogCapture quiet;
+            for (;;) JsonFile::KeepUnreadAside(path, "Save file", {"Level"});
+        }
+        // Killed a while after the first copy stands, at a moment of a later one: copying is most of
+        // what it does.
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (copies().empty() && std::chrono::steady_clock::now() < deadline) {
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(700 * (round + 1)));
+        ::kill(copier, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(copier, &status, 0), copier);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        testing::LogCapture log;
+        EXPECT_EQ(SaveFiles::LoadText("Level", file, "gone").size(), 8u * 1024 * 1024);
+        EXPECT_FALSE(HasTemporary(folder.data));
+        for (const std::string& name : copies()) {
+            EXPECT_TRUE(TempDataFolder::Read(folder.data / name) == whole) << name << " is not whole";
+            std::filesystem::remove(folder.data / name);
+        }
+    }
 }
 
 }  // namespace
