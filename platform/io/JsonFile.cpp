@@ -336,23 +336,44 @@ ReadResult ReadObject(const fs::path& path, std::string_view what, Validator val
     return result;
 }
 
+FileText TextOf(const nlohmann::json& document) {
+    FileText result;
+    // What the reader would refuse is not written: the file keeps what it holds.
+    if (JsonValue::Depth(document) > JsonValue::MaxDepth) {
+        result.why = JsonDepthError().what();
+        return result;
+    }
+    try {
+        // Indented for a reader, compact when only that fits the bound; the line end only where it fits.
+        result.text = JsonValue::Dump(document, MaxFileSize - 1, 2);
+        if (!result.text) result.text = JsonValue::Dump(document, MaxFileSize);
+    } catch (const nlohmann::json::exception& error) {
+        result.why = error.what();
+        return result;
+    }
+    if (!result.text) {
+        result.tooLarge = true;
+        result.why = "its text would be larger than " + std::to_string(MaxFileSize) + " bytes";
+    } else if (result.text->size() < MaxFileSize) {
+        *result.text += '\n';
+    }
+    return result;
+}
+
 bool WriteAtomically(const fs::path& path, const nlohmann::json& document, std::string_view what) {
+    FileText text = TextOf(document);
+    if (!text.text) {
+        Log::Error(std::string(what) + " " + Quoted(path) + " could not be written: " + text.why);
+        return false;
+    }
+    return WriteText(path, *text.text, what);
+}
+
+bool WriteText(const fs::path& path, const std::string& text, std::string_view what) {
     auto fail = [&](const std::string& reason) {
         Log::Error(std::string(what) + " " + Quoted(path) + " could not be written: " + reason);
         return false;
     };
-
-    // What the reader would refuse is not written: the file keeps what it holds.
-    if (JsonValue::Depth(document) > JsonValue::MaxDepth) return fail(JsonDepthError().what());
-    std::optional<std::string> dumped;
-    try {
-        dumped = JsonValue::Dump(document, MaxFileSize - 1, 2);
-    } catch (const nlohmann::json::exception& error) {
-        return fail(error.what());
-    }
-    if (!dumped) return fail("its text would be larger than " + std::to_string(MaxFileSize) + " bytes");
-    std::string text = std::move(*dumped);
-    text += '\n';
 
     std::error_code error;
     fs::path folder = path.parent_path();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,15 +50,27 @@ inline constexpr size_t MaxFileSize = 16 * 1024 * 1024;
 // interrupted write of the same path are removed.
 ReadResult ReadObject(const std::filesystem::path& path, std::string_view what, Validator validate = nullptr);
 
-// Writes the document to a temporary file beside `path`, flushes it to disk, renames it over
-// `path` and syncs the folder, so a crash leaves either the old or the new file, and a save reported
-// as written stays (a file system that cannot sync a folder, EINVAL, is taken as synced; any other
-// failure to sync it fails the save). Creates the folder when missing. A document ReadObject would
-// refuse (nested deeper than JsonValue::MaxDepth, or a text larger than MaxFileSize) is not
-// written. Logs an error naming the file and returns false on failure; the old file is then
+// The text a file of the document holds: indented, or compact when the indented text would pass
+// MaxFileSize, ending in a line break where that fits. None, with why, when ReadObject would refuse
+// it: nested deeper than JsonValue::MaxDepth, text that is not UTF-8, or larger than MaxFileSize even
+// compact (`tooLarge`).
+struct FileText {
+    std::optional<std::string> text;
+    std::string why;
+    bool tooLarge = false;
+};
+FileText TextOf(const nlohmann::json& document);
+
+// Writes the document's text (TextOf) to a temporary file beside `path`, flushes it to disk, renames
+// it over `path` and syncs the folder, so a crash leaves either the old or the new file, and a save
+// reported as written stays (a file system that cannot sync a folder, EINVAL, is taken as synced; any
+// other failure to sync it fails the save). Creates the folder when missing. A document with no text
+// is not written. Logs an error naming the file and returns false on failure; the old file is then
 // unchanged, except after a failed folder sync, when the new file may stand in its place.
 bool WriteAtomically(const std::filesystem::path& path, const nlohmann::json& document,
                      std::string_view what);
+// The same for a text TextOf gave.
+bool WriteText(const std::filesystem::path& path, const std::string& text, std::string_view what);
 
 // Why the entry cannot be written, or empty text when it can: JSON text is UTF-8, so its key and
 // every text inside its value (at any depth, the member names of objects included) must be valid

@@ -1,5 +1,6 @@
 #include "platform/io/SaveFiles.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
@@ -23,14 +24,36 @@ std::string Quoted(const fs::path& path) {
     return quoted;
 }
 
-// Writes a changed document, unless the file on disk is damaged and still unread.
-bool Write(const fs::path& path, const JsonFile::ReadResult& read, const nlohmann::json& document) {
+// Writes a changed document, unless the file on disk is damaged and still unread. `written`, the keys
+// the save writes: when their text with the file's other entries would pass the size bound, the
+// file is kept aside and only those are written.
+bool Write(const fs::path& path, const JsonFile::ReadResult& read, const nlohmann::json& document,
+           const std::vector<std::string_view>& written = {}) {
     if (!read.Writable()) {
         Log::Error(std::string(kSaveWhat) + " " + Quoted(path) +
                    " is not written: " + std::string(read.WhyNotWritable()));
         return false;
     }
-    return JsonFile::WriteAtomically(path, document, kSaveWhat);
+    JsonFile::FileText text = JsonFile::TextOf(document);
+    if (text.text) return JsonFile::WriteText(path, *text.text, kSaveWhat);
+    if (!text.tooLarge || written.empty() || written.size() == document.size())
+        return JsonFile::WriteAtomically(path, document, kSaveWhat);
+    nlohmann::json own = nlohmann::json::object();
+    std::vector<std::string> others;
+    for (const auto& [key, value] : document.items()) {
+        if (std::find(written.begin(), written.end(), key) != written.end()) {
+            own[key] = value;
+        } else {
+            others.push_back(key);
+        }
+    }
+    const std::string why = std::string(others.size() == 1 ? "with the entry " : "with the entries ") +
+                            JsonFile::QuotedList(others) + " that the save does not write, " + text.why;
+    // The file's other entries go to the copy only when what the save writes fits alone.
+    const JsonFile::FileText ownText = JsonFile::TextOf(own);
+    if (!ownText.text) return JsonFile::WriteAtomically(path, own, kSaveWhat);
+    if (!JsonFile::KeepAside(path, std::string(kSaveWhat) + " " + Quoted(path), why)) return false;
+    return JsonFile::WriteText(path, *ownText.text, kSaveWhat);
 }
 
 // True, with one line naming the key, for an entry no file can hold; the file is left alone.
@@ -78,7 +101,7 @@ bool SaveFiles::SaveJson(std::string_view key, nlohmann::json value, std::string
     if (!path || Refused(*path, key, value)) return false;
     auto read = JsonFile::ReadObject(*path, kSaveWhat);
     read.value[std::string(key)] = std::move(value);
-    return Write(*path, read, read.value);
+    return Write(*path, read, read.value, {key});
 }
 
 bool SaveFiles::SaveTexts(const std::vector<std::pair<std::string, std::string>>& entries,
@@ -92,8 +115,12 @@ bool SaveFiles::SaveTexts(const std::vector<std::pair<std::string, std::string>>
     const bool allAccepted = accepted.size() == entries.size();
     if (accepted.empty()) return allAccepted;
     auto read = JsonFile::ReadObject(*path, kSaveWhat);
-    for (const auto* entry : accepted) read.value[entry->first] = entry->second;
-    return Write(*path, read, read.value) && allAccepted;
+    std::vector<std::string_view> written;
+    for (const auto* entry : accepted) {
+        read.value[entry->first] = entry->second;
+        written.push_back(entry->first);
+    }
+    return Write(*path, read, read.value, written) && allAccepted;
 }
 
 nlohmann::json SaveFiles::LoadAll(std::string_view file, JsonFile::ReadStatus* status) {

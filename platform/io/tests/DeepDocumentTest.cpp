@@ -177,7 +177,7 @@ TEST_F(DeepDocumentTest, APreferencesFileIsReadUpToTheBoundAndKeptAsidePastIt) {
 }
 
 // What the reader would refuse is never written: an entry that would nest the file past the bound
-// is refused alone, and a file whose text would pass the size limit is not written at all.
+// is refused alone, and a file whose indented text would pass the size limit is written compact.
 TEST_F(DeepDocumentTest, ASaveNeverWritesWhatItsReaderWouldRefuse) {
     ASSERT_TRUE(SaveFiles::SaveText("kept", "v", "Deep.save"));
     const std::string before = TempDataFolder::Read(File("Deep.save"));
@@ -191,16 +191,15 @@ TEST_F(DeepDocumentTest, ASaveNeverWritesWhatItsReaderWouldRefuse) {
         EXPECT_EQ(TempDataFolder::Read(File("Deep.save")), before);
     }
     {
-        // Compact, the text is 64 KB; indented, each copy grows to about 130 KB.
+        // Compact, the text is 64 KB; indented, each copy grows to about 130 KB: it is written compact.
         nlohmann::json wide = nlohmann::json::array();
         for (int i = 0; i < 130; ++i) wide.push_back(nlohmann::json::parse(NestedLists(254)));
         testing::LogCapture log;
-        EXPECT_FALSE(SaveFiles::SaveJson("k", wide, "Deep.save"));
-        EXPECT_EQ(log.Errors(), std::vector<std::string>{"Save file '" + path +
-                                                         "' could not be written: its text would be larger "
-                                                         "than 16777216 bytes"});
-        EXPECT_EQ(TempDataFolder::Read(File("Deep.save")), before);
-        EXPECT_EQ(TempDataFolder::Names(folder.data), std::set<std::string>{"Deep.save"});
+        EXPECT_TRUE(SaveFiles::SaveJson("k", wide, "Deep.save"));
+        EXPECT_TRUE(log.Errors().empty()) << log.Errors()[0];
+        EXPECT_EQ(TempDataFolder::Read(File("Deep.save")),
+                  (nlohmann::json{{"k", wide}, {"kept", "v"}}.dump() + "\n"));
+        ASSERT_TRUE(SaveFiles::DeleteKey("k", "Deep.save"));
     }
     {
         testing::LogCapture log;

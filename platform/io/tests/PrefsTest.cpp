@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/StaticReset.h"
+#include "platform/io/JsonFile.h"
 #include "platform/io/Prefs.h"
 #include "platform/io/tests/TempDataFolder.h"
 #include "platform/objects/World.h"
@@ -55,6 +56,22 @@ TEST_F(PrefsTest, ValuesSurviveARestartThroughTheFile) {
     EXPECT_EQ(Prefs::GetString("HongbaoStarter.HongbaoData"), "{\"n\": 2} \xC3\xA9|=");
     EXPECT_TRUE(Prefs::HasKey("empty"));
     EXPECT_EQ(Prefs::GetString("empty", "default"), "");
+}
+
+// The reader takes a file up to the size bound, and the save writes it back: compact when the
+// indented text would pass the bound, without the line end that would.
+TEST_F(PrefsTest, AFileOfTheLargestSizeIsSavedBack) {
+    const std::string head = "{\"Long\":{\"string\":\"", tail = "\"}}";
+    const std::string text =
+        head + std::string(JsonFile::MaxFileSize - head.size() - tail.size(), 'x') + tail;
+    ASSERT_EQ(text.size(), JsonFile::MaxFileSize);
+    TempDataFolder::Write(File(), text);
+    Restart();
+    testing::LogCapture log;
+    EXPECT_EQ(Prefs::GetString("Long").size(), JsonFile::MaxFileSize - head.size() - tail.size());
+    EXPECT_TRUE(Prefs::Save());
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors()[0];
+    EXPECT_EQ(TempDataFolder::Read(File()), text);
 }
 
 TEST_F(PrefsTest, ChangesReachTheFileOnlyOnSave) {

@@ -523,6 +523,51 @@ TEST_F(SaveFilesTest, AnOversizedFileIsReportedAndLeftAlone) {
     EXPECT_EQ(TempDataFolder::Names(folder.data), std::set<std::string>{"Big.save"});
 }
 
+// A file the reader takes is one the next save writes back: compact when the indented text would pass
+// the size bound. When the save's entries beside the file's others would pass it even compact, the
+// file is first kept aside whole and the save writes its own entries; what passes it alone is refused.
+TEST_F(SaveFilesTest, AFileTheReaderTakesIsWrittenBack) {
+    const std::string path = File("Progress.save").string();
+    {
+        // 160 KB compact; indented, every zero takes a line of its own 120 levels deep, past the bound.
+        nlohmann::json zeros(std::vector<int>(80000, 0));
+        for (int level = 0; level < 120; ++level) zeros = nlohmann::json::array({zeros});
+        TempDataFolder::Write(File("Progress.save"), nlohmann::json{{"Kept", zeros}, {"Coins", "5"}}.dump());
+        testing::LogCapture log;
+        EXPECT_TRUE(SaveFiles::SaveTexts({{"Coins", "6"}}, "Progress.save"));
+        EXPECT_TRUE(SaveFiles::SaveText("Coins", "7", "Progress.save"));
+        EXPECT_TRUE(log.Errors().empty()) << log.Errors()[0];
+        EXPECT_EQ(TempDataFolder::Read(File("Progress.save")),
+                  (nlohmann::json{{"Coins", "7"}, {"Kept", zeros}}.dump() + "\n"));
+    }
+    {
+        // The file's other entry leaves no room for what the save writes.
+        const std::string original =
+            nlohmann::json{{"Kept", std::string(JsonFile::MaxFileSize - 20, 'k')}}.dump();
+        TempDataFolder::Write(File("Progress.save"), original);
+        testing::LogCapture log;
+        EXPECT_TRUE(SaveFiles::SaveTexts({{"Coins", std::string(40, '8')}}, "Progress.save"));
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{"Save file '" + path + "' is kept as '" + path +
+                                                         ".corrupt' before it is written: with the entry "
+                                                         "'Kept' that the save does not write, its text "
+                                                         "would be larger than 16777216 bytes"});
+        EXPECT_EQ(TempDataFolder::Read(File("Progress.save.corrupt")), original);
+        EXPECT_EQ(SaveFiles::GetKeys("Progress.save"), std::vector<std::string>{"Coins"});
+    }
+    {
+        // What the save writes passes the bound alone: refused, and the file stays as it was.
+        const std::string before = TempDataFolder::Read(File("Progress.save"));
+        testing::LogCapture log;
+        EXPECT_FALSE(SaveFiles::SaveText("Big", std::string(JsonFile::MaxFileSize, 'b'), "Progress.save"));
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{"Save file '" + path +
+                                                         "' could not be written: its text would be larger "
+                                                         "than 16777216 bytes"});
+        EXPECT_EQ(TempDataFolder::Read(File("Progress.save")), before);
+        EXPECT_EQ(TempDataFolder::Names(folder.data),
+                  (std::set<std::string>{"Progress.save", "Progress.save.corrupt"}));
+    }
+}
+
 TEST_F(SaveFilesTest, TemporariesOfAnInterruptedSaveGoAtTheNextSaveOrLoad) {
     const std::set<std::string> others = {"B.save.tmp-abc123", "A.save.tmp-abc1234", "A.savex.tmp-abc123"};
     for (const auto& name : others) TempDataFolder::Write(File(name), "{");
