@@ -32,7 +32,7 @@ std::string CountsText(const StringIntDictionary& items) {
 
 }  // namespace
 
-int32_t InventoryData::Sum(const std::string& key, int32_t count, int32_t amount) {
+int32_t InventoryData::Sum(const std::string& key, int32_t count, int64_t amount) {
     const int64_t sum = int64_t{count} + amount;
     constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
     constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
@@ -73,9 +73,10 @@ int InventoryData::RemoveItem(const std::string& key, int count) {
         platform::Log::Message("Key no longer exists");
         return 0;
     }
-    // A negative request is taken as asked; only a count below 0 is prevented.
+    // A negative request is taken as asked; only a count below 0 is prevented. The negation is taken
+    // in 64 bits, where the most negative request has a positive counterpart.
     const int amount = int64_t{*held} - count < 0 ? *held : count;
-    *held = Sum(key, *held, -amount);
+    *held = Sum(key, *held, -int64_t{amount});
     _onItemRemoved.Raise(key, amount);
     _onItemChanged.Raise(key, GetItemCount(key));
     // Listeners may have refilled the key or removed it already: it goes only when it still stands

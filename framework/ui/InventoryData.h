@@ -116,7 +116,7 @@ class InventoryData : public IInventory {
 
   private:
     // The count plus the amount, held at the 32-bit limit it would pass (with one warning).
-    static int32_t Sum(const std::string& key, int32_t count, int32_t amount);
+    static int32_t Sum(const std::string& key, int32_t count, int64_t amount);
     int32_t& Slot(const std::string& key);
 
     StringIntDictionary _itemDictionary;

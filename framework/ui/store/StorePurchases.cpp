@@ -1,8 +1,10 @@
 #include "framework/ui/store/StorePurchases.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
+#include "framework/foundation/serialization/StringRead.h"
 #include "framework/ui/InventoryData.h"
 #include "framework/ui/store/StoreLookups.h"
 #include "platform/core/Log.h"
@@ -23,6 +25,15 @@ std::unordered_map<std::string, platform::Ref<AddItemByRewardedVideoState>>& Pen
     return pending;
 }
 const platform::StaticReset::Registration kPendingReset([] { PendingRewardedPurchases().clear(); });
+
+// A price that is not a finite number of 0 or more (a negative one would pay the buyer) sells
+// nothing: true, with one line naming the item.
+bool PriceRefused(bool sound, const std::string& price, const std::string& item) {
+    if (sound) return false;
+    platform::Log::Error("The price " + price + " of '" + item +
+                         "' is not a finite number of 0 or more: the item is not sold");
+    return true;
+}
 
 void RemapAll(const platform::RefMap& map, std::vector<platform::Ref<platform::Button>>& buttons) {
     for (auto& button : buttons) map.RemapInPlace(button);
@@ -92,7 +103,9 @@ void StoreItemPurchaseHandlerState::OnPurchase() {
     if (!_inventory || !_isObtainable || !_isObtained) return;
     if (!_isObtainable->Value() || _isObtained->Value()) return;
     const std::string currency = _currencyKey ? _currencyKey->Key() : std::string();
-    const int price = StoreLookups::Price(_cost ? _cost->Value() : 0.0f);
+    const float cost = _cost ? _cost->Value() : 0.0f;
+    if (PriceRefused(std::isfinite(cost) && cost >= 0.0f, StringRead::FloatText(cost), _itemKeyText)) return;
+    const int price = StoreLookups::Price(cost);
     if (!_inventory->CanRemoveItem(currency, price)) {
         platform::Log::Message(kNotEnoughFunds);
         return;
@@ -186,6 +199,7 @@ void UpgradableUpgradeHandlingState::OnNormalPurchase() {
     const int level = inventory->GetItemCount(item);
     if (level < 0 || level >= static_cast<int>(costs.size())) return;
     const int price = costs[static_cast<size_t>(level)];
+    if (PriceRefused(price >= 0, std::to_string(price), item)) return;
     const std::string currency = _currencyKey ? _currencyKey->Key() : std::string();
     if (!inventory->CanRemoveItem(currency, price)) {
         platform::Log::Message(kNotEnoughFunds);

@@ -314,6 +314,11 @@ TEST_F(InventoryDataTest, NegativeCountsAreKeptAndSumsStayAtTheLimitTheyWouldPas
     EXPECT_EQ(log.Warnings(), (Strings{"The count of coin passes the 32-bit range and stays at 2147483647",
                                        "The count of low passes the 32-bit range and stays at -2147483648"}));
     EXPECT_EQ(data.TotalItemCount(), -8);
+    // A removal of the most negative amount adds its counterpart, which stays at the limit.
+    data.SetItemCount("gem", 5);
+    EXPECT_EQ(data.RemoveItem("gem", kMin), kMin);
+    EXPECT_EQ(data.GetItemCount("gem"), kMax);
+    EXPECT_EQ(log.Warnings().back(), "The count of gem passes the 32-bit range and stays at 2147483647");
     InventoryData rich;
     rich.SetItemCount("a", kMax);
     rich.SetItemCount("b", kMax);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,39 @@ TEST_F(PurchasesTest, ACurrencyPurchaseChargesTheRoundedPriceAndRefusesAChargeBe
                   c.sold ? Strings{"Sending Complete " + std::to_string(price) + " Coin Shop sword"}
                          : Strings{"You cannot purchase this item due to not having enough funds."});
         report->CheckoutExit();
+        seller->CheckoutExit();
+    }
+}
+
+// A price that is not a finite number of 0 or more sells nothing, with one line naming the item,
+// before any count changes: a negative one would pay the buyer.
+TEST_F(PurchasesTest, APriceThatIsNoFiniteNumberOfZeroOrMoreSellsNothing) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float cost;
+        const char* shown;
+    };
+    for (const Case& c : {Case{-5.0f, "-5"}, Case{-0.6f, "-0.6"}, Case{-0.4f, "-0.4"}, Case{-1e30f, "-1e+30"},
+                          Case{-inf, "-Infinity"}, Case{inf, "Infinity"},
+                          Case{std::numeric_limits<float>::quiet_NaN(), "NaN"}}) {
+        SCOPED_TRACE(c.shown);
+        inventory->RemoveAll();
+        inventory->SetItemCount("coin", 50);
+        log.Clear();
+        StoreItemPurchaseHandlerState* seller = Seller(c.cost);
+        seller->CheckoutEnter(&tile);
+        obtainable->Get(*tileBoard)->SetValue(true);
+        Strings changes;
+        inventory->onItemChanged().Add(this, "changes",
+                                       [&](const std::string& key, int) { changes.push_back(key); });
+        seller->_purchasingButton->onClick().Raise();
+        EXPECT_EQ(inventory->GetItemCount("coin"), 50);
+        EXPECT_EQ(inventory->GetItemCount("sword"), 0);
+        EXPECT_EQ(changes, Strings{});
+        EXPECT_EQ(log.Errors(),
+                  Strings{"The price " + std::string(c.shown) +
+                          " of 'sword' is not a finite number of 0 or more: the item is not sold"});
+        inventory->onItemChanged().Remove(this, "changes");
         seller->CheckoutExit();
     }
 }
@@ -242,6 +276,24 @@ TEST_F(UpgradeTest, AnUpgradeBeyondTheFundsOrWithoutTheCurrencyChangesNothing) {
         Press(*upgrader);
         EXPECT_EQ(inventory->GetItemCount("engine"), 0);
         EXPECT_EQ(log.Messages(), Strings{"You cannot purchase this item due to not having enough funds."});
+        upgrader->CheckoutExit();
+    }
+}
+
+TEST_F(UpgradeTest, ALevelPricedBelowZeroSellsNothing) {
+    for (int price : {-1, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(price);
+        inventory->RemoveAll();
+        inventory->SetItemCount("coin", 50);
+        costs->Get(*tileBoard)->SetValue(std::vector<int>{price});
+        log.Clear();
+        UpgradableUpgradeHandlingState* upgrader = Upgrader();
+        Press(*upgrader);
+        EXPECT_EQ(inventory->GetItemCount("coin"), 50);
+        EXPECT_EQ(inventory->GetItemCount("engine"), 0);
+        EXPECT_EQ(log.Errors(),
+                  Strings{"The price " + std::to_string(price) +
+                          " of 'engine' is not a finite number of 0 or more: the item is not sold"});
         upgrader->CheckoutExit();
     }
 }
