@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "framework/foundation/serialization/StoredFields.h"
+#include "framework/foundation/serialization/StoredRead.h"
 #include "framework/foundation/serialization/VSerialization.h"
 #include "framework/ui/CD_ItemCountConfig.h"
 #include "platform/core/Log.h"
@@ -23,6 +24,13 @@ namespace {
     VSerialization::RegisterType<std::shared_ptr<InventoryData>>();
     return true;
 }();
+
+// How the lines name the inventory: by its display name, or, for one without, by where it is read from.
+std::string OwnerOf(const std::string& displayName) {
+    const std::string_view holder = StoredRead::Holder();
+    if (displayName.empty() && !holder.empty()) return "Inventory " + std::string(holder);
+    return "Inventory '" + displayName + "'";
+}
 
 std::string CountsText(const StringIntDictionary& items) {
     nlohmann::json counts = nlohmann::json::object();
@@ -157,15 +165,17 @@ void InventoryData::Deserialize() {
     const nlohmann::json counts = platform::JsonValue::ParseOrDiscarded(_serializedJson_itemDictionary);
     // Nothing of the counts can be had: the reader's caller keeps what it held, and the text.
     if (!counts.is_object())
-        throw SerializationError("Inventory '" + _displayName + "': the stored counts are not a table");
+        throw SerializationError(OwnerOf(_displayName) + ": the stored counts are not a table");
     for (const auto& [key, value] : counts.items()) {
         if (std::optional<int32_t> count = platform::JsonNumber::Read<int32_t>(value)) {
             _itemDictionary.Set(key, *count);
         } else {
-            // One damaged entry does not cost the others.
+            // One damaged entry does not cost the others; the stored text keeps it until a save
+            // has kept the file aside.
             platform::Log::Error(
-                "Inventory '" + _displayName + "': the entry '" + key +
+                OwnerOf(_displayName) + ": the entry '" + key +
                 "' is no 32-bit count and is not read back: " + platform::JsonValue::ShortText(value));
+            StoredRead::NoteSkipped();
         }
     }
 }
@@ -180,8 +190,8 @@ void from_json(const nlohmann::json& json, InventoryData& inventory) {
     if (!json.is_object()) throw SerializationError("the stored inventory is not a record");
     // Field by field: a mistyped name or flag keeps its default and costs none of the counts. The
     // name comes first, so that the other lines can name the inventory.
-    StoredFields::ReadOrKeep(json, "_displayName", inventory._displayName, "Inventory ''");
-    const std::string owner = "Inventory '" + inventory._displayName + "'";
+    StoredFields::ReadOrKeep(json, "_displayName", inventory._displayName, OwnerOf({}));
+    const std::string owner = OwnerOf(inventory._displayName);
     StoredFields::ReadOrKeep(json, "_autoRemoveKeysOnZeroAmount", inventory._autoRemoveKeysOnZeroAmount,
                              owner);
     // The counts are the inventory: counts that cannot be read leave none of it read.

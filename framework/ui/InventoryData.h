@@ -98,9 +98,12 @@ class InventoryData : public IInventory {
     void EqualizeFromConfig(const CD_ItemCountConfig& config);
 
     // The dictionary into its stored text and back; an entry of the text that is no count is
-    // reported with its key and skipped. A text that is no table of counts (no JSON, or nested past
-    // JsonValue::MaxDepth) is a SerializationError: a stored inventory whose counts cannot be read
-    // is not read back, and its holder keeps what it held.
+    // reported with its key and skipped
+    // (inside a StoredRead, which then counts the entry as not read back). A line names the
+    // inventory by its display name, or, without one, by the holder of the read under way. A text
+    // that is no table of counts (no JSON, or nested past JsonValue::MaxDepth) is a
+    // SerializationError: a stored inventory whose counts cannot be read is not read back, and its
+    // holder keeps what it held.
     void Serialize();
     void Deserialize();
     void OnBeforeSerialize() { Serialize(); }

@@ -13,6 +13,7 @@
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
 #include "framework/blackboards/saving/UnreadVariables.h"
 #include "framework/foundation/collections/ListHashSet.h"
+#include "framework/foundation/serialization/StoredRead.h"
 #include "framework/foundation/serialization/VSerialization.h"
 #include "framework/variables/EngineKeys.h"
 #include "framework/variables/FloatCVK.h"
@@ -71,9 +72,10 @@ std::string TextOf(const IVariable<>& variable, ObjectList& objects) {
 
 // Reads the stored entry of one variable back into it, or a copy of its own value when the file
 // holds none; an entry that cannot be read back is logged, the variable left as it was, and false
-// returned. References in the stored texts are positions in `objects`, which the variables' current
-// values fill in the order the writer numbered them. `intoHeldObject`: an object the variable's
-// value points to takes in what was read (AssignShared), so that whoever holds it already sees it.
+// returned. False too for an entry read without a part its reader skipped (the variable takes the
+// rest): the file still holds that part. References in the stored texts are positions in `objects`, which the
+// variables' current values fill in the order the writer numbered them. `intoHeldObject`: an object the
+// variable's value points to takes in what was read (AssignShared), so that whoever holds it already sees it.
 bool ReadEntry(const std::string& file, const std::string& variableId, IVariable<>& variable,
                const nlohmann::json& stored, ObjectList& objects, bool intoHeldObject = false) {
     try {
@@ -84,9 +86,10 @@ bool ReadEntry(const std::string& file, const std::string& variableId, IVariable
             text = entry->get<std::string>();
         }
         platform::Boxed value;
+        StoredRead read("'" + variableId + "' of blackboard save file '" + file + "'");
         DeserializeValue(value, objects, text);
         if (!intoHeldObject || !AssignShared(variable.BoxedValue(), value)) variable.SetBoxedValue(value);
-        return true;
+        return !read.Skipped();
     } catch (const std::exception& error) {
         platform::Log::Error("Blackboard save file '" + file + "': the entry '" + variableId +
                              "' is not read back: " + error.what());

@@ -25,8 +25,9 @@ bool PrepareBlackboardSave(const BlackboardKey* key, std::string& serializationS
 
 // Reads the save file of the blackboard registered under `key` back into its variables, without
 // change events or lock tests. A variable without an entry keeps (a copy of) its own value; an
-// entry that cannot be read back is logged and its variable left as it was (and the file is kept
-// aside before its next write); the rest are read. A file that cannot be opened or read leaves
+// entry that cannot be read back is logged and its variable left as it was, and one whose reader
+// skipped a part (StoredRead) gives its variable the rest; either way the file is kept aside before
+// its next write. The rest are read. A file that cannot be opened or read leaves
 // every variable as it is, until the next save reads it.
 // A missing key is an ArgumentError. True when it read: the key is registered and persists.
 bool ReadBlackboardSave(const BlackboardKey* key);

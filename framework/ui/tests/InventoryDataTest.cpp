@@ -493,6 +493,17 @@ class StoredInventoryTest : public InventoryDataTest {
         return board;
     }
 
+    // The board holding `authored`, saved once: its stored entry, parsed.
+    nlohmann::json SavedEntry(const std::shared_ptr<InventoryData>& authored,
+                              ConfigurableBlackboard*& board) {
+        board = PlayerBoard(authored);
+        std::string last;
+        EXPECT_TRUE(VSerialization::PrepareBlackboardSave(boardKey, last));
+        return platform::JsonValue::Parse(platform::SaveFiles::LoadText("Inventory", "Player.save", ""));
+    }
+    static std::filesystem::path File() { return *platform::SaveFiles::PathOf("Player.save"); }
+    static std::filesystem::path Aside() { return File().string() + ".corrupt"; }
+
     BlackboardKey* boardKey = platform::DataAsset::Create<BlackboardKey>(
         "Player", [](BlackboardKey& k) { k._blackboardId = "Player"; });
     InventoryDataCVK* key = platform::DataAsset::Create<InventoryDataCVK>(
@@ -548,7 +559,8 @@ TEST_F(StoredInventoryTest, AMistypedFieldOfAStoredInventoryCostsNoneOfTheOthers
     };
     const Case cases[] = {
         {"_displayName", 7, "", true, 290,
-         "Inventory '': the field '_displayName' is not a text and keeps its default"},
+         "Inventory 'Inventory' of blackboard save file 'Player.save': the field '_displayName' is not a "
+         "text and keeps its default"},
         {"_autoRemoveKeysOnZeroAmount", "yes", "Player", false, 290,
          "Inventory 'Player': the field '_autoRemoveKeysOnZeroAmount' is not true or false and keeps its "
          "default"},
@@ -591,7 +603,8 @@ TEST_F(StoredInventoryTest, AMistypedFieldOfAStoredInventoryCostsNoneOfTheOthers
 
 // Counts text in a save file that is no table of counts (no JSON, or nested past the depth bound
 // among it) is damaged: the stored inventory is not read back, the variable keeps what it held, and
-// the next save keeps the file as it was aside before it writes over it. Text at the bound is read.
+// the next save keeps the file as it was aside before it writes over it. Text at the bound is read,
+// but for the entry that is no count, so that save keeps the file aside too.
 TEST_F(StoredInventoryTest, StoredCountsNestedPastTheDepthBoundAreDamagedAndNotReadBack) {
     const auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     const std::string damaged =
@@ -615,13 +628,11 @@ TEST_F(StoredInventoryTest, StoredCountsNestedPastTheDepthBoundAreDamagedAndNotR
     auto authored = std::make_shared<InventoryData>();
     authored->_displayName = "Player";
     authored->SetItemCount("coin", 290);
-    ConfigurableBlackboard* board = PlayerBoard(authored);
+    ConfigurableBlackboard* board = nullptr;
+    const nlohmann::json saved = SavedEntry(authored, board);
+    const std::filesystem::path file = File();
+    const std::filesystem::path aside = Aside();
     std::string last;
-    ASSERT_TRUE(VSerialization::PrepareBlackboardSave(boardKey, last));
-    const nlohmann::json saved =
-        platform::JsonValue::Parse(platform::SaveFiles::LoadText("Inventory", "Player.save", ""));
-    const std::filesystem::path file = *platform::SaveFiles::PathOf("Player.save");
-    const std::filesystem::path aside = file.string() + ".corrupt";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::error_code ignored;
@@ -643,14 +654,46 @@ TEST_F(StoredInventoryTest, StoredCountsNestedPastTheDepthBoundAreDamagedAndNotR
 
         log.Clear();
         EXPECT_TRUE(VSerialization::PrepareBlackboardSave(boardKey, last));
-        if (c.error == damaged) {
-            EXPECT_EQ(log.Errors(),
-                      Strings{"Blackboard save file 'Player.save' is kept as '" + aside.string() +
-                              "' before it is written: the entry 'Inventory' was not read back"});
-            EXPECT_EQ(platform::testing::TempDataFolder::Read(aside), before) << "the counts as they were";
-        } else {
-            EXPECT_EQ(log.Errors(), Strings{});
-        }
+        EXPECT_EQ(log.Errors(), Strings{"Blackboard save file 'Player.save' is kept as '" + aside.string() +
+                                        "' before it is written: the entry 'Inventory' was not read back"});
+        EXPECT_EQ(platform::testing::TempDataFolder::Read(aside), before) << "the counts as they were";
+    }
+}
+
+// A stored count that is no 32-bit count is not read back, with a line naming the inventory where it
+// has no name of its own; the first save after that read keeps the file aside before it writes over
+// the counts, so that the entry is not lost.
+TEST_F(StoredInventoryTest, AStoredCountThatIsNoCountIsKeptAsideBeforeTheNextSave) {
+    const std::string katana = "ability=Katana,number=1";
+    auto authored = std::make_shared<InventoryData>();
+    authored->SetItemCount("coin", 290);
+    authored->SetItemCount(katana, 1);
+    ConfigurableBlackboard* board = nullptr;
+    const nlohmann::json saved = SavedEntry(authored, board);
+    const std::filesystem::path file = File();
+    const std::filesystem::path aside = Aside();
+    std::string last;
+    for (const char* stored : {R"("1")", "1.5", "99999999999", R"("5")"}) {
+        SCOPED_TRACE(stored);
+        std::error_code ignored;
+        std::filesystem::remove(aside, ignored);
+        nlohmann::json damaged = saved;
+        damaged["value"]["value"]["_serializedJson_itemDictionary"] =
+            R"({"coin": 290, ")" + katana + R"(": )" + stored + "}";
+        platform::SaveFiles::SaveText("Inventory", damaged.dump(), "Player.save");
+        const std::string before = platform::testing::TempDataFolder::Read(file);
+        log.Clear();
+        EXPECT_TRUE(VSerialization::ReadBlackboardSave(boardKey));
+        EXPECT_EQ(key->Get(*board)->Value()->GetItemCount("coin"), 290) << "the rest is read";
+        EXPECT_EQ(log.Errors(), Strings{"Inventory 'Inventory' of blackboard save file 'Player.save': the "
+                                        "entry '" +
+                                        katana + "' is no 32-bit count and is not read back: " + stored});
+        log.Clear();
+        EXPECT_TRUE(VSerialization::PrepareBlackboardSave(boardKey, last));
+        EXPECT_TRUE(VSerialization::PrepareBlackboardSave(boardKey, last));
+        EXPECT_EQ(log.Errors(), Strings{"Blackboard save file 'Player.save' is kept as '" + aside.string() +
+                                        "' before it is written: the entry 'Inventory' was not read back"});
+        EXPECT_EQ(platform::testing::TempDataFolder::Read(aside), before);
     }
 }
 
