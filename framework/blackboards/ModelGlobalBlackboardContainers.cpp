@@ -72,8 +72,14 @@ void Write(IVariableBlackboard& blackboard, const IBlackboardKey& key, UnreadVar
             // While it still cannot be read, the write below is refused and the note stays.
             if (readable) {
                 const IVariable<>& held = *variable;
-                const bool untouched =
-                    unread.Untouched(entryKey, [&held] { return nlohmann::json(held.BoxedValue()).dump(); });
+                bool untouched = false;
+                try {
+                    untouched = unread.Untouched(
+                        entryKey, [&held] { return nlohmann::json(held.BoxedValue()).dump(); });
+                } catch (const std::exception&) {
+                    // No text to compare (one that is not UTF-8): the run's value goes to the save,
+                    // which refuses it alone with its line.
+                }
                 unread.Forget(entryKey);
                 auto entry = stored->find(entryKey);
                 if (untouched && entry != stored->end()) {

@@ -15,7 +15,8 @@ void ScriptableVariableBlackboard::ApplyOverrideBlackboards() {
 }
 
 void ScriptableVariableBlackboard::OnBeforeSave() {
-    _serializedJson_dictionary = StoreDictionary(_store.Dictionary(), _serializedObjects_dictionary);
+    _serializedJson_dictionary =
+        StoreDictionary(_store.Dictionary(), _serializedObjects_dictionary, "Blackboard '" + Name() + "'");
 }
 
 void ScriptableVariableBlackboard::OnAfterLoad() {

@@ -14,13 +14,15 @@ namespace varnel {
 
 VariableBlackboard::VariableBlackboard(const VariableBlackboard& other)
     : Cloneable(other), VariableBlackboardAuthored(other) {
-    _serializedJson_dictionary = StoreDictionary(const_cast<VariableBlackboard&>(other)._store.Dictionary(),
-                                                 _serializedObjects_dictionary);
+    _serializedJson_dictionary =
+        StoreDictionary(const_cast<VariableBlackboard&>(other)._store.Dictionary(),
+                        _serializedObjects_dictionary, "Blackboard '" + other.Name() + "'");
     OnAfterDeserialize();
 }
 
 void VariableBlackboard::OnBeforeSerialize() {
-    _serializedJson_dictionary = StoreDictionary(_store.Dictionary(), _serializedObjects_dictionary);
+    _serializedJson_dictionary =
+        StoreDictionary(_store.Dictionary(), _serializedObjects_dictionary, "Blackboard '" + Name() + "'");
 }
 
 void VariableBlackboard::OnAfterDeserialize() {

@@ -10,6 +10,7 @@
 #include "framework/foundation/serialization/VSerialization.h"
 #include "framework/ui/CD_ItemCountConfig.h"
 #include "platform/core/Log.h"
+#include "platform/io/JsonFile.h"
 #include "platform/io/JsonNumber.h"
 #include "platform/io/JsonValue.h"
 
@@ -32,9 +33,17 @@ std::string OwnerOf(const std::string& displayName) {
     return "Inventory '" + displayName + "'";
 }
 
-std::string CountsText(const StringIntDictionary& items) {
+// A key no stored text can hold costs only its own count, with one line naming it.
+std::string CountsText(const StringIntDictionary& items, const std::string& displayName) {
     nlohmann::json counts = nlohmann::json::object();
-    for (const auto& [key, count] : items) counts[key] = count;
+    for (const auto& [key, count] : items) {
+        if (std::string_view why = platform::JsonFile::WhyEntryUnwritable(key, count); !why.empty()) {
+            platform::Log::Error(OwnerOf(displayName) + ": the entry '" + key +
+                                 "' is not written: " + std::string(why));
+            continue;
+        }
+        counts[key] = count;
+    }
     return counts.dump();
 }
 
@@ -155,7 +164,7 @@ void InventoryData::EqualizeFromConfig(const CD_ItemCountConfig& config) {
 }
 
 void InventoryData::Serialize() {
-    _serializedJson_itemDictionary = CountsText(_itemDictionary);
+    _serializedJson_itemDictionary = CountsText(_itemDictionary, _displayName);
     _serializedObject_itemDictionary.clear();
 }
 
@@ -181,9 +190,10 @@ void InventoryData::Deserialize() {
 }
 
 void to_json(nlohmann::json& json, const InventoryData& inventory) {
-    json = nlohmann::json{{"_serializedJson_itemDictionary", CountsText(inventory.Items())},
-                          {"_autoRemoveKeysOnZeroAmount", inventory._autoRemoveKeysOnZeroAmount},
-                          {"_displayName", inventory._displayName}};
+    json = nlohmann::json{
+        {"_serializedJson_itemDictionary", CountsText(inventory.Items(), inventory._displayName)},
+        {"_autoRemoveKeysOnZeroAmount", inventory._autoRemoveKeysOnZeroAmount},
+        {"_displayName", inventory._displayName}};
 }
 
 void from_json(const nlohmann::json& json, InventoryData& inventory) {

@@ -97,8 +97,8 @@ class InventoryData : public IInventory {
     void RemoveItemsByConfig(const CD_ItemCountConfig& config);
     void EqualizeFromConfig(const CD_ItemCountConfig& config);
 
-    // The dictionary into its stored text and back; an entry of the text that is no count is
-    // reported with its key and skipped
+    // The dictionary into its stored text and back; a key that is not UTF-8 is reported and left out
+    // of the text, and an entry of the text that is no count is reported with its key and skipped
     // (inside a StoredRead, which then counts the entry as not read back). A line names the
     // inventory by its display name, or, without one, by the holder of the read under way. A text
     // that is no table of counts (no JSON, or nested past JsonValue::MaxDepth) is a

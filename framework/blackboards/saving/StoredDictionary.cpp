@@ -1,12 +1,15 @@
 #include "framework/blackboards/saving/StoredDictionary.h"
 
+#include <exception>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <utility>
 
 #include "framework/variables/CustomVariableKey.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/Type.h"
+#include "platform/io/JsonFile.h"
 #include "platform/io/JsonValue.h"
 
 namespace varnel {
@@ -14,7 +17,8 @@ namespace varnel {
 // The stored form: one record per entry, in key order. A key asset is stored by its position in the
 // object list, a pseudo key by its ID and value type; each value is the serializer's text with the
 // positions of the objects it refers to.
-std::string StoreDictionary(const KeyDictionary& dictionary, VSerialization::ObjectList& objects) {
+std::string StoreDictionary(const KeyDictionary& dictionary, VSerialization::ObjectList& objects,
+                            std::string_view owner) {
     objects.clear();
     auto position = [&](platform::Object* object) {
         for (size_t i = 0; i < objects.size(); ++i) {
@@ -23,10 +27,20 @@ std::string StoreDictionary(const KeyDictionary& dictionary, VSerialization::Obj
         objects.emplace_back(object);
         return objects.size() - 1;
     };
+    // A variable whose ID or value no text can hold costs only itself, with one line naming it.
+    auto notStored = [&](const std::string& id, std::string_view why) {
+        platform::Log::Error(std::string(owner) + ": the variable '" + id +
+                             "' is not stored: " + std::string(why));
+    };
     nlohmann::json entries = nlohmann::json::array();
     for (const auto& [key, variable] : dictionary) {
         nlohmann::json entry;
         if (const VariablePseudo* pseudo = key.Pseudo()) {
+            if (std::string_view why = platform::JsonFile::WhyEntryUnwritable(pseudo->VariableID(), nullptr);
+                !why.empty()) {
+                notStored(pseudo->VariableID(), why);
+                continue;
+            }
             entry["id"] = pseudo->VariableID();
             // The value type is read back by name.
             platform::Types::Register(pseudo->ValueType());
@@ -45,7 +59,14 @@ std::string StoreDictionary(const KeyDictionary& dictionary, VSerialization::Obj
             } else if (value.HasValue() && !value.IsNullReference()) {
                 VSerialization::ObjectList valueObjects;
                 std::string text;
-                VSerialization::SerializeValue(value, valueObjects, text);
+                try {
+                    VSerialization::SerializeValue(value, valueObjects, text);
+                } catch (const std::exception& error) {
+                    // The variable stays, holding its type's default.
+                    notStored(key.Get().VariableID(), error.what());
+                    entries.push_back(std::move(entry));
+                    continue;
+                }
                 entry["value"] = text;
                 nlohmann::json refers = nlohmann::json::array();
                 for (const platform::Ref<platform::Object>& held : valueObjects)

@@ -49,6 +49,17 @@ class ModelGlobalBlackboardContainersTest : public platform::testing::WorldFixtu
         board.GetBoxed(std::string("Health")).SetBoxedValue(Boxed(value));
     }
 
+    // The shared file, though there, cannot be read until ReadableAgain.
+    void Unreadable() const {
+        std::filesystem::rename(File(), data.root / "away.save");
+        std::filesystem::create_symlink("/proc/self/mem", File());
+    }
+    void ReadableAgain() const {
+        std::filesystem::remove(File());
+        std::filesystem::rename(data.root / "away.save", File());
+    }
+    std::filesystem::path File() const { return data.data / kFile; }
+
     platform::testing::TempDataFolder data;
     CustomVariableKey<int>* healthKey =
         platform::DataAsset::Create<CustomVariableKey<int>>("Health", [](auto& k) { k._id = "Health"; });
@@ -175,8 +186,7 @@ TEST_F(ModelGlobalBlackboardContainersTest, AStoredValueOfAnotherTypeEndsTheRead
 // the read left) are written, and every other entry stays. While it still cannot be read, nothing is
 // written over it. The next run reads what the writes left.
 TEST_F(ModelGlobalBlackboardContainersTest, AFileTheReadCouldNotReadIsReadAgainByTheNextWrite) {
-    const std::filesystem::path file = data.data / kFile;
-    const std::filesystem::path away = data.root / "away.save";
+    const std::filesystem::path file = File();
     BlackboardKey* heroKey = BlackboardKeyOf("Hero");
     BlackboardKey* shopKey = BlackboardKeyOf("Shop");
     ConfigurableBlackboard& hero = Board("Hero", 3);
@@ -193,8 +203,7 @@ TEST_F(ModelGlobalBlackboardContainersTest, AFileTheReadCouldNotReadIsReadAgainB
     SetHealth(hero, 0);
     SetHealth(shop, 0);
     scoresOf(hero).SetBoxedValue(Boxed(std::make_shared<std::vector<int>>()));
-    std::filesystem::rename(file, away);
-    std::filesystem::create_symlink("/proc/self/mem", file);
+    Unreadable();
     persistent.ReadFromFile();
     EXPECT_EQ(HealthOf(hero), 0);
     auto* shopHealth = healthKey->Get(shop);
@@ -202,8 +211,7 @@ TEST_F(ModelGlobalBlackboardContainersTest, AFileTheReadCouldNotReadIsReadAgainB
     persistent.WriteToFile();
     EXPECT_TRUE(std::filesystem::is_symlink(file)) << "not written over while it cannot be read";
 
-    std::filesystem::remove(file);
-    std::filesystem::rename(away, file);
+    ReadableAgain();
     shopHealth->SetValue(0);
     const IntList held = scoresOf(hero).BoxedValue().Unbox<IntList>();
     log.Clear();
@@ -223,6 +231,38 @@ TEST_F(ModelGlobalBlackboardContainersTest, AFileTheReadCouldNotReadIsReadAgainB
     SetHealth(hero, 0);
     persistent.ReadFromFile();
     EXPECT_EQ(HealthOf(hero), 5);
+}
+
+// A text that is not UTF-8 in a value changed in place after a read that could not read the file
+// costs only its own entry at the next write: it is refused with one line, and the file's entry
+// and every other variable are written as always.
+TEST_F(ModelGlobalBlackboardContainersTest, AValueThatIsNotUtf8CostsOnlyItsOwnEntry) {
+    using TextList = std::shared_ptr<std::vector<std::string>>;
+    VSerialization::RegisterType<TextList>();
+    auto* labelsKey =
+        platform::DataAsset::Create<CustomVariableKey<TextList>>("Labels", [](auto& k) { k._id = "Labels"; });
+    ConfigurableBlackboard& hero = Board("Hero", 3);
+    ConfigurableBlackboard& shop = Board("Shop", 4);
+    hero.CreateAdd(*labelsKey);
+    const TextList labels = std::make_shared<std::vector<std::string>>(Texts{"gate"});
+    labelsKey->Get(hero)->SetValue(labels);
+    persistent.Register(*BlackboardKeyOf("Hero"), hero);
+    persistent.Register(*BlackboardKeyOf("Shop"), shop);
+    persistent.WriteToFile();
+    // The next run cannot read the file; meanwhile its list changes in place, with no change heard.
+    Unreadable();
+    persistent.ReadFromFile();
+    ReadableAgain();
+    labels->push_back("bad\xFF");
+    SetHealth(shop, 6);
+    log.Clear();
+    persistent.WriteToFile();
+    EXPECT_EQ(log.Errors(), Texts{"Save file '" + File().string() +
+                                  "': the value under 'Hero_Labels' is not written: it holds text that is "
+                                  "not valid UTF-8"});
+    EXPECT_EQ(*platform::SaveFiles::LoadJson("Hero_Labels", kFile)->get<Boxed>().Unbox<TextList>(),
+              Texts{"gate"});
+    EXPECT_EQ(platform::SaveFiles::LoadJson("Shop_Health", kFile)->get<Boxed>().Unbox<int>(), 6);
 }
 
 }  // namespace

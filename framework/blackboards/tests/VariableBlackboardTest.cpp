@@ -86,6 +86,35 @@ TEST_F(VariableBlackboardTest, ACopyOfATemplateHoldsItsOwnVariablesPointingIntoT
     EXPECT_EQ(copied->Get(*aim)->Value().Get(), &copy->GetTransform());
 }
 
+// A variable whose ID or text no stored text can hold costs only itself, with one line naming it:
+// the blackboard's other variables are stored and read back, and a copy of it is made, where that
+// variable holds its type's default or, for the ID, is not.
+TEST_F(VariableBlackboardTest, AVariableNoTextCanHoldCostsOnlyItself) {
+    platform::Template* prefab = platform::Template::Create("Enemy");
+    auto* board = prefab->Root()->AddComponent<VariableBlackboard>();
+    board->SetValueOrCreateNewAndSet(*health, Boxed(3));
+    board->CreateAdd("Label", TypeOf<std::string>(), Boxed(std::string("bad\xFF")));
+    board->CreateAdd("Mot\xFE", TypeOf<int>(), Boxed(4));
+    const std::vector<std::string> lines = {
+        "Blackboard 'Enemy': the variable 'Label' is not stored: [json.exception.type_error.316] invalid "
+        "UTF-8 "
+        "byte at index 3: 0xFF",
+        "Blackboard 'Enemy': the variable 'Mot\xFE' is not stored: its key is not valid UTF-8 text"};
+    board->OnBeforeSerialize();
+    EXPECT_EQ(log.Errors(), lines);
+    log.Clear();
+    SceneObject* copy = platform::Instantiate(prefab);
+    EXPECT_EQ(log.Errors(), lines);
+    for (VariableBlackboard* each : {board, copy->GetComponent<VariableBlackboard>()}) {
+        each->OnBeforeSerialize();
+        each->OnAfterDeserialize();
+        ASSERT_NE(each->Get(*health), nullptr);
+        EXPECT_EQ(each->Get(*health)->Value(), 3);
+        EXPECT_EQ(each->GetBoxed(std::string("Label")).BoxedValue().Unbox<std::string>(), "");
+        EXPECT_EQ(each->StringKeyDictionary().Find("Mot\xFE"), nullptr);
+    }
+}
+
 TEST_F(VariableBlackboardTest, OverridesAreCopiedInOrderAndShownWhenDebugging) {
     SceneObject* object = SceneObject::Create("Entity");
     auto* first = SceneObject::Create("First")->AddComponent<ConfigurableBlackboard>();

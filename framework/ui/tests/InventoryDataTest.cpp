@@ -660,6 +660,26 @@ TEST_F(StoredInventoryTest, StoredCountsNestedPastTheDepthBoundAreDamagedAndNotR
     }
 }
 
+// A key no stored text can hold costs only its own count, with one line naming it; the rest is saved.
+TEST_F(StoredInventoryTest, AKeyThatIsNotUtf8CostsOnlyItsOwnCount) {
+    auto authored = std::make_shared<InventoryData>();
+    authored->_displayName = "Player";
+    for (const char* name : {"coin", "\x80", "caf\xc3"}) authored->SetItemCount(name, 50);
+    authored->Serialize();
+    EXPECT_EQ(authored->_serializedJson_itemDictionary, R"({"coin":50})");
+    ConfigurableBlackboard* board = PlayerBoard(authored);
+    std::string last;
+    EXPECT_TRUE(VSerialization::PrepareBlackboardSave(boardKey, last));
+    const Strings lines = {
+        "Inventory 'Player': the entry '\x80' is not written: its key is not valid UTF-8 text",
+        "Inventory 'Player': the entry 'caf\xc3' is not written: its key is not valid UTF-8 text"};
+    EXPECT_EQ(log.Errors(), (Strings{lines[0], lines[1], lines[0], lines[1]}));
+    key->Get(*board)->SetValue(std::make_shared<InventoryData>());
+    EXPECT_TRUE(VSerialization::ReadBlackboardSave(boardKey));
+    EXPECT_EQ(key->Get(*board)->Value()->Items().Count(), 1u);
+    EXPECT_EQ(key->Get(*board)->Value()->GetItemCount("coin"), 50);
+}
+
 // A stored count that is no 32-bit count is not read back, with a line naming the inventory where it
 // has no name of its own; the first save after that read keeps the file aside before it writes over
 // the counts, so that the entry is not lost.
