@@ -283,6 +283,24 @@ TEST_F(ContinueTest, ADamagedFileStartsWhatItHeldFromDefaultsWithOneLineAndIsKep
     }
 }
 
+// A stored count that is no count (the Katana's as a text) is not read back, with one line naming the
+// inventory by where it is read from, and the rest is; before the quit's save writes the counts
+// without it, the file as it was is kept aside, so the Katana is not lost.
+TEST_F(ContinueTest, AStoredCountThatIsNoCountIsKeptAsideBeforeTheSaveWritesWithoutIt) {
+    const std::filesystem::path file = folder.data / kProgressFile;
+    WriteSave(1, nlohmann::json{{kKatana, "1"}, {kGun, 1}});
+    const std::string before = TempDataFolder::Read(file);
+    const Outcome run = Play(700);
+    EXPECT_EQ(run.errors,
+              (Strings{"Inventory 'PlayerInventory' of blackboard save file 'Progress.save': the entry '" +
+                           kKatana + "' is no 32-bit count and is not read back: \"1\"",
+                       "Blackboard save file 'Progress.save' is kept as '" + file.string() +
+                           ".corrupt' before it is written: the entry 'PlayerInventory' was not read back"}));
+    EXPECT_EQ(run.atStart.katanas, 0);
+    EXPECT_EQ(run.atStart.guns, 1) << "the rest is read";
+    EXPECT_EQ(TempDataFolder::Read(file.string() + ".corrupt"), before);
+}
+
 // A run whose progress file could not be read when it began plays from the defaults until a save
 // finds the file readable again. At a pause (what a phone does when the player leaves the game) the
 // player then holds the progress the file kept, the coins, the cards and the hat, and plays on from
