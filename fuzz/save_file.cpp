@@ -1,6 +1,8 @@
 // Save files: a file of any text, read as every kind of value, then written over.
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -50,8 +52,15 @@ void SaveFile(std::string_view input) {
         Load(key, std::string(), stored);
         Load(key, std::vector<int>(), stored);
     }
-    // A new entry keeps every entry that was read.
+    // A new entry keeps every entry that was read, unless the file was kept aside whole first
+    // (damaged, or too large with the new entry).
     if (SaveFiles::SaveText("fuzz-new-key", "v", "F.save")) {
+        std::ifstream aside(folder / "F.save.corrupt", std::ios::binary);
+        if (aside) {
+            if (std::string(std::istreambuf_iterator<char>(aside), std::istreambuf_iterator<char>()) != input)
+                throw FuzzFault("the file kept aside is not the file");
+            return;
+        }
         nlohmann::json now = SaveFiles::LoadAll("F.save");
         for (const auto& [key, value] : all.items()) {
             if (key != "fuzz-new-key" && (!now.contains(key) || now[key] != value))
