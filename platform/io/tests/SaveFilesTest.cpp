@@ -568,6 +568,25 @@ TEST_F(SaveFilesTest, AFileTheReaderTakesIsWrittenBack) {
     }
 }
 
+// A copy that cannot be made leaves no part of one behind, and the file must not be written.
+TEST_F(SaveFilesTest, AFileThatCannotBeKeptAsideIsNotWritten) {
+    ASSERT_TRUE(SaveFiles::SaveText("a", "1", "K.save"));
+    const std::string path = File("K.save").string();
+    testing::LogCapture log;
+    // The sanitizer checks a sink's first call with a pipe of its own.
+    Log::Message("warm-up");
+    log.Clear();
+    {
+        testing::NoFreeFileDescriptor none;
+        EXPECT_FALSE(JsonFile::KeepUnreadAside(File("K.save"), "Save file '" + path + "'", {"a"}));
+    }
+    EXPECT_EQ(log.Errors(),
+              std::vector<std::string>{"Save file '" + path +
+                                       "' is not written: the entry 'a' was not read back and "
+                                       "the file could not be kept aside (Too many open files)"});
+    EXPECT_EQ(TempDataFolder::Names(folder.data), std::set<std::string>{"K.save"});
+}
+
 TEST_F(SaveFilesTest, TemporariesOfAnInterruptedSaveGoAtTheNextSaveOrLoad) {
     const std::set<std::string> others = {"B.save.tmp-abc123", "A.save.tmp-abc1234", "A.savex.tmp-abc123"};
     for (const auto& name : others) TempDataFolder::Write(File(name), "{");
