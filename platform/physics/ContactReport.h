@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <vector>
+
+#include "platform/core/Log.h"
 
 namespace platform {
 
@@ -51,16 +55,30 @@ class ContactReport {
         }
         return true;
     }
-    // Runs the steps held, in the order they were asked, those they hold in turn included.
+    // The most held steps one outer step runs: a handler that asks for a step on every call would
+    // otherwise keep that step running for ever.
+    static constexpr size_t kMaxHeldSteps = 64;
+
+    // Runs the steps held, in the order they were asked, those they hold in turn included, up to
+    // kMaxHeldSteps; past them one error line names the `world`, and the rest are dropped.
     template <class Run>
-    void RunHeldSteps(Run&& run) {
+    void RunHeldSteps(std::string_view world, Run&& run) {
+        size_t ran = 0;
+        bool dropped = false;
         if constexpr (sizeof...(Step) == 0) {
-            for (; _held > 0; --_held) run();
+            for (; _held > 0 && ran < kMaxHeldSteps; --_held, ++ran) run();
+            dropped = _held > 0;
+            _held = 0;
         } else {
             // Copied out: a step run may hold another and move the list.
-            for (size_t i = 0; i < _held.size(); ++i) std::apply(run, std::tuple<Step...>(_held[i]));
+            for (; ran < _held.size() && ran < kMaxHeldSteps; ++ran)
+                std::apply(run, std::tuple<Step...>(_held[ran]));
+            dropped = ran < _held.size();
             _held.clear();
         }
+        if (dropped)
+            Log::Error(std::string(world) + " ran " + std::to_string(kMaxHeldSteps) +
+                       " steps asked for during its contact reports in one step and dropped the rest");
     }
 
   private:

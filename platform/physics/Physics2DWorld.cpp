@@ -126,7 +126,7 @@ void Physics2DWorld::Step() {
     // What a contact callback destroys keeps its memory until the reports are done.
     detail::EngineScope scope;
     StepNow();
-    _report.RunHeldSteps([this] { StepNow(); });
+    _report.RunHeldSteps("Physics2D", [this] { StepNow(); });
 }
 
 void Physics2DWorld::StepNow() {

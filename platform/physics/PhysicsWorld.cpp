@@ -1241,7 +1241,7 @@ void PhysicsWorld::Step(float dt) {
     // What a contact callback destroys keeps its memory until the reports are done.
     detail::EngineScope scope;
     StepNow(dt);
-    _report.RunHeldSteps([this](float held) { StepNow(held); });
+    _report.RunHeldSteps("Physics", [this](float held) { StepNow(held); });
 }
 
 void PhysicsWorld::StepNow(float dt) {

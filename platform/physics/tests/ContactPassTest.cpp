@@ -434,6 +434,41 @@ TEST_F(ContactPassTest, AStepAskedForFromAContactCallbackRunsOnceTheReportInHand
     }
 }
 
+// A stay that asks for a step on every call: each held step's report asks for one more. One outer
+// step runs a bounded number of them, says so once and returns.
+TEST_F(ContactPassTest, AStayThatAsksForAStepOnEveryCallEndsItsStepAtTheBoundWithOneError) {
+    SceneObject* zone = Box("Zone", {0, 0, 0}, true)->GetSceneObject();
+    zone->AddComponent<StaysWanted>();
+    int asked = 0;
+    auto* stepper = zone->AddComponent<HookAction>();
+    stepper->hook = Hook::Stay;
+    stepper->times = 1000;
+    stepper->act = [&asked](HookAction& self, Collider&) {
+        ++asked;
+        self.GetWorld()->Physics().Step(0.02f);
+    };
+    Mover("Mover", {0.5f, 0, 0});
+    Steps();
+    ASSERT_EQ(asked, 0) << "the first step reports the enter";
+    const std::string bound =
+        "Physics ran 64 steps asked for during its contact reports in one step and dropped the rest";
+    for (int outer = 1; outer <= 2; ++outer) {
+        SCOPED_TRACE(outer);
+        Steps();
+        // The outer step's stay and those of the 64 steps it ran each asked.
+        EXPECT_EQ(asked, 65 * outer);
+        EXPECT_EQ(log.Errors().size(), static_cast<size_t>(outer));
+        EXPECT_EQ(log.Errors().back(), bound);
+    }
+    // Nothing dropped waits for a later step.
+    stepper->times = 0;
+    journal.clear();
+    Steps();
+    EXPECT_EQ(asked, 130);
+    EXPECT_EQ(journal, (Journal{"Zone trigger stay Mover", "Mover trigger stay Zone"}));
+    EXPECT_EQ(log.Errors().size(), 2u);
+}
+
 // Notes what it hears under its own name; the first time it hears its hook, it then calls `change`.
 class NamedListener : public Cloneable<NamedListener>, public IContactHandler {
   public:

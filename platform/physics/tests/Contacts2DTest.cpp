@@ -195,6 +195,43 @@ TEST_F(Contacts2DTest, AStepAskedForFromAContactCallbackRunsOnceTheReportInHandI
     }
 }
 
+// A stay that asks for a step on every call: each held step's report asks for one more. One outer
+// step runs a bounded number of them, says so once and returns, as in 3D.
+TEST_F(Contacts2DTest, AStayThatAsksForAStepOnEveryCallEndsItsStepAtTheBoundWithOneError) {
+    SceneObject* zone = Make<BoxCollider2D>("Zone", {0, 0, 0}, true)->GetSceneObject();
+    auto* stepper = zone->AddComponent<NamedListener2D>();
+    stepper->hook = Hook2D::Stay;
+    int asked = 0;
+    bool armed = true;
+    std::function<void(Collider2D&)> ask = [&](Collider2D&) {
+        ++asked;
+        if (armed) stepper->act = ask;
+        world->Physics2D().Step();
+    };
+    stepper->act = ask;
+    Make<CircleCollider2D>("Ball", {0.9f, 0, 0});
+    FixedSteps(1);
+    ASSERT_EQ(asked, 0) << "the first step reports the enter";
+    const std::string bound =
+        "Physics2D ran 64 steps asked for during its contact reports in one step and dropped the rest";
+    for (int outer = 1; outer <= 2; ++outer) {
+        SCOPED_TRACE(outer);
+        FixedSteps(1);
+        // The outer step's stay and those of the 64 steps it ran each asked.
+        EXPECT_EQ(asked, 65 * outer);
+        EXPECT_EQ(log.Errors().size(), static_cast<size_t>(outer));
+        EXPECT_EQ(log.Errors().back(), bound);
+    }
+    // Nothing dropped waits for a later step.
+    armed = false;
+    stepper->act = nullptr;
+    journal.clear();
+    FixedSteps(1);
+    EXPECT_EQ(asked, 130);
+    EXPECT_EQ(journal, (Journal{"Zone trigger stay Ball", "Ball trigger stay Zone"}));
+    EXPECT_EQ(log.Errors().size(), 2u);
+}
+
 struct HandlerChange2DCase {
     const char* name;
     Hook2D hook;
