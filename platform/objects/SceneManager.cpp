@@ -151,8 +151,14 @@ Scene* SceneManager::BuildNow(int index, std::string_view name, LoadSceneMode mo
     _building = previousBuilding;
     if (!handle) return nullptr;
     scene->_loaded = true;
-    for (SceneObject* root : scene->GetRootObjects())
-        if (!root->IsDestroyed()) root->RefreshHierarchy();
+    {
+        // A load asked from an object's wake waits until this one is complete, so it never
+        // unloads the scene under its own load.
+        CountScope waking(_clearing);
+        for (SceneObject* root : scene->GetRootObjects())
+            if (!root->IsDestroyed()) root->RefreshHierarchy();
+    }
+    if (!handle) return nullptr;
     if (mode == LoadSceneMode::Single || !_active) ChangeActive(scene);
     if (handle) _sceneLoaded.Raise(*scene, mode);
     if (handle) RunAfterFirstLoadEntries();

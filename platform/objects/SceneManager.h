@@ -75,9 +75,9 @@ class SceneManager {
 
     // Loads at once. Single unloads every other scene except the persistent one and makes the new
     // scene active. Logs an error and returns nullptr for an unregistered name. A load asked while
-    // a single load unloads the scenes it replaces (from a callback of that unload) waits until that
-    // load is complete and returns nullptr; waiting loads then run in the order asked, so the one
-    // asked last stands.
+    // a single load unloads the scenes it replaces (from a callback of that unload), or while a load
+    // wakes its scene's objects (from their awake or enable), waits until that load is complete and
+    // returns nullptr; waiting loads then run in the order asked, so the one asked last stands.
     Scene* LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     // Completes after OperationFrames frames; nullptr (and an error) for an unregistered name.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
@@ -86,10 +86,10 @@ class SceneManager {
     // loaded, the persistent scene or the last loaded scene.
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene* scene);
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
-    // An empty scene made at run time, loaded at once (additively). Asked while a single load
-    // unloads the scenes it replaces, it is made at once but joins, loaded, when that load is
-    // complete, in its turn among the loads that wait; a name taken by then refuses it (an error),
-    // and the scene reads as destroyed.
+    // An empty scene made at run time, loaded at once (additively). Asked when a load would wait
+    // (see LoadScene), it is made at once but joins, loaded, when the load under way is complete,
+    // in its turn among the loads that wait; a name taken by then refuses it (an error), and the
+    // scene reads as destroyed.
     Scene* CreateScene(std::string name);
 
     Scene* GetActiveScene() const { return _active; }
@@ -146,8 +146,8 @@ class SceneManager {
     Scene* _active = nullptr;
     Scene* _building = nullptr;
     std::vector<std::shared_ptr<AsyncOperation>> _operations;
-    // Above 0 while scenes are being cleared (a single load's unloading, the world's end): loads
-    // asked meanwhile wait in _waitingLoads.
+    // Above 0 while scenes are being cleared (a single load's unloading, the world's end) or a
+    // loaded scene's objects wake: loads asked meanwhile wait in _waitingLoads.
     int _clearing = 0;
     std::vector<WaitingLoad> _waitingLoads;
     int _operationFrames = 1;

@@ -146,21 +146,25 @@ TEST_F(SceneTest, OnlyRootObjectsMoveToThePersistentScene) {
               (std::vector<std::string>{"Only root objects can be kept across scene loads: child"}));
 }
 
-// Runs what a test gives it when its object is switched off or destroyed.
+// Runs what a test gives it when its object wakes, is switched off or is destroyed.
 class SceneHook : public Cloneable<SceneHook> {
   public:
+    void Awake() override {
+        if (onAwake) onAwake();
+    }
     void OnDisable() override {
         if (onDisable) onDisable();
     }
     void OnDestroy() override {
         if (onDestroy) onDestroy();
     }
+    std::function<void()> onAwake;
     std::function<void()> onDisable;
     std::function<void()> onDestroy;
 };
 
 // Where a load is asked from while another load or unload is under way.
-enum class From { ObjectDisable, ObjectDestroy, SceneUnloaded, ActiveSceneChanged, SceneLoaded };
+enum class From { ObjectAwake, ObjectDisable, ObjectDestroy, SceneUnloaded, ActiveSceneChanged, SceneLoaded };
 
 // Three scenes of one hooked root each; the first is loaded, and a hook heard from the scene the
 // test names asks for the loads the test lists, once.
@@ -175,6 +179,7 @@ class SceneRequestTest : public testing::WorldFixture {
         for (std::string name : {"First", "Second", "Third"}) {
             SceneManager::Register(name, [this, name](Scene&) {
                 auto* hook = SceneObject::Create(name + "Root")->AddComponent<SceneHook>();
+                hook->onAwake = [this, name] { Heard(From::ObjectAwake, name); };
                 hook->onDisable = [this, name] { Heard(From::ObjectDisable, name); };
                 hook->onDestroy = [this, name] { Heard(From::ObjectDestroy, name); };
             });
@@ -224,13 +229,17 @@ class SceneRequestTest : public testing::WorldFixture {
     std::vector<Request> _requests;
 };
 
-TEST_F(SceneRequestTest, ALoadAskedWhileASingleLoadUnloadsWaitsForItAndTheOneAskedLastStands) {
-    enum class Outer { Load, LoadAsync, UnloadAsync };
+// A load asked while a single load unloads the scenes it replaces, or while a load wakes its
+// scene's objects, waits until that load is complete: the scene is whole before it goes.
+TEST_F(SceneRequestTest, ALoadAskedWhileASingleLoadUnloadsOrWakesWaitsForItAndTheOneAskedLastStands) {
+    enum class Outer { Load, LoadAdditive, LoadAsync, UnloadAsync, Queued };
     constexpr auto kSingle = LoadSceneMode::Single;
     constexpr auto kAdditive = LoadSceneMode::Additive;
     struct Case {
         const char* name;
-        Outer outer;  // Second is loaded singly, or (UnloadAsync) added and then First unloaded
+        // Second is loaded singly, additively, or behind a load of Third asked from First's destroy;
+        // or (UnloadAsync) Second is added and then First unloaded.
+        Outer outer;
         From from;
         const char* scene;
         std::vector<Request> requests;
@@ -314,6 +323,48 @@ TEST_F(SceneRequestTest, ALoadAskedWhileASingleLoadUnloadsWaitsForItAndTheOneAsk
          {true},
          {"Third"},
          replaced},
+        {"the new scene's object as it wakes",
+         Outer::Load,
+         From::ObjectAwake,
+         "Second",
+         {{"Third", kSingle}},
+         {false},
+         {"Third"},
+         replaced},
+        {"the new scene's object as it wakes, during an asynchronous load",
+         Outer::LoadAsync,
+         From::ObjectAwake,
+         "Second",
+         {{"Third", kSingle}},
+         {false},
+         {"Third"},
+         replaced},
+        {"the new scene's object as it wakes, the load having waited behind another",
+         Outer::Queued,
+         From::ObjectAwake,
+         "Second",
+         {{"First", kSingle}},
+         {false},
+         {"First"},
+         {"unloaded First", "loaded Third", "unloaded Third", "loaded Second", "unloaded Second",
+          "loaded First"}},
+        {"two single loads as the new scene's object wakes, the later stands",
+         Outer::Load,
+         From::ObjectAwake,
+         "Second",
+         {{"Third", kSingle}, {"First", kSingle}},
+         {false, false},
+         {"First"},
+         {"unloaded First", "loaded Second", "unloaded Second", "loaded Third", "unloaded Third",
+          "loaded First"}},
+        {"an additive load as an added scene's object wakes",
+         Outer::LoadAdditive,
+         From::ObjectAwake,
+         "Second",
+         {{"Third", kAdditive}},
+         {false},
+         {"First", "Second", "Third"},
+         {"loaded Second", "loaded Third"}},
         {"an object's destroy, during an asynchronous unload",
          Outer::UnloadAsync,
          From::ObjectDestroy,
@@ -333,9 +384,18 @@ TEST_F(SceneRequestTest, ALoadAskedWhileASingleLoadUnloadsWaitsForItAndTheOneAsk
             case Outer::Load:
                 scenes().LoadScene("Second");
                 break;
+            case Outer::LoadAdditive:
+                scenes().LoadScene("Second", kAdditive);
+                break;
             case Outer::LoadAsync:
                 scenes().LoadSceneAsync("Second");
                 Step();
+                break;
+            case Outer::Queued:
+                SceneObject::Find("FirstRoot")->GetComponent<SceneHook>()->onDestroy = [this] {
+                    scenes().LoadScene("Second");
+                };
+                scenes().LoadScene("Third");
                 break;
             case Outer::UnloadAsync:
                 scenes().LoadScene("Second", kAdditive);
@@ -346,6 +406,7 @@ TEST_F(SceneRequestTest, ALoadAskedWhileASingleLoadUnloadsWaitsForItAndTheOneAsk
         EXPECT_EQ(answered, c.answered);
         EXPECT_EQ(Loaded(), c.loaded);
         EXPECT_EQ(scenes().GetActiveScene(), scenes().GetSceneByName(c.loaded.front()));
+        EXPECT_EQ(scenes().GetActiveScene()->Name(), c.loaded.front()) << "a scene that is loaded";
         for (const std::string& name : c.loaded) EXPECT_NE(SceneObject::Find(name + "Root"), nullptr) << name;
         EXPECT_EQ(events, c.events);
         // Loads run at once again afterwards.
