@@ -27,6 +27,18 @@ std::string TextOf(IActorState* state) {
 
 }  // namespace
 
+struct ActorStateMachine::ChainCall {
+    explicit ChainCall(ActorStateMachine& owner) : machine(owner), depth(owner._chainDepth) {
+        if (Nested()) return;
+        machine._chainSwitches = 0;
+        machine._chainReported = false;
+    }
+    bool Nested() const { return machine._chainDepth > 1; }
+
+    ActorStateMachine& machine;
+    platform::CountScope<int> depth;
+};
+
 ActorStateMachine::~ActorStateMachine() = default;
 
 void ActorStateMachine::Initialize(const std::vector<ActorStateBinding>& bindings,
@@ -98,6 +110,9 @@ void ActorStateMachine::Start(IMainBehaviour* actor, IActorState* initialState) 
     _pending = {};
     // A hook may destroy the machine's owner: its memory stays until the start is done.
     platform::detail::EngineScope scope;
+    // Asked from inside a chain (a hook's finish and start), it is one more switch of that chain.
+    ChainCall call(*this);
+    if (call.Nested()) ++_chainSwitches;
     {
         platform::ValueScope starting(_phase, Phase::Starting);
         _entering = initialState;
@@ -225,8 +240,10 @@ bool ActorStateMachine::TakeRequest() {
     using Kind = Request::Kind;
     bool switched = false;
     // Each switch taken here may leave a request of its own; a cycle of them stops at the bound.
-    for (uint64_t taken = 1; _pending.kind != Kind::None; ++taken) {
+    while (_pending.kind != Kind::None) {
         Request request = std::exchange(_pending, {});
+        // Refused at the bound before anything is left: the state entered last keeps running.
+        if (request.kind != Kind::Finish && request.kind != Kind::Start && ChainSpent()) return true;
         if (request.kind == Kind::Finish || request.kind == Kind::Restart) {
             Finish();
             // A start asked during that finish has started the machine already: it came last.
@@ -237,10 +254,6 @@ bool ActorStateMachine::TakeRequest() {
             // The machine runs: refused with its error, as if asked right after.
             Start(request.actor.Get(), request.state.Get());
             continue;
-        }
-        if (taken > kMaxSwitchChain) {
-            ReportChain(taken - 1);
-            return true;
         }
         IActorState* target = request.state.Get();
         IActorStateTransition* transition = nullptr;
@@ -268,24 +281,25 @@ void ActorStateMachine::EvaluateChain() {
     // A condition or hook may destroy the machine's owner: its memory stays until the chain ends
     // (declared first, so it ends last).
     platform::detail::EngineScope engineScope;
+    ChainCall call(*this);
     platform::FlagScope scope(_inChain);
-    uint64_t switches = 0;
     while (true) {
         uint64_t before = _switchCount;
         EvaluateOnce();
-        if (_switchCount == before) return;
-        switches += _switchCount - before;
-        if (switches >= kMaxSwitchChain) {
-            ReportChain(switches);
-            return;
-        }
+        if (_switchCount == before || ChainSpent()) return;
     }
 }
 
-void ActorStateMachine::ReportChain(uint64_t switches) const {
+bool ActorStateMachine::ChainSpent() {
+    if (_chainSwitches < static_cast<uint64_t>(kMaxSwitchChain)) return false;
+    if (!std::exchange(_chainReported, true)) ReportChain();
+    return true;
+}
+
+void ActorStateMachine::ReportChain() const {
     IActorState* current = CurrentState();
-    platform::Log::Error(ActorName() + " state machine stopped evaluating after " + std::to_string(switches) +
-                         " switches in one evaluation, in state " +
+    platform::Log::Error(ActorName() + " state machine stopped evaluating after " +
+                         std::to_string(_chainSwitches) + " switches in one evaluation, in state " +
                          (current ? current->Name() : std::string("none")));
 }
 
@@ -384,13 +398,19 @@ void ActorStateMachine::SetImmediateTransition(TriggerActorStateTransition* trig
 void ActorStateMachine::StartState(IActorState* target, IActorStateTransition* transition) {
     // Made now, it comes after any request still waiting from an earlier switch.
     _pending = {};
+    // A hook may destroy the machine's owner: its memory stays until the switch is done (declared
+    // first, so it ends last).
     platform::detail::EngineScope scope;
+    // An entry's request switches inside the switch that entered it: the chain counts both.
+    ChainCall call(*this);
+    if (ChainSpent()) return;
     Switch(target, transition);
     if (!TakeRequest()) EvaluateChain();
 }
 
 void ActorStateMachine::Switch(IActorState* target, IActorStateTransition* transition) {
     ++_switchCount;
+    ++_chainSwitches;
     IActorState* old = CurrentState();
     if (CanDebug()) {
         Debug(" Will be starting a new state with name = " + (target ? target->Name() : std::string()) +

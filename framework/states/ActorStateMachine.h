@@ -84,7 +84,8 @@ class ActorStateMachine {
   public:
     using TransitionEvent = platform::Event<IActorState*, IActorState*, IActorStateTransition*>;
 
-    // The longest chain of switches one evaluation follows before it gives up on a cycle.
+    // The most switches one call makes, those its hooks ask for included (an entry's request, a
+    // restart), before it gives up on a cycle.
     static constexpr int kMaxSwitchChain = 64;
 
     ActorStateMachine() = default;
@@ -165,7 +166,13 @@ class ActorStateMachine {
     // Takes the request held during a start or switch; true when it switched, finished or
     // started the machine, which then evaluated.
     bool TakeRequest();
-    void ReportChain(uint64_t switches) const;
+    // A start, switch or evaluation under way; the outermost of those inside one another counts
+    // the chain's switches afresh.
+    struct ChainCall;
+    // Whether the chain has made its kMaxSwitchChain switches: the request at hand is refused, and
+    // the first refusal of the chain logs its one error line.
+    bool ChainSpent();
+    void ReportChain() const;
     void SetUpCurrentTransitions();
     void GiveBack(std::vector<TransitionInfo>& list);
     ActorStateTransition* StartClone(ActorStateTransition* asset, IActorState* from,
@@ -198,6 +205,9 @@ class ActorStateMachine {
     uint64_t _switchCount = 0;
     bool _inChain = false;
     bool _switchedInChain = false;
+    int _chainDepth = 0;
+    uint64_t _chainSwitches = 0;
+    bool _chainReported = false;
     Phase _phase = Phase::Steady;
     // The state the start or switch under way enters.
     platform::InterfaceRef<IActorState> _entering;

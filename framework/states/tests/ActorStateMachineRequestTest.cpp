@@ -403,6 +403,64 @@ TEST_F(ActorStateMachineRequestTest, ExitsThatKeepAskingForASwitchStopAtTheChain
     b.exitHook = nullptr;
 }
 
+TEST_F(ActorStateMachineRequestTest, EntriesThatKeepAskingForASwitchStopAtTheChainBoundWithOneStateRunning) {
+    // A's entry asks for B and B's for A, by a switch or by finishing and starting the machine
+    // again; the first entry comes from a switch (whose entries switch at once) or from a start
+    // (whose entries wait for it).
+    enum class Ask { SetState, FinishThenStart };
+    for (Ask ask : {Ask::SetState, Ask::FinishThenStart}) {
+        for (bool fromStart : {false, true}) {
+            SCOPED_TRACE(std::string(ask == Ask::SetState ? "SetState" : "Finish then Start") +
+                         (fromStart ? " from a start" : " from a switch"));
+            if (!fromStart) machine.Start(nullptr, &c);
+            const Strings before = Running();
+            journal->clear();
+            log.Clear();
+            std::function<void(HookState*, HookState*)> arm = [&](HookState* entered, HookState* other) {
+                entered->enterHook = [&arm, ask, entered, other, this] {
+                    arm(entered, other);
+                    if (ask == Ask::SetState) {
+                        machine.SetState(other);
+                    } else {
+                        machine.Finish();
+                        machine.Start(nullptr, other);
+                    }
+                };
+            };
+            arm(&a, &b);
+            arm(&b, &a);
+            if (fromStart) {
+                machine.Start(nullptr, &a);
+            } else {
+                machine.SetState(&a);
+            }
+            a.enterHook = nullptr;
+            b.enterHook = nullptr;
+            ASSERT_TRUE(machine.IsRunning());
+            ASSERT_NE(machine.CurrentState(), nullptr);
+            EXPECT_EQ(log.Errors(), (Strings{" state machine stopped evaluating after 64 switches in one "
+                                             "evaluation, in state " +
+                                             machine.CurrentState()->Name()}));
+            EXPECT_EQ(Running(), Strings{Label(machine.CurrentState())});
+            // Each state is left before it is entered again, and only the one running is not left.
+            std::set<std::string> in(before.begin(), before.end());
+            for (const std::string& line : *journal) {
+                const bool enter = line.rfind("enter ", 0) == 0;
+                if (!enter && line.rfind("exit ", 0) != 0) continue;
+                const std::string label = line.substr(line.find(' ') + 1);
+                EXPECT_EQ(in.count(label), enter ? 0u : 1u) << line;
+                if (enter) {
+                    in.insert(label);
+                } else {
+                    in.erase(label);
+                }
+            }
+            EXPECT_EQ(in, std::set<std::string>{Label(machine.CurrentState())});
+            machine.Finish();
+        }
+    }
+}
+
 TEST_F(ActorStateMachineRequestTest, TheTargetStateIsWhereTheMachineIsHeadingFromEveryHookOfASwitch) {
     struct Case {
         RequestFrom from;
