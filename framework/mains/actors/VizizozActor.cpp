@@ -1,5 +1,7 @@
 #include "framework/mains/actors/VizizozActor.h"
 
+#include <algorithm>
+
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/mains/IConfiguredUpdateBehaviour.h"
 #include "platform/core/Lifetime.h"
@@ -169,6 +171,18 @@ void VizizozActor::ReturnToPool() {
 
 void VizizozActor::FinishAction() {
     Actor::FinishAction();
+    // A stop cut short by this finish (a running state's exit destroyed or finished the actor)
+    // leaves the running states it had not reached.
+    const bool leftBehind = std::any_of(_runningStates.begin(), _runningStates.end(), [](StateField& field) {
+        IActorState* state = field.State();
+        return state && state->IsRunning();
+    });
+    if (!IsRunning() && leftBehind) CheckoutStop();
+    // A destroyed actor runs nothing: a stopping state still waiting for its finish is left too.
+    if (IActorState* stopping = _stoppingState.State(); stopping && IsBeingDestroyed()) {
+        stopping->onStateFinish().Remove<&VizizozActor::OnStoppingFinish>(*this);
+        ExitIfRunning(_stoppingState);
+    }
     if (_useAlwaysState) {
         ExitIfRunning(_alwaysState);
         if (UsesBeforeInitialize()) ExitIfRunning(_alwaysBeforeInitializeState);

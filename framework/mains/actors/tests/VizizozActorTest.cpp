@@ -313,5 +313,61 @@ TEST_F(VizizozActorTest, ABeginOrStopAskedWhileTheSlotsSwitchIsTakenOnceTheSwitc
     }
 }
 
+TEST_F(VizizozActorTest, AnActorDestroyedWhileItBeginsOrStopsLeavesEveryStateItEntered) {
+    // An actor in the scene with two running states; the first one's entry (while the actor
+    // begins) or exit (while it stops) destroys the actor's object, at once or at the frame's end.
+    // Its beginning and stopping slots finish on entry, or later by hand.
+    for (bool duringBegin : {true, false}) {
+        for (bool immediate : {true, false}) {
+            for (bool slotsAtOnce : {true, false}) {
+                SCOPED_TRACE(std::string(duringBegin ? "the first running state's entry"
+                                                     : "the first running state's exit") +
+                             (immediate ? ", DestroyImmediate" : ", Destroy") +
+                             (slotsAtOnce ? ", slots at once" : ", slots later"));
+                log.Clear();
+                auto* local = SceneObject::Create("Local")->AddComponent<VizizozActor>();
+                local->_overridePools = true;
+                std::vector<SlotState*> states;
+                for (auto [field, name, atOnce] :
+                     {std::tuple{&local->_initializeState, "Initialize", false},
+                      std::tuple{&local->_beginningState, "Beginning", slotsAtOnce},
+                      std::tuple{&local->_runningState, "Running", false},
+                      std::tuple{&local->_stoppingState, "Stopping", slotsAtOnce}}) {
+                    states.push_back(SlotState::Make(name, atOnce, &journal));
+                    field->MonoState = states.back();
+                }
+                SlotState* first = states.emplace_back(SlotState::Make("R1", false, &journal));
+                local->_runningStates.emplace_back().MonoState = first;
+                local->_runningStates.emplace_back().MonoState = states.emplace_back(SlotState::Make("R2"));
+                local->InitializeIfNot();
+                if (!duringBegin) {
+                    local->Begin();
+                    if (!slotsAtOnce) states[1]->FinishIfNot();
+                }
+                const platform::Ref<SceneObject> object = local->GetSceneObject();
+                auto destroy = [object, immediate] {
+                    if (immediate) {
+                        platform::DestroyImmediate(object.Get());
+                    } else {
+                        platform::Destroy(object.Get());
+                    }
+                };
+                (duringBegin ? first->enterHook : first->exitHook) = destroy;
+                if (duringBegin) {
+                    local->Begin();
+                } else {
+                    local->Stop();
+                }
+                // A deferred destruction happens at the end of the next frame.
+                Step();
+                EXPECT_FALSE(object) << "destroyed";
+                for (SlotState* state : states) EXPECT_FALSE(state->IsRunning()) << state->Name();
+                EXPECT_EQ(log.Errors(), Strings{});
+                for (SlotState* state : states) platform::DestroyImmediate(state->GetSceneObject());
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace varnel
