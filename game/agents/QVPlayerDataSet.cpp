@@ -8,6 +8,15 @@
 
 namespace qv {
 
+namespace {
+
+// A host carries "Occupied" only while the player is inside it.
+void Unoccupy(varnel::IMainBehaviour* host) {
+    if (auto* main = dynamic_cast<varnel::MainBehaviour*>(host)) main->ModifyFlagTag("Occupied", false);
+}
+
+}  // namespace
+
 void QVPlayerDataSet::SetHostMain(varnel::IMainBehaviour* host) {
     // A host taken while a kill is under way is taken once the kill is done, so every listener of
     // the kill still sees the host being killed.
@@ -26,6 +35,9 @@ void QVPlayerDataSet::HandOff(varnel::IMainBehaviour* host) {
     varnel::IMainBehaviour* old = _hostMain.Get();
     _hostMain = host;
     if (old == host) return;
+    // Taking another host leaves the old one before anyone hears of it; a release to none is a
+    // kill, which unoccupies the host itself, or a prop's, which clears its own tag.
+    if (old && host) Unoccupy(old);
     _hostWatch.Watch(platform::InterfaceCast<varnel::MainBehaviour>(host),
                      varnel::MainDestroyWatch::Callback::Bind<&QVPlayerDataSet::OnHostDestroyed>(*this));
     const std::string cannot = CannotBeKilledWillinglyTag();
@@ -59,9 +71,7 @@ void QVPlayerDataSet::KillHostIfExists() {
         if (varnel::IMainBehaviour* killed = host.Get(); killed && killed == HostMain()) {
             if (auto* living = killed->TryGetDataSet<varnel::RodiLivingDataSet>())
                 living->ShouldDieTrigger = true;
-            // The host is no longer occupied.
-            if (auto* main = dynamic_cast<varnel::MainBehaviour*>(killed))
-                main->ModifyFlagTag("Occupied", false);
+            Unoccupy(killed);
             if (AudioSource) AudioSource->PlayOneShot(KillHostSound.Get(), 0.4f);
         }
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
@@ -38,21 +40,28 @@ class HostSideTest : public testing::PossessionTest {
         });
     }
     MindControllableDataSet& Controllable() { return follower->GetDataSet<MindControllableDataSet>(); }
+    // A host branch of the three children, entered with `agent`; it begins in the normal child.
+    static AgentOccupiedBranchState* EnteredBranch(PooledAgent* agent, varnel::EmptyState* occupied,
+                                                   varnel::EmptyState* controlled,
+                                                   varnel::EmptyState* normal) {
+        auto* branch = Made<AgentOccupiedBranchState>("Branch");
+        branch->_initial.MonoState = normal;
+        branch->_occupied.MonoState = occupied;
+        branch->_mindControlled.MonoState = controlled;
+        branch->_notOccupied.MonoState = normal;
+        branch->Initialize(nullptr);
+        branch->CheckoutEnter(agent);
+        return branch;
+    }
 
     PooledAgent* follower = nullptr;
 };
 
 TEST_F(HostSideTest, TheBranchRunsOccupiedFirstThenMindControlledThenNormal) {
-    auto* branch = Made<AgentOccupiedBranchState>("Branch");
     auto* occupied = Made<varnel::EmptyState>("Occupied");
     auto* controlled = Made<varnel::EmptyState>("Controlled");
     auto* normal = Made<varnel::EmptyState>("Normal");
-    branch->_initial.MonoState = normal;
-    branch->_occupied.MonoState = occupied;
-    branch->_mindControlled.MonoState = controlled;
-    branch->_notOccupied.MonoState = normal;
-    branch->Initialize(nullptr);
-    branch->CheckoutEnter(follower);
+    AgentOccupiedBranchState* branch = EnteredBranch(follower, occupied, controlled, normal);
     EXPECT_TRUE(normal->IsRunning());
     struct Case {
         bool occupied;
@@ -74,6 +83,72 @@ TEST_F(HostSideTest, TheBranchRunsOccupiedFirstThenMindControlledThenNormal) {
     }
     branch->CheckoutExit();
     EXPECT_FALSE(normal->IsRunning());
+}
+
+// The player in host A takes host B (as the inhale does: B is tagged, then made the host), and a
+// listener of that hand-off asks for a change of its own. The change asked last stands, and a host
+// carries "Occupied" and runs its occupied child exactly while it is the player's host.
+TEST_F(HostSideTest, AHostTakenFromAnotherHostIsOccupiedAloneWhateverTheHandOffsListenerAsks) {
+    struct Host {
+        PooledAgent* agent;
+        varnel::EmptyState* occupied;
+    };
+    std::vector<Host> hosts;
+    for (PooledAgent* agent : {hostA, hostB}) {
+        const std::string name = agent->GetSceneObject()->Name();
+        auto* occupied = Made<varnel::EmptyState>(name + "Occupied");
+        auto* normal = Made<varnel::EmptyState>(name + "Normal");
+        EnteredBranch(agent, occupied, normal, normal);
+        hosts.push_back({agent, occupied});
+    }
+    auto take = [this](PooledAgent* agent) {
+        agent->GetDataSet<AgentConditionData>().SetOccupied(true);
+        Player().SetHostMain(agent);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> ask;  // from the hand-off's listener, none for a plain hand-off
+        PooledAgent* host;
+        bool bDies;
+    };
+    const Case cases[] = {
+        {"a plain hand-off", nullptr, hostB, false},
+        {"the listener kills the new host", [this] { Player().KillHostIfExists(); }, nullptr, true},
+        {"the listener kills the new host and takes the old one again",
+         [&] {
+             Player().KillHostIfExists();
+             take(hostA);
+         },
+         hostA, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        take(hostA);
+        Step();
+        ASSERT_TRUE(hosts[0].occupied->IsRunning());
+        std::function<void()> ask = c.ask;
+        Player().onMainHostChanged().Add(
+            &token, "ask", [&ask](varnel::IMainBehaviour*, varnel::IMainBehaviour*, varnel::IMainBehaviour*) {
+                if (auto once = std::exchange(ask, nullptr)) once();
+            });
+        take(hostB);
+        Player().onMainHostChanged().Remove(&token, "ask");
+        Step();
+        EXPECT_EQ(Player().HostMain(), c.host);
+        EXPECT_EQ(hostB->GetDataSet<varnel::RodiLivingDataSet>().ShouldDieTrigger, c.bDies);
+        for (const Host& host : hosts) {
+            SCOPED_TRACE(host.agent->GetSceneObject()->Name());
+            EXPECT_EQ(host.agent->GetDataSet<AgentConditionData>().Occupied(), host.agent == c.host);
+            EXPECT_EQ(host.occupied->IsRunning(), host.agent == c.host);
+        }
+        // The next case starts outside any host, with nobody dying.
+        Player().SetHostMain(nullptr);
+        for (const Host& host : hosts) {
+            host.agent->GetDataSet<AgentConditionData>().SetOccupied(false);
+            host.agent->GetDataSet<varnel::RodiLivingDataSet>().ShouldDieTrigger = false;
+        }
+    }
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(HostSideTest, AnOccupiedHostIsFreedOfItsDisableAndCountsAsThePlayer) {
