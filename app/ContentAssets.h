@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "framework/events/EventSignalContainer.h"
@@ -18,6 +19,23 @@ inline void Say(const std::string& text) { platform::Log::Message("QVPlay: " + t
 template <class K = varnel::GenericKey>
 K* Key(const std::string& id) {
     return platform::DataAsset::Create<K>(id, [&](K& k) { k._id = id; });
+}
+
+namespace detail {
+// The slot of the asset made once under `id`; empty until made, and again once it is destroyed.
+platform::Ref<platform::DataAsset>& MadeOnce(const std::string& id);
+}  // namespace detail
+
+// The asset made under `id` by the first call, while it lives; `make` makes it otherwise. A level
+// builds its content through this, so each of its later builds reuses what the first one made
+// instead of adding another copy to the asset store.
+template <class T>
+T* Once(const std::string& id, const std::function<T*()>& make) {
+    platform::Ref<platform::DataAsset>& made = detail::MadeOnce(id);
+    if (T* kept = dynamic_cast<T*>(made.Get())) return kept;
+    T* fresh = make();
+    detail::MadeOnce(id) = fresh;
+    return fresh;
 }
 
 // An event signal asset of that name.

@@ -27,8 +27,6 @@ namespace {
 // throw ends at its target's middle, inside the target's body: its shell and sensor pass through
 // bodies, so it comes to lie at the target's feet rather than on its head.
 platform::Template* ThrownGrenade() {
-    platform::PhysicsWorld& physics = platform::World::Current()->Physics();
-    for (int body : {qv::kBodyLayer, kPlayerLayer}) physics.IgnoreLayerCollision(kGrenadeLayer, body);
     platform::Template* made = platform::Template::Create("Grenade");
     SceneObject* root = made->Root();
     root->SetLayer(kGrenadeLayer);
@@ -58,9 +56,9 @@ platform::Template* ThrownGrenade() {
 }  // namespace
 
 qv::Ability Shooting() {
-    platform::Template* bullet = qv::BulletTemplate(Parts().hit);
-    platform::Template* sniper =
-        AbilityTemplate<qv::SniperAbilityDataManifest, qv::SniperAbilityState, SpawningAbilityMain>(
+    platform::Template* sniper = OfLevel<platform::Template>("Shooting", [] {
+        platform::Template* bullet = qv::BulletTemplate(Parts().hit);
+        return AbilityTemplate<qv::SniperAbilityDataManifest, qv::SniperAbilityState, SpawningAbilityMain>(
             "Shooting", [&](qv::SniperAbilityDataManifest& m, qv::SniperAbilityState& s) {
                 m._data.shootDelay = kShootingDelay;
                 m._data.bulletPrefab = bullet;
@@ -69,18 +67,23 @@ qv::Ability Shooting() {
                 s._projectileSpeedAttKey = Key("ProjectileSpeedMultiplier");
                 s._targetedTransform.Key = Keys().spine;
             });
+    });
     return Skill(sniper, kShootingRange, kShootingDamage);
 }
 
 qv::Ability Grenade() {
-    platform::Template* grenade = ThrownGrenade();
-    platform::Template* thrower = AbilityTemplate<qv::GrenadeAbilityDataManifest, qv::GrenadeAbilityState>(
-        "Grenade", [&](qv::GrenadeAbilityDataManifest& m, qv::GrenadeAbilityState& s) {
-            m._data.SetGrenadePrefab(grenade);
-            m._data._abilityAnimPlay._clipdeckTransition = Motion("Throw", 0.5f);
-            // Thrown from the host's middle.
-            s._grenadePivot.Key = Keys().spine;
-        });
+    platform::PhysicsWorld& physics = platform::World::Current()->Physics();
+    for (int body : {qv::kBodyLayer, kPlayerLayer}) physics.IgnoreLayerCollision(kGrenadeLayer, body);
+    platform::Template* thrower = OfLevel<platform::Template>("Grenade", [] {
+        platform::Template* grenade = ThrownGrenade();
+        return AbilityTemplate<qv::GrenadeAbilityDataManifest, qv::GrenadeAbilityState>(
+            "Grenade", [&](qv::GrenadeAbilityDataManifest& m, qv::GrenadeAbilityState& s) {
+                m._data.SetGrenadePrefab(grenade);
+                m._data._abilityAnimPlay._clipdeckTransition = Motion("Throw", 0.5f);
+                // Thrown from the host's middle.
+                s._grenadePivot.Key = Keys().spine;
+            });
+    });
     return Skill(thrower, kGrenadeRange, kGrenadeDamage);
 }
 

@@ -189,9 +189,12 @@ qv::QVMain* Flow(LevelWiring& wiring, const std::string& scene, qv::QVLevelFlowE
     data._playerTag = keys.player;
     data._occupiedTag = keys.occupied;
     data._agentArchetype = keys.agent;
+    int index = 0;
     for (auto* event : {&data._killHostEvent, &data._openLevelEndDoorEvent, &data._closeLevelEndDoorEvent,
                         &data._allEnemiesKilledEvent})
-        *event = DataAsset::Create<varnel::EventSignalContainer>(scene + " event");
+        *event = OfLevel<varnel::EventSignalContainer>("flow event " + std::to_string(index++), [&scene] {
+            return DataAsset::Create<varnel::EventSignalContainer>(scene + " event");
+        });
     data._forceKillHostEvent = Parts().killHostRequest;
     data._agentKilledEvent = Parts().killed;
     data._winEvent = wiring.levelWin;
@@ -411,8 +414,10 @@ void BuildLevelContent(LevelWiring& wiring, const std::string& scene) {
         recorder->Report(StateOf<qv::AgentMindChaseState>(*guard), "Guard chases the player");
         recorder->Report(StateOf<qv::AgentMindSuspiciousState>(*guard), "Guard searches for the player");
         // A chicken by the start, which runs off once the creature comes near.
-        PooledAgent* chicken = Host("Chicken", {-3.5f, 0.5f, 5}, qv::AbilityTemplate("Cluck", 0.2f, true),
-                                    ChickenMind({{-3.5f, 0.5f, 5}, {-3.5f, 0.5f, 6}}));
+        platform::Template* cluck =
+            OfLevel<platform::Template>("Cluck", [] { return qv::AbilityTemplate("Cluck", 0.2f, true); });
+        PooledAgent* chicken =
+            Host("Chicken", {-3.5f, 0.5f, 5}, cluck, ChickenMind({{-3.5f, 0.5f, 5}, {-3.5f, 0.5f, 6}}));
         recorder->Report(StateOf<qv::ChickenMindEscapeState>(*chicken), "Chicken runs away");
     }
     if (scene == "Level 2") {

@@ -120,24 +120,33 @@ platform::ClipTransition* Motion(const std::string& name, float seconds) {
 namespace {
 
 void MakeTemplates(LevelParts& parts) {
-    parts.inhale = AbilityTemplate<qv::InhaleAbilityDataManifest, qv::InhaleAbilityState>(
-        "Inhale", [](qv::InhaleAbilityDataManifest&, qv::InhaleAbilityState& s) {
-            s._middleSpineTargetCVK = Keys().spine;
-        });
-    parts.switchHost = AbilityTemplate<qv::InhaleAbilityDataManifest, qv::SwitchHostAbilityState>(
-        "Switch Host", [&parts](qv::InhaleAbilityDataManifest&, qv::SwitchHostAbilityState& s) {
-            s._middleSpineTargetCVK = Keys().spine;
-            s.KillHostRequestEvent = parts.killHostRequest;
-        });
-    parts.throwOccupy = AbilityTemplate<qv::InhaleAbilityDataManifest, qv::ThrowOccupyAbilityState>(
-        "Throw Occupy", [](qv::InhaleAbilityDataManifest&, qv::ThrowOccupyAbilityState& s) {
-            s._middleSpineTargetCVK = Keys().spine;
-        });
-    parts.stab = AbilityTemplate<qv::StabAbilityDataManifest, qv::StabAbilityState>(
-        "Stab", [&parts](qv::StabAbilityDataManifest& m, qv::StabAbilityState& s) {
-            m._data._abilityAnimPlay._clipdeckTransition = Motion("Stab", 1.0f);
-            s._physicalHitEvent = parts.hit;
-        });
+    using platform::Template;
+    parts.inhale = OfLevel<Template>("Inhale", [] {
+        return AbilityTemplate<qv::InhaleAbilityDataManifest, qv::InhaleAbilityState>(
+            "Inhale", [](qv::InhaleAbilityDataManifest&, qv::InhaleAbilityState& s) {
+                s._middleSpineTargetCVK = Keys().spine;
+            });
+    });
+    parts.switchHost = OfLevel<Template>("Switch Host", [&parts] {
+        return AbilityTemplate<qv::InhaleAbilityDataManifest, qv::SwitchHostAbilityState>(
+            "Switch Host", [&parts](qv::InhaleAbilityDataManifest&, qv::SwitchHostAbilityState& s) {
+                s._middleSpineTargetCVK = Keys().spine;
+                s.KillHostRequestEvent = parts.killHostRequest;
+            });
+    });
+    parts.throwOccupy = OfLevel<Template>("Throw Occupy", [] {
+        return AbilityTemplate<qv::InhaleAbilityDataManifest, qv::ThrowOccupyAbilityState>(
+            "Throw Occupy", [](qv::InhaleAbilityDataManifest&, qv::ThrowOccupyAbilityState& s) {
+                s._middleSpineTargetCVK = Keys().spine;
+            });
+    });
+    parts.stab = OfLevel<Template>("Stab", [&parts] {
+        return AbilityTemplate<qv::StabAbilityDataManifest, qv::StabAbilityState>(
+            "Stab", [&parts](qv::StabAbilityDataManifest& m, qv::StabAbilityState& s) {
+                m._data._abilityAnimPlay._clipdeckTransition = Motion("Stab", 1.0f);
+                s._physicalHitEvent = parts.hit;
+            });
+    });
 }
 
 }  // namespace
@@ -145,11 +154,13 @@ void MakeTemplates(LevelParts& parts) {
 LevelParts& MakeParts(const std::string& scene) {
     LevelParts& parts = Parts();
     parts = LevelParts{};
-    parts.scene = std::make_unique<qv::TwoAgentsScene>();
+    parts.name = scene;
+    parts.scene = std::make_unique<qv::TwoAgentsScene>(OfLevel<varnel::TransformCVK>(
+        "look pivot", [] { return qv::SceneKey<varnel::TransformCVK>("LookPivot"); }));
     parts.pool = SceneObject::Create("State Pool")->AddComponent<varnel::GeneralScriptableObjectPool>();
-    parts.hit = platform::DataAsset::Create<varnel::MainToMainEventSignalContainer>(scene + " hit");
-    parts.killed = platform::DataAsset::Create<varnel::MBEventSignalContainer>(scene + " agent killed");
-    parts.killHostRequest = platform::DataAsset::Create<varnel::EventSignalContainer>(scene + " kill host");
+    parts.hit = OfLevel<varnel::MainToMainEventSignalContainer>(scene + " hit");
+    parts.killed = OfLevel<varnel::MBEventSignalContainer>(scene + " agent killed");
+    parts.killHostRequest = OfLevel<varnel::EventSignalContainer>(scene + " kill host");
     // The HUD's skill and switch buttons, which the level's bodies listen to.
     parts.skillButton = SceneObject::Create("Skill Button")->AddComponent<platform::Button>();
     parts.switchButton = SceneObject::Create("Switch Button")->AddComponent<platform::Button>();
@@ -259,6 +270,11 @@ SceneObject* Running(qv::AgentManifest& manifest, bool creature) {
     return running;
 }
 
+// The ability mode the level's agents start in.
+varnel::GenericKey* SkillMode() {
+    return OfLevel<varnel::GenericKey>("skill mode", [] { return Key("Skill"); });
+}
+
 void Initialize(SceneObject& running) {
     running.GetComponent<varnel::GameObjectMultiState>()->Initialize(Parts().pool);
 }
@@ -287,7 +303,7 @@ PooledAgent* Player(Vector3 at) {
         // Outside a host the creature inhales; inside one it switches to another.
         m._skillAbilityData._abilities = {Skill(parts.inhale, 3.0f, 0.0f),
                                           Skill(parts.switchHost, 3.0f, 0.0f)};
-        m._abilityUsageData._startingAbilityMode = Key("Skill");
+        m._abilityUsageData._startingAbilityMode = SkillMode();
         Senses(m, "Player", {"Enemy"}, 3.0f);
 
         SceneObject* running = Running(m, true);
@@ -333,7 +349,7 @@ PooledAgent* Host(const std::string& name, Vector3 at, const qv::Ability& skill,
         m._agentReferenceData.Collider = object->GetComponent<platform::BoxCollider>();
         object->AddComponent<qv::MindControllableAIManifest>();
         m._skillAbilityData._abilities = {skill};
-        m._abilityUsageData._startingAbilityMode = Key("Skill");
+        m._abilityUsageData._startingAbilityMode = SkillMode();
         Senses(m, name, {"Enemy"}, std::max(4.0f, skill.AbilityRange));
         m._agentShootingData.bulletPivot = &object->GetTransform();
         // The model the melee abilities play their strikes on.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "app/ContentAssets.h"
@@ -56,6 +57,8 @@ void GroupsAndAttributes(const LevelKeys& keys);
 // What the level's agents share: the scene of agents, the state asset pool, the hit and kill
 // events, the skill button and the ability templates.
 struct LevelParts {
+    // The level's scene name, which names the assets made for it.
+    std::string name;
     std::unique_ptr<qv::TwoAgentsScene> scene;
     varnel::GeneralScriptableObjectPool* pool = nullptr;
     varnel::MainToMainEventSignalContainer* hit = nullptr;
@@ -66,12 +69,25 @@ struct LevelParts {
 };
 LevelParts& Parts();
 // Makes a level's parts anew: its agents' scene and pool, its events, the HUD's skill and switch
-// buttons, the player's and hosts' ability templates and the hit response.
+// buttons, the player's and hosts' ability templates and the hit response. The events and templates
+// are the level's assets, made by its first build and reused by every later one.
 LevelParts& MakeParts(const std::string& scene);
 
+// The asset `what` of the level being built: the one its first build made, else made now by `make`.
+template <class T>
+T* OfLevel(const std::string& what, const std::function<T*()>& make) {
+    return Once<T>(Parts().name + " " + what, make);
+}
+// A plain asset of the level being built, named `name` when made.
+template <class T>
+T* OfLevel(const std::string& name) {
+    return OfLevel<T>(name, [&name] { return platform::DataAsset::Create<T>(name); });
+}
+
+// A field that holds `value` itself; its key is made once for every level.
 template <class K, class V, class W>
 void Direct(varnel::VarField<K, platform::Ref<V>>& field, W* value) {
-    field.Key = Key<K>("Direct");
+    field.Key = Once<K>(std::string("Direct ") + typeid(K).name(), [] { return Key<K>("Direct"); });
     field.Options = varnel::VariableFieldOptions::Direct;
     field._defaultValue = value;
 }

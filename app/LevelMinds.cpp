@@ -37,6 +37,10 @@ constexpr float kBomberHealth = 30.0f;
 // How far along its path ahead of it an agent steers for.
 constexpr float kLookAhead = 0.2f;
 
+varnel::GenericKey* TurnSpeed() {
+    return OfLevel<varnel::GenericKey>("turn speed", [] { return Key("TurnSpeed"); });
+}
+
 // What a free agent walks and sees by: its path mover, whose velocity becomes its desired one, and
 // its sight of the player with the choice of its target, all run while it is free by the returned
 // object's states; its mind goes on that object too.
@@ -60,7 +64,7 @@ SceneObject* FreeSide(SceneObject& running, qv::AgentManifest& m) {
         platform::LayerMask((1 << kPlayerLayer) | (1 << qv::kWallLayer));
 
     SceneObject* own = Together(running, "Own");
-    own->AddComponent<qv::AgentPathfindingDesiredVelocityState>()->_turnSpeedAttributeKey = Key("TurnSpeed");
+    own->AddComponent<qv::AgentPathfindingDesiredVelocityState>()->_turnSpeedAttributeKey = TurnSpeed();
     auto* look = own->AddComponent<qv::AgentLineOfSightDetectionState>();
     look->_lookRayPivot.Key = Parts().scene->lookPivot;
     look->_targetLookPivot = Parts().scene->lookPivot;
@@ -112,7 +116,7 @@ OwnMind ChickenMind(std::vector<Vector3> patrol, float wait, float fleeDistance)
         SceneObject* own = FreeSide(running, m);
         auto* mind = PatrollingMind<qv::AgentStateMachineChickenMind>(*own, patrol, wait);
         auto* escape = On<qv::ChickenMindEscapeState>(*own, "Escape");
-        escape->_turnSpeedAttributeKey = Key("TurnSpeed");
+        escape->_turnSpeedAttributeKey = TurnSpeed();
         escape->_escapeTriggerDistance = fleeDistance;
         mind->_escapingState.MonoState = escape;
         return Runner(*own);
@@ -120,27 +124,29 @@ OwnMind ChickenMind(std::vector<Vector3> patrol, float wait, float fleeDistance)
 }
 
 platform::Template* Explosive(float radius) {
-    LevelParts& parts = Parts();
-    platform::Template* blast =
-        qv::PooledStateTemplate<qv::ExplosionManifest, qv::QVDoDamageOnCollisionState>(
-            "Blast", [&](qv::ExplosionManifest&, qv::QVDoDamageOnCollisionState& damage) {
-                SceneObject* root = damage.GetSceneObject();
-                auto* sphere = root->AddComponent<platform::SphereCollider>();
-                sphere->SetIsTrigger(true);
-                sphere->SetRadius(radius);
-                damage._detector = root->AddComponent<varnel::TriggerDetector>();
-                damage._physicalHitEvent = parts.hit;
-                damage._autoStop = true;
-                damage._autoStopDelay = kBlastTime;
-            });
+    return OfLevel<platform::Template>("Explode " + std::to_string(radius), [radius] {
+        LevelParts& parts = Parts();
+        platform::Template* blast =
+            qv::PooledStateTemplate<qv::ExplosionManifest, qv::QVDoDamageOnCollisionState>(
+                "Blast", [&](qv::ExplosionManifest&, qv::QVDoDamageOnCollisionState& damage) {
+                    SceneObject* root = damage.GetSceneObject();
+                    auto* sphere = root->AddComponent<platform::SphereCollider>();
+                    sphere->SetIsTrigger(true);
+                    sphere->SetRadius(radius);
+                    damage._detector = root->AddComponent<varnel::TriggerDetector>();
+                    damage._physicalHitEvent = parts.hit;
+                    damage._autoStop = true;
+                    damage._autoStopDelay = kBlastTime;
+                });
 
-    // The blast comes from the bomber's pool.
-    return AbilityTemplate<qv::ExplodeAbilityManifest, qv::ExplodeAbilityState, SpawningAbilityMain>(
-        "Explode", [&](qv::ExplodeAbilityManifest& manifest, qv::ExplodeAbilityState& state) {
-            manifest._data.SetExplosionMainPrefab(blast);
-            state._explosionPivot.Key = Keys().spine;
-            state._forceExhaleEvent = parts.killHostRequest;
-        });
+        // The blast comes from the bomber's pool.
+        return AbilityTemplate<qv::ExplodeAbilityManifest, qv::ExplodeAbilityState, SpawningAbilityMain>(
+            "Explode", [&](qv::ExplodeAbilityManifest& manifest, qv::ExplodeAbilityState& state) {
+                manifest._data.SetExplosionMainPrefab(blast);
+                state._explosionPivot.Key = Keys().spine;
+                state._forceExhaleEvent = parts.killHostRequest;
+            });
+    });
 }
 
 OwnMind BomberMind(std::vector<Vector3> patrol, float wait, float triggerDistance) {

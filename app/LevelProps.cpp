@@ -31,9 +31,7 @@ namespace {
 
 constexpr float kCameraHeight = 3.0f;
 
-platform::Material* Material(const std::string& name) {
-    return platform::DataAsset::Create<platform::Material>(name);
-}
+platform::Material* Material(const std::string& name) { return OfLevel<platform::Material>(name); }
 
 // The camera's lights and the cone on the ground, in their normal and alarm looks.
 void Lights(qv::SecurityCameraDataSet& data, SceneObject& model, SceneObject& ground) {
@@ -92,7 +90,8 @@ qv::QVMain* SecurityCamera(Vector3 at, const CameraWatch& watch) {
     machine->_searching.MonoState = On<qv::QVSecurityCameraSearchingState>(*carriage, "Searching");
     // On the carriage, so the alarm reaches round the ground watched at the time.
     auto* detected = On<qv::QVSecurityCameraDetectedState>(*carriage, "Detected");
-    detected->_normalEnemyTag = Key("NormalEnemy");
+    detected->_normalEnemyTag =
+        OfLevel<varnel::GenericKey>("normal enemy tag", [] { return Key("NormalEnemy"); });
     detected->_layerMask = platform::LayerMask(1 << qv::kBodyLayer);
     machine->_detected.MonoState = detected;
     auto* multi = running->GetComponent<varnel::GameObjectMultiState>();
@@ -147,7 +146,7 @@ PooledAgent* VendingMachine(const std::string& name, Vector3 at, Vector3 facing,
     manifest->_attributes._healthData.CopyAllFrom({100.0f, 100.0f, 0.0f});
     manifest->_attributes._power.CopyAllFrom({3.0f, 10.0f, 0.0f});
     qv::VendingMachineDataSet& data = manifest->_vendingMachineData;
-    data._sodaCanPrefab = SodaCan(name);
+    data._sodaCanPrefab = OfLevel<platform::Template>(name + " Can", [&name] { return SodaCan(name); });
     data._canvas = SceneObject::Create(name + " Canvas", &object->GetTransform());
     data.FireButton = parts.skillButton;
     data.SodaCanAmmo = cans;

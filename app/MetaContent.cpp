@@ -595,7 +595,9 @@ void BuildLevelMeta(const MetaWiring& wiring, const std::string& scene) {
     if (ability == LevelAbilities().end()) return;
     MetaKeys& keys = TheMetaKeys();
     varnel::ConfigurableBlackboard& main = *wiring.board;
-    varnel::ItemKeyProvider* key = Item(ability->second);
+    // The level's assets, made by its first build and reused by every later one.
+    varnel::ItemKeyProvider* key =
+        Once<varnel::ItemKeyProvider>(scene + " offered ability", [&] { return Item(ability->second); });
 
     // The offer panel with its unlock card, which the level-end flow shows at the win.
     auto* panel = SceneObject::Create("Ability Offer");
@@ -613,7 +615,8 @@ void BuildLevelMeta(const MetaWiring& wiring, const std::string& scene) {
     Global(unlock->_abilities, keys.deck, *keys.progressBoard, keys.progress, std::vector<std::string>());
     main.Get<Ref<SceneObject>>(*keys.abilityOfferPanel, false)->SetValue(panel);
 
-    Ref<varnel::EventSignalContainer> showOffer = Signal(scene + " show offer");
+    Ref<varnel::EventSignalContainer> showOffer = Once<varnel::EventSignalContainer>(
+        scene + " show offer", [&] { return Signal(scene + " show offer").Get(); });
     auto* offerObject = SceneObject::Create("Ability Offer Rule");
     offerObject->SetActive(false);
     auto* offer = offerObject->AddComponent<qv::EnableOfferOnEvent>();

@@ -12,6 +12,7 @@
 #include "platform/core/StaticReset.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/tests/TempDataFolder.h"
+#include "platform/objects/DataAsset.h"
 #include "platform/objects/SceneManager.h"
 #include "platform/testing/WorldFixture.h"
 
@@ -83,6 +84,34 @@ TEST_F(LevelPlayTest, TwoRunsWithOneSeedGiveTheSameSummary) {
     world->MakeCurrent();
     world->SetPlaying(true);
     EXPECT_EQ(Summary(Play(11)), first);
+}
+
+// A long session in one process: what a level needed goes when it goes, so once warm the asset store
+// and the scenes hold as much at each play as at the same play of the first round (Level 1 won,
+// Level 2 lost, Level 2 won).
+TEST_F(LevelPlayTest, ManyPlaysInOneProcessKeepTheAssetsAndTheObjectsOfTheSecond) {
+    platform::DataFolder::SetPath(folder.data);
+    InstallContent({});
+    world->Scenes().LoadScene("Main");
+    struct Held {
+        size_t assets, objects;
+        bool operator==(const Held&) const = default;
+    };
+    std::vector<Held> held;  // at the frame each play is recorded
+    constexpr size_t kPlays = 8;
+    for (int frame = 0; frame < 4 * kPlayedThrough && Results().size() < kPlays; ++frame) {
+        const size_t plays = Results().size();
+        Step();
+        if (Results().size() > plays)
+            held.push_back({platform::AssetStore::Instance().Count(), world->ObjectCount()});
+    }
+    ASSERT_EQ(held.size(), kPlays) << ::testing::PrintToString(Summary(Results()));
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    // The eighth play is the second's again: Level 2's lost attempt.
+    EXPECT_EQ(Results()[7].scene, Results()[1].scene);
+    EXPECT_EQ(Results()[7].outcome, Results()[1].outcome);
+    EXPECT_EQ(held[7].assets, held[1].assets);
+    EXPECT_EQ(held[7].objects, held[1].objects);
 }
 
 }  // namespace

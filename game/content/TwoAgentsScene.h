@@ -40,11 +40,12 @@ class TwoAgentsScene {
   public:
     using Author = std::function<void(AgentManifest&)>;
 
-    TwoAgentsScene() {
+    // The look-pivot key is `pivot` when given (a scene built again keeps its key), else a new one.
+    explicit TwoAgentsScene(varnel::TransformCVK* pivot = nullptr) {
         keeper =
             platform::SceneObject::Create("Keeper")->AddComponent<varnel::PMDefaultHandledGameObjectPool>();
         keeper->DefaultFactory = std::make_shared<varnel::DefaultGameObjectPoolFactory>();
-        lookPivot = SceneKey<varnel::TransformCVK>("LookPivot");
+        lookPivot = pivot ? pivot : SceneKey<varnel::TransformCVK>("LookPivot");
         Box("Ground", {0, -0.5f, 0}, {200, 1, 200}, kGroundLayer, "Ground");
     }
 
