@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "platform/audio/AudioRouting.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/StaticReset.h"
 
@@ -10,7 +11,6 @@ namespace platform {
 namespace {
 
 struct Playback {
-    Ref<AudioSource> source;
     AudioSpatialSettings spatial;
     float time = 0.0f;
     int plays = 0;
@@ -19,11 +19,10 @@ struct Playback {
 };
 
 struct ClipEntry {
-    Ref<AudioClip> clip;
     float length = 0.0f;
 };
 
-// Entries by address; one left behind by a destroyed object at the same address is dropped.
+// Entries by address; each goes with its object, whose destruction forgets it.
 template <class T, class Entry>
 class SideTable {
   public:
@@ -32,27 +31,13 @@ class SideTable {
     }
     Entry* Find(const T& object) {
         auto it = _entries.find(&object);
-        if (it == _entries.end()) return nullptr;
-        if (Key(it->second) != &object) {
-            _entries.erase(it);
-            return nullptr;
-        }
-        return &it->second;
+        return it == _entries.end() ? nullptr : &it->second;
     }
-    Entry& Get(T& object) {
-        if (Entry* found = Find(object)) return *found;
-        Entry& entry = _entries[&object];
-        entry = Entry{};
-        Bind(entry, object);
-        return entry;
-    }
+    void Forget(const T& object) { _entries.erase(&object); }
+    size_t Size() const { return _entries.size(); }
+    Entry& Get(T& object) { return _entries[&object]; }
 
   private:
-    static const T* Key(const Playback& e) { return e.source.Get(); }
-    static const T* Key(const ClipEntry& e) { return e.clip.Get(); }
-    static void Bind(Playback& e, AudioSource& s) { e.source = &s; }
-    static void Bind(ClipEntry& e, AudioClip& c) { e.clip = &c; }
-
     std::unordered_map<const T*, Entry> _entries;
 };
 
@@ -131,5 +116,15 @@ float AudioPlayback::ClipLength(const AudioClip& clip) {
     return entry ? entry->length : 0.0f;
 }
 void AudioPlayback::SetClipLength(AudioClip& clip, float seconds) { Clips().Get(clip).length = seconds; }
+
+size_t AudioPlayback::SourcesKept() { return Sources().Size(); }
+size_t AudioPlayback::ClipsKept() { return Clips().Size(); }
+
+AudioSource::~AudioSource() {
+    Sources().Forget(*this);
+    AudioRouting::detail::Forget(*this);
+}
+
+AudioClip::~AudioClip() { Clips().Forget(*this); }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace platform {
 
 class AudioClip;
@@ -42,6 +44,9 @@ void SetPlayOnAwake(AudioSource& source, bool play);
 
 float ClipLength(const AudioClip& clip);
 void SetClipLength(AudioClip& clip, float seconds);
+// The sources and clips that have an entry.
+size_t SourcesKept();
+size_t ClipsKept();
 }  // namespace AudioPlayback
 
 }  // namespace platform

@@ -10,7 +10,6 @@ namespace platform {
 
 namespace {
 struct Route {
-    Ref<AudioSource> source;
     Ref<AudioMixerGroup> group;
     bool mute = false;
 };
@@ -19,23 +18,13 @@ std::unordered_map<const AudioSource*, Route>& Routes() {
     static StaticReset::Registration reset([] { routes.clear(); });
     return routes;
 }
-// The source's own entry; one left by a destroyed source at the same address is dropped.
+// The source's own entry: the entry of a destroyed source went with it.
 Route* Find(const AudioSource& source) {
     auto& routes = Routes();
     auto it = routes.find(&source);
-    if (it == routes.end()) return nullptr;
-    if (it->second.source.Get() != &source) {
-        routes.erase(it);
-        return nullptr;
-    }
-    return &it->second;
+    return it == routes.end() ? nullptr : &it->second;
 }
-Route& Entry(AudioSource& source) {
-    if (Route* route = Find(source)) return *route;
-    Route& route = Routes()[&source];
-    route = Route{&source, nullptr, false};
-    return route;
-}
+Route& Entry(AudioSource& source) { return Routes()[&source]; }
 }  // namespace
 
 void AudioRouting::SetOutput(AudioSource& source, AudioMixerGroup* group) { Entry(source).group = group; }
@@ -51,5 +40,9 @@ bool AudioRouting::IsMuted(const AudioSource& source) {
     const Route* route = Find(source);
     return route && route->mute;
 }
+
+size_t AudioRouting::SourcesKept() { return Routes().size(); }
+
+void AudioRouting::detail::Forget(const AudioSource& source) { Routes().erase(&source); }
 
 }  // namespace platform

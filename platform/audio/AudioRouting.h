@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace platform {
 
 class AudioMixerGroup;
@@ -13,6 +15,12 @@ void SetOutput(AudioSource& source, AudioMixerGroup* group);
 AudioMixerGroup* Output(const AudioSource& source);
 void SetMute(AudioSource& source, bool mute);
 bool IsMuted(const AudioSource& source);
+// The sources that have an entry.
+size_t SourcesKept();
+namespace detail {
+// The source's destruction drops its entry.
+void Forget(const AudioSource& source);
+}  // namespace detail
 }  // namespace AudioRouting
 
 }  // namespace platform

@@ -6,11 +6,22 @@
 
 namespace platform {
 
-class AudioClip final : public Cloneable<AudioClip, DataAsset> {};
+// Its length lives beside it and goes with it.
+class AudioClip final : public Cloneable<AudioClip, DataAsset> {
+  public:
+    AudioClip() = default;
+    AudioClip(const AudioClip&) = default;
+    ~AudioClip() override;
+};
 
-// Plays audio clips; the headless device only keeps what would be heard.
+// Plays audio clips; the headless device only keeps what would be heard. Its playback and routing
+// entries live beside it and go with it.
 class AudioSource final : public Cloneable<AudioSource> {
   public:
+    AudioSource() = default;
+    AudioSource(const AudioSource&) = default;
+    ~AudioSource() override;
+
     AudioClip* Clip() const { return _clip.Get(); }
     void SetClip(AudioClip* clip) { _clip = clip; }
     float Volume() const { return _volume; }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/audio/AudioPlayback.h"
+#include "platform/audio/AudioRouting.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
@@ -48,6 +52,45 @@ TEST_F(AudioPlaybackTest, SettingsStayWithTheirSourceAndGoWithIt) {
     auto* next = SceneObject::Create("Next")->AddComponent<AudioSource>();
     EXPECT_TRUE(AudioPlayback::PlayOnAwake(*next)) << "a new source starts with the defaults";
     EXPECT_EQ(AudioPlayback::PlayCount(*next), 0);
+}
+
+// Five sources a level, played, paused, set, muted and routed: their entries go with them however
+// they go, and a clip's length with its clip.
+TEST_F(AudioPlaybackTest, TheEntriesOfADestroyedSourceGoWithIt) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject&)> destroy;
+    };
+    const std::vector<Case> cases = {
+        {"destroyed at the frame's end", [](SceneObject& level) { Destroy(&level); }},
+        {"destroyed at once", [](SceneObject& level) { DestroyImmediate(&level); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int round = 0; round < 3; ++round) {
+            auto* level = SceneObject::Create("Level");
+            for (int i = 0; i < 5; ++i) {
+                auto* source =
+                    SceneObject::Create("Speaker", &level->GetTransform())->AddComponent<AudioSource>();
+                AudioPlayback::Play(*source);
+                AudioPlayback::Pause(*source);
+                AudioPlayback::SetSpatial(*source, {1.0f, AudioRolloffMode::Linear, 2.0f, 30.0f});
+                AudioRouting::SetMute(*source, true);
+                AudioRouting::SetOutput(*source, nullptr);
+            }
+            auto* clip = DataAsset::Create<AudioClip>("Clip");
+            AudioPlayback::SetClipLength(*clip, 2.0f);
+            EXPECT_EQ(AudioPlayback::SourcesKept(), 5u);
+            EXPECT_EQ(AudioRouting::SourcesKept(), 5u);
+            EXPECT_EQ(AudioPlayback::ClipsKept(), 1u);
+            c.destroy(*level);
+            AssetStore::Instance().DestroyNow(*clip);
+            Step();
+            EXPECT_EQ(AudioPlayback::SourcesKept(), 0u);
+            EXPECT_EQ(AudioRouting::SourcesKept(), 0u);
+            EXPECT_EQ(AudioPlayback::ClipsKept(), 0u);
+        }
+    }
 }
 
 }  // namespace
