@@ -16,6 +16,10 @@ void BaseScriptableVariableBlackboard::InitializeStandard() {
     GlobalBlackboardKeeper::Add(*key, *this);
 }
 
+void BaseScriptableVariableBlackboard::OnDestroy() {
+    if (_isGlobal) GlobalBlackboardKeeper::Remove(_globalKey.Get(), *this);
+}
+
 IVariable<>& BaseScriptableVariableBlackboard::GetBoxed(const std::string& keyId) {
     return VariableByID(*this, keyId);
 }

@@ -44,6 +44,8 @@ class BaseScriptableVariableBlackboard : public platform::DataAsset,
     // An asset blackboard is not saved by itself: "Not supported yet".
     void SaveBlackboardToFile() final;
     void LoadBlackboardFromFile() final;
+    // A global one leaves the keeper with it.
+    void OnDestroy() override;
 
   protected:
     BaseScriptableVariableBlackboard() = default;

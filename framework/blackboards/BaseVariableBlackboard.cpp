@@ -47,10 +47,8 @@ void BaseVariableBlackboard::Awake() {
 void BaseVariableBlackboard::Start() { EnsureGlobalCheck(); }
 
 void BaseVariableBlackboard::OnDestroy() {
-    if (_isRegisteredToGlobal && _isGlobal) {
-        // The key asset may be gone already; then the keeper cannot hold it under that key either.
-        if (BlackboardKey* key = _blackboardKey.Get()) GlobalBlackboardKeeper::Remove(*key, *this);
-    }
+    // The key asset may be gone already; the keeper lets go of this blackboard all the same.
+    if (_isRegisteredToGlobal && _isGlobal) GlobalBlackboardKeeper::Remove(_blackboardKey.Get(), *this);
     OnExitViewShown().Remove<&BaseVariableBlackboard::OnExitViewShownFunction>(*this);
 }
 

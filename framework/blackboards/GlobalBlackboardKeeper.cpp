@@ -1,6 +1,7 @@
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
 
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/Errors.h"
 #include "platform/core/StaticReset.h"
@@ -53,14 +54,14 @@ void GlobalBlackboardKeeper::Remove(BlackboardKey& key) {
     state.removed.Raise(key);
 }
 
-void GlobalBlackboardKeeper::Remove(BlackboardKey& key, const IVariableBlackboard& blackboard) {
+void GlobalBlackboardKeeper::Remove(BlackboardKey* key, const IVariableBlackboard& blackboard) {
     Registry& state = State();
-    IVariableBlackboard* const* held = state.blackboards.Find(&key);
-    if (held && *held == &blackboard) state.blackboards.Remove(&key);
-    auto byId = state.stringKeyBlackboards.find(key.BlackboardID());
-    if (byId != state.stringKeyBlackboards.end() && byId->second == &blackboard)
-        state.stringKeyBlackboards.erase(byId);
-    state.removed.Raise(key);
+    std::vector<const BlackboardKey*> keys;
+    for (const auto& [each, held] : state.blackboards)
+        if (held == &blackboard) keys.push_back(each);
+    for (const BlackboardKey* each : keys) state.blackboards.Remove(each);
+    std::erase_if(state.stringKeyBlackboards, [&](const auto& entry) { return entry.second == &blackboard; });
+    if (key) state.removed.Raise(*key);
 }
 
 IVariableBlackboard& GlobalBlackboardKeeper::Get(const BlackboardKey& key) {

@@ -29,9 +29,10 @@ class GlobalBlackboardKeeper {
     static bool Contains(const std::string& key);
     // Removes both entries (each a no-op when absent) and always raises onBlackboardRemoved.
     static void Remove(BlackboardKey& key);
-    // As Remove, but each entry goes only while it holds `blackboard`: a blackboard going away
-    // never takes out the registration of another one under the same key or ID.
-    static void Remove(BlackboardKey& key, const IVariableBlackboard& blackboard);
+    // A blackboard going away: every entry that holds it goes, under whatever key or ID it was
+    // registered (the key may be gone already, or renamed since), and never the registration of
+    // another one. onBlackboardRemoved is raised with `key` while the key lives.
+    static void Remove(BlackboardKey* key, const IVariableBlackboard& blackboard);
     // An unregistered key or ID is a key-not-found failure.
     static IVariableBlackboard& Get(const BlackboardKey& key);
     static IVariableBlackboard& Get(const std::string& key);

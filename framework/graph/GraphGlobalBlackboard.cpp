@@ -70,7 +70,7 @@ void GraphGlobalBlackboard::OnDestroy() {
     BlackboardKey* key = _blackboardKey.Get();
     // Only this blackboard's own registration goes; another one under the key stays.
     if (key && GlobalBlackboardKeeper::Contains(*key) && &GlobalBlackboardKeeper::Get(*key) == this)
-        GlobalBlackboardKeeper::Remove(*key, *this);
+        GlobalBlackboardKeeper::Remove(key, *this);
 }
 
 }  // namespace varnel

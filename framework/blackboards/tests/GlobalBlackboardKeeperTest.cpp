@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
 #include "framework/blackboards/GlobalBlackboardKeeper.h"
+#include "framework/blackboards/InheritedScriptableVariableBlackboard.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
@@ -97,6 +99,49 @@ TEST_F(GlobalBlackboardKeeperTest, DestroyingADuplicateLeavesTheLiveOneFound) {
         EXPECT_FALSE(GlobalBlackboardKeeper::Contains(*secondKey));
         EXPECT_FALSE(GlobalBlackboardKeeper::Contains(std::string("Game")));
         EXPECT_EQ(events, (std::vector<std::string>{"-Game", "-Game"}));
+    }
+}
+
+// A global blackboard that is gone is gone from the keeper, by key and by ID, whichever of it and
+// its key asset went first.
+TEST_F(GlobalBlackboardKeeperTest, AGoneBlackboardLeavesTheKeeperWhateverWentFirst) {
+    struct Case {
+        const char* name;
+        bool asset;  // an asset blackboard, else one on a scene object
+        bool keyGoesFirst;
+    };
+    for (const Case& c : {Case{"an asset blackboard", true, false},
+                          Case{"an asset blackboard whose key went first", true, true},
+                          Case{"a scene blackboard whose key went first", false, true}}) {
+        SCOPED_TRACE(c.name);
+        BlackboardKey* key = Key("LevelBoard");
+        const BlackboardKey* keyAddress = key;
+        std::function<void()> destroyBoard;
+        if (c.asset) {
+            auto* board = platform::DataAsset::Create<ScriptableConfigurableBlackboard>(
+                "Level Board", [&](ScriptableConfigurableBlackboard& b) {
+                    b._isGlobal = true;
+                    b._globalKey = key;
+                });
+            board->InitializeStandard();
+            destroyBoard = [board] { platform::AssetStore::Instance().DestroyNow(*board); };
+        } else {
+            ConfigurableBlackboard& board = Make("Level Board");
+            board._isGlobal = true;
+            board._blackboardKey = key;
+            board.EnsureGlobalCheck();
+            destroyBoard = [&board] { platform::DestroyImmediate(board.GetSceneObject()); };
+        }
+        ASSERT_TRUE(GlobalBlackboardKeeper::Contains(std::string("LevelBoard")));
+        events.clear();
+        if (c.keyGoesFirst) platform::AssetStore::Instance().DestroyNow(*key);
+        destroyBoard();
+        EXPECT_FALSE(GlobalBlackboardKeeper::Contains(std::string("LevelBoard")));
+        EXPECT_EQ(GlobalBlackboardKeeper::AllBlackboards().Count(), 0u);
+        EXPECT_FALSE(GlobalBlackboardKeeper::AllBlackboards().Contains(keyAddress));
+        // Told with the key while it lives.
+        EXPECT_EQ(events,
+                  c.keyGoesFirst ? std::vector<std::string>{} : std::vector<std::string>{"-LevelBoard"});
     }
 }
 
