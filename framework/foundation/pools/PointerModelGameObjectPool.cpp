@@ -23,6 +23,16 @@ platform::Ref<PointerModelGameObjectPool>& MainKeeper() {
 
 std::string NameOf(const SceneObject* object) { return object ? object->Name() : std::string("null"); }
 
+// Takes the pool of the template with that instance ID out of `pools` and removes it.
+template <class Pools>
+void ReleasePool(Pools& pools, int64_t key) {
+    auto* held = pools.Find(key);
+    if (!held) return;
+    std::shared_ptr<IGameObjectPool> pool = held->pool;
+    pools.Remove(key);
+    pool->Remove();
+}
+
 }  // namespace
 
 IGameObjectPoolKeeper* PointerModelGameObjectPool::MainInstance() {
@@ -119,12 +129,13 @@ void PointerModelGameObjectPool::TryAddPool(platform::Transform* parent, SceneOb
 
 void PointerModelGameObjectPool::TryRemovePool(const SceneObject* prefab) {
     LazyStart();
-    if (!prefab) return;
-    HeldPool* held = _gameObjectPools.Find(prefab->GetInstanceID());
-    if (!held) return;
-    std::shared_ptr<IGameObjectPool> pool = held->pool;
-    _gameObjectPools.Remove(prefab->GetInstanceID());
-    pool->Remove();
+    // A pool whose template is gone hands out nothing more: any removal lets go of such pools, so a
+    // remover whose template went first (it can name it no longer) still takes its pool away.
+    std::vector<int64_t> gone;
+    for (const auto& [key, held] : _gameObjectPools)
+        if (!held.prefab) gone.push_back(key);
+    for (int64_t key : gone) ReleasePool(_gameObjectPools, key);
+    if (prefab) ReleasePool(_gameObjectPools, prefab->GetInstanceID());
 }
 
 namespace {

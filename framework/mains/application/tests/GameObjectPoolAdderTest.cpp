@@ -78,6 +78,19 @@ TEST_F(GameObjectPoolAdderTest, DestroyingTheAdderRemovesItsPoolAndItsSubscripti
     EXPECT_FALSE(keeper->ContainsPool(bullet->Root()));
 }
 
+// Level after level the template goes before its adder: each adder still takes its pool away.
+TEST_F(GameObjectPoolAdderTest, AnAdderWhoseTemplateWentFirstStillRemovesItsPool) {
+    for (int level = 0; level < 30; ++level) {
+        bullet = MakeTemplate("Bullet");
+        GameObjectPoolAdder* adder = PlaceAdder(1);
+        signal->Raise();
+        ASSERT_EQ(keeper->PoolCount(), 1);
+        platform::AssetStore::Instance().DestroyNow(*bullet);
+        platform::DestroyImmediate(adder->GetSceneObject());
+        EXPECT_EQ(keeper->PoolCount(), 0) << "level " << level;
+    }
+}
+
 TEST_F(GameObjectPoolAdderTest, AGoneKeeperDeclaresNothing) {
     GameObjectPoolAdder* adder = PlaceAdder(1);
     platform::DestroyImmediate(keeper->GetSceneObject());
