@@ -4,6 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/bridge/NativeMessages.h"
+#include "platform/core/Log.h"
+#include "platform/io/JsonFile.h"
+#include "platform/io/JsonValue.h"
 
 namespace platform {
 
@@ -31,13 +34,19 @@ bool SimulatedDevice::HasClass(std::string_view className) {
 
 NativeResult SimulatedDevice::CallStatic(std::string_view className, std::string_view method,
                                          std::span<const NativeArg> args) {
-    _calls.push_back({std::string(className), std::string(method), {args.begin(), args.end()}});
+    Record(className, method, args);
     return Answer(method, args);
 }
 
 NativeResult SimulatedDevice::CallActivity(std::string_view method, std::span<const NativeArg> args) {
-    _calls.push_back({kActivity, std::string(method), {args.begin(), args.end()}});
+    Record(kActivity, method, args);
     return Answer(method, args);
+}
+
+void SimulatedDevice::Record(std::string_view endpoint, std::string_view method,
+                             std::span<const NativeArg> args) {
+    if (_recordsCalls)
+        _calls.push_back({std::string(endpoint), std::string(method), {args.begin(), args.end()}});
 }
 
 std::vector<NativeCall> SimulatedDevice::CallsOf(std::string_view method) const {
@@ -60,7 +69,13 @@ std::string SimulatedDevice::VideoAnswer(const std::string& adName) const {
     auto it = script.videoAnswers.find(adName);
     if (it != script.videoAnswers.end()) return it->second;
     nlohmann::json answer = nlohmann::json::object();
-    answer["adName"] = adName;
+    // An answer is JSON text: a name it cannot hold is left out of it alone.
+    if (!JsonFile::WhyEntryUnwritable("adName", adName).empty()) {
+        Log::Error("Simulated device: the ad name " + JsonValue::ShortText(adName) +
+                   " is not valid UTF-8 text and is left out of its answer");
+    } else {
+        answer["adName"] = adName;
+    }
     answer["adResult"] = script.videoResult;
     answer["isPlayAgain"] = script.isPlayAgain;
     return answer.dump();

@@ -25,8 +25,8 @@ struct NativeCall {
 };
 
 // The default native layer: an in-process device that answers every call, so the game runs end to
-// end without a phone. It records every call in order, answers queries from its script and posts
-// the later answers (an ad's end, a fetched game configuration) as named messages for a later
+// end without a phone. It records every call in order (unless told not to), answers queries from its script
+// and posts the later answers (an ad's end, a fetched game configuration) as named messages for a later
 // frame; in never-answer mode it posts none.
 class SimulatedDevice final : public INativeBridge {
   public:
@@ -74,8 +74,11 @@ class SimulatedDevice final : public INativeBridge {
                             std::span<const NativeArg> args) override;
     NativeResult CallActivity(std::string_view method, std::span<const NativeArg> args) override;
 
-    // Every call so far, oldest first.
+    // Every call so far, oldest first; none while calls are not recorded.
     const std::vector<NativeCall>& Calls() const { return _calls; }
+    // Whether calls are recorded (from the start they are). A long run that reads none of them
+    // (the runner's) keeps no record, which would grow with every ad and analytics call.
+    void SetRecordsCalls(bool records) { _recordsCalls = records; }
     // The calls of one method, oldest first.
     std::vector<NativeCall> CallsOf(std::string_view method) const;
     // The first text argument of every call of the method, oldest first.
@@ -88,7 +91,10 @@ class SimulatedDevice final : public INativeBridge {
   private:
     NativeResult Answer(std::string_view method, std::span<const NativeArg> args);
 
+    void Record(std::string_view endpoint, std::string_view method, std::span<const NativeArg> args);
+
     std::vector<NativeCall> _calls;
+    bool _recordsCalls = true;
 };
 
 }  // namespace platform

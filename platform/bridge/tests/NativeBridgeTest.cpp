@@ -89,6 +89,39 @@ TEST_F(NativeBridgeTest, AnOpenedAdAnswersByNameAtTheNextFrameAndABannerStaysUp)
     EXPECT_EQ(NativeMessages::PendingCount(), 0u);
 }
 
+TEST_F(NativeBridgeTest, ADeviceThatRecordsNoCallsAnswersThemAllTheSame) {
+    auto* listener = SceneObject::Create(SimulatedDevice::kAdTarget)->AddComponent<Listener>();
+    device.SetRecordsCalls(false);
+    EXPECT_EQ(Call("isAdReady", {std::string("fast")}), NativeResult(true));
+    Call("openAd", {std::string("fast")});
+    NativeBridge::Current().CallActivity("screenDebugDialog", {});
+    EXPECT_TRUE(device.Calls().empty());
+    Step();
+    EXPECT_EQ(listener->heard.size(), 2u);
+    device.SetRecordsCalls(true);
+    Call("getChannel");
+    EXPECT_EQ(device.NamesOf("getChannel").size(), 1u);
+}
+
+// An answer is JSON text: a name it cannot hold is left out, the rest of the answer still comes.
+TEST_F(NativeBridgeTest, AnAdNameThatIsNotUtf8IsLeftOutOfItsAnswerAlone) {
+    auto* listener = SceneObject::Create(SimulatedDevice::kAdTarget)->AddComponent<Listener>();
+    Step();
+    const int opened = Time::FrameCount();
+    Call("openAd", {std::string("bad\xFF")});
+    Call("openAd", {std::string("fast")});
+    EXPECT_EQ(log.Errors(),
+              (std::vector<std::string>{"Simulated device: the ad name \"bad\xEF\xBF\xBD\" is not valid "
+                                        "UTF-8 text and is left out of its answer"}));
+    Step();
+    EXPECT_EQ(listener->heard,
+              (std::vector<Heard>{
+                  {"AdStart", "true#bad\xFF", opened + 1},
+                  {"VideoCallBack", R"({"adResult":0,"isPlayAgain":1})", opened + 1},
+                  {"AdStart", "true#fast", opened + 1},
+                  {"VideoCallBack", R"({"adName":"fast","adResult":0,"isPlayAgain":1})", opened + 1}}));
+}
+
 TEST_F(NativeBridgeTest, NeverAnswerModeKeepsEveryLaterAnswerBack) {
     auto* core = SceneObject::Create(SimulatedDevice::kCoreTarget)->AddComponent<Listener>();
     device.script.gameConfigResult = "1";
