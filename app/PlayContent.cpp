@@ -673,4 +673,11 @@ const PlayLine* UnsavedProgress(const std::vector<PlayLine>& lines) {
     });
 }
 
+void PlayLog::Check() {
+    _unsaved = ProgressUnsaved();
+    _unchecked.clear();
+}
+
+bool PlayLog::ProgressUnsaved() const { return _unsaved || UnsavedProgress(_unchecked) != nullptr; }
+
 }  // namespace qvplay

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/LevelContent.h"
@@ -27,6 +28,23 @@ struct PlayLine {
     int frame;
     platform::LogLevel level;
     std::string text;
+};
+
+// The engine's lines of a run as the runner checks them: only the lines since the last check, and
+// whether a line so far said the progress is not kept, so a long run holds no record of its lines.
+class PlayLog {
+  public:
+    void Add(PlayLine line) { _unchecked.push_back(std::move(line)); }
+    // The lines written since the last check, oldest first.
+    const std::vector<PlayLine>& Unchecked() const { return _unchecked; }
+    // Lets go of the unchecked lines, noting whether one of them said the progress is not kept.
+    void Check();
+    // Whether a line so far, checked or not, said the progress is not kept.
+    bool ProgressUnsaved() const;
+
+  private:
+    std::vector<PlayLine> _unchecked;
+    bool _unsaved = false;
 };
 
 // Registers the scenes, assets and start-up steps of the runner, all built in code: the main scene

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@
 
 #include "app/MetaContent.h"
 #include "app/PlayContent.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/bridge/NativeBridge.h"
+#include "platform/bridge/SimulatedDevice.h"
 #include "platform/io/DataFolder.h"
 #include "platform/objects/SceneManager.h"
 #include "platform/objects/Time.h"
@@ -21,20 +25,28 @@
 
 namespace {
 
-// Prints every engine line with its frame and keeps it for the summary.
+// Prints every engine line with its frame and keeps it until the run's checks have read it.
 class PrintingSink : public platform::ILogSink {
   public:
     explicit PrintingSink(platform::World& world) : _world(world) {}
     void Write(const platform::LogEntry& entry) override {
-        lines.push_back({_world.FrameCount(), entry.level, entry.text});
+        log.Add({_world.FrameCount(), entry.level, entry.text});
         std::FILE* out = entry.level == platform::LogLevel::Message ? stdout : stderr;
         std::fprintf(out, "[frame %d] %s%s\n", _world.FrameCount(),
                      entry.level == platform::LogLevel::Message ? "" : "error: ", entry.text.c_str());
     }
-    std::vector<qvplay::PlayLine> lines;
+    qvplay::PlayLog log;
 
   private:
     platform::World& _world;
+};
+
+// The run reads no analytics event: its back end lets each go rather than keep a record that grows
+// with every click of the run.
+class UnrecordedAnalytics final : public platform::IAnalyticsService {
+  public:
+    void DesignEvent(std::string_view) override {}
+    void ProgressionEvent(platform::ProgressionStatus, std::string_view) override {}
 };
 
 constexpr const char* kUsage =
@@ -122,22 +134,23 @@ int main(int argc, char** argv) {
     world.MakeCurrent();
     PrintingSink sink(world);
     platform::Log::SetSink(&sink);
+    // The run reads none of the device's calls; a record of them would grow with every ad.
+    platform::NativeBridge::Simulated().SetRecordsCalls(false);
+    platform::Analytics::SetService(std::make_shared<UnrecordedAnalytics>());
     const qvplay::FolderState dataBefore = qvplay::DataFolderState();
     qvplay::InstallContent(arguments.options);
     world.Scenes().LoadScene("Main");
 
     auto started = std::chrono::steady_clock::now();
     int stepped = 0;
-    // Each frame looks only at the lines it wrote. The error's text is kept by value: the lines
-    // written at quit may move the list. Bad content and an exception that broke the play both stop
-    // the stepping.
+    // Each frame looks only at the lines it wrote, which the check then lets go. The error's text is
+    // kept by value. Bad content and an exception that broke the play both stop the stepping.
     std::optional<std::string> error;
     bool broken = false;
-    size_t checked = 0;
     auto lookForError = [&] {
-        if (const qvplay::PlayLine* line = qvplay::LoopError(sink.lines, checked)) error = line->text;
-        if (qvplay::PlayError(sink.lines, checked)) broken = true;
-        checked = sink.lines.size();
+        if (const qvplay::PlayLine* line = qvplay::LoopError(sink.log.Unchecked())) error = line->text;
+        if (qvplay::PlayError(sink.log.Unchecked())) broken = true;
+        sink.log.Check();
         return error.has_value() || broken;
     };
     while (stepped < arguments.frames && !lookForError()) {
@@ -164,5 +177,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Their error lines have said why.
-    return broken || qvplay::UnsavedProgress(sink.lines) ? 1 : 0;
+    return broken || sink.log.ProgressUnsaved() ? 1 : 0;
 }

@@ -295,6 +295,18 @@ TEST_F(PlayContentTest, AnExceptionOrProgressNotWrittenFailsTheRunAndADamagedFil
         EXPECT_EQ(PlayError(lines) != nullptr, c.broken) << lines.front().text;
         EXPECT_EQ(PlayError(lines, lines.size()), nullptr) << "only the lines from there on";
         EXPECT_EQ(UnsavedProgress(lines) != nullptr, c.unsaved) << lines.front().text;
+        // The runner's log, checked after the first line: it keeps none of the lines it checked and
+        // still knows whether one of them said the progress is not kept.
+        PlayLog play;
+        play.Add(lines.front());
+        play.Check();
+        EXPECT_TRUE(play.Unchecked().empty());
+        for (size_t i = 1; i < lines.size(); ++i) play.Add(lines[i]);
+        EXPECT_EQ(play.Unchecked().size(), lines.size() - 1);
+        EXPECT_EQ(play.ProgressUnsaved(), c.unsaved);
+        play.Check();
+        EXPECT_TRUE(play.Unchecked().empty());
+        EXPECT_EQ(play.ProgressUnsaved(), c.unsaved);
     }
 }
 
