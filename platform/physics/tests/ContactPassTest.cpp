@@ -305,6 +305,24 @@ TEST_F(ContactPassTest, IgnoringATouchingPairEndsItThenReportsNothingUntilItIsGi
     EXPECT_EQ((Journal{"Zone trigger enter Mover", "Mover trigger enter Zone"}), journal) << "given back";
 }
 
+// A shooter ignores each of its bullets: pairs whose colliders are gone do not pile up, while a live
+// pair stays ignored throughout.
+TEST_F(ContactPassTest, IgnoredPairsOfGoneCollidersAreLetGo) {
+    BoxCollider* zone = Box("Zone", {0, 0, 0}, true);
+    BoxCollider* mover = Mover("Mover", {0.5f, 0, 0});
+    IgnoredCollisions::Set(*zone, *mover);
+    for (int shot = 0; shot < 1000; ++shot) {
+        BoxCollider* bullet = Box("Bullet", {20, 0, 0}, false);
+        IgnoredCollisions::Set(*mover, *bullet);
+        DestroyImmediate(bullet->GetSceneObject());
+    }
+    EXPECT_LE(IgnoredCollisions::Count(), 64);
+    EXPECT_TRUE(IgnoredCollisions::IsIgnored(*zone, *mover));
+    journal.clear();
+    Steps(2);
+    EXPECT_TRUE(journal.empty());
+}
+
 TEST_F(ContactPassTest, APairIgnoredBeforeItsEnterWasHeardEndsSilently) {
     BoxCollider* first = Box("First", {0, 0, 0}, true);
     BoxCollider* second = Box("Second", {1.2f, 0, 0}, true);
