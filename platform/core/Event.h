@@ -11,7 +11,8 @@ namespace platform {
 // A multicast callback list. Adding appends; removing takes out the last registration equal to
 // the given delegate; a raise calls the list as it stood when the raise began, in subscription
 // order, so adds and removes made by callbacks count from the next raise. A callback's exception
-// ends the raise and propagates. Delegates whose owner is destroyed are skipped.
+// ends the raise and propagates. Delegates whose owner is destroyed are skipped, and dropped when
+// the list next has to grow, so adding stays amortised constant and removing the latest is cheap.
 //
 // The list is shared copy-on-write with running raises: raising allocates nothing, and a change
 // made during a raise reuses the list of an earlier change once no raise holds it.
@@ -45,7 +46,9 @@ class Event {
     // Appends the delegate; an empty delegate is ignored.
     void Add(const DelegateType& delegate) {
         if (!delegate) return;
-        Writable().push_back(delegate);
+        auto& items = Writable();
+        if (items.size() == items.capacity()) MakeRoom(items);
+        items.push_back(delegate);
     }
     // The owner as Delegate::Bind and FromLambda take it: a reference, a pointer or OutlivesCallee.
     template <auto Method, class Owner>
@@ -57,12 +60,15 @@ class Event {
         Add(DelegateType::FromLambda(std::forward<Owner>(owner), key, std::forward<F>(callable)));
     }
 
-    // Removes the last registration equal to the delegate; false when there is none.
+    // Removes the last registration equal to the delegate; false when there is none. Equal
+    // registrations share one owner, so when the last has gone they all count as none.
     bool Remove(const DelegateType& delegate) {
-        if (!_list || LastIndexOf(_list->items, delegate) < 0) return false;
+        if (!_list) return false;
+        ptrdiff_t index = LastIndexOf(_list->items, delegate);
+        if (index < 0 || !_list->items[static_cast<size_t>(index)].IsAlive()) return false;
+        List* before = _list;
         auto& items = Writable();
-        ptrdiff_t index = LastIndexOf(items, delegate);
-        if (index < 0) return false;  // it was a dead registration, dropped while copying
+        if (_list != before) index = LastIndexOf(items, delegate);  // a copy leaves the dead out
         items.erase(items.begin() + index);
         return true;
     }
@@ -155,17 +161,17 @@ class Event {
         return -1;
     }
 
-    static void DropDead(std::vector<DelegateType>& items) {
+    // A full list drops its dead registrations, and grows unless that freed a quarter of it: a
+    // sweep of n entries comes at most once every n / 4 adds.
+    static void MakeRoom(std::vector<DelegateType>& items) {
         std::erase_if(items, [](const DelegateType& d) { return !d.IsAlive(); });
+        if (items.size() * 4 > items.capacity() * 3) items.reserve(items.capacity() * 2);
     }
 
-    // The list to change: the current one when no raise holds it, otherwise a fresh copy
-    // (taken from the spare once the raises that held it have ended).
+    // The list to change: the current one when no raise holds it, otherwise a fresh copy of its
+    // live registrations (taken from the spare once the raises that held it have ended).
     std::vector<DelegateType>& Writable() {
-        if (_list && _list->refs == 1) {
-            DropDead(_list->items);
-            return _list->items;
-        }
+        if (_list && _list->refs == 1) return _list->items;
         List* fresh;
         if (_spare && _spare->refs == 1) {
             fresh = std::exchange(_spare, nullptr);

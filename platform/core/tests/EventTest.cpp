@@ -253,3 +253,72 @@ TEST_F(EventTest, RaisingAllocatesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Counted : platform::LifetimeToken {
+    std::vector<int>* calls;
+    int id;
+    void OnHit(int) { calls->push_back(id); }
+};
+
+using CountedDelegate = Delegate<void(int)>;
+
+// Listeners that leave by dying stay listed until the list next grows; the live ones keep their
+// subscription order throughout, and a departed one can no longer be removed.
+TEST(EventLazyDrop, OrderAndRemovalSurviveDeadRegistrations) {
+    std::vector<int> calls;
+    Event<int> event;
+    std::vector<std::unique_ptr<Counted>> listeners;
+    for (int id = 0; id < 40; ++id) {
+        listeners.push_back(std::make_unique<Counted>(Counted{{}, &calls, id}));
+        event.Add<&Counted::OnHit>(*listeners.back());
+        // Every third listener dies as soon as it has subscribed.
+        if (id % 3 == 0) {
+            CountedDelegate dead = CountedDelegate::Bind<&Counted::OnHit>(*listeners.back());
+            listeners.back().reset();
+            EXPECT_FALSE(event.Remove(dead)) << id;
+        }
+    }
+    std::vector<int> expected;
+    for (int id = 0; id < 40; ++id) {
+        if (id % 3 != 0) expected.push_back(id);
+    }
+    event.Raise(0);
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(event.Count(), static_cast<int>(expected.size()));
+
+    // Unsubscribing last first takes each out in turn and leaves the rest in order.
+    for (size_t i = 0; i < 10; ++i) {
+        int id = expected.back();
+        EXPECT_TRUE(event.Remove(CountedDelegate::Bind<&Counted::OnHit>(*listeners[static_cast<size_t>(id)])))
+            << id;
+        expected.pop_back();
+    }
+    calls.clear();
+    event.Raise(1);
+    EXPECT_EQ(calls, expected);
+}
+
+// A listener made where a departed one lived is another listener: it neither removes the old
+// registration nor is called through it.
+TEST(EventLazyDrop, NewOwnerAtADepartedOwnersAddressIsAnother) {
+    std::vector<int> calls;
+    Event<int> event;
+    alignas(Counted) unsigned char storage[sizeof(Counted)];
+    auto* first = new (storage) Counted{{}, &calls, 1};
+    event.Add<&Counted::OnHit>(*first);
+    first->~Counted();
+    auto* second = new (storage) Counted{{}, &calls, 2};
+    EXPECT_FALSE(event.Remove(CountedDelegate::Bind<&Counted::OnHit>(*second)));
+    event.Raise(0);
+    EXPECT_TRUE(calls.empty());
+    event.Add<&Counted::OnHit>(*second);
+    event.Raise(1);
+    EXPECT_EQ(calls, std::vector<int>{2});
+    EXPECT_TRUE(event.Remove(CountedDelegate::Bind<&Counted::OnHit>(*second)));
+    EXPECT_EQ(event.Count(), 0);
+    second->~Counted();
+}
+
+}  // namespace
