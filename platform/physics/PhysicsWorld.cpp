@@ -1737,12 +1737,22 @@ int PhysicsWorld::RaycastNonAlloc(Vector3 origin, Vector3 direction, std::span<R
     return SortHits(e, results);
 }
 
+namespace {
+// Every hit a query gathered, nearest first: a buffer the size of what was found.
+std::vector<RaycastHit> GatheredHits(PhysicsWorld::Engine& e) {
+    std::vector<RaycastHit> all(e.hits.size());
+    all.resize(static_cast<size_t>(SortHits(e, all)));
+    return all;
+}
+}  // namespace
+
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                                  int layerMask, QueryTriggerInteraction triggers) {
-    std::vector<RaycastHit> all(_engine->entries.size());
-    all.resize(
-        static_cast<size_t>(RaycastNonAlloc(origin, direction, all, maxDistance, layerMask, triggers)));
-    return all;
+    // A query refused before it gathers leaves nothing from an earlier one.
+    _engine->hits.clear();
+    _engine->hitOrder.clear();
+    RaycastNonAlloc(origin, direction, {}, maxDistance, layerMask, triggers);
+    return GatheredHits(*_engine);
 }
 
 int PhysicsWorld::SphereCastNonAlloc(Vector3 origin, float radius, Vector3 direction,
@@ -1817,10 +1827,10 @@ bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, R
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vector3 origin, float radius, Vector3 direction,
                                                     float maxDistance, int layerMask,
                                                     QueryTriggerInteraction triggers) {
-    std::vector<RaycastHit> all(_engine->entries.size());
-    all.resize(static_cast<size_t>(
-        SphereCastNonAlloc(origin, radius, direction, all, maxDistance, layerMask, triggers)));
-    return all;
+    _engine->hits.clear();
+    _engine->hitOrder.clear();
+    SphereCastNonAlloc(origin, radius, direction, {}, maxDistance, layerMask, triggers);
+    return GatheredHits(*_engine);
 }
 
 namespace {
@@ -1872,6 +1882,13 @@ int Overlap(PhysicsWorld::Engine& e, btCollisionShape& shape, const btTransform&
     return static_cast<int>(count);
 }
 
+// Every collider a query gathered, in filing order: a buffer the size of what was found.
+std::vector<Collider*> GatheredOverlaps(PhysicsWorld::Engine& e) {
+    std::vector<Collider*> all(e.overlaps.size());
+    for (size_t i = 0; i < all.size(); ++i) all[i] = e.entries[static_cast<size_t>(e.overlaps[i])].raw;
+    return all;
+}
+
 }  // namespace
 
 int PhysicsWorld::OverlapSphereNonAlloc(Vector3 center, float radius, std::span<Collider*> results,
@@ -1884,9 +1901,9 @@ int PhysicsWorld::OverlapSphereNonAlloc(Vector3 center, float radius, std::span<
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, int layerMask,
                                                    QueryTriggerInteraction triggers) {
-    std::vector<Collider*> all(_engine->entries.size());
-    all.resize(static_cast<size_t>(OverlapSphereNonAlloc(center, radius, all, layerMask, triggers)));
-    return all;
+    _engine->overlaps.clear();
+    OverlapSphereNonAlloc(center, radius, {}, layerMask, triggers);
+    return GatheredOverlaps(*_engine);
 }
 
 int PhysicsWorld::OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::span<Collider*> results,
@@ -1904,10 +1921,9 @@ int PhysicsWorld::OverlapBoxNonAlloc(Vector3 center, Vector3 halfExtents, std::s
 
 std::vector<Collider*> PhysicsWorld::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
                                                 int layerMask, QueryTriggerInteraction triggers) {
-    std::vector<Collider*> all(_engine->entries.size());
-    all.resize(
-        static_cast<size_t>(OverlapBoxNonAlloc(center, halfExtents, all, orientation, layerMask, triggers)));
-    return all;
+    _engine->overlaps.clear();
+    OverlapBoxNonAlloc(center, halfExtents, {}, orientation, layerMask, triggers);
+    return GatheredOverlaps(*_engine);
 }
 
 }  // namespace platform

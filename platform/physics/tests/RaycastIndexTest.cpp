@@ -385,5 +385,96 @@ TEST_F(RaycastIndexTest, SteadyStateAllocatesNothing) {
     EXPECT_EQ(before, platform::testing::AllocationCount());
 }
 
+// The allocating queries answer as the non-allocating ones, in a buffer the size of what they found
+// however many colliders the world holds; one refused right after another finds nothing.
+TEST_F(RaycastIndexTest, AllocatingQueriesHoldWhatTheyFound) {
+    for (int i = 0; i < 200; ++i)
+        MakeBox({static_cast<float>(i % 20) * 10.0f + 100.0f, 0, static_cast<float>(i / 20) * 10.0f});
+    MakeSphere({0, 0, 3});
+    MakeBox({0, 0, 6});
+    MakeSphere({0.2f, 0, 9});
+    physics().Step(0.02f);
+    using Hits = std::vector<RaycastHit>;
+    using Found = std::vector<Collider*>;
+    struct Case {
+        const char* name;
+        std::function<Found()> all;    // the allocating form, as colliders
+        std::function<Found()> into;   // the non-allocating form into a buffer that fits the world
+        std::function<size_t()> held;  // the allocating form's buffer
+        std::function<size_t()> refused;
+    };
+    auto colliders = [](const Hits& hits) {
+        Found found;
+        for (const RaycastHit& hit : hits) found.push_back(hit.collider.Get());
+        return found;
+    };
+    PhysicsWorld& p = physics();
+    const Vector3 forward = Vector3::forward;
+    const std::vector<Case> cases = {
+        {"ray", [&] { return colliders(p.RaycastAll(Vector3::zero, forward, 20.0f)); },
+         [&] {
+             Hits buffer(300);
+             buffer.resize(static_cast<size_t>(p.RaycastNonAlloc(Vector3::zero, forward, buffer, 20.0f)));
+             return colliders(buffer);
+         },
+         [&] { return p.RaycastAll(Vector3::zero, forward, 20.0f).capacity(); },
+         [&] { return p.RaycastAll(Vector3::zero, Vector3::zero, 20.0f).size(); }},
+        {"sphere cast",
+         [&] {
+             return colliders(p.SphereCastAll({0, 0, -2}, 0.5f, forward, 20.0f));
+         },
+         [&] {
+             Hits buffer(300);
+             buffer.resize(
+                 static_cast<size_t>(p.SphereCastNonAlloc({0, 0, -2}, 0.5f, forward, buffer, 20.0f)));
+             return colliders(buffer);
+         },
+         [&] {
+             return p.SphereCastAll({0, 0, -2}, 0.5f, forward, 20.0f).capacity();
+         },
+         [&] {
+             return p.SphereCastAll({0, 0, -2}, -1.0f, forward, 20.0f).size();
+         }},
+        {"sphere overlap",
+         [&] {
+             return p.OverlapSphere({0, 0, 6}, 4.0f);
+         },
+         [&] {
+             Found buffer(300);
+             buffer.resize(static_cast<size_t>(p.OverlapSphereNonAlloc({0, 0, 6}, 4.0f, buffer)));
+             return buffer;
+         },
+         [&] {
+             return p.OverlapSphere({0, 0, 6}, 4.0f).capacity();
+         },
+         [&] {
+             return p.OverlapSphere({0, 0, 6}, -1.0f).size();
+         }},
+        {"box overlap",
+         [&] {
+             return p.OverlapBox({0, 0, 6}, {1, 1, 4});
+         },
+         [&] {
+             Found buffer(300);
+             buffer.resize(static_cast<size_t>(p.OverlapBoxNonAlloc({0, 0, 6}, {1, 1, 4}, buffer)));
+             return buffer;
+         },
+         [&] {
+             return p.OverlapBox({0, 0, 6}, {1, 1, 4}).capacity();
+         },
+         [&] {
+             return p.OverlapBox({0, 0, 6}, {-1, 1, 4}).size();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Found found = c.all();
+        EXPECT_EQ(found.size(), 3u);
+        EXPECT_EQ(found, c.into());
+        EXPECT_EQ(c.held(), found.size());
+        EXPECT_EQ(c.refused(), 0u);
+    }
+}
+
 }  // namespace
 }  // namespace platform
