@@ -4,7 +4,9 @@
 
 #include "platform/math/Mathf.h"
 #include "platform/objects/Objects.h"
+#include "platform/objects/SceneManager.h"
 #include "platform/objects/SceneObject.h"
+#include "platform/objects/World.h"
 #include "platform/rendering/Screen.h"
 
 namespace platform {
@@ -92,12 +94,49 @@ Material* Renderer::OwnMaterial() {
     return _ownMaterial.Get();
 }
 
+namespace {
+std::vector<detail::CameraListed*>& ListedCameras() {
+    static auto* cameras = new std::vector<detail::CameraListed*>();  // outlives every camera
+    return *cameras;
+}
+
+// The object is one the world walks: in one of its scenes, or kept across loads.
+bool InWorldScenes(const SceneObject& object, World& world) {
+    const Scene* scene = object.GetScene();
+    SceneManager& scenes = world.Scenes();
+    if (scene == &scenes.PersistentScene()) return true;
+    for (int i = 0; i < scenes.SceneCount(); ++i)
+        if (scenes.GetSceneAt(i) == scene) return true;
+    return false;
+}
+}  // namespace
+
+detail::CameraListed::CameraListed() { ListedCameras().push_back(this); }
+detail::CameraListed::CameraListed(const CameraListed&) { ListedCameras().push_back(this); }
+detail::CameraListed::~CameraListed() { std::erase(ListedCameras(), this); }
+
 Camera* Camera::Main() {
-    for (SceneObject* object : SceneObject::FindObjectsWithTag(kMainCameraTag)) {
-        Camera* camera = object->GetComponent<Camera>();
-        if (camera && camera->Enabled()) return camera;
+    World* world = World::Current();
+    if (!world) return nullptr;
+    Camera* found = nullptr;
+    for (detail::CameraListed* listed : ListedCameras()) {
+        auto* camera = static_cast<Camera*>(listed);
+        SceneObject* object = camera->GetSceneObject();
+        // What the walk below would take: the first camera of an active tagged object in the world.
+        if (!object || !object->ActiveInHierarchy() || !object->CompareTag(kMainCameraTag)) continue;
+        if (object->GetComponent<Camera>() != camera || !camera->Enabled()) continue;
+        if (!InWorldScenes(*object, *world)) continue;
+        if (found) {
+            // Several: the first in the world's order of objects.
+            for (SceneObject* tagged : SceneObject::FindObjectsWithTag(kMainCameraTag)) {
+                Camera* first = tagged->GetComponent<Camera>();
+                if (first && first->Enabled()) return first;
+            }
+            return nullptr;
+        }
+        found = camera;
     }
-    return nullptr;
+    return found;
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 position) const {

@@ -190,9 +190,21 @@ class SkinnedMeshRenderer final : public Cloneable<SkinnedMeshRenderer, Renderer
 
 enum class CameraRenderType { Base, Overlay };
 
+namespace detail {
+// Keeps every camera of the process listed, so the main one is looked for among the cameras, not
+// among every object of the world.
+class CameraListed {
+  protected:
+    CameraListed();
+    CameraListed(const CameraListed&);
+    CameraListed& operator=(const CameraListed&) = delete;
+    ~CameraListed();
+};
+}  // namespace detail
+
 // A perspective view into the scene along its transform's forward axis. The headless platform
 // draws nothing but the background into a target texture.
-class Camera final : public Cloneable<Camera> {
+class Camera final : public Cloneable<Camera>, private detail::CameraListed {
   public:
     static constexpr const char* kMainCameraTag = "MainCamera";
 

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/cameras/CameraBrain.h"
 #include "platform/cameras/CameraTargetGroup.h"
 #include "platform/cameras/VirtualCamera.h"
 #include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
+#include "platform/objects/Template.h"
 #include "platform/rendering/PostProcessVolume.h"
 #include "platform/rendering/Renderer.h"
+#include "platform/testing/AllocationCount.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace platform {
@@ -40,6 +47,95 @@ TEST_F(CameraTest, TheMainCameraIsTheFirstEnabledCameraOnAnActiveObjectTaggedMai
     EXPECT_EQ(main, Camera::Main());
     disabled->SetEnabled(true);
     EXPECT_EQ(disabled, Camera::Main());
+}
+
+// The main camera follows every change of the cameras and their objects: what a camera is, where it
+// lives and whether it is still there.
+TEST_F(CameraTest, TheMainCameraFollowsItsObjectTagAndWorld) {
+    struct Case {
+        const char* name;
+        // Leaves at most one candidate and names it ("" for none).
+        std::function<std::string()> arrange;
+    };
+    const std::vector<Case> cases = {
+        {"one in a template, then its copy",
+         [] {
+             Template* shape = Template::Create("Shape");
+             shape->Root()->SetTag(Camera::kMainCameraTag);
+             shape->Root()->AddComponent<Camera>();
+             if (Camera::Main()) return std::string("the template's");
+             Instantiate(shape)->SetName("Copy");
+             return std::string("Copy");
+         }},
+        {"one in another world",
+         [this] {
+             auto other = std::make_unique<World>();
+             other->MakeCurrent();
+             MakeCamera("Elsewhere", true);
+             world->MakeCurrent();
+             const bool seen = Camera::Main() != nullptr;
+             other.reset();
+             world->MakeCurrent();
+             return std::string(seen ? "the other world's" : "");
+         }},
+        {"one destroyed, then one made anew",
+         [this] {
+             DestroyImmediate(MakeCamera("Gone", true)->GetSceneObject());
+             if (Camera::Main()) return std::string("the destroyed one");
+             MakeCamera("New", true);
+             return std::string("New");
+         }},
+        {"one on an object inactive from the start, then activated",
+         [] {
+             SceneObject* object = SceneObject::Create("Dormant");
+             object->SetActive(false);
+             object->SetTag(Camera::kMainCameraTag);
+             object->AddComponent<Camera>();
+             if (Camera::Main()) return std::string("the inactive one");
+             object->SetActive(true);
+             return std::string("Dormant");
+         }},
+        {"a disabled first camera on an object hides its second",
+         [this] {
+             Camera* first = MakeCamera("Pair", true);
+             first->GetSceneObject()->AddComponent<Camera>();
+             first->SetEnabled(false);
+             return std::string(Camera::Main() ? "the second" : "");
+         }},
+        {"one whose tag is taken off, then given back",
+         [this] {
+             Camera* camera = MakeCamera("Retagged", true);
+             camera->GetSceneObject()->SetTag("Untagged");
+             if (Camera::Main()) return std::string("the untagged one");
+             camera->GetSceneObject()->SetTag(Camera::kMainCameraTag);
+             return std::string("Retagged");
+         }},
+        {"one kept across loads",
+         [this] {
+             DontDestroyOnLoad(MakeCamera("Kept", true)->GetSceneObject());
+             return std::string("Kept");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string expected = c.arrange();
+        Camera* main = Camera::Main();
+        EXPECT_EQ(main ? main->Name() : std::string(), expected);
+        world = std::make_unique<World>();
+        world->MakeCurrent();
+        world->SetPlaying(true);
+    }
+}
+
+// Asking for the main camera among many objects, as widgets facing it do each frame, allocates
+// nothing.
+TEST_F(CameraTest, TheMainCameraIsFoundWithoutAllocating) {
+    for (int i = 0; i < 100; ++i) SceneObject::Create("Prop");
+    Camera* main = MakeCamera("Main", true);
+    EXPECT_EQ(main, Camera::Main());
+    const size_t before = platform::testing::AllocationCount();
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(main, Camera::Main());
+    EXPECT_EQ(before, platform::testing::AllocationCount());
 }
 
 TEST_F(CameraTest, TheBrainFollowsTheLiveVirtualCameraOfHighestPriorityAndLetsGoWhileDisabled) {
