@@ -22,32 +22,36 @@ AssetStore& AssetStore::Instance() {
 
 DataAsset* AssetStore::Adopt(std::unique_ptr<DataAsset> asset) {
     DataAsset* adopted = asset.get();
+    adopted->_storeSlot = _assets.size();
     _assets.push_back(std::move(asset));
     detail::InvokeCallback(adopted, [adopted] { adopted->OnCreated(); });
     return adopted;
 }
 
 void AssetStore::DestroyNow(DataAsset& asset) {
-    auto it = std::find_if(_assets.begin(), _assets.end(), [&](const auto& a) { return a.get() == &asset; });
-    if (it == _assets.end() || asset.IsDestroyed()) return;
+    if (!Holds(asset) || asset.IsDestroyed()) return;
     detail::EngineScope scope;
     detail::InvokeCallback(&asset, [&asset] { asset.OnDestroy(); });
-    // OnDestroy may have changed the store; look again.
-    it = std::find_if(_assets.begin(), _assets.end(), [&](const auto& a) { return a.get() == &asset; });
-    if (it == _assets.end()) return;
-    std::unique_ptr<DataAsset> owned = std::move(*it);
-    _assets.erase(it);
+    // OnDestroy may have destroyed it already, or changed the store.
+    if (!Holds(asset)) return;
+    std::unique_ptr<DataAsset> owned = std::move(_assets[asset._storeSlot]);
+    ++_vacant;
+    if (_vacant * 2 > _assets.size()) {
+        // Close up the slots, keeping the order of adoption.
+        std::erase_if(_assets, [](const auto& held) { return !held; });
+        _vacant = 0;
+        for (size_t slot = 0; slot < _assets.size(); ++slot) _assets[slot]->_storeSlot = slot;
+    }
     detail::ObjectAccess::MarkDestroyed(*owned);
     detail::EngineScope::Bury(std::move(owned));
 }
 
-bool AssetStore::Contains(const DataAsset& asset) const {
-    return std::any_of(_assets.begin(), _assets.end(), [&](const auto& a) { return a.get() == &asset; });
-}
+bool AssetStore::Contains(const DataAsset& asset) const { return Holds(asset); }
 
 void AssetStore::Clear() {
     auto assets = std::move(_assets);
     _assets.clear();
+    _vacant = 0;
     assets.clear();
 }
 

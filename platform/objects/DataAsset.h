@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +37,11 @@ class DataAsset : public Object {
     DataAsset() = default;
     DataAsset(const DataAsset& other) : Object(other) {}
     DataAsset& operator=(const DataAsset&) = delete;
+
+  private:
+    friend class AssetStore;
+    // Its place in the store, so destroying it looks nothing up; a copy has none of its own.
+    size_t _storeSlot = SIZE_MAX;
 };
 
 // Owns every data asset of the process (assets belong to no world).
@@ -47,8 +54,9 @@ class AssetStore {
     // OnDestroy, then handles read absent and the asset is freed.
     void DestroyNow(DataAsset& asset);
     bool Contains(const DataAsset& asset) const;
-    size_t Count() const { return _assets.size(); }
+    size_t Count() const { return _assets.size() - _vacant; }
 
+    // In the order they were adopted.
     template <class T>
     std::vector<T*> FindAll() const {
         std::vector<T*> found;
@@ -60,7 +68,13 @@ class AssetStore {
     void Clear();
 
   private:
+    bool Holds(const DataAsset& asset) const {
+        return asset._storeSlot < _assets.size() && _assets[asset._storeSlot].get() == &asset;
+    }
+
+    // In adoption order; a destroyed asset leaves its slot empty until half of them are.
     std::vector<std::unique_ptr<DataAsset>> _assets;
+    size_t _vacant = 0;
 };
 
 template <class T>

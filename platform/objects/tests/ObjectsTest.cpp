@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -281,6 +283,65 @@ TEST_F(ObjectsTest, DataAssetsRunTheirCreationCallbackAfterConfigurationAndCanBe
     EXPECT_TRUE(ref);
     Step();
     EXPECT_FALSE(ref);
+}
+
+// Destroys its partner from its own destruction callback.
+class Chained : public DataAsset {
+  public:
+    Ref<Chained> partner;
+    std::vector<std::string>* journal = nullptr;
+    void OnDestroy() override {
+        journal->push_back(Name());
+        if (partner) DestroyImmediate(partner.Get());
+    }
+};
+
+// Assets destroyed in any order, many at once or from another's destruction, leave the rest in
+// the order they were created, each destroyed once.
+TEST_F(ObjectsTest, DestroyedAssetsLeaveTheRestInCreationOrder) {
+    struct Case {
+        const char* name;
+        std::vector<int> destroyed;  // by creation index, in order
+        std::vector<std::string> called;
+    };
+    const std::vector<Case> cases = {
+        {"the first", {0}, {"a0"}},
+        {"the last", {7}, {"a7"}},
+        {"most of them, from the back", {7, 6, 5, 4, 3}, {"a7", "a6", "a5", "a4", "a3"}},
+        {"every other, then the rest (a2 takes its partner a3)",
+         {0, 2, 4, 6, 1, 3, 5, 7},
+         {"a0", "a2", "a3", "a4", "a6", "a1", "a5", "a7"}},
+        {"one whose callback destroys its partner", {2}, {"a2", "a3"}},
+        {"a partner, then the one that would destroy it", {3, 2}, {"a3", "a2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = AssetStore::Instance().Count();
+        std::vector<std::string> journal;
+        std::vector<Chained*> assets;
+        // Names appended, not prefixed: g++ 12 sees overlapping copies in a prefix once optimising.
+        auto name = [](int i) { return std::string("a").append(std::to_string(i)); };
+        for (int i = 0; i < 8; ++i)
+            assets.push_back(DataAsset::Create<Chained>(name(i), [&](Chained& a) { a.journal = &journal; }));
+        assets[2]->partner = assets[3];
+        std::vector<Ref<Chained>> refs(assets.begin(), assets.end());
+        for (int i : c.destroyed) DestroyImmediate(refs[static_cast<size_t>(i)].Get());
+        EXPECT_EQ(journal, c.called);
+        std::vector<std::string> left;
+        for (Chained* asset : AssetStore::Instance().FindAll<Chained>()) left.push_back(asset->Name());
+        std::vector<std::string> expected;
+        for (int i = 0; i < 8; ++i)
+            if (std::find(c.called.begin(), c.called.end(), name(i)) == c.called.end())
+                expected.push_back(name(i));
+        EXPECT_EQ(left, expected);
+        EXPECT_EQ(AssetStore::Instance().Count(), before + expected.size());
+        for (Chained* asset : AssetStore::Instance().FindAll<Chained>()) {
+            EXPECT_TRUE(AssetStore::Instance().Contains(*asset));
+            asset->partner = nullptr;
+            DestroyImmediate(asset);
+        }
+        EXPECT_EQ(AssetStore::Instance().Count(), before);
+    }
 }
 
 TEST_F(ObjectsTest, ComponentLookupOnSelfChildrenAndParentsInOrder) {
