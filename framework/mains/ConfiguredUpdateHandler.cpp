@@ -1,6 +1,7 @@
 #include "framework/mains/ConfiguredUpdateHandler.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace varnel {
 
@@ -40,14 +41,49 @@ void ConfiguredUpdateHandler::Awake() {
 }
 
 void ConfiguredUpdateHandler::ApplyRemovals() {
-    for (const RemovalPair& pair : _removalPairs) {
-        for (Slots* slots : {&_updateDictionary, &_fixedUpdateDictionary, &_lateUpdateDictionary}) {
-            auto* list = slots->Find(pair.Tag);
-            if (!list) continue;
-            auto found = std::find(list->begin(), list->end(), pair.Action);
-            if (found != list->end()) list->erase(found);
-        }
+    if (_removalPairs.empty()) return;
+    // Each removal takes out the first registration equal to it that is left in each slot of its
+    // name: per slot, one pass that drops the first registrations matching a pending removal. The
+    // pending ones are hashed by slot and owner, so a registration finds its match at once.
+    auto& pending = _pendingRemovals;
+    auto& heads = _pendingHeads;
+    pending.clear();
+    for (const RemovalPair& pair : _removalPairs)
+        for (Slots* slots : {&_updateDictionary, &_fixedUpdateDictionary, &_lateUpdateDictionary})
+            if (auto* list = slots->Find(pair.Tag)) pending.push_back({list, &pair.Action, -1, false});
+    int bits = 3;
+    while ((size_t{1} << bits) < pending.size() * 2) ++bits;
+    heads.assign(size_t{1} << bits, -1);
+    const auto head = [&heads, bits](const std::vector<Callback>* list, const void* owner) -> int32_t& {
+        constexpr uint64_t kSpread = 0x9E3779B97F4A7C15ull;  // Fibonacci hashing: the top bits mix all
+        const uint64_t key =
+            reinterpret_cast<uintptr_t>(list) ^ (reinterpret_cast<uintptr_t>(owner) * kSpread);
+        return heads[static_cast<size_t>((key * kSpread) >> (64 - bits))];
+    };
+    for (size_t i = 0; i < pending.size(); ++i) {
+        int32_t& first = head(pending[i].list, pending[i].action->Owner());
+        pending[i].next = first;
+        first = static_cast<int32_t>(i);
     }
+    auto& done = _pendingLists;  // the slots passed over already: a handler has few
+    done.clear();
+    for (const Pending& removal : pending) {
+        std::vector<Callback>* list = removal.list;
+        if (std::find(done.begin(), done.end(), list) != done.end()) continue;
+        done.push_back(list);
+        std::erase_if(*list, [&](const Callback& callback) {
+            for (int32_t at = head(list, callback.Owner()); at >= 0;
+                 at = pending[static_cast<size_t>(at)].next) {
+                Pending& candidate = pending[static_cast<size_t>(at)];
+                if (candidate.used || candidate.list != list || !(*candidate.action == callback)) continue;
+                candidate.used = true;
+                return true;
+            }
+            return false;
+        });
+    }
+    pending.clear();
+    done.clear();
     _removalPairs.clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,16 @@ class ConfiguredUpdateHandler : public platform::Cloneable<ConfiguredUpdateHandl
     Slots _fixedUpdateDictionary;
     Slots _lateUpdateDictionary;
     std::vector<RemovalPair> _removalPairs;
+    // The removals being applied, kept between frames so applying them allocates nothing once warm.
+    struct Pending {
+        std::vector<Callback>* list;
+        const Callback* action;
+        int32_t next;  // the next pending removal of the same hash
+        bool used;
+    };
+    std::vector<Pending> _pendingRemovals;
+    std::vector<int32_t> _pendingHeads;
+    std::vector<std::vector<Callback>*> _pendingLists;
     bool _isInitialized = false;
 };
 

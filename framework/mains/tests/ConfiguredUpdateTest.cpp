@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
@@ -9,6 +10,7 @@
 #include "framework/mains/tests/StillActor.h"
 #include "framework/states/MonoStateComponent.h"
 #include "platform/objects/DataAsset.h"
+#include "platform/objects/Objects.h"
 #include "platform/testing/WorldFixture.h"
 
 namespace varnel {
@@ -74,6 +76,61 @@ TEST_F(ConfiguredUpdateTest, AConfigCarriesTheSlotListsBothWays) {
     other->ApplyFromConfig(*config);
     EXPECT_EQ(other->_updateConfiguration, handler->_updateConfiguration);
     EXPECT_EQ(other->_lateUpdateConfiguration.size(), 2u);
+}
+
+// The removals asked for in a frame take out, per slot, the first registration equal to each that
+// is left, and leave the others in the order they registered.
+TEST_F(ConfiguredUpdateTest, RemovalsOfAFrameTakeOutTheFirstEqualRegistrationsInOrder) {
+    using Named = std::pair<std::string, std::string>;  // slot, callback
+    struct Case {
+        const char* name;
+        std::vector<Named> registered;
+        std::vector<Named> removed;
+        std::vector<std::string> called;
+    };
+    const std::vector<Case> cases = {
+        {"one of two equal registrations",
+         {{"Move", "a"}, {"Move", "b"}, {"Move", "a"}},
+         {{"Move", "a"}},
+         {"b", "a"}},
+        {"both of two equal registrations",
+         {{"Move", "a"}, {"Move", "b"}, {"Move", "a"}},
+         {{"Move", "a"}, {"Move", "a"}},
+         {"b"}},
+        {"names absent from the slot or no slot's",
+         {{"Move", "a"}, {"Turn", "b"}},
+         {{"Turn", "a"}, {"Move", "b"}, {"Nowhere", "a"}},
+         {"a", "b"}},
+        {"many, one of them twice",
+         {{"Move", "a"},
+          {"Move", "b"},
+          {"Move", "c"},
+          {"Turn", "c"},
+          {"Move", "d"},
+          {"Move", "e"},
+          {"Move", "f"}},
+         {{"Move", "c"}, {"Move", "a"}, {"Move", "f"}, {"Move", "a"}, {"Turn", "c"}},
+         {"b", "d", "e"}},
+    };
+    auto* turn = platform::DataAsset::Create<GenericKey>("Turn", [](GenericKey& k) { k.SetID("Turn"); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* slots = platform::SceneObject::Create("Slots")->AddComponent<ConfiguredUpdateHandler>();
+        slots->_updateConfiguration = {slot, turn};
+        slots->InitializeIfNot();
+        std::vector<std::string> called;
+        // Callbacks of one owner, told apart by their names.
+        auto callback = [&called, &slots](const std::string& name) {
+            return platform::Delegate<void()>::FromLambda(slots, name,
+                                                          [&called, name] { called.push_back(name); });
+        };
+        for (const auto& [tag, name] : c.registered)
+            slots->RegisterConfiguredUpdate(tag, name, callback(name));
+        for (const auto& [tag, name] : c.removed) slots->UnregisterConfiguredUpdate(tag, callback(name));
+        Step();
+        EXPECT_EQ(called, c.called);
+        platform::DestroyImmediate(slots->GetSceneObject());
+    }
 }
 
 }  // namespace
