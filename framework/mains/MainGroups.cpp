@@ -79,14 +79,13 @@ void ActorGroup::EnsureInitialized() {
     _isInitialized = true;
     for (const platform::Ref<Actor>& initial : _actorList) {
         Actor* actor = initial.Get();
-        if (actor && _members.Insert(*actor)) Track(*actor);
+        if (actor && _members.Insert(*actor, true)) Track(*actor);
     }
 }
 
 void ActorGroup::AddActor(IActor& actor) {
     EnsureInitialized();
-    _members.Prune();
-    if (!_members.Insert(actor)) {
+    if (!_members.Insert(actor, platform::InterfaceCast<Actor>(&actor) != nullptr)) {
         platform::Log::Error("Actor already exists!");
         return;
     }
@@ -110,7 +109,6 @@ void ActorGroup::RemoveActor(IActor& actor) {
 
 bool ActorGroup::ContainsActor(IActor& actor) {
     EnsureInitialized();
-    _members.Prune();
     return _members.Contains(actor);
 }
 
@@ -193,14 +191,13 @@ void MainBehaviourGroup::EnsureInitialized() {
     _isInitialized = true;
     for (const platform::Ref<MainBehaviour>& initial : _actorList) {
         MainBehaviour* main = initial.Get();
-        if (main && _members.Insert(*main)) Track(*main, true);
+        if (main && _members.Insert(*main, true)) Track(*main, true);
     }
 }
 
 void MainBehaviourGroup::AddMain(IMainBehaviour& main) {
     EnsureInitialized();
-    _members.Prune();
-    if (!_members.Insert(main)) {
+    if (!_members.Insert(main, platform::InterfaceCast<MainBehaviour>(&main) != nullptr)) {
         platform::Log::Error("Actor already exists!");
         return;
     }
@@ -222,7 +219,6 @@ void MainBehaviourGroup::RemoveMain(IMainBehaviour& main) {
 
 bool MainBehaviourGroup::ContainsMain(IMainBehaviour& main) {
     EnsureInitialized();
-    _members.Prune();
     return _members.Contains(main);
 }
 

@@ -95,6 +95,41 @@ TEST_F(ActorGroupTest, MembersDestroyedBehindTheGroupsBackLeaveIt) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
+// Members that leave and join again, many at a time, and one destroyed before it ever woke: the
+// rest keep the order they joined in, and the count follows.
+TEST_F(ActorGroupTest, ManyJoinsAndLeavesKeepTheJoinOrderAndTheCount) {
+    auto* group = SceneObject::Create("Group")->AddComponent<ActorGroup>();
+    std::vector<StillActor*> actors;
+    for (int i = 0; i < 40; ++i)
+        actors.push_back(SceneObject::Create(std::to_string(i))->AddComponent<StillActor>());
+    for (StillActor* actor : actors) group->AddActor(*actor);
+    for (int i = 38; i >= 0; i -= 2) group->RemoveActor(*actors[static_cast<size_t>(i)]);
+    group->AddActor(*actors[4]);
+    group->AddActor(*actors[2]);
+    std::vector<IActor*> expected;
+    for (int i = 1; i < 40; i += 2) expected.push_back(actors[static_cast<size_t>(i)]);
+    expected.push_back(actors[4]);
+    expected.push_back(actors[2]);
+    EXPECT_EQ(group->Actors(), expected);
+    EXPECT_EQ(group->Count(), 22);
+    EXPECT_TRUE(group->ContainsActor(*actors[2]));
+    EXPECT_FALSE(group->ContainsActor(*actors[6]));
+
+    SceneObject* dormant = SceneObject::Create("Dormant");
+    dormant->SetActive(false);
+    auto* sleeper = dormant->AddComponent<StillActor>();
+    group->AddActor(*sleeper);
+    EXPECT_EQ(group->Count(), 23);
+    platform::DestroyImmediate(dormant);
+    EXPECT_EQ(group->Count(), 22) << "it never woke, so it went without a word";
+    EXPECT_EQ(group->Actors(), expected);
+    auto* next = SceneObject::Create("Next")->AddComponent<StillActor>();
+    group->AddActor(*next);
+    expected.push_back(next);
+    EXPECT_EQ(group->Actors(), expected);
+    EXPECT_TRUE(log.Errors().empty());
+}
+
 // Notes, for each actor it is checked out with, whether that actor was already running.
 class BeginProbe : public platform::Cloneable<BeginProbe, MonoStateComponent> {
   public:
@@ -353,6 +388,27 @@ TEST_F(GroupWalkTest, AWalkReachesEveryMemberThatStaysOnceWhateverAMemberChanges
          },
          {"A stops", "B stops", "C stops"},
          {"B", "C"}},
+        {"a stop listener that makes its member leave and join again, at the end",
+         Walk::Stop,
+         false,
+         [](S& s, StartUpHook&) {
+             s['A'].onActorStopped().Add(&s.test, "hook", [&s, act = Once([&s] {
+                                                                   s.Leave('A');
+                                                                   s.Join('A');
+                                                               })](IActor&) { act(); });
+         },
+         {"A stops", "B stops", "C stops"},
+         {"B", "C", "A"}},
+        {"stop listeners that make every member leave as it stops",
+         Walk::Stop,
+         false,
+         [](S& s, StartUpHook&) {
+             for (char name : {'A', 'B', 'C'})
+                 s[name].onActorStopped().Add(
+                     &s.test, "hook", [&s, act = Once([&s, name] { s.Leave(name); })](IActor&) { act(); });
+         },
+         {"A stops", "B stops", "C stops"},
+         {}},
         {"a stop listener that destroys the next member",
          Walk::Stop,
          false,
