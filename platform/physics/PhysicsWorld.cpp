@@ -15,6 +15,7 @@
 #include "platform/objects/Transform.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/ContactHandler.h"
+#include "platform/physics/ContactsEnded.h"
 #include "platform/physics/IgnoredCollisions.h"
 #include "platform/physics/Refusals.h"
 
@@ -582,11 +583,18 @@ void PhysicsWorld::Engine::DetachEntry(int slot, bool leaving) {
     if (leaving) ForgetPairs(slot);
 }
 
+namespace {
+uint64_t contactsEndedAnywhere = 0;
+}  // namespace
+
+uint64_t ContactsEndedAnywhere() { return contactsEndedAnywhere; }
+
 void PhysicsWorld::Engine::ForgetPairs(int slot) {
     std::erase_if(previous, [slot](const PairState& p) { return p.a == slot || p.b == slot; });
     Collider* collider = entries[static_cast<size_t>(slot)].raw;
     if (!collider) return;
     ++collider->_contactsEnded;
+    ++contactsEndedAnywhere;
     owner._report.NoteLeft(collider);
 }
 

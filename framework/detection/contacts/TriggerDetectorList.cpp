@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 
 #include "framework/detection/DetectionFocus.h"
 #include "framework/detection/VDetectionUtil.h"
 #include "framework/detection/contacts/GameObjectEvents.h"
 #include "framework/detection/contacts/IColliderHandler.h"
 #include "platform/core/Log.h"
+#include "platform/physics/ContactsEnded.h"
 
 namespace varnel {
 
@@ -50,9 +52,8 @@ void TriggerDetectorList::StopIfNot() {
     _focusedObject = nullptr;
     _hasFocusedObject = false;
     ReleaseAll();
-    _gameObjects.clear();
     for (Entry& entry : _detectionDictionary) Recycle(entry.colliders);
-    _detectionDictionary.clear();
+    ClearRecord();
     Listen(false);
     _isRunning = false;
     _onStop.Raise();
@@ -65,8 +66,37 @@ void TriggerDetectorList::OnDestroy() {
     _isRunning = false;
     _focusedObject = nullptr;
     _hasFocusedObject = false;
+    ClearRecord();
+}
+
+void TriggerDetectorList::ClearRecord() {
     _gameObjects.clear();
     _detectionDictionary.clear();
+    _entryPlaces.Clear();
+    _present = 0;
+    _vacant = 0;
+    _front = 0;
+    ++_closings;
+}
+
+void TriggerDetectorList::Close(bool always) const {
+    if (_vacant == 0 || (!always && _vacant * 2 <= _detectionDictionary.size())) return;
+    size_t to = 0;
+    for (size_t at = 0; at < _detectionDictionary.size(); ++at) {
+        if (!_detectionDictionary[at].object.Identity()) continue;
+        if (to != at) {
+            _detectionDictionary[to] = std::move(_detectionDictionary[at]);
+            _gameObjects[to] = std::move(_gameObjects[at]);
+        }
+        _entryPlaces.Set(_detectionDictionary[to].object.Identity(), to);
+        ++to;
+    }
+    // The lists of the places dropped are empty and were recycled already.
+    _detectionDictionary.resize(to);
+    _gameObjects.resize(to);
+    _vacant = 0;
+    _front = 0;
+    ++_closings;
 }
 
 bool TriggerDetectorList::EvaluateTags(const platform::Collider& other) const {
@@ -101,9 +131,10 @@ platform::SceneObject* TriggerDetectorList::Accept(platform::Collider& other) co
 }
 
 TriggerDetectorList::Entry* TriggerDetectorList::Find(const platform::SceneObject& object) {
-    for (Entry& entry : _detectionDictionary)
-        if (entry.object.Get() == &object) return &entry;
-    return nullptr;
+    const size_t* place = _entryPlaces.Find(object.ExistingRefControl());
+    if (!place) return nullptr;
+    Entry& entry = _detectionDictionary[*place];
+    return entry.object.Get() == &object ? &entry : nullptr;
 }
 
 bool TriggerDetectorList::Lists(const platform::SceneObject& object, const platform::Collider& collider) {
@@ -124,36 +155,46 @@ void TriggerDetectorList::Watch(platform::SceneObject& object, bool watch) {
     }
 }
 
-void TriggerDetectorList::WatchHandlerOf(const platform::Collider& collider) {
+const void* TriggerDetectorList::WatchHandlerOf(const platform::Collider& collider) {
     auto* handler = collider.GetComponent<IColliderHandler>();
-    if (!handler) return;
-    for (const auto& [component, known] : _handlers)
-        if (known == handler && component) return;
+    auto* component = dynamic_cast<platform::Component*>(handler);
+    if (!component) return nullptr;
+    const platform::Ref<platform::Component> ref(component);
+    const void* key = ref.Identity();
+    if (const size_t* place = _handlerPlaces.Find(key)) {
+        ++_handlers[*place].listed;
+        return key;
+    }
     handler->onDisableColliders().Add<&TriggerDetectorList::OnCollidersDisabled>(*this);
-    _handlers.emplace_back(dynamic_cast<platform::Component*>(handler), handler);
+    _handlerPlaces.Set(key, _handlers.size());
+    _handlers.push_back(HeardHandler{ref, handler, 1});
+    return key;
 }
 
-void TriggerDetectorList::ReleaseUnlistedHandlers() {
-    std::erase_if(_handlers,
-                  [this](const std::pair<platform::Ref<platform::Component>, IColliderHandler*>& h) {
-                      const platform::Component* component = h.first.Get();
-                      if (!component) return true;
-                      for (const Entry& entry : _detectionDictionary)
-                          for (const Listed& listed : entry.colliders)
-                              if (const platform::Collider* collider = listed.collider.Get();
-                                  collider && collider->GetSceneObject() == component->GetSceneObject())
-                                  return false;
-                      h.second->onDisableColliders().Remove<&TriggerDetectorList::OnCollidersDisabled>(*this);
-                      return true;
-                  });
+void TriggerDetectorList::UnwatchHandler(const Listed& listed) {
+    const size_t* found = listed.handler ? _handlerPlaces.Find(listed.handler) : nullptr;
+    if (!found) return;
+    const size_t place = *found;
+    if (--_handlers[place].listed > 0) return;
+    HeardHandler gone = std::move(_handlers[place]);
+    _handlerPlaces.Erase(listed.handler);
+    if (place + 1 != _handlers.size()) {
+        _handlers[place] = std::move(_handlers.back());
+        _handlerPlaces.Set(_handlers[place].component.Identity(), place);
+    }
+    _handlers.pop_back();
+    if (gone.component)
+        gone.handler->onDisableColliders().Remove<&TriggerDetectorList::OnCollidersDisabled>(*this);
 }
 
 void TriggerDetectorList::ReleaseAll() {
     for (const Entry& entry : _detectionDictionary)
         if (platform::SceneObject* object = entry.object.Get()) Watch(*object, false);
-    for (const auto& [component, handler] : _handlers)
-        if (component) handler->onDisableColliders().Remove<&TriggerDetectorList::OnCollidersDisabled>(*this);
+    for (const HeardHandler& heard : _handlers)
+        if (heard.component)
+            heard.handler->onDisableColliders().Remove<&TriggerDetectorList::OnCollidersDisabled>(*this);
     _handlers.clear();
+    _handlerPlaces.Clear();
 }
 
 void TriggerDetectorList::OnTriggerEnter(platform::Collider& other) {
@@ -164,7 +205,7 @@ void TriggerDetectorList::OnTriggerEnter(platform::Collider& other) {
     const platform::Ref<platform::Collider> entering = &other;
     LetGoOfEndedContacts();
     if (!_isRunning || !owning || !entering) return;
-    WatchHandlerOf(other);
+    const void* handler = WatchHandlerOf(other);
     // Recorded before anything is raised: a listener that switches the entrant off or stops the
     // list finds it there and takes it out, and what it took out is announced no further.
     Entry* entry = Find(*owner);
@@ -174,9 +215,9 @@ void TriggerDetectorList::OnTriggerEnter(platform::Collider& other) {
         _gameObjects.emplace_back(owner);
         entry = &AddEntry(*owner);
     }
-    entry->colliders.push_back(Listed{&other, other.ContactsEnded(), ZoneContactsEnded()});
+    entry->colliders.push_back(Listed{&other, other.ContactsEnded(), ZoneContactsEnded(), handler});
     if (unique) {
-        if (_gameObjects.size() == 1) {
+        if (_present == 1) {
             _focusedObject = owner;
             _hasFocusedObject = true;
             _onFocusedObjectChanged.Raise(owner, false);
@@ -185,7 +226,7 @@ void TriggerDetectorList::OnTriggerEnter(platform::Collider& other) {
         _onUniqueEnter.Raise(*owner);
         if (!Lists(*owner, other)) return;
     }
-    if (_detectionDictionary.size() == 1) {
+    if (_present == 1) {
         _onFirstEnter.Raise();
         if (!Lists(*owner, other)) return;
     }
@@ -204,11 +245,12 @@ void TriggerDetectorList::OnTriggerExit(platform::Collider& other) {
 
 void TriggerDetectorList::Unlist(platform::SceneObject& owner, size_t index) {
     Entry& entry = *Find(owner);
-    const platform::Ref<platform::Collider> collider = entry.colliders[index].collider;
+    const Listed listed = entry.colliders[index];
+    const platform::Ref<platform::Collider>& collider = listed.collider;
     entry.colliders.erase(entry.colliders.begin() + static_cast<std::ptrdiff_t>(index));
     const bool left = entry.colliders.empty();
     if (left) Forget(owner);
-    ReleaseUnlistedHandlers();
+    UnwatchHandler(listed);
     const platform::Ref<platform::SceneObject> leaving = &owner;
     if (left) AnnounceLeft(owner);
     if (leaving && collider && !IsDestroyed()) _onColliderExitAccepted.Raise(owner, *collider);
@@ -218,13 +260,16 @@ void TriggerDetectorList::AnnounceLeft(platform::SceneObject& owner) {
     const platform::Ref<platform::SceneObject> leaving = &owner;
     // Taken before anything is raised: a listener that empties the list meanwhile raises its own
     // last exit.
-    const bool emptied = _detectionDictionary.empty();
+    const bool emptied = _present == 0;
     if (_focusedObject.Get() == &owner) MoveFocus();
     if (leaving && !IsDestroyed()) _onUniqueExit.Raise(owner);
-    if (emptied && _detectionDictionary.empty() && !IsDestroyed()) _onLastExit.Raise();
+    if (emptied && _present == 0 && !IsDestroyed()) _onLastExit.Raise();
 }
 
-void TriggerDetectorList::FixedUpdate() { LetGoOfEndedContacts(); }
+void TriggerDetectorList::FixedUpdate() {
+    _endedAtPass = UINT64_MAX;  // a pass each step, whatever was heard
+    LetGoOfEndedContacts();
+}
 
 uint32_t TriggerDetectorList::ZoneContactsEnded() const {
     const BaseTriggerDetector* detector = _triggerDetector.Get();
@@ -240,28 +285,36 @@ bool TriggerDetectorList::Ended(const Listed& listed, uint32_t zoneContactsEnded
 }
 
 void TriggerDetectorList::LetGoOfEndedContacts() {
-    // Looked for again after each one that leaves: its listeners may change the record, or destroy
-    // the zone.
-    while (_isRunning) {
+    if (!_isRunning) return;
+    // Nothing can have ended unannounced since the last pass while the physics ended nothing.
+    const uint64_t endedAnywhere = platform::ContactsEndedAnywhere();
+    if (endedAnywhere == _endedAtPass && ZoneContactsEnded() == _zoneEndedAtPass) return;
+    _endedAtPass = endedAnywhere;
+    _zoneEndedAtPass = ZoneContactsEnded();
+    // One pass by place. The zone's count is read again after each one that leaves: its listeners
+    // may change the record, or destroy the zone; when they close up the places, the pass looks
+    // again from the front.
+    for (size_t at = 0; _isRunning && at < _detectionDictionary.size();) {
+        const Entry& entry = _detectionDictionary[at];
+        platform::SceneObject* owner = entry.object.Get();
         const uint32_t zoneEnded = ZoneContactsEnded();
-        platform::SceneObject* owner = nullptr;
-        size_t index = 0;
-        for (const Entry& entry : _detectionDictionary) {
-            if (!entry.object) continue;
-            const auto ended = std::find_if(entry.colliders.begin(), entry.colliders.end(),
-                                            [zoneEnded](const Listed& c) { return Ended(c, zoneEnded); });
-            if (ended == entry.colliders.end()) continue;
-            owner = entry.object.Get();
-            index = static_cast<size_t>(ended - entry.colliders.begin());
-            break;
+        const auto ended = owner ? std::find_if(entry.colliders.begin(), entry.colliders.end(),
+                                                [zoneEnded](const Listed& c) { return Ended(c, zoneEnded); })
+                                 : entry.colliders.end();
+        if (ended == entry.colliders.end()) {
+            ++at;
+            continue;
         }
-        if (!owner) return;
-        Unlist(*owner, index);
+        const uint64_t closings = _closings;
+        Unlist(*owner, static_cast<size_t>(ended - entry.colliders.begin()));
+        if (_closings != closings) at = 0;
     }
 }
 
 TriggerDetectorList::Entry& TriggerDetectorList::AddEntry(platform::SceneObject& object) {
     Entry& entry = _detectionDictionary.emplace_back(Entry{&object, {}});
+    _entryPlaces.Set(entry.object.Identity(), _detectionDictionary.size() - 1);
+    ++_present;
     if (!_spareColliderLists.empty()) {
         entry.colliders = std::move(_spareColliderLists.back());
         _spareColliderLists.pop_back();
@@ -277,10 +330,17 @@ void TriggerDetectorList::Recycle(ColliderList& colliders) {
 
 void TriggerDetectorList::Forget(platform::SceneObject& object) {
     Watch(object, false);
-    if (Entry* entry = Find(object)) Recycle(entry->colliders);
-    std::erase_if(_detectionDictionary, [&](const Entry& e) { return e.object.Get() == &object; });
-    std::erase_if(_gameObjects,
-                  [&](const platform::Ref<platform::SceneObject>& o) { return o.Get() == &object; });
+    Entry* entry = Find(object);
+    if (!entry) return;
+    for (const Listed& listed : entry->colliders) UnwatchHandler(listed);
+    Recycle(entry->colliders);
+    const size_t place = static_cast<size_t>(entry - _detectionDictionary.data());
+    _entryPlaces.Erase(entry->object.Identity());
+    entry->object = nullptr;
+    _gameObjects[place] = nullptr;
+    --_present;
+    ++_vacant;
+    Close(false);
 }
 
 void TriggerDetectorList::OnObjectRemoved(platform::SceneObject& object) {
@@ -288,12 +348,12 @@ void TriggerDetectorList::OnObjectRemoved(platform::SceneObject& object) {
     if (!entry) return;
     ColliderList colliders = std::move(entry->colliders);
     Forget(object);
-    ReleaseUnlistedHandlers();
+    for (const Listed& listed : colliders) UnwatchHandler(listed);
     // A listener may destroy the object on the way: nothing more is announced of it then.
     const platform::Ref<platform::SceneObject> removed = &object;
-    const bool emptied = _detectionDictionary.empty();
+    const bool emptied = _present == 0;
     if (_focusedObject.Get() == &object) MoveFocus();
-    if (emptied && _detectionDictionary.empty() && !IsDestroyed()) _onLastExit.Raise();
+    if (emptied && _present == 0 && !IsDestroyed()) _onLastExit.Raise();
     if (_onColliderExitAccepted.HasSubscribers())
         for (const Listed& listed : colliders)
             if (platform::Collider* live = listed.collider.Get(); live && removed && !IsDestroyed())
@@ -310,7 +370,9 @@ void TriggerDetectorList::OnCollidersDisabled(IColliderHandler& handler) {
 }
 
 void TriggerDetectorList::MoveFocus() {
-    detail::MoveFocus(_gameObjects, _focusedObject, _hasFocusedObject, _onFocusedObjectChanged);
+    while (_front < _gameObjects.size() && !_gameObjects[_front].Identity()) ++_front;
+    detail::MoveFocus(std::span<const platform::Ref<platform::SceneObject>>(_gameObjects).subspan(_front),
+                      _focusedObject, _hasFocusedObject, _onFocusedObjectChanged);
 }
 
 }  // namespace varnel

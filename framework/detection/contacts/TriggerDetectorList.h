@@ -8,6 +8,7 @@
 
 #include "framework/detection/contacts/TriggerDetectorListFilter.h"
 #include "framework/detection/contacts/TriggerDetectors.h"
+#include "framework/foundation/collections/IdentityPlaces.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
@@ -52,6 +53,8 @@ class TriggerDetectorList : public platform::Cloneable<TriggerDetectorList>,
         platform::Ref<platform::Collider> collider;
         uint32_t contactsEnded = 0;
         uint32_t zoneContactsEnded = 0;
+        // The collider handler heard for it, if any (its place in the handlers the list hears).
+        const void* handler = nullptr;
     };
     using ColliderList = std::vector<Listed>;
     struct Entry {
@@ -83,8 +86,14 @@ class TriggerDetectorList : public platform::Cloneable<TriggerDetectorList>,
 
     const std::string& Identifier() const { return _identifier; }
     // Per owning object inside, in order of first entry, its colliders inside in entry order.
-    const std::vector<Entry>& DetectionDictionary() const { return _detectionDictionary; }
-    const std::vector<platform::Ref<platform::SceneObject>>& DetectedObjects() const { return _gameObjects; }
+    const std::vector<Entry>& DetectionDictionary() const {
+        Close(true);
+        return _detectionDictionary;
+    }
+    const std::vector<platform::Ref<platform::SceneObject>>& DetectedObjects() const {
+        Close(true);
+        return _gameObjects;
+    }
     BaseTriggerDetector* TriggerDetector() const { return _triggerDetector.Get(); }
     platform::SceneObject* FocusedObject() const { return _focusedObject.Get(); }
     bool HasFocusedObject() const { return _hasFocusedObject; }
@@ -125,21 +134,49 @@ class TriggerDetectorList : public platform::Cloneable<TriggerDetectorList>,
     void SwitchCollider(bool enabled);
     void Listen(bool listen);
     void Watch(platform::SceneObject& object, bool watch);
-    void WatchHandlerOf(const platform::Collider& collider);
-    void ReleaseUnlistedHandlers();
+    // Hears the collider's handler switch it off while it is listed; the handler's key, if any.
+    const void* WatchHandlerOf(const platform::Collider& collider);
+    // A listed collider of the handler has gone from the record: the last one lets the handler go.
+    void UnwatchHandler(const Listed& listed);
     void ReleaseAll();
+    // Drops everything the record holds, without a word.
+    void ClearRecord();
+    // Closes up the places of objects that left: when asked for the record, or once half are empty.
+    void Close(bool always) const;
     Entry& AddEntry(platform::SceneObject& object);
     void Recycle(ColliderList& colliders);
 
     std::unordered_set<std::string> _allowedTagSet;
     std::vector<platform::Ref<platform::SceneObject>> _ignoredGameObjects;
-    std::vector<Entry> _detectionDictionary;
+    // An object that leaves leaves an empty place here and in _gameObjects (no object, no
+    // colliders), so leaving takes constant time; the places close up before the record is read.
+    mutable std::vector<Entry> _detectionDictionary;
     // Emptied collider lists of entries that left, reused by the next entries, so objects that
     // come and go (pooled projectiles stopping and flying again) allocate nothing once warm.
     std::vector<ColliderList> _spareColliderLists;
-    std::vector<platform::Ref<platform::SceneObject>> _gameObjects;
-    // The collider handlers whose switch-off is heard, while a collider of theirs is listed.
-    std::vector<std::pair<platform::Ref<platform::Component>, IColliderHandler*>> _handlers;
+    mutable std::vector<platform::Ref<platform::SceneObject>> _gameObjects;
+    // The place of each object inside, by its identity.
+    mutable IdentityPlaces _entryPlaces;
+    // Objects inside (dead ones included), and empty places.
+    size_t _present = 0;
+    mutable size_t _vacant = 0;
+    // No object is inside before this place.
+    mutable size_t _front = 0;
+    // Counts closings up, so a pass by place knows when the places moved.
+    mutable uint64_t _closings = 0;
+    // What the physics had ended anywhere, and the zone's count, when the last pass began: a pass
+    // before an enter finds nothing ended unannounced while both read the same.
+    uint64_t _endedAtPass = UINT64_MAX;
+    uint32_t _zoneEndedAtPass = 0;
+    // The collider handlers whose switch-off is heard, while a collider of theirs is listed, with
+    // how many are listed; found by the handler component's identity.
+    struct HeardHandler {
+        platform::Ref<platform::Component> component;
+        IColliderHandler* handler;
+        int listed;
+    };
+    std::vector<HeardHandler> _handlers;
+    IdentityPlaces _handlerPlaces;
     platform::Ref<platform::SceneObject> _focusedObject;
     bool _hasFocusedObject = false;
     bool _isInitialized = false;

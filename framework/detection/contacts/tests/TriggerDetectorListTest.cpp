@@ -128,6 +128,52 @@ TEST_F(TriggerDetectorListTest, TheFocusStaysWithTheLongestPresentObject) {
     EXPECT_EQ((Journal{"focus none (none)", "unique exit B", "last exit", "collider exit B/b"}), journal);
 }
 
+// Many objects leaving in any order, by their exits or switched off unannounced, some back again:
+// the rest stay in the order they first entered, the focus on the longest present, each leaving
+// once, also while a listener reads the record as they go.
+TEST_F(TriggerDetectorListTest, ManyObjectsLeavingInAnyOrderKeepTheRestInTheirOrderOfEntry) {
+    Begin();
+    std::vector<SceneObject*> owners;
+    std::vector<platform::Collider*> parts;
+    for (int i = 0; i < 12; ++i) {
+        // Appended, not prefixed: g++ 12 sees overlapping copies in a prefix once optimising.
+        std::string owner = "O";
+        std::string part = "p";
+        owners.push_back(MakeOwner(owner += std::to_string(i)));
+        parts.push_back(MakePart(*owners.back(), part += std::to_string(i)));
+        Enter(*parts.back());
+    }
+    std::vector<std::vector<SceneObject*>> seen;
+    list->onUniqueExit().Add(nullptr, "read", [&](SceneObject&) { seen.push_back(Inside()); });
+    auto names = [](const std::vector<SceneObject*>& objects) {
+        std::vector<std::string> out;
+        for (SceneObject* object : objects) out.push_back(object ? object->Name() : "-");
+        return out;
+    };
+    for (int i : {0, 2, 4, 6, 8, 10}) Exit(*parts[static_cast<size_t>(i)]);
+    EXPECT_EQ(names(Inside()), (std::vector<std::string>{"O1", "O3", "O5", "O7", "O9", "O11"}));
+    EXPECT_EQ(owners[1], list->FocusedObject());
+    EXPECT_EQ(names(seen.back()), names(Inside())) << "read as it left";
+    Enter(*parts[0]);
+    // Switched off inside: they leave unannounced by the next step, the first in first.
+    for (int i : {9, 1, 5}) parts[static_cast<size_t>(i)]->SetEnabled(false);
+    seen.clear();
+    journal.clear();
+    FixedSteps(1);
+    EXPECT_EQ(names(Inside()), (std::vector<std::string>{"O3", "O7", "O11", "O0"}));
+    EXPECT_EQ(owners[3], list->FocusedObject());
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(names(seen[0]), (std::vector<std::string>{"O3", "O5", "O7", "O9", "O11", "O0"}));
+    EXPECT_EQ(names(seen[2]), names(Inside()));
+    Journal exits;
+    for (const std::string& line : journal)
+        if (line.rfind("unique exit", 0) == 0) exits.push_back(line);
+    EXPECT_EQ((Journal{"unique exit O1", "unique exit O5", "unique exit O9"}), exits);
+    for (int i : {3, 7, 11, 0}) Exit(*parts[static_cast<size_t>(i)]);
+    EXPECT_TRUE(Inside().empty());
+    EXPECT_FALSE(list->HasFocusedObject());
+}
+
 TEST_F(TriggerDetectorListTest, ADisabledObjectLeavesAtOnceAndItsLaterExitsSayNothing) {
     Begin();
     SceneObject* a = MakeOwner("A");
