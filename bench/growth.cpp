@@ -1,5 +1,5 @@
-// Work whose cost should grow with its size, not its square, each timed at a size and at 16 times
-// it: the whole work of N changes (group joins and leaves, a walk whose members leave, event
+// Work whose cost should grow with its size, not its square, each timed once warm at a size and at
+// 16 times it: the whole work of N changes (group joins and leaves, a walk whose members leave, event
 // subscriptions, configured-update removals), and single calls among N others (the main camera,
 // a small overlap query, an asset's creation and destruction).
 #include <benchmark/benchmark.h>
@@ -75,10 +75,12 @@ void TriggerListEnterThenLeave(benchmark::State& state) {
         part->AddComponent<TransformPointer>()->_pointedTransform = &owner->GetTransform();
         bodies.push_back(part->AddComponent<platform::BoxCollider>());
     }
-    for (auto _ : state) {
+    auto round = [&] {
         for (platform::Collider* body : bodies) detector->onTriggerEnter().Raise(*body);
         for (platform::Collider* body : bodies) detector->onTriggerExit().Raise(*body);
-    }
+    };
+    round();  // timed once warm: what holds them has grown to hold them all
+    for (auto _ : state) round();
 }
 BENCHMARK(TriggerListEnterThenLeave)->Arg(256)->Arg(256 * kGrowth)->Unit(benchmark::kMicrosecond);
 
@@ -87,11 +89,13 @@ void GroupJoinThenLeave(benchmark::State& state) {
     Scene scene;
     auto* group = platform::SceneObject::Create("Group")->AddComponent<ActorGroup>();
     const std::vector<BenchActor*> actors = Actors(state.range(0));
-    for (auto _ : state) {
+    auto round = [&] {
         for (BenchActor* actor : actors) group->AddActor(*actor);
         benchmark::DoNotOptimize(group->Count());
         for (BenchActor* actor : actors) group->RemoveActor(*actor);
-    }
+    };
+    round();  // timed once warm: what holds them has grown to hold them all
+    for (auto _ : state) round();
 }
 BENCHMARK(GroupJoinThenLeave)->Arg(256)->Arg(256 * kGrowth)->Unit(benchmark::kMicrosecond);
 
@@ -100,10 +104,12 @@ void GroupWalkEachLeaves(benchmark::State& state) {
     Scene scene;
     auto* group = platform::SceneObject::Create("Group")->AddComponent<ActorGroup>();
     const std::vector<BenchActor*> actors = Actors(state.range(0));
-    for (auto _ : state) {
+    auto round = [&] {
         for (BenchActor* actor : actors) group->AddActor(*actor);
         group->ForEachActor([group](IActor& actor) { group->RemoveActor(actor); });
-    }
+    };
+    round();  // timed once warm: what holds them has grown to hold them all
+    for (auto _ : state) round();
 }
 BENCHMARK(GroupWalkEachLeaves)->Arg(256)->Arg(256 * kGrowth)->Unit(benchmark::kMicrosecond);
 
@@ -112,10 +118,12 @@ void GroupCountAndActors(benchmark::State& state) {
     Scene scene;
     auto* group = platform::SceneObject::Create("Group")->AddComponent<ActorGroup>();
     for (BenchActor* actor : Actors(state.range(0))) group->AddActor(*actor);
-    for (auto _ : state) {
+    auto round = [&] {
         benchmark::DoNotOptimize(group->Count());
         benchmark::DoNotOptimize(group->Actors().data());
-    }
+    };
+    round();  // timed once warm: what holds them has grown to hold them all
+    for (auto _ : state) round();
 }
 BENCHMARK(GroupCountAndActors)->Arg(256)->Arg(256 * kGrowth);
 
@@ -128,11 +136,13 @@ struct Listener : platform::LifetimeToken {
 void EventSubscribeThenUnsubscribe(benchmark::State& state) {
     std::vector<Listener> listeners(static_cast<size_t>(state.range(0)));
     platform::Event<int> event;
-    for (auto _ : state) {
+    auto round = [&] {
         for (Listener& listener : listeners) event.Add<&Listener::OnValue>(listener);
         for (auto it = listeners.rbegin(); it != listeners.rend(); ++it)
             event.Remove<&Listener::OnValue>(*it);
-    }
+    };
+    round();  // timed once warm: what holds them has grown to hold them all
+    for (auto _ : state) round();
 }
 BENCHMARK(EventSubscribeThenUnsubscribe)->Arg(256)->Arg(256 * kGrowth)->Unit(benchmark::kMicrosecond);
 
@@ -153,11 +163,13 @@ void ConfiguredRemovalsInOneFrame(benchmark::State& state) {
     for (Counter& counter : counters)
         callbacks.push_back(
             platform::Delegate<void()>::Bind<&Counter::OnUpdate>(platform::OutlivesCallee(counter)));
-    for (auto _ : state) {
+    auto round = [&] {
         for (const auto& callback : callbacks) handler->RegisterConfiguredUpdate("Slot", "", callback);
         for (const auto& callback : callbacks) handler->UnregisterConfiguredUpdate("Slot", callback);
         handler->Update();
-    }
+    };
+    round();  // timed once warm: what holds them has grown to hold them all
+    for (auto _ : state) round();
 }
 BENCHMARK(ConfiguredRemovalsInOneFrame)->Arg(256)->Arg(256 * kGrowth)->Unit(benchmark::kMicrosecond);
 
