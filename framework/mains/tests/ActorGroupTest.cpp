@@ -392,10 +392,10 @@ TEST_F(GroupWalkTest, AWalkReachesEveryMemberThatStaysOnceWhateverAMemberChanges
          Walk::Stop,
          false,
          [](S& s, StartUpHook&) {
-             s['A'].onActorStopped().Add(&s.test, "hook", [&s, act = Once([&s] {
-                                                                   s.Leave('A');
-                                                                   s.Join('A');
-                                                               })](IActor&) { act(); });
+             s['A'].onActorStopped().Add(&s.test, "hook", [act = Once([&s] {
+                                                               s.Leave('A');
+                                                               s.Join('A');
+                                                           })](IActor&) { act(); });
          },
          {"A stops", "B stops", "C stops"},
          {"B", "C", "A"}},
@@ -405,7 +405,7 @@ TEST_F(GroupWalkTest, AWalkReachesEveryMemberThatStaysOnceWhateverAMemberChanges
          [](S& s, StartUpHook&) {
              for (char name : {'A', 'B', 'C'})
                  s[name].onActorStopped().Add(
-                     &s.test, "hook", [&s, act = Once([&s, name] { s.Leave(name); })](IActor&) { act(); });
+                     &s.test, "hook", [act = Once([&s, name] { s.Leave(name); })](IActor&) { act(); });
          },
          {"A stops", "B stops", "C stops"},
          {}},
