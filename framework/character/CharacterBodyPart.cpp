@@ -69,7 +69,12 @@ void CharacterBodyPart::OnPoolMemberReturned() {
     _onReturnPoolPrivate.Raise(*this);
 }
 
+void CharacterBodyPart::OnRelease() {
+    if (!_destroyRaised) CharacterBodyPart::OnDestroy();
+}
+
 void CharacterBodyPart::OnDestroy() {
+    _destroyRaised = true;
     Cloneable::OnDestroy();
     _onDestroy.Raise(*this);
     _onAnyDispose.Raise(*this);

@@ -71,6 +71,8 @@ class CharacterBodyPart : public platform::Cloneable<CharacterBodyPart, Componen
     BeingEvent& onReturnPool() override;
 
     void OnDestroy() override;
+    // One that never woke is disposed of as it goes, too.
+    void OnRelease() override;
     void RemapRefs(const platform::RefMap& map) override;
 
   protected:
@@ -87,6 +89,7 @@ class CharacterBodyPart : public platform::Cloneable<CharacterBodyPart, Componen
     bool _retrievedTagDefiners = false;
     platform::InterfaceRef<IMainBehaviour> _currentOwner;
     bool _currentOwnerHasSet = false;
+    bool _destroyRaised = false;
 
   private:
     void OnPoolMemberReturned();

@@ -13,7 +13,7 @@ void LocalEventKeeper::RaiseAll(EventSignalContainer* key) {
     key->Raise();
 }
 
-void LocalEventKeeper::OnDestroy() {
+void LocalEventKeeper::OnRelease() {
     // Every subscriber hears it once, then the list is emptied.
     _onDestroy.Raise(*this);
     _onDestroy.Clear();

@@ -159,9 +159,9 @@ class LocalEventKeeper : public platform::Cloneable<LocalEventKeeper, BaseLocalE
         PerTypeString<TArg>::InvokeEvent(*this, container, arg);
     }
 
-    // Raised with the keeper while it is destroyed; the per-type tables drop its rows here.
+    // Raised with the keeper when it goes, woken or not; the per-type tables drop its rows here.
     KeeperEvent& onDestroy() { return _onDestroy; }
-    void OnDestroy() override;
+    void OnRelease() override;
 
   private:
     template <class TAsset>

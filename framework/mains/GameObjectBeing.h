@@ -28,16 +28,23 @@ class GameObjectBeing : public platform::Cloneable<GameObjectBeing, ComponentInt
     BeingEvent& onDestroy() override { return _onDestroy; }
     BeingEvent& onReturnPool() override { return _onReturnPool; }
 
-    void OnDestroy() override {
-        _onAnyDispose.Raise(*this);
-        _onDestroy.Raise(*this);
-    }
+    void OnDestroy() override { RaiseDestroyed(); }
+    // One that never woke is disposed of as it goes, too.
+    void OnRelease() override { RaiseDestroyed(); }
     void OnReturnedToGameObjectPool() override {
         _onAnyDispose.Raise(*this);
         _onReturnPool.Raise(*this);
     }
 
   private:
+    void RaiseDestroyed() {
+        if (_destroyRaised) return;
+        _destroyRaised = true;
+        _onAnyDispose.Raise(*this);
+        _onDestroy.Raise(*this);
+    }
+
+    bool _destroyRaised = false;
     BeingEvent _onAnyDispose;
     BeingEvent _onDestroy;
     BeingEvent _onReturnPool;

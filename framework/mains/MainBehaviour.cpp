@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "framework/mains/ConfiguredUpdateHandler.h"
 #include "framework/mains/GlobalPrefabs.h"
@@ -121,7 +122,10 @@ void MainBehaviour::OnRegisteredToGameObjectPool(bool startsActive) {
     InitializeIfNot();
 }
 
+void MainBehaviour::OnRelease() { RaiseRemoval(); }
+
 void MainBehaviour::RaiseRemoval() {
+    if (std::exchange(_removalRaised, true)) return;
     _onDestroyMain(*this);
     MainDestroyWatch::RaiseAll(_destroyWatches, *this);
     _requestRemoveData(*this);

@@ -104,6 +104,9 @@ class MainBehaviour : public ComponentInterfaceBehaviour,
 
     // A pooled copy is initialised when its pool registers it.
     void OnRegisteredToGameObjectPool(bool startsActive) override;
+    // A main that goes without its OnDestroy (one that never woke) still raises its removal, so
+    // its data sets and event tables go with it.
+    void OnRelease() override;
 
     // The first manifest of the object that holds a data set of that editor ID, and its data set.
     template <class TDataSet>
@@ -132,7 +135,7 @@ class MainBehaviour : public ComponentInterfaceBehaviour,
     void TryAddToExistingGroup();
     // Leaves "Existing" when it joined it, then the groups of _groupTags.
     void TryRemoveFromExistingGroup();
-    // Raises onDestroyMain, requestRemoveData and requestRemoveEvents, in this order.
+    // Raises onDestroyMain, requestRemoveData and requestRemoveEvents, in this order; once a main.
     void RaiseRemoval();
 
     bool _isPrefabPrepared = false;
@@ -146,6 +149,7 @@ class MainBehaviour : public ComponentInterfaceBehaviour,
     bool _localEventKeeperChecked = false;
     bool _hasLocalEventKeeper = false;
     bool _addedToExistingMains = false;
+    bool _removalRaised = false;
     platform::Ref<varnel::ConfiguredUpdateHandler> _instanceConfiguredUpdateHandler;
     platform::Vector3 _moveDirection;
     platform::Vector3 _facingDirection;

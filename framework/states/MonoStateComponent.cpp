@@ -99,6 +99,10 @@ void MonoStateComponent::OnEnable() {
     OnFirstEnable();
 }
 
+void MonoStateComponent::OnRelease() {
+    if (_isRunning) CheckoutExit();
+}
+
 void MonoStateComponent::ValidateDataRetrievalByParentMain() {
     _main = GetComponentInParent<IMainBehaviour>(true);
     OnGetVariablesFromBBMain();

@@ -106,6 +106,8 @@ class MonoStateComponent : public ComponentInterfaceBehaviour,
 
     // The first enable runs OnFirstEnable; later ones do nothing here.
     void OnEnable() override;
+    // A running state that goes is left, so it gives back what its entry took.
+    void OnRelease() override;
 
     // Inspector aids; nothing at run time depends on them.
     void MaximizeInfo() { _showMinimal = false; }

@@ -51,6 +51,12 @@ void Behaviour::RunAwake() {
     detail::InvokeCallback(this, [this] { Awake(); });
 }
 
+void Behaviour::RunRelease() {
+    if (_released) return;
+    _released = true;
+    detail::InvokeCallback(this, [this] { OnRelease(); });
+}
+
 void Behaviour::RefreshEnabled() {
     detail::EngineScope scope;
     SceneObject* object = GetSceneObject();

@@ -17,7 +17,8 @@ namespace platform {
 //   Update or LateUpdate reaches it before Start.
 // - OnDisable when the component is disabled or its object leaves the active hierarchy; deactivating
 //   the object also stops the component's routines.
-// - On destruction: OnDisable (when enabled and active), then OnDestroy (when Awake had run).
+// - On destruction: OnDisable (when enabled and active), then OnDestroy (when Awake had run), then
+//   OnRelease (always, once the object's whole hierarchy had its OnDestroy).
 // - OnApplicationPause / OnApplicationQuit go to every live component that had its Awake.
 class Behaviour : public Component {
   public:
@@ -44,6 +45,9 @@ class Behaviour : public Component {
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Runs once for every behaviour that goes, woken or not: destroyed, or freed with its template.
+    // Entries a behaviour holds in tables that outlive it are dropped here, not in OnDestroy alone.
+    virtual void OnRelease() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
 
@@ -77,6 +81,8 @@ class Behaviour : public Component {
     static constexpr uint8_t CallsOf();
 
     void RunAwake();
+    // OnRelease, the first time only.
+    void RunRelease();
     // Delivers OnEnable / OnDisable when "enabled and active" has changed.
     void RefreshEnabled();
     // The same inside a running engine call, with the world of its object (none when it has
@@ -91,6 +97,7 @@ class Behaviour : public Component {
     bool _started : 1 = false;
     bool _enableDelivered : 1 = false;
     bool _startQueued : 1 = false;
+    bool _released : 1 = false;
     // Per-frame calls this class overrides; the world lists a component only for those.
     uint8_t _calls = kAll;
     // Positions in the world's per-frame lists and in its start queue; -1 for none.

@@ -82,6 +82,8 @@ void ObjectOps::DestroySceneObjectNow(SceneObject& object) {
         for (Behaviour* b : behaviours)
             if (b->_awoken && !b->IsDestroyed()) detail::InvokeCallback(b, [b] { b->OnDestroy(); });
     }
+    // After every OnDestroy of the hierarchy, so those still find what the releases drop.
+    ReleaseHierarchy(object);
     std::unique_ptr<SceneObject> owned = object.DetachFromOwner();
     // Whatever the callbacks added meanwhile goes too, and nothing of it stays in the frame lists.
     object.ForEachInHierarchy([&](SceneObject& o) {
@@ -115,6 +117,7 @@ void ObjectOps::DestroyComponentNow(Component& component) {
         b->RefreshEnabled();
         if (world) world->StopRoutines(*b);
         if (b->_awoken) detail::InvokeCallback(b, [b] { b->OnDestroy(); });
+        if (!component.IsDestroyed()) b->RunRelease();
         if (world) world->Retire(*b);
         b->_enableDelivered = false;
     }
@@ -126,6 +129,18 @@ void ObjectOps::DestroyComponentNow(Component& component) {
     components.erase(static_cast<size_t>(it - components.begin()));
     detail::ObjectAccess::MarkDestroyed(*owned);
     detail::EngineScope::Bury(std::move(owned));
+}
+
+void ObjectOps::ReleaseHierarchy(SceneObject& object) {
+    // What a release destroys keeps its memory until the walk is done.
+    detail::EngineScope scope;
+    std::vector<Behaviour*> behaviours;
+    object.ForEachInHierarchy([&](SceneObject& o) {
+        for (size_t i = 0; i < o.ComponentCount(); ++i)
+            if (auto* b = Behaviour::Of(o.ComponentAt(i)); b && !b->_released) behaviours.push_back(b);
+    });
+    for (Behaviour* b : behaviours)
+        if (!b->IsDestroyed()) b->RunRelease();
 }
 
 void DontDestroyOnLoad(Object* object) {

@@ -21,7 +21,8 @@ class Transform;
 // scaled time), otherwise at once. Null does nothing.
 void Destroy(Object* object, float delay = 0.0f);
 // Destroys at once: OnDisable (for enabled, active components), then OnDestroy (for components that
-// had their Awake), each object before its children; afterwards every handle reads absent.
+// had their Awake), each object before its children, then OnRelease (for every behaviour);
+// afterwards every handle reads absent.
 void DestroyImmediate(Object* object);
 // Destroys, as Destroy does, every child object the transform has at the call.
 void DestroyChildren(Transform& parent);
@@ -87,6 +88,8 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
 struct ObjectOps {
     static void DestroySceneObjectNow(SceneObject& object);
     static void DestroyComponentNow(Component& component);
+    // Runs OnRelease for every behaviour of the hierarchy that has not had it.
+    static void ReleaseHierarchy(SceneObject& object);
     static std::unique_ptr<SceneObject> CopyHierarchy(const SceneObject& original, RefMap& map,
                                                       std::vector<Component*>& copies);
     static SceneObject* InstantiateInto(const SceneObject& original, Transform* parent,

@@ -1,5 +1,6 @@
 #include "platform/objects/Template.h"
 
+#include "platform/objects/Objects.h"
 #include "platform/objects/SceneObject.h"
 
 namespace platform {
@@ -12,6 +13,8 @@ Template::Template() : _root(new SceneObject(SceneObject::kDefaultName)) {
 }
 
 Template::~Template() = default;
+
+void Template::OnDestroy() { ObjectOps::ReleaseHierarchy(*_root); }
 
 void Template::SetName(std::string name) {
     _root->SetName(name);

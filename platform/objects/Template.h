@@ -22,6 +22,8 @@ class Template final : public DataAsset {
     SceneObject* Root() const { return _root.get(); }
     // Renames the root object too.
     void SetName(std::string name) override;
+    // The hierarchy's behaviours, which never woke, are released with the template.
+    void OnDestroy() override;
 
   private:
     std::unique_ptr<SceneObject> _root;

@@ -22,7 +22,7 @@ void VisualFieldOfView::Start() {
     if (_beginAtStart) BeginIfNot();
 }
 
-void VisualFieldOfView::OnDestroy() { StopIfNot(); }
+void VisualFieldOfView::OnRelease() { StopIfNot(); }
 
 void VisualFieldOfView::BeginIfNot() {
     if (_isRunning) return;

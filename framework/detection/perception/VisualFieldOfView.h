@@ -89,7 +89,8 @@ class VisualFieldOfView final : public platform::Cloneable<VisualFieldOfView>,
     platform::Mesh* ViewMesh() const { return _viewMesh.Get(); }
 
     void Start() override;
-    void OnDestroy() override;
+    // Gives the pooled lists back even when it never woke.
+    void OnRelease() override;
 
   private:
     void DrawFieldOfView();

@@ -293,6 +293,10 @@ void Actor::OnReturnPool() {
     _onAnyDispose(*this);
 }
 
+void Actor::OnRelease() {
+    if (!_isBeingDestroyed) Actor::OnDestroy();
+}
+
 void Actor::OnDestroy() {
     _isBeingDestroyed = true;
     Finish();

@@ -133,6 +133,8 @@ class Actor : public MainBehaviour,
     IRelationObject* RelationObject() const;
 
     void OnDestroy() override;
+    // One that never woke goes as a woken one does: its groups, data sets and listeners hear it.
+    void OnRelease() override;
     // A copy's pool member and movement transform point into the copy when they pointed into the
     // original's hierarchy.
     void RemapRefs(const platform::RefMap& map) override;

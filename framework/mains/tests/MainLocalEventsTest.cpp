@@ -79,5 +79,23 @@ TEST_F(MainLocalEventsTest, ADestroyedMainsKeyedTablesAreDropped) {
     EXPECT_EQ(hearer.heard, (std::vector<std::string>{"global"}));
 }
 
+// A main and a keeper on an object that never woke leave neither the main's keyed tables nor the
+// keeper's rows behind, level after level.
+TEST_F(MainLocalEventsTest, AMainAndKeeperThatNeverWokeLeaveNoTablesOverManyLevels) {
+    using Registry = RodiEventRegistry<std::string>;
+    using Rows = LocalEventKeeper::PerTypeString<std::string>;
+    for (int level = 0; level < 50; ++level) {
+        platform::SceneObject* sleeper = platform::SceneObject::Create("Sleeper");
+        sleeper->SetActive(false);
+        auto* sleeperKeeper = sleeper->AddComponent<LocalEventKeeper>();
+        auto* main = sleeper->AddComponent<testing::StillActor>();
+        Registry::Register(main, "Said", TextAction::Bind<&Hearer::HeardText>(hearer));
+        sleeperKeeper->RegisterString<std::string>("Said", TextAction::Bind<&Hearer::HeardText>(hearer));
+        platform::DestroyImmediate(sleeper);
+    }
+    EXPECT_EQ(Registry::MainTableCount(), 0);
+    EXPECT_EQ(Rows::RowCount(), 0);
+}
+
 }  // namespace
 }  // namespace varnel

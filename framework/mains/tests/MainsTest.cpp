@@ -16,6 +16,7 @@
 #include "framework/mains/tests/OwnerRelation.h"
 #include "platform/core/Errors.h"
 #include "platform/objects/DataAsset.h"
+#include "platform/objects/Objects.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/WorldFixture.h"
 
@@ -402,6 +403,36 @@ TEST_F(MainsTest, AMainRunsAndStopsRoutinesOnItsOwnComponent) {
     platform::DestroyImmediate(main->GetSceneObject());
     Step();
     EXPECT_EQ(steps, 4) << "the routine ends with its main";
+}
+
+// A main initialised on an inactive object, as pooled mains are, and destroyed before it woke gives
+// back each data set once; a new main (in an optimised build often at its address) finds none of
+// them and installs its own.
+TEST_F(MainsTest, AMainDestroyedBeforeItWokeGivesBackItsDataSetsAndANewOneFindsNone) {
+    auto sleeper = [this] {
+        auto* object = platform::SceneObject::Create("Sleeper");
+        object->SetActive(false);
+        auto* actor = object->AddComponent<TestActor>();
+        actor->SetVariableBlackboard(&board);
+        return actor;
+    };
+    for (int round = 0; round < 20; ++round) {
+        TestActor* gone = sleeper();
+        Health direct, keyed, indexed;
+        direct.InstallToMain(*gone);
+        keyed.DictionaryInstallToMain(*gone, "Keyed");
+        indexed.ArrayInstallToMain(*gone);
+        platform::DestroyImmediate(gone->GetSceneObject());
+        for (Health* data : {&direct, &keyed, &indexed}) EXPECT_EQ(data->removed, 1);
+        TestActor* next = sleeper();
+        EXPECT_EQ(next->TryGetDataSet<Health>(), nullptr);
+        EXPECT_EQ(next->TryGetDataSet<Health>("Keyed"), nullptr);
+        EXPECT_THROW(next->GetDataSet<Health>(0), platform::KeyNotFoundError);
+        Health own;
+        own.DictionaryInstallToMain(*next, "Keyed");
+        EXPECT_EQ(&next->GetDataSet<Health>("Keyed"), &own);
+        platform::DestroyImmediate(next->GetSceneObject());
+    }
 }
 
 }  // namespace

@@ -551,9 +551,11 @@ TEST_F(ActorStateMachineRequestTest, AStateDestroyedWhileTheMachineSwitchesIsNei
                 } else {
                     EXPECT_FALSE(oldState->IsRunning());
                 }
-                EXPECT_EQ(*journal, (from == RequestFrom::NewEntry || victim == Victim::Old || !immediate)
-                                        ? (Strings{"exit Old", "enter New"})
-                                        : Strings{"exit Old"});
+                // A new state entered and then destroyed is left once, as it goes.
+                const bool newEntered = from == RequestFrom::NewEntry || victim == Victim::Old || !immediate;
+                Strings expected = newEntered ? Strings{"exit Old", "enter New"} : Strings{"exit Old"};
+                if (newEntered && victim == Victim::New) expected.push_back("exit New");
+                EXPECT_EQ(*journal, expected);
                 EXPECT_EQ(log.Errors(), Strings{});
                 local.Finish();
                 EXPECT_EQ(log.Errors(), Strings{});

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/objects/Objects.h"
+#include "platform/objects/Template.h"
 #include "platform/objects/Time.h"
 #include "platform/objects/tests/Recorder.h"
 #include "platform/testing/WorldFixture.h"
@@ -273,6 +274,109 @@ TEST_F(LifecycleTest, PauseAndQuitReachEveryLiveComponentThenQuitDestroys) {
     EXPECT_TRUE(world->IsQuitting());
     EXPECT_FALSE(world->IsPlaying());
 }
+
+// Notes its destruction and its release into a shared journal.
+class Releasing : public Cloneable<Releasing> {
+  public:
+    Journal* journal = nullptr;
+    std::string label;
+    // Runs inside the release, once.
+    std::function<void()> onRelease;
+    void OnDestroy() override { journal->push_back(label + ".OnDestroy"); }
+    void OnRelease() override {
+        journal->push_back(label + ".OnRelease");
+        if (onRelease) std::exchange(onRelease, nullptr)();
+    }
+};
+
+struct ReleaseCase {
+    const char* name;
+    bool active;
+    // What goes: the parent object, the child's component alone, the template, or the world.
+    enum Goes { kParent, kChildComponent, kTemplate, kWorld } goes;
+    bool deferred;
+    Journal expected;
+};
+
+class ReleaseTest : public LifecycleTest, public ::testing::WithParamInterface<ReleaseCase> {
+  protected:
+    Releasing* AddReleasing(SceneObject& object, const std::string& label) {
+        auto* releasing = object.AddComponent<Releasing>();
+        releasing->journal = &journal;
+        releasing->label = label;
+        return releasing;
+    }
+};
+
+// Every behaviour that goes is released once, woken or not, after the whole hierarchy's OnDestroy.
+TEST_P(ReleaseTest, EveryBehaviourThatGoesIsReleasedOnceWokenOrNot) {
+    const ReleaseCase& c = GetParam();
+    Template* prefab = nullptr;
+    SceneObject* parent = nullptr;
+    if (c.goes == ReleaseCase::kTemplate) {
+        prefab = Template::Create("T");
+        parent = prefab->Root();
+    } else {
+        parent = SceneObject::Create("parent");
+        parent->SetActive(c.active);
+    }
+    AddReleasing(*parent, "p");
+    Releasing* child = AddReleasing(*SceneObject::Create("child", &parent->GetTransform()), "c");
+    // A release that destroys its own object again is not released twice.
+    child->onRelease = [child] { DestroyImmediate(child->GetSceneObject()); };
+    switch (c.goes) {
+        case ReleaseCase::kParent:
+            c.deferred ? Destroy(parent) : DestroyImmediate(parent);
+            break;
+        case ReleaseCase::kChildComponent:
+            child->onRelease = nullptr;
+            c.deferred ? Destroy(child) : DestroyImmediate(child);
+            break;
+        case ReleaseCase::kTemplate:
+            DestroyImmediate(prefab);
+            break;
+        case ReleaseCase::kWorld:
+            world.reset();
+            break;
+    }
+    if (c.deferred) {
+        EXPECT_TRUE(journal.empty()) << "nothing before the frame's end";
+        Step();
+    }
+    EXPECT_EQ(Take(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Goes, ReleaseTest,
+    ::testing::Values(
+        ReleaseCase{"WokenObject",
+                    true,
+                    ReleaseCase::kParent,
+                    false,
+                    {"p.OnDestroy", "c.OnDestroy", "p.OnRelease", "c.OnRelease"}},
+        ReleaseCase{"InactiveObject", false, ReleaseCase::kParent, false, {"p.OnRelease", "c.OnRelease"}},
+        ReleaseCase{"InactiveObjectAtTheFramesEnd",
+                    false,
+                    ReleaseCase::kParent,
+                    true,
+                    {"p.OnRelease", "c.OnRelease"}},
+        ReleaseCase{
+            "WokenComponentAlone", true, ReleaseCase::kChildComponent, false, {"c.OnDestroy", "c.OnRelease"}},
+        ReleaseCase{"InactiveComponentAlone", false, ReleaseCase::kChildComponent, false, {"c.OnRelease"}},
+        ReleaseCase{"InactiveComponentAloneAtTheFramesEnd",
+                    false,
+                    ReleaseCase::kChildComponent,
+                    true,
+                    {"c.OnRelease"}},
+        ReleaseCase{"Template", false, ReleaseCase::kTemplate, false, {"p.OnRelease", "c.OnRelease"}},
+        ReleaseCase{
+            "InactiveObjectsWorld", false, ReleaseCase::kWorld, false, {"p.OnRelease", "c.OnRelease"}},
+        ReleaseCase{"WokenObjectsWorld",
+                    true,
+                    ReleaseCase::kWorld,
+                    false,
+                    {"p.OnDestroy", "c.OnDestroy", "p.OnRelease", "c.OnRelease"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace platform

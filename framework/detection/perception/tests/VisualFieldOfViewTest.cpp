@@ -5,6 +5,7 @@
 
 #include "framework/detection/perception/VisualFieldOfView.h"
 #include "framework/detection/tests/DetectionFixture.h"
+#include "framework/foundation/collections/VCollectionPool.h"
 #include "platform/objects/Objects.h"
 
 namespace varnel {
@@ -150,6 +151,23 @@ TEST_F(VisualFieldOfViewTest, ACloneCarriesTheSettingsAndNoneOfTheSweep) {
     EXPECT_EQ(nullptr, copy->ViewPoints());
     EXPECT_EQ(nullptr, copy->ViewMesh());
     EXPECT_EQ(nullptr, copy->DetectedObstacleColliders());
+}
+
+// A detector begun on an object that never woke gives back its pooled lists as it goes, detector
+// after detector.
+TEST_F(VisualFieldOfViewTest, ADetectorThatNeverWokeGivesBackItsListsAsItGoes) {
+    const size_t points = VListPool<Vector3>::ActiveCount();
+    const size_t indices = VListPool<int>::ActiveCount();
+    for (int i = 0; i < 100; ++i) {
+        platform::SceneObject* eye = platform::SceneObject::Create("Sleeper");
+        eye->SetActive(false);
+        auto* sleeper = eye->AddComponent<VisualFieldOfView>();
+        sleeper->_beginAtStart = false;
+        sleeper->BeginIfNot();
+        platform::DestroyImmediate(eye);
+    }
+    EXPECT_EQ(VListPool<Vector3>::ActiveCount(), points);
+    EXPECT_EQ(VListPool<int>::ActiveCount(), indices);
 }
 
 }  // namespace

@@ -300,11 +300,16 @@ TEST_F(ActorCheckoutTest, ARunningStateDestroyedByAnEarlierOneDuringAWalkIsPasse
                 }
                 Step();
                 EXPECT_FALSE(object);
-                // A deferred destruction lets R2 take its turn before it goes.
-                const bool r2Reached = !immediate;
-                Strings expected = duringBegin ? Strings{"enter R1"} : Strings{"exit R1"};
-                if (r2Reached) expected.push_back(duringBegin ? "enter R2" : "exit R2");
-                expected.push_back(duringBegin ? "begin event" : "stop event");
+                // A deferred destruction lets R2 take its turn before it goes; R2 running when it goes
+                // is left as it goes, inside R1's exit or at the frame's end, and the walk passes
+                // over it.
+                Strings expected;
+                if (duringBegin) {
+                    expected = immediate ? Strings{"enter R1", "begin event"}
+                                         : Strings{"enter R1", "enter R2", "begin event", "exit R2"};
+                } else {
+                    expected = {"exit R1", "exit R2", "stop event"};
+                }
                 EXPECT_EQ(*journal, expected);
                 EXPECT_EQ(first->IsRunning(), duringBegin);
                 EXPECT_EQ(actor->IsRunning(), duringBegin);

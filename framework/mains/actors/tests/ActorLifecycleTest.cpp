@@ -99,5 +99,45 @@ TEST_F(ActorLifecycleTest, RunningStatesAreSetUpOnceWhicheverStepComesFirst) {
     EXPECT_EQ(early->setUps, 1) << "nor does the initialisation after a finish";
 }
 
+// A running state that goes while its actor runs is left once, as its exit would leave it, whether
+// its object woke or not; the actor's stop then leaves the states that stay and not that one again.
+TEST_F(ActorLifecycleTest, ARunningStateThatGoesIsLeftOnceAndTheStopLeavesTheRest) {
+    struct Case {
+        const char* name;
+        bool wokeFirst;
+        // On a root made before its actor's, the two going in that order as a replaced level's do.
+        bool ownRoot;
+    };
+    for (const Case& c : {Case{"ChildObject", true, false}, Case{"ChildObjectThatNeverWoke", false, false},
+                          Case{"RootBeforeTheActors", true, true}}) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        SceneObject* root = c.ownRoot ? SceneObject::Create("Root") : nullptr;
+        auto* actor = SceneObject::Create("A")->AddComponent<MonoActor>();
+        actor->_overridePools = true;
+        SceneObject* holder = root ? root : SceneObject::Create("Child", actor->GetTransform());
+        holder->SetActive(c.wokeFirst);
+        auto* going = holder->AddComponent<SlotState>();
+        going->journal = &journal;
+        SlotState* staying = SlotState::Make("Staying", false, &journal, actor->GetTransform());
+        actor->_runningStates.emplace_back().MonoState = going;
+        actor->_runningStates.emplace_back().MonoState = staying;
+        actor->Begin();
+        const std::string name = holder->Name();
+        platform::DestroyImmediate(holder);
+        if (c.ownRoot) {
+            platform::DestroyImmediate(actor->GetSceneObject());
+        } else {
+            actor->Stop();
+        }
+        // A stop notes the actor stopped; a destruction leaves its states while it still runs.
+        EXPECT_EQ(journal,
+                  (Strings{"enter " + name + " running", "enter Staying running", "exit " + name + " running",
+                           c.ownRoot ? "exit Staying running" : "exit Staying"}));
+        EXPECT_TRUE(log.Errors().empty());
+        if (!c.ownRoot) platform::DestroyImmediate(actor->GetSceneObject());
+    }
+}
+
 }  // namespace
 }  // namespace varnel
