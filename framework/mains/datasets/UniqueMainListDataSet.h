@@ -35,8 +35,9 @@ class UniqueMainListDataSet : public MBDataSet<UniqueMainListDataSet> {
     }
     // The first live member, or nullptr; allocates nothing, so per-frame lookups can use it.
     IMainBehaviour* First() const;
-    int Count() const { return static_cast<int>(_mainSet.size()); }
-    bool Contains(const IMainBehaviour& main) const { return _mainSet.contains(&main); }
+    // Of the live members: one destroyed without leaving is no member.
+    int Count() const;
+    bool Contains(const IMainBehaviour& main) const { return _mainSet.contains(Identity(main)); }
     // A member already present is logged as an error and changes nothing.
     void Add(IMainBehaviour& main);
     // An absent member is logged as an error and changes nothing.
@@ -47,10 +48,17 @@ class UniqueMainListDataSet : public MBDataSet<UniqueMainListDataSet> {
     platform::Event<UniqueMainListDataSet&>& onChanged() { return _onChanged; }
 
   private:
+    static const void* Identity(const IMainBehaviour& main);
+    // Drops the members destroyed without leaving, once the list has doubled since the last time,
+    // so joins stay cheap and a long play keeps no dead entries.
+    void PruneIfGrown();
+
     std::string _listID;
     // Weak, so a main destroyed without leaving never dangles here.
     std::vector<platform::InterfaceRef<IMainBehaviour>> _mainList;
-    std::unordered_set<const IMainBehaviour*> _mainSet;
+    // The members' handle identities, which no later main at the same address shares.
+    std::unordered_set<const void*> _mainSet;
+    size_t _pruneAt = 16;
     // Counts joins and leaves, so a walk knows when a call it made changed the list.
     uint64_t _changes = 0;
     ListEvent _onAdded;

@@ -157,5 +157,27 @@ TEST_F(MainGroupListTest, TagEventsRepeatAndTagsReadAbsentBeforeInitialisation) 
     EXPECT_TRUE(main->ContainsTag("Boss"));
 }
 
+// A main destroyed while in a list, without leaving it, is no member: the count is of the live
+// members, and a new main (in an optimised build often at the gone one's address) joins.
+TEST_F(MainGroupListTest, AMainDestroyedWithoutLeavingIsNoMemberAndANewOneJoins) {
+    UniqueMainListDataSet list("Players");
+    GroupedMain* stays = Make("Stays");
+    list.Add(*stays);
+    for (int round = 0; round < 40; ++round) {
+        GroupedMain* gone = Make("Player");
+        list.Add(*gone);
+        platform::DestroyImmediate(gone->GetSceneObject());
+        EXPECT_EQ(list.Count(), 1);
+        EXPECT_EQ(list.MainList(), std::vector<IMainBehaviour*>{stays});
+        GroupedMain* next = Make("Player");
+        EXPECT_FALSE(list.Contains(*next));
+        list.Add(*next);
+        EXPECT_TRUE(list.Contains(*next));
+        EXPECT_EQ(list.Count(), 2);
+        list.Remove(*next);
+    }
+    EXPECT_TRUE(log.Errors().empty());
+}
+
 }  // namespace
 }  // namespace varnel
