@@ -42,15 +42,20 @@ class ComponentGroup : public platform::Cloneable<ComponentGroup<T>>, public Com
     ComponentGroup(const ComponentGroup& other)
         : platform::Cloneable<ComponentGroup<T>>(other), ComponentGroupAuthored(other) {}
 
-    int Count() const { return static_cast<int>(_componentList.size()); }
+    // Of the live members: a member's component destroyed alone, its object staying, is no member.
+    int Count() {
+        Prune();
+        return static_cast<int>(_componentList.size());
+    }
     bool ConnectGameObjectGroup() const { return _connectGameObjectGroup; }
     const std::vector<platform::Ref<T>>& ComponentList() {
         EnsureInitialized();
+        Prune();
         return _componentList;
     }
     bool ContainsComponent(const T* component) {
         EnsureInitialized();
-        return _componentDictionary.contains(component);
+        return component && _componentDictionary.contains(Identity(component));
     }
 
     // Takes the connected group's members, then the initial ones, once and without events.
@@ -74,7 +79,8 @@ class ComponentGroup : public platform::Cloneable<ComponentGroup<T>>, public Com
         EnsureInitialized();
         T* component = being.GetComponent<T>();
         if (!component) return;
-        if (_componentDictionary.contains(component)) {
+        Prune();
+        if (_componentDictionary.contains(Identity(component))) {
             platform::Log::Error("Component already exists!");
             return;
         }
@@ -86,7 +92,7 @@ class ComponentGroup : public platform::Cloneable<ComponentGroup<T>>, public Com
     void RemoveActor(IGameObjectBeing& being) {
         EnsureInitialized();
         T* component = being.GetComponent<T>();
-        auto found = component ? _componentDictionary.find(component) : _componentDictionary.end();
+        auto found = component ? _componentDictionary.find(Identity(component)) : _componentDictionary.end();
         if (found == _componentDictionary.end()) {
             platform::Log::Error("GameObject doesn't exists!");
             return;
@@ -110,7 +116,8 @@ class ComponentGroup : public platform::Cloneable<ComponentGroup<T>>, public Com
                     _initialComponentBeings.emplace_back(being);
     }
 
-    void OnDestroy() override {
+    // Stops hearing the connected group and the members, woken or not.
+    void OnRelease() override {
         if (_isInitialized && _connectGameObjectGroup)
             if (GameObjectGroup* connected = _connectedGameObjectGroup.Get()) {
                 connected->onGameObjectAdded().template Remove<&ComponentGroup::AddActor>(*this);
@@ -119,7 +126,6 @@ class ComponentGroup : public platform::Cloneable<ComponentGroup<T>>, public Com
         for (auto& [component, being] : _componentDictionary)
             if (IGameObjectBeing* live = being.Get())
                 live->onAnyDispose().template Remove<&ComponentGroup::OnDisposed>(*this);
-        platform::Behaviour::OnDestroy();
     }
     void RemapRefs(const platform::RefMap& map) override {
         platform::Behaviour::RemapRefs(map);
@@ -136,21 +142,39 @@ class ComponentGroup : public platform::Cloneable<ComponentGroup<T>>, public Com
     // An initial or connected member: no events.
     void Take(IGameObjectBeing& being) {
         T* component = being.GetComponent<T>();
-        if (component && !_componentDictionary.contains(component)) Keep(being, *component);
+        if (component && !_componentDictionary.contains(Identity(component))) Keep(being, *component);
     }
     void Keep(IGameObjectBeing& being, T& component) {
-        _componentDictionary.emplace(&component, platform::InterfaceRef<IGameObjectBeing>(&being));
+        _componentDictionary.emplace(Identity(&component), platform::InterfaceRef<IGameObjectBeing>(&being));
         _componentList.emplace_back(&component);
         being.onAnyDispose().template Add<&ComponentGroup::OnDisposed>(*this);
     }
     // A connected group has already let the member go when it heard of the same disposal first.
     void OnDisposed(IGameObjectBeing& being) {
         T* component = being.GetComponent<T>();
-        if (component && _componentDictionary.contains(component)) RemoveActor(being);
+        if (component && _componentDictionary.contains(Identity(component))) RemoveActor(being);
+    }
+    static const void* Identity(const T* component) {
+        return platform::Ref<T>(const_cast<T*>(component)).Identity();
+    }
+    // Members whose component went alone leave without events, and the group stops hearing their
+    // beings.
+    void Prune() {
+        std::erase_if(_componentList, [this](const platform::Ref<T>& ref) {
+            if (ref) return false;
+            auto found = _componentDictionary.find(ref.Identity());
+            if (found != _componentDictionary.end()) {
+                if (IGameObjectBeing* being = found->second.Get())
+                    being->onAnyDispose().template Remove<&ComponentGroup::OnDisposed>(*this);
+                _componentDictionary.erase(found);
+            }
+            return true;
+        });
     }
 
     std::vector<platform::Ref<T>> _componentList;
-    std::unordered_map<const T*, platform::InterfaceRef<IGameObjectBeing>> _componentDictionary;
+    // By the component's handle identity, which no later component at its address shares.
+    std::unordered_map<const void*, platform::InterfaceRef<IGameObjectBeing>> _componentDictionary;
     bool _isInitialized = false;
     ComponentEvent _onComponentAdded;
     ComponentEvent _onComponentRemoved;

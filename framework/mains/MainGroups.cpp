@@ -284,7 +284,8 @@ void GameObjectGroup::EnsureInitialized() {
     for (const platform::Ref<platform::SceneObject>& initial : _initialGameObjects) {
         platform::SceneObject* object = initial.Get();
         IGameObjectBeing* being = object ? object->GetComponent<IGameObjectBeing>() : nullptr;
-        if (!being || !_gameObjectDictionary.emplace(object, being).second) continue;
+        if (!being || !_gameObjectDictionary.emplace(initial.Identity(), Member{initial, being}).second)
+            continue;
         Watch(*being, true);
         _gameObjectList.push_back(object);
     }
@@ -292,13 +293,14 @@ void GameObjectGroup::EnsureInitialized() {
 
 bool GameObjectGroup::ContainsGameObject(platform::SceneObject* gameObject) {
     EnsureInitialized();
-    return _gameObjectDictionary.contains(gameObject);
+    return gameObject && _gameObjectDictionary.contains(Identity(gameObject));
 }
 
 void GameObjectGroup::AddActor(IGameObjectBeing& being) {
     EnsureInitialized();
     platform::SceneObject* object = being.GetSceneObject();
-    if (!_gameObjectDictionary.emplace(object, &being).second) {
+    platform::Ref<platform::SceneObject> handle(object);
+    if (!_gameObjectDictionary.emplace(handle.Identity(), Member{handle, &being}).second) {
         platform::Log::Error("GameObject already exists!");
         return;
     }
@@ -311,7 +313,7 @@ void GameObjectGroup::AddActor(IGameObjectBeing& being) {
 void GameObjectGroup::RemoveActor(IGameObjectBeing& being) {
     EnsureInitialized();
     platform::SceneObject* object = being.GetSceneObject();
-    if (_gameObjectDictionary.erase(object) == 0) {
+    if (_gameObjectDictionary.erase(Identity(object)) == 0) {
         platform::Log::Error("GameObject doesn't exists!");
         return;
     }
@@ -323,7 +325,16 @@ void GameObjectGroup::RemoveActor(IGameObjectBeing& being) {
 
 void GameObjectGroup::RemoveAll() {
     EnsureInitialized();
-    while (!_gameObjectList.empty()) RemoveActor(*_gameObjectDictionary.at(_gameObjectList.front()));
+    while (!_gameObjectList.empty()) {
+        IGameObjectBeing* being = _gameObjectDictionary.at(Identity(_gameObjectList.front())).being.Get();
+        if (!being) {
+            // Its being went alone, without a word: the object is no member.
+            _gameObjectDictionary.erase(Identity(_gameObjectList.front()));
+            _gameObjectList.erase(_gameObjectList.begin());
+            continue;
+        }
+        RemoveActor(*being);
+    }
 }
 
 void GameObjectGroup::FillListByChildren() {
@@ -340,9 +351,13 @@ void GameObjectGroup::RemapRefs(const platform::RefMap& map) {
     map.RemapInPlace(_parent);
 }
 
-void GameObjectGroup::OnDestroy() {
-    for (const auto& [object, being] : _gameObjectDictionary) Watch(*being, false);
-    platform::Behaviour::OnDestroy();
+void GameObjectGroup::OnRelease() {
+    for (const auto& [identity, member] : _gameObjectDictionary)
+        if (IGameObjectBeing* live = member.being.Get()) Watch(*live, false);
+}
+
+const void* GameObjectGroup::Identity(const platform::SceneObject* object) {
+    return platform::Ref<platform::SceneObject>(const_cast<platform::SceneObject*>(object)).Identity();
 }
 
 void GameObjectGroup::Watch(IGameObjectBeing& being, bool watch) {

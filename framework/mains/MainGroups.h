@@ -199,7 +199,8 @@ class GameObjectGroup : public platform::Cloneable<GameObjectGroup>, public Game
     // Appends to the initial list the active tagged objects at _parent and below.
     void FillListByChildren();
 
-    void OnDestroy() override;
+    // Stops hearing its members, woken or not.
+    void OnRelease() override;
     void RemapRefs(const platform::RefMap& map) override;
 
     platform::Event<IGameObjectBeing&>& onGameObjectAdded() { return _onGameObjectAdded; }
@@ -210,8 +211,18 @@ class GameObjectGroup : public platform::Cloneable<GameObjectGroup>, public Game
     void OnDisposed(IGameObjectBeing& being);
     void Watch(IGameObjectBeing& being, bool watch);
 
+    // By the object's handle identity, which no later object at its address shares; a member
+    // leaves when its being is disposed of, woken or not.
+    static const void* Identity(const platform::SceneObject* object);
+
+    struct Member {
+        // Holds the identity the member is found by.
+        platform::Ref<platform::SceneObject> object;
+        platform::InterfaceRef<IGameObjectBeing> being;
+    };
+
     std::vector<platform::SceneObject*> _gameObjectList;
-    std::unordered_map<const platform::SceneObject*, IGameObjectBeing*> _gameObjectDictionary;
+    std::unordered_map<const void*, Member> _gameObjectDictionary;
     bool _isInitialized = false;
 
   private:

@@ -41,9 +41,23 @@ struct ActorStateMachine::ChainCall {
 
 ActorStateMachine::~ActorStateMachine() = default;
 
+namespace {
+// Drops the entries of from-states that went; every entry of one list shares its from-state.
+template <class Table, class FromOf>
+void DropGoneFromStates(Table& table, FromOf fromOf) {
+    std::erase_if(table,
+                  [&](const auto& entry) { return entry.second.empty() || !fromOf(entry.second.front()); });
+}
+}  // namespace
+
+const void* ActorStateMachine::Identity(IActorState* state) {
+    return platform::InterfaceRef<IActorState>(state).Identity();
+}
+
 void ActorStateMachine::Initialize(const std::vector<ActorStateBinding>& bindings,
                                    IScriptableObjectPool* pool) {
     _scriptableObjectPool = pool;
+    DropGoneFromStates(_directStateBindings, [](const ActorStateBinding& b) { return b.FromState.Get(); });
     for (const ActorStateBinding& binding : bindings) {
         if (!binding.ToState) {
             platform::Log::Error("ToState cannot be null!");
@@ -53,7 +67,7 @@ void ActorStateMachine::Initialize(const std::vector<ActorStateBinding>& binding
             _anyStateBindings.push_back(binding);
         } else {
             _allStateSet.insert(binding.FromState.Get());
-            _directStateBindings[binding.FromState.Get()].push_back(binding);
+            _directStateBindings[binding.FromState.Identity()].push_back(binding);
         }
         _allStateSet.insert(binding.ToState.Get());
     }
@@ -67,12 +81,15 @@ void ActorStateMachine::AddFinishTransition(IActorState* fromState, IActorState*
     binding.DisallowReenter = true;
     binding.Transition.TransitionOnFinish = true;
     binding.Transition.NextStateOnFinish = toState;
-    _directStateBindings[fromState].push_back(std::move(binding));
+    DropGoneFromStates(_directStateBindings, [](const ActorStateBinding& b) { return b.FromState.Get(); });
+    _directStateBindings[binding.FromState.Identity()].push_back(std::move(binding));
 }
 
 void ActorStateMachine::AddCallbackTransition(const CallbackTransitionInfo& info) {
-    if (IActorState* from = info.FromState()) {
-        _callbackDirectTransitions[from].push_back(info);
+    if (info.FromState()) {
+        DropGoneFromStates(_callbackDirectTransitions,
+                           [](const CallbackTransitionInfo& c) { return c.FromState(); });
+        _callbackDirectTransitions[info.fromState.Identity()].push_back(info);
     } else {
         _anyCallbackTransitions.push_back(info);
     }
@@ -85,7 +102,7 @@ void ActorStateMachine::RemoveCallbackTransition(const CallbackTransitionInfo& i
         if (found != _anyCallbackTransitions.end()) _anyCallbackTransitions.erase(found);
         return;
     }
-    auto entry = _callbackDirectTransitions.find(from);
+    auto entry = _callbackDirectTransitions.find(info.fromState.Identity());
     if (entry == _callbackDirectTransitions.end()) return;
     auto& list = entry->second;
     auto found = std::find(list.begin(), list.end(), info);
@@ -220,7 +237,8 @@ IActorState* ActorStateMachine::BoundTarget(TriggerActorStateTransition* trigger
     for (const ActorStateBinding& binding : _anyStateBindings)
         if (binding.Transition.Transition.Get() == trigger) return binding.ToState.Get();
     IActorState* entering = _entering.Get();
-    auto entry = entering ? _directStateBindings.find(entering->RealReference()) : _directStateBindings.end();
+    auto entry = entering ? _directStateBindings.find(Identity(entering->RealReference()))
+                          : _directStateBindings.end();
     if (entry == _directStateBindings.end()) return nullptr;
     for (const ActorStateBinding& binding : entry->second)
         if (!binding.Transition.TransitionOnFinish && binding.Transition.Transition.Get() == trigger)
@@ -324,15 +342,16 @@ void ActorStateMachine::EvaluateOnce() {
         return;
     }
 
-    auto direct = _callbackDirectTransitions.find(currentRef);
+    const void* currentId = Identity(currentRef);
+    auto direct = _callbackDirectTransitions.find(currentId);
     const size_t directCount = direct == _callbackDirectTransitions.end() ? 0 : direct->second.size();
     for (size_t i = 0; i < directCount; ++i) {
-        direct = _callbackDirectTransitions.find(currentRef);
+        direct = _callbackDirectTransitions.find(currentId);
         if (direct == _callbackDirectTransitions.end() || i >= direct->second.size()) break;
         TransitionCondition condition = direct->second[i].Callback;
         bool fired = condition && condition();
         if (_switchCount != serial) return;
-        direct = _callbackDirectTransitions.find(currentRef);
+        direct = _callbackDirectTransitions.find(currentId);
         if (!fired || direct == _callbackDirectTransitions.end() || i >= direct->second.size()) continue;
         const CallbackTransitionInfo& record = direct->second[i];
         if (record.ToState() == currentRef && record.disallowReenter) continue;
@@ -437,7 +456,7 @@ void ActorStateMachine::Switch(IActorState* target, IActorStateTransition* trans
 void ActorStateMachine::SetUpCurrentTransitions() {
     IActorState* current = CurrentState();
     if (!current) return;
-    auto entry = _directStateBindings.find(current->RealReference());
+    auto entry = _directStateBindings.find(Identity(current->RealReference()));
     if (entry == _directStateBindings.end()) return;
     // By reference: the list stays put while a transition's start hook adds to the table.
     std::vector<ActorStateBinding>& bindings = entry->second;

@@ -189,13 +189,16 @@ class ActorStateMachine {
     platform::InterfaceRef<IScriptableObjectPool> _scriptableObjectPool;
     bool _isInitialized = false;
     bool _isRunning = false;
-    std::unordered_map<IActorState*, std::vector<ActorStateBinding>> _directStateBindings;
+    // Both by the from-state's handle identity, which no later state at its address shares; the
+    // entries of a from-state that went are dropped as entries are added.
+    static const void* Identity(IActorState* state);
+    std::unordered_map<const void*, std::vector<ActorStateBinding>> _directStateBindings;
     std::vector<ActorStateBinding> _anyStateBindings;
     std::unordered_set<IActorState*> _allStateSet;
     std::vector<std::pair<TriggerActorStateTransition*, TriggerActorStateTransition*>> _triggerTransitions;
     std::vector<TransitionInfo> _anyStateTransitions;
     std::vector<TransitionInfo> _currentStateTransitions;
-    std::unordered_map<IActorState*, std::vector<CallbackTransitionInfo>> _callbackDirectTransitions;
+    std::unordered_map<const void*, std::vector<CallbackTransitionInfo>> _callbackDirectTransitions;
     std::vector<CallbackTransitionInfo> _anyCallbackTransitions;
     TransitionEvent _onStateTransition;
     platform::InterfaceRef<IActorState> _currentState;

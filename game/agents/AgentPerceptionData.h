@@ -56,8 +56,14 @@ class AgentProximityHostileDetectionData : public varnel::MBDataSet<AgentProximi
     std::vector<std::string>& HostileTags() { return _hostileTags; }
     TagSet& HostileTagSet() { return _hostileTagSet; }
     varnel::TriggerDetector* TriggerDetector() const { return _triggerDetector.Get(); }
-    MainList& DetectedMainList() { return _detected.list; }
-    MainSet& DetectedMainSet() { return _detected.set; }
+    MainList& DetectedMainList() {
+        _detected.DropGone();
+        return _detected.list;
+    }
+    MainSet& DetectedMainSet() {
+        _detected.DropGone();
+        return _detected.set;
+    }
     DetectedEvent& onDetectedAdded() { return _detected.onAdded; }
     DetectedEvent& onDetectedRemoved() { return _detected.onRemoved; }
 

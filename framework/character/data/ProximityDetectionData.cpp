@@ -19,13 +19,27 @@ void AddHierarchy(platform::Transform& transform,
 }  // namespace
 
 void DetectedMainCollection::TryAdd(IMainBehaviour* owner, IMainBehaviour* main) {
+    DropGone();
     if (!main || main == owner || set.contains(main) || !ContainsAnyMainTag(*main)) return;
     list.push_back(main);
     set.insert(main);
+    _held.push_back({main, platform::InterfaceRef<IMainBehaviour>(main)});
     onAdded.Raise(owner, main);
 }
 
+void DetectedMainCollection::DropGone() {
+    // A live main at a gone one's address is only ever added after this has run, so erasing the
+    // address never takes the live one.
+    std::erase_if(_held, [this](const Held& held) {
+        if (held.handle) return !set.contains(held.main);
+        set.erase(held.main);
+        std::erase(list, held.main);
+        return true;
+    });
+}
+
 void DetectedMainCollection::TryRemove(IMainBehaviour* owner, IMainBehaviour* main) {
+    DropGone();
     if (!set.erase(main)) return;
     std::erase(list, main);
     onRemoved.Raise(owner, main);

@@ -15,6 +15,7 @@
 #include "framework/variables/GenericKey.h"
 #include "framework/variables/TransformKey.h"
 #include "platform/core/Event.h"
+#include "platform/core/InterfaceRef.h"
 #include "platform/core/Ref.h"
 #include "platform/objects/Cloneable.h"
 #include "platform/objects/Transform.h"
@@ -22,7 +23,8 @@
 namespace varnel {
 
 // The mains found near an owner, in order of detection with a set beside the list, filtered by the
-// owner's allowed main tags; the owner itself is never among them.
+// owner's allowed main tags; the owner itself is never among them. A main destroyed while listed
+// leaves the list and the set, silently, before they are next read through the data set or added to.
 class DetectedMainCollection {
   public:
     using MainList = std::vector<IMainBehaviour*>;
@@ -33,6 +35,8 @@ class DetectedMainCollection {
     // Nothing for the owner, a main already present or one without an allowed tag.
     void TryAdd(IMainBehaviour* owner, IMainBehaviour* main);
     void TryRemove(IMainBehaviour* owner, IMainBehaviour* main);
+    // Drops the mains destroyed since they were added.
+    void DropGone();
     // True with no allowed tags; otherwise when one of the main's tags is allowed.
     bool ContainsAnyMainTag(IMainBehaviour& main) const;
     static TagSet IdsOf(const std::vector<platform::Ref<GenericKey>>& keys);
@@ -42,6 +46,14 @@ class DetectedMainCollection {
     MainSet set;
     DetectedEvent onAdded;
     DetectedEvent onRemoved;
+
+  private:
+    // What was added, by handle, so a main that went is known though its address is not.
+    struct Held {
+        IMainBehaviour* main;
+        platform::InterfaceRef<IMainBehaviour> handle;
+    };
+    std::vector<Held> _held;
 };
 
 struct RodiProximityDetectionDataSetAuthored {
@@ -67,8 +79,14 @@ class RodiProximityDetectionDataSet : public MBDataSet<RodiProximityDetectionDat
     const DetectedMainCollection::TagSet& AllowedMainTagSet() const { return _detected.allowedMainTagSet; }
     const DetectedMainCollection::TagSet& AcceptedTagSet() const { return _acceptedTagSet; }
     TriggerDetector* triggerDetector() const { return _triggerDetector.Get(); }
-    const DetectedMainCollection::MainList& DetectedMainList() const { return _detected.list; }
-    const DetectedMainCollection::MainSet& DetectedMainSet() const { return _detected.set; }
+    const DetectedMainCollection::MainList& DetectedMainList() {
+        _detected.DropGone();
+        return _detected.list;
+    }
+    const DetectedMainCollection::MainSet& DetectedMainSet() {
+        _detected.DropGone();
+        return _detected.set;
+    }
     DetectedMainCollection::DetectedEvent& onDetectedAdded() { return _detected.onAdded; }
     DetectedMainCollection::DetectedEvent& onDetectedRemoved() { return _detected.onRemoved; }
 

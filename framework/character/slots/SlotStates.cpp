@@ -1,5 +1,7 @@
 #include "framework/character/slots/SlotStates.h"
 
+#include <utility>
+
 #include "platform/core/RefMap.h"
 
 namespace varnel {
@@ -62,8 +64,10 @@ void RodiRunStateIfSlotOccupiedState::OnAnyMainExit() {
         _subscribed->onClaimSlot().Remove<&S::OnClaimSlot>(*this);
     }
     _subscribed = nullptr;
-    for (auto& [state, setup] : _runningStates) state->CheckoutExit();
-    _runningStates.clear();
+    // Taken first: an exit may ask for an evaluation, which fills the table afresh.
+    const auto running = std::exchange(_runningStates, {});
+    for (const auto& [identity, state] : running)
+        if (IActorState* live = state.Get(); live && live->IsRunning()) live->CheckoutExit();
 }
 
 void RodiRunStateIfSlotOccupiedState::EvaluateAll() {
@@ -83,12 +87,13 @@ void RodiRunStateIfSlotOccupiedState::Evaluate(RodiSlotsToStateSetup& setup) {
     }
     IActorState* state = setup.StateField.State();
     if (!state) return;
-    const bool running = _runningStates.contains(state);
+    platform::InterfaceRef<IActorState> handle(state);
+    const bool running = _runningStates.contains(handle.Identity());
     if (!held && !running) {
-        _runningStates[state] = &setup;
+        _runningStates.emplace(handle.Identity(), handle);
         state->CheckoutEnter(Main());
     } else if (held && running) {
-        _runningStates.erase(state);
+        _runningStates.erase(handle.Identity());
         state->CheckoutExit();
     }
 }

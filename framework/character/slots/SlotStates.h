@@ -7,6 +7,7 @@
 #include "framework/foundation/devtools/DescriptionNote.h"
 #include "framework/mains/datasets/KespDataSetFields.h"
 #include "framework/states/StateComponents.h"
+#include "platform/core/InterfaceRef.h"
 #include "platform/objects/Cloneable.h"
 
 namespace varnel {
@@ -67,7 +68,8 @@ class RodiRunStateIfSlotOccupiedState
     void OnReleaseSlot(IMainBehaviour*, const OccupationInfo&) { EvaluateAll(); }
     void OnClaimSlot(IMainBehaviour*, const OccupationIntentInfo&, const OccupationInfo&) { EvaluateAll(); }
 
-    std::unordered_map<IActorState*, RodiSlotsToStateSetup*> _runningStates;
+    // The states this one entered, by handle identity, which no later state at the address shares.
+    std::unordered_map<const void*, platform::InterfaceRef<IActorState>> _runningStates;
     RodiOccupiableSlotDataSet* _subscribed = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include "framework/mains/tests/StillActor.h"
 #include "framework/variables/TransformKey.h"
 #include "platform/objects/DataAsset.h"
+#include "platform/objects/Objects.h"
 #include "platform/physics/Collider.h"
 
 namespace varnel {
@@ -154,6 +155,31 @@ TEST_F(ProximityDataTest, AuthoringListsTheWholeHierarchyOwnTransformFirst) {
     std::vector<std::string> names;
     for (const auto& setup : registry._transformSetups) names.push_back(setup.TransformName);
     EXPECT_EQ((std::vector<std::string>{main->GetSceneObject()->Name(), "Arm", "Hand"}), names);
+}
+
+// A detected main that is destroyed leaves the list and the set; a new main (in an optimised build
+// often at its address) is added and announced.
+TEST_F(ProximityDataTest, ADetectedMainThatIsDestroyedLeavesAndANewOneIsAnnounced) {
+    Install();
+    near.onDetectedAdded().Add(
+        &owner, "added", [&](IMainBehaviour*, IMainBehaviour* m) { journal.push_back("+" + m->Name()); });
+    testing::StillActor* stays = Neighbour("Stays");
+    near.TryAddDetected(stays);
+    testing::Journal expected{"+Stays"};
+    for (int round = 0; round < 20; ++round) {
+        testing::StillActor* gone = Neighbour("Gone");
+        near.TryAddDetected(gone);
+        platform::DestroyImmediate(gone->GetSceneObject());
+        EXPECT_EQ(std::vector<IMainBehaviour*>{stays}, near.DetectedMainList());
+        EXPECT_EQ(1u, near.DetectedMainSet().size());
+        testing::StillActor* fresh = Neighbour("Fresh");
+        near.TryAddDetected(fresh);
+        EXPECT_EQ((std::vector<IMainBehaviour*>{stays, fresh}), near.DetectedMainList());
+        near.TryRemoveDetected(fresh);
+        platform::DestroyImmediate(fresh->GetSceneObject());
+        expected.insert(expected.end(), {"+Gone", "+Fresh"});
+    }
+    EXPECT_EQ(expected, journal);
 }
 
 }  // namespace

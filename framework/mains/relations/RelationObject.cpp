@@ -66,14 +66,25 @@ IRelationObject* RelationObject::GetRelation(const RelationKey& key, int index) 
     return it->second[static_cast<size_t>(index)].Get();
 }
 
+namespace {
+const void* IdentityOf(const IRelationObject* relationObject) {
+    return platform::InterfaceRef<IRelationObject>(const_cast<IRelationObject*>(relationObject)).Identity();
+}
+}  // namespace
+
 void RelationObject::Record(IRelationObject* relationObject, const RelationKey& key) {
-    _objectToRelation[relationObject].push_back(&key);
+    // Records of relatives that went are dropped on the way, so none outlives its object for long.
+    std::erase_if(_objectToRelation, [](const auto& entry) { return entry.first && !entry.second.relative; });
+    platform::InterfaceRef<IRelationObject> relative(relationObject);
+    RelativeRecord& record = _objectToRelation[relative.Identity()];
+    record.relative = std::move(relative);
+    record.keys.push_back(&key);
 }
 
 void RelationObject::Forget(const IRelationObject* relationObject, const RelationKey& key) {
-    auto record = _objectToRelation.find(relationObject);
+    auto record = _objectToRelation.find(IdentityOf(relationObject));
     if (record == _objectToRelation.end()) return;
-    auto& keys = record->second;
+    auto& keys = record->second.keys;
     auto found = std::find(keys.begin(), keys.end(), &key);
     if (found != keys.end()) keys.erase(found);
     if (keys.empty()) _objectToRelation.erase(record);
@@ -149,7 +160,9 @@ void RelationObject::RemoveAllRelations() {
 }
 
 bool RelationObject::HasRelative(const IRelationObject* relationObject) const {
-    return Initialized()._objectToRelation.contains(relationObject);
+    const auto& records = Initialized()._objectToRelation;
+    auto found = records.find(IdentityOf(relationObject));
+    return found != records.end() && (!relationObject || found->second.relative);
 }
 
 std::vector<IRelationObject*> RelationObject::GetRelationObjects() const {

@@ -88,8 +88,13 @@ class RelationObject : public platform::Cloneable<RelationObject, platform::Comp
     RelationTable _relationObjects;
     std::unordered_map<const RelationKey*, std::vector<platform::InterfaceRef<IRelationObject>>>
         _manyRelations;
-    // The keys under which an object is a primary relative.
-    std::unordered_map<const IRelationObject*, std::vector<const RelationKey*>> _objectToRelation;
+    // The keys under which an object is a primary relative, by the relative's handle identity, which
+    // no later object at its address shares; a relative that went is no relative.
+    struct RelativeRecord {
+        platform::InterfaceRef<IRelationObject> relative;
+        std::vector<const RelationKey*> keys;
+    };
+    std::unordered_map<const void*, RelativeRecord> _objectToRelation;
     bool _isInitialized = false;
     RelationEvent _onRelationAdded;
     RelationEvent _onRelationRemoved;

@@ -194,5 +194,53 @@ TEST_F(ComponentGroupTest, ACloneOfAGroupCarriesItsSettingsAndNoMembers) {
     EXPECT_EQ(copiedMarkers->ComponentList().size(), 1u);
 }
 
+// A member object that never woke and is destroyed leaves the object group and its mirror; a new
+// object (in an optimised build often at the gone one's address) is taken in.
+TEST_F(ComponentGroupTest, AnObjectGroupLosesAMemberThatNeverWokeAndTakesANewOne) {
+    auto* objects = SceneObject::Create("Objects")->AddComponent<GameObjectGroup>();
+    LinkedGameObjectGroupDictionary<Marker> linked;
+    linked.LinkIfNotLinked(*objects);
+    auto sleeper = [] {
+        SceneObject* object = SceneObject::Create("Sleeper");
+        object->SetActive(false);
+        object->AddComponent<Marker>();
+        return object->AddComponent<GameObjectBeing>();
+    };
+    for (int round = 0; round < 20; ++round) {
+        objects->AddActor(*sleeper());
+        platform::DestroyImmediate(objects->GameObjectList().front());
+        EXPECT_EQ(objects->Count(), 0);
+        EXPECT_EQ(linked.Count(), 0);
+        GameObjectBeing* next = sleeper();
+        objects->AddActor(*next);
+        EXPECT_EQ(objects->GameObjectList(), std::vector<SceneObject*>{next->GetSceneObject()});
+        EXPECT_EQ(linked.Dictionary().at(next->GetSceneObject()).Get(), next->GetComponent<Marker>());
+        platform::DestroyImmediate(next->GetSceneObject());
+    }
+    EXPECT_TRUE(log.Errors().empty());
+    // The group goes with the world after its members: it reads none of them.
+}
+
+// A member's component destroyed alone, its object staying, is no member: the list holds no empty
+// entry and a new component on the object (often at the old one's address) joins.
+TEST_F(ComponentGroupTest, AMembersComponentDestroyedAloneIsNoMemberAndANewOneJoins) {
+    GameObjectBeing* being = Being("Member");
+    Listen(*group);
+    group->AddActor(*being);
+    for (int round = 0; round < 20; ++round) {
+        platform::DestroyImmediate(being->GetComponent<Marker>());
+        EXPECT_EQ(group->Count(), 0);
+        EXPECT_TRUE(Members(*group).empty());
+        Marker* next = being->GetSceneObject()->AddComponent<Marker>();
+        group->AddActor(*being);
+        EXPECT_EQ(Members(*group), std::vector<Marker*>{next});
+    }
+    platform::DestroyImmediate(being->GetSceneObject());
+    EXPECT_EQ(group->Count(), 0);
+    EXPECT_EQ(events.size(), 21u * 2 + 2) << "each join heard, the last leave heard once";
+    EXPECT_EQ(events.back(), "count");
+    EXPECT_TRUE(log.Errors().empty());
+}
+
 }  // namespace
 }  // namespace varnel

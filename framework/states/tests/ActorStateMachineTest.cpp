@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 #include <string>
 #include <tuple>
 #include <unordered_set>
@@ -372,6 +373,37 @@ TEST_F(ActorStateMachineTest, TheMachineCollectsEveryStateItsBindingsName) {
                         Binding(&b, nullptr, nullptr)},
                        pool);
     EXPECT_EQ(machine.AllStates(), (std::unordered_set<IActorState*>{&a, &b, &c}));
+}
+
+// A from-state that went takes its finish and callback transitions with it: a new state built at
+// its very address is not taken for it, and the machine stays in the new state.
+TEST_F(ActorStateMachineTest, AFromStateThatWentLeavesNoTransitionToANewStateAtItsAddress) {
+    struct Case {
+        const char* name;
+        bool finishTransition;
+    };
+    for (const Case& tc : {Case{"finish", true}, Case{"callback", false}}) {
+        SCOPED_TRACE(tc.name);
+        alignas(ProbeState) unsigned char room[sizeof(ProbeState)];
+        auto* gone = new (room) ProbeState("Gone", journal, true);
+        ActorStateMachine local;
+        if (tc.finishTransition) {
+            local.AddFinishTransition(gone, &a);
+        } else {
+            local.AddCallbackTransition(Callback(gone, &a, &yes, true, 1));
+        }
+        gone->~ProbeState();
+        auto* fresh = new (room) ProbeState("Fresh", journal, true);
+        // Another entry after the state went drops the entries of the gone one.
+        local.AddFinishTransition(&b, &c);
+        local.Initialize({}, pool);
+        local.Start(nullptr, fresh);
+        EXPECT_EQ(local.CurrentState(), fresh);
+        EXPECT_EQ(a.enters, 0);
+        local.Finish();
+        fresh->~ProbeState();
+    }
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 }  // namespace

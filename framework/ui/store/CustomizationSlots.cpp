@@ -42,9 +42,8 @@ bool SkinnedObjectCustomizationSlot::TryAddCustomizationObject(CustomizationObje
         CustomizationObject* unbound = nullptr;
         if (TryUnbindCustomizationObject(_currentOccupyingObject->CustomizationKey(), unbound)) {
             if (unbound) platform::Destroy(unbound->GetSceneObject());
-            for (platform::SceneObject* created : _skinnedMeshRendererObjects)
-                if (auto* renderer = created->GetComponent<platform::SkinnedMeshRenderer>())
-                    _localBoundsDictionary.erase(renderer);
+            // The bounds are those of the copies that go now.
+            _localBoundsDictionary.clear();
             KGameObjectExtension::DestroyAllGameObjects(_skinnedMeshRendererObjects);
             platform::Log::Message("Destroyed older");
         }
@@ -63,7 +62,7 @@ bool SkinnedObjectCustomizationSlot::TryAddCustomizationObject(CustomizationObje
                  SkinnedMeshUtility::CreateSkinnedMeshFromMeshObject(meshObject, _rootBoneTransform.Get(),
                                                                      *rig)) {
                 if (!renderer) continue;
-                _localBoundsDictionary[renderer] = renderer->LocalBounds();
+                _localBoundsDictionary.emplace_back(renderer, renderer->LocalBounds());
                 _skinnedMeshRendererObjects.push_back(renderer->GetSceneObject());
             }
         }
@@ -93,6 +92,7 @@ void SkinnedObjectCustomizationSlot::ValidateAnimatorAndRebind() {
 }
 
 void SkinnedObjectCustomizationSlot::RefreshLocalBounds() {
+    std::erase_if(_localBoundsDictionary, [](const auto& entry) { return !entry.first; });
     for (auto& [renderer, bounds] : _localBoundsDictionary) renderer->SetLocalBounds(bounds);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "framework/mains/movement/AnimatorMotion.h"
@@ -127,7 +128,9 @@ class SkinnedObjectCustomizationSlot
     platform::Ref<CustomizationObject> _currentOccupyingObject;
     std::vector<platform::SceneObject*> _skinnedMeshRendererObjects;
     bool _triedAnimatorGet = false;
-    std::unordered_map<platform::SkinnedMeshRenderer*, platform::Bounds> _localBoundsDictionary;
+    // The rig copies' renderers, by handle: one destroyed elsewhere is skipped and dropped.
+    std::vector<std::pair<platform::Ref<platform::SkinnedMeshRenderer>, platform::Bounds>>
+        _localBoundsDictionary;
 };
 
 // A slot and the key that names it.

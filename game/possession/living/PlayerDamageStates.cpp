@@ -202,13 +202,17 @@ void QVAgentChangeMatOnDamageTaken::OnHealthChanged(varnel::IMainBehaviour*, flo
 }
 
 void QVAgentChangeMatOnDamageTaken::RefreshDefaultMaterials() {
+    auto gone = [](const auto& entry) { return !entry.second.renderer; };
+    std::erase_if(_defaultMaterials, gone);
+    std::erase_if(_overrideMaterials, gone);
     for (const auto& renderer : rendList) {
         const platform::Renderer* live = renderer.Get();
         if (!live) continue;
-        _defaultMaterials[live] = live->materials;
+        _defaultMaterials[renderer.Identity()] = {renderer, live->materials};
         // An override, once made, keeps its length.
-        if (!_overrideMaterials.contains(live))
-            _overrideMaterials[live] = MaterialList(live->materials.size(), _skinChangeMaterial);
+        if (!_overrideMaterials.contains(renderer.Identity()))
+            _overrideMaterials[renderer.Identity()] = {
+                renderer, MaterialList(live->materials.size(), _skinChangeMaterial)};
     }
 }
 
@@ -218,8 +222,8 @@ void QVAgentChangeMatOnDamageTaken::ChangeMat() {
     for (const auto& renderer : rendList) {
         platform::Renderer* live = renderer.Get();
         if (!live) continue;
-        if (auto found = _overrideMaterials.find(live); found != _overrideMaterials.end())
-            live->materials = found->second;
+        if (auto found = _overrideMaterials.find(renderer.Identity()); found != _overrideMaterials.end())
+            live->materials = found->second.materials;
     }
     _flashShowing = true;
 }
@@ -231,8 +235,8 @@ platform::Routine QVAgentChangeMatOnDamageTaken::ChangeMatEffect() {
     for (const auto& renderer : rendList) {
         platform::Renderer* live = renderer.Get();
         if (!live) continue;
-        if (auto found = _defaultMaterials.find(live); found != _defaultMaterials.end())
-            live->materials = found->second;
+        if (auto found = _defaultMaterials.find(renderer.Identity()); found != _defaultMaterials.end())
+            live->materials = found->second.materials;
     }
     _flashShowing = false;
 }

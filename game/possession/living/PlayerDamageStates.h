@@ -171,8 +171,14 @@ class QVAgentChangeMatOnDamageTaken
     void FindRenderers();
 
     varnel::RodiNumericAttributeDataSet* _healthAttribute = nullptr;
-    std::unordered_map<const platform::Renderer*, MaterialList> _defaultMaterials;
-    std::unordered_map<const platform::Renderer*, MaterialList> _overrideMaterials;
+    // By the renderer's handle identity, which no later renderer at its address shares; the entries
+    // of renderers that went are dropped when the defaults are read again.
+    struct RendererMaterials {
+        platform::Ref<platform::Renderer> renderer;
+        MaterialList materials;
+    };
+    std::unordered_map<const void*, RendererMaterials> _defaultMaterials;
+    std::unordered_map<const void*, RendererMaterials> _overrideMaterials;
     CharacterDataSet* _characterDataSet = nullptr;
     std::vector<platform::Ref<platform::Renderer>> rendList;
     bool _flashShowing = false;

@@ -5,6 +5,7 @@
 #include "framework/character/slots/SlotStates.h"
 #include "framework/character/slots/tests/SlotWorld.h"
 #include "framework/foundation/pools/GeneralScriptableObjectPool.h"
+#include "platform/objects/Objects.h"
 
 namespace varnel {
 namespace {
@@ -61,6 +62,27 @@ TEST_F(SlotStatesTest, ASetupsStateRunsWhileTheOccupierDoesNotHoldAllItsSlots) {
     EXPECT_TRUE(missing->IsRunning());
     state->CheckoutExit();
     EXPECT_FALSE(missing->IsRunning());
+}
+
+// A state a setup entered that is destroyed while it runs is left as it goes, and the runner's exit
+// then leaves only the states that are still there.
+TEST_F(SlotStatesTest, AnEnteredStateThatIsDestroyedIsLeftOnceAndNotReachedByTheRunnersExit) {
+    auto* state = State<RodiRunStateIfSlotOccupiedState>("Run");
+    auto* gone = State<EmptyState>("Gone");
+    auto* stays = State<EmptyState>("Stays");
+    RodiSlotsToStateSetup first;
+    first.Slots = {SlotKey("A")};
+    first.StateField.MonoState = gone;
+    RodiSlotsToStateSetup second = first;
+    second.StateField.MonoState = stays;
+    state->_availableSetups = {first, second};
+    state->Initialize(State<GeneralScriptableObjectPool>("Pools"));
+    state->CheckoutEnter(main);
+    ASSERT_TRUE(gone->IsRunning());
+    platform::DestroyImmediate(gone->GetSceneObject());
+    state->CheckoutExit();
+    EXPECT_FALSE(stays->IsRunning());
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 }  // namespace

@@ -193,5 +193,26 @@ TEST_F(RelationsTest, RemovalsBeforeInitialisationAreIgnoredAndRemoveAllEmptiesT
     EXPECT_FALSE(actors[0]->HasRelative(relations[2]));
 }
 
+// A relative that went is no relative: a new object (in an optimised build often at its address) is
+// not taken for it, neither at once nor after being related under another key and removed again.
+TEST_F(RelationsTest, ARelativeThatWentIsNoRelativeOfANewObject) {
+    RelationKey* third = platform::DataAsset::Create<RelationKey>("Third");
+    RelationObject& first = *relations[0];
+    for (int round = 0; round < 20; ++round) {
+        auto* gone = platform::SceneObject::Create("Gone")->AddComponent<RelationObject>();
+        first.AddRelation(*other, gone);
+        platform::DestroyImmediate(gone->GetSceneObject());
+        auto* fresh = platform::SceneObject::Create("Fresh")->AddComponent<RelationObject>();
+        EXPECT_FALSE(first.HasRelative(fresh));
+        first.AddRelation(*third, fresh);
+        EXPECT_TRUE(first.HasRelative(fresh));
+        first.RemoveRelation(*third);
+        EXPECT_FALSE(first.HasRelative(fresh));
+        first.RemoveRelation(*other);
+        platform::DestroyImmediate(fresh->GetSceneObject());
+    }
+    EXPECT_TRUE(first.HasRelative(relations[1]));
+}
+
 }  // namespace
 }  // namespace varnel

@@ -8,6 +8,7 @@
 #include "framework/ui/store/CustomizationSlots.h"
 #include "framework/ui/store/ItemRepresentationList.h"
 #include "framework/ui/store/tests/StoreFixture.h"
+#include "platform/objects/Objects.h"
 #include "platform/objects/Transform.h"
 
 namespace varnel {
@@ -80,6 +81,18 @@ class SlotTest : public StoreFixture {
         object->_customizationKey = testing::NewKey<GenericKey>(name);
         return object;
     }
+    // A skinned slot whose rig copies go under a rig with one root bone.
+    SkinnedObjectCustomizationSlot* SkinnedSlot() {
+        rig = SceneObject::Create("Rig");
+        auto* root = SceneObject::Create("Root");
+        root->GetTransform().SetParent(&rig->GetTransform());
+        auto* slot = SceneObject::Create("Slot")->AddComponent<SkinnedObjectCustomizationSlot>();
+        slot->_rigParent = rig;
+        slot->_rootBoneTransform = &root->GetTransform();
+        return slot;
+    }
+
+    SceneObject* rig = nullptr;
 };
 
 TEST_F(SlotTest, ABasicSlotReplacesItsObjectOnlyWithAutoReplace) {
@@ -140,13 +153,8 @@ TEST_F(SlotTest, TheHandlerFindsTheFirstSlotOfAKeyAndAnswersWhetherItTookTheObje
 }
 
 TEST_F(SlotTest, ASkinnedSlotReplaceDropsTheOldRigCopiesAndTheirBoundsBeforeMakingNewOnes) {
-    auto* rig = SceneObject::Create("Rig");
-    auto* root = SceneObject::Create("Root");
-    root->GetTransform().SetParent(&rig->GetTransform());
-    auto* slot = SceneObject::Create("Slot")->AddComponent<SkinnedObjectCustomizationSlot>();
+    SkinnedObjectCustomizationSlot* slot = SkinnedSlot();
     slot->_autoReplace = true;
-    slot->_rigParent = rig;
-    slot->_rootBoneTransform = &root->GetTransform();
     auto skinned = [&](const std::string& name, float size) {
         CustomizationObject* object = Object(name);
         auto* mesh = SceneObject::Create(name + " mesh");
@@ -178,6 +186,19 @@ TEST_F(SlotTest, ASkinnedSlotReplaceDropsTheOldRigCopiesAndTheirBoundsBeforeMaki
     renderer->SetLocalBounds({{5, 5, 5}, {1, 1, 1}});
     slot->RefreshLocalBounds();
     EXPECT_EQ(renderer->LocalBounds().Size(), (platform::Vector3{2, 2, 2}));
+}
+
+// A rig copy destroyed by someone else is skipped by the bounds refresh and its bounds forgotten.
+TEST_F(SlotTest, ARigCopyDestroyedElsewhereIsSkippedAndForgottenByTheBoundsRefresh) {
+    SkinnedObjectCustomizationSlot* slot = SkinnedSlot();
+    CustomizationObject* shirt = Object("Shirt");
+    SceneObject::Create("Shirt mesh", shirt->GetTransform())->AddComponent<platform::SkinnedMeshRenderer>();
+    EXPECT_TRUE(slot->TryAddCustomizationObject(*shirt));
+    Step();
+    ASSERT_EQ(slot->RecordedBoundsCount(), 1u);
+    platform::DestroyImmediate(slot->SkinnedMeshRendererObjects()[0]);
+    slot->RefreshLocalBounds();
+    EXPECT_EQ(slot->RecordedBoundsCount(), 0u);
 }
 
 }  // namespace

@@ -39,6 +39,14 @@ class PlayerDamageTest : public platform::testing::WorldFixture {
         return QVAttributes::GetHealth(*main);
     }
     QVPlayerDataSet& Player() { return player->GetDataSet<QVPlayerDataSet>(); }
+    // Flashes host A's renderers tagged "Skin" in `flash` for 0.3 s after each health loss.
+    void EnterFlash(platform::Material* flash) {
+        auto* state = Made<QVAgentChangeMatOnDamageTaken>("Flash");
+        state->_healthAttributeKey = SceneKey("Health");
+        state->_matChangeBackDelay = 0.3f;
+        state->_skinChangeMaterial = flash;
+        state->CheckoutEnter(hostA);
+    }
 
     QVAttributes* attributes = nullptr;
     TwoAgentsScene scene;
@@ -277,11 +285,7 @@ TEST_F(PlayerDamageTest, TheFlashRunsFromTheFirstLossUntilItsDelayAfterTheLast) 
     skin->materials = {own};
     humanoid->_renderers = {skin};
     hostA->GetDataSet<CharacterDataSet>().SetCharacterInstance(model);
-    auto* state = Made<QVAgentChangeMatOnDamageTaken>("Flash");
-    state->_healthAttributeKey = SceneKey("Health");
-    state->_matChangeBackDelay = 0.3f;
-    state->_skinChangeMaterial = flash;
-    state->CheckoutEnter(hostA);
+    EnterFlash(flash);
     Health(hostA).SetCurrent(120 - 30);
     EXPECT_EQ(flash, skin->materials[0].Get());
     Step(1, 0.1f);
@@ -291,6 +295,40 @@ TEST_F(PlayerDamageTest, TheFlashRunsFromTheFirstLossUntilItsDelayAfterTheLast) 
     Health(hostA).SetCurrent(95);
     Step(2, 0.1f);
     EXPECT_EQ(own, skin->materials[0].Get()) << "0.4 s after the second; a gain started nothing";
+}
+
+// A renderer that takes a gone one's place (in an optimised build often its address) flashes with
+// materials of its own length and gets its own back, not the gone one's.
+TEST_F(PlayerDamageTest, ARendererThatTookAGoneOnesPlaceFlashesAndComesBackWithItsOwnMaterials) {
+    using Materials = std::vector<platform::Ref<platform::Material>>;
+    platform::SceneObject* model = platform::SceneObject::Create("Model");
+    model->AddComponent<QVAnimPlayPivotOffsetKeeper>();
+    auto* humanoid = model->AddComponent<QVHumanoidCharacter>();
+    auto* own = platform::DataAsset::Create<platform::Material>("Own");
+    auto* flash = platform::DataAsset::Create<platform::Material>("Flash");
+    auto skin = [&](size_t materials) {
+        auto* renderer = platform::SceneObject::Create("Skin", &model->GetTransform())
+                             ->AddComponent<platform::MeshRenderer>();
+        renderer->GetSceneObject()->AddComponent<varnel::TagDefiner>()->SetTag("Skin");
+        renderer->materials = Materials(materials, own);
+        humanoid->_renderers = {renderer};
+        return renderer;
+    };
+    platform::MeshRenderer* first = skin(1);
+    hostA->GetDataSet<CharacterDataSet>().SetCharacterInstance(model);
+    EnterFlash(flash);
+    auto hitAndRecover = [&] {
+        Health(hostA).SetCurrent(Health(hostA).Current() - 10);
+        Step(4, 0.1f);
+    };
+    hitAndRecover();
+    platform::DestroyImmediate(first->GetSceneObject());
+    platform::MeshRenderer* second = skin(2);
+    hitAndRecover();  // the flash finds the new renderer once it is over
+    Health(hostA).SetCurrent(Health(hostA).Current() - 10);
+    EXPECT_EQ(second->materials, Materials(2, flash));
+    Step(4, 0.1f);
+    EXPECT_EQ(second->materials, Materials(2, own));
 }
 
 }  // namespace
