@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "platform/core/Errors.h"
 #include "platform/core/LayeredRegistry.h"
@@ -155,8 +156,10 @@ Scene* SceneManager::BuildNow(int index, std::string_view name, LoadSceneMode mo
         // A load asked from an object's wake waits until this one is complete, so it never
         // unloads the scene under its own load.
         CountScope waking(_clearing);
+        Scene* previousWaking = std::exchange(_waking, scene);
         for (SceneObject* root : scene->GetRootObjects())
             if (!root->IsDestroyed()) root->RefreshHierarchy();
+        _waking = previousWaking;
     }
     if (!handle) return nullptr;
     if (mode == LoadSceneMode::Single || !_active) ChangeActive(scene);

@@ -100,8 +100,13 @@ class SceneManager {
     int SceneCount() const { return static_cast<int>(_scenes.size()); }
     Scene* GetSceneAt(int index) const;
     Scene& PersistentScene() { return *_persistent; }
-    // Where new objects go: the scene being built, else the active scene.
-    Scene& CreationScene() const { return _building ? *_building : *_active; }
+    // Where new objects go: the scene being built, else the active scene; while a single load wakes
+    // its scene, before it is made active and with every other scene gone, that scene.
+    Scene& CreationScene() const {
+        if (_building) return *_building;
+        if (_active) return *_active;
+        return _waking ? *_waking : *_persistent;
+    }
 
     // Moves a root object (or a component's root object) to the persistent scene.
     void DontDestroyOnLoad(SceneObject& object);
@@ -145,6 +150,8 @@ class SceneManager {
     std::unique_ptr<Scene> _persistent;
     Scene* _active = nullptr;
     Scene* _building = nullptr;
+    // The scene a load wakes, while it wakes.
+    Scene* _waking = nullptr;
     std::vector<std::shared_ptr<AsyncOperation>> _operations;
     // Above 0 while scenes are being cleared (a single load's unloading, the world's end) or a
     // loaded scene's objects wake: loads asked meanwhile wait in _waitingLoads.

@@ -126,6 +126,30 @@ TEST_F(SceneTest, TheAfterFirstLoadEntryRunsOnceWithTheFirstScenesObjectsAwake) 
     EXPECT_EQ(seen, (Journal{"menu awake", "menu.Awake"}));
 }
 
+// Makes an object from its wake, as a spawner placed in a scene does.
+class Spawner : public Cloneable<Spawner> {
+  public:
+    void Awake() override { SceneObject::Create("Spawned"); }
+};
+
+// An object made while a loaded scene wakes goes where new objects go then: into the scene a single
+// load makes active, which is the only scene by then, or into the active scene beside an additive one.
+TEST_F(SceneTest, AnObjectMadeWhileALoadedSceneWakesGoesIntoTheSceneThatWillBeActive) {
+    SceneManager::Register("Spawning",
+                           [](Scene&) { SceneObject::Create("SpawnerRoot")->AddComponent<Spawner>(); });
+    for (LoadSceneMode mode : {LoadSceneMode::Single, LoadSceneMode::Additive}) {
+        SCOPED_TRACE(mode == LoadSceneMode::Single ? "single" : "additive");
+        scenes().LoadScene("Menu");
+        Scene* spawning = scenes().LoadScene("Spawning", mode);
+        ASSERT_NE(spawning, nullptr);
+        SceneObject* spawned = SceneObject::Find("Spawned");
+        ASSERT_NE(spawned, nullptr);
+        EXPECT_EQ(spawned->GetScene(),
+                  mode == LoadSceneMode::Single ? spawning : scenes().GetSceneByName("Menu"));
+        EXPECT_EQ(scenes().GetActiveScene()->Name(), mode == LoadSceneMode::Single ? "Spawning" : "Menu");
+    }
+}
+
 TEST_F(SceneTest, LoadErrors) {
     EXPECT_EQ(scenes().LoadScene("Nowhere"), nullptr);
     EXPECT_EQ(scenes().LoadSceneAsync("Nowhere"), nullptr);
