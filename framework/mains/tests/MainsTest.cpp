@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/blackboards/ConfigurableBlackboard.h"
@@ -17,6 +19,7 @@
 #include "platform/core/Errors.h"
 #include "platform/objects/DataAsset.h"
 #include "platform/objects/Objects.h"
+#include "platform/objects/Template.h"
 #include "platform/testing/LogCapture.h"
 #include "platform/testing/WorldFixture.h"
 
@@ -405,33 +408,58 @@ TEST_F(MainsTest, AMainRunsAndStopsRoutinesOnItsOwnComponent) {
     EXPECT_EQ(steps, 4) << "the routine ends with its main";
 }
 
-// A main initialised on an inactive object, as pooled mains are, and destroyed before it woke gives
-// back each data set once; a new main (in an optimised build often at its address) finds none of
-// them and installs its own.
-TEST_F(MainsTest, AMainDestroyedBeforeItWokeGivesBackItsDataSetsAndANewOneFindsNone) {
-    auto sleeper = [this] {
-        auto* object = platform::SceneObject::Create("Sleeper");
-        object->SetActive(false);
-        auto* actor = object->AddComponent<TestActor>();
-        actor->SetVariableBlackboard(&board);
-        return actor;
+// A main initialised on an inactive object, as pooled mains are, or prepared on a template, as a
+// pool prepares its template's main, gives back each data set once when it goes before it ever
+// woke; a new main (in an optimised build often at its address) finds none of them and installs
+// its own.
+TEST_F(MainsTest, AMainThatGoesBeforeItWokeGivesBackItsDataSetsAndANewOneFindsNone) {
+    struct Holder {
+        const char* name;
+        std::function<TestActor*()> make;
+        std::function<void(TestActor&)> destroy;
     };
-    for (int round = 0; round < 20; ++round) {
-        TestActor* gone = sleeper();
-        Health direct, keyed, indexed;
-        direct.InstallToMain(*gone);
-        keyed.DictionaryInstallToMain(*gone, "Keyed");
-        indexed.ArrayInstallToMain(*gone);
-        platform::DestroyImmediate(gone->GetSceneObject());
-        for (Health* data : {&direct, &keyed, &indexed}) EXPECT_EQ(data->removed, 1);
-        TestActor* next = sleeper();
-        EXPECT_EQ(next->TryGetDataSet<Health>(), nullptr);
-        EXPECT_EQ(next->TryGetDataSet<Health>("Keyed"), nullptr);
-        EXPECT_THROW(next->GetDataSet<Health>(0), platform::KeyNotFoundError);
-        Health own;
-        own.DictionaryInstallToMain(*next, "Keyed");
-        EXPECT_EQ(&next->GetDataSet<Health>("Keyed"), &own);
-        platform::DestroyImmediate(next->GetSceneObject());
+    std::unordered_map<const TestActor*, platform::Template*> templates;
+    const std::vector<Holder> holders{
+        {"an inactive object",
+         [this] {
+             auto* object = platform::SceneObject::Create("Sleeper");
+             object->SetActive(false);
+             auto* actor = object->AddComponent<TestActor>();
+             actor->SetVariableBlackboard(&board);
+             return actor;
+         },
+         [](TestActor& actor) { platform::DestroyImmediate(actor.GetSceneObject()); }},
+        {"a template",
+         [&] {
+             auto* prefab = platform::Template::Create("Enemy");
+             auto* actor = prefab->Root()->AddComponent<TestActor>();
+             templates[actor] = prefab;
+             actor->SetVariableBlackboard(&board);
+             actor->PreparePrefabData();
+             return actor;
+         },
+         [&](TestActor& actor) { platform::DestroyImmediate(templates.at(&actor)); }},
+    };
+    for (const Holder& holder : holders) {
+        SCOPED_TRACE(holder.name);
+        for (int round = 0; round < 20; ++round) {
+            TestActor* gone = holder.make();
+            Health direct, keyed, indexed;
+            direct.InstallToMain(*gone);
+            keyed.DictionaryInstallToMain(*gone, "Keyed");
+            indexed.ArrayInstallToMain(*gone);
+            holder.destroy(*gone);
+            for (Health* data : {&direct, &keyed, &indexed}) EXPECT_EQ(data->removed, 1);
+            TestActor* next = holder.make();
+            EXPECT_EQ(next->TryGetDataSet<Health>(), nullptr);
+            EXPECT_EQ(next->TryGetDataSet<Health>("Keyed"), nullptr);
+            EXPECT_THROW(next->GetDataSet<Health>(0), platform::KeyNotFoundError);
+            Health own;
+            own.DictionaryInstallToMain(*next, "Keyed");
+            EXPECT_EQ(&next->GetDataSet<Health>("Keyed"), &own);
+            holder.destroy(*next);
+            EXPECT_EQ(own.removed, 1);
+        }
     }
 }
 

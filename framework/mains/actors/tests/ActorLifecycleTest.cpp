@@ -139,5 +139,27 @@ TEST_F(ActorLifecycleTest, ARunningStateThatGoesIsLeftOnceAndTheStopLeavesTheRes
     }
 }
 
+// A running state on its actor's own object, ahead of the actor, goes in the same teardown: it is
+// left as it goes, and the actor's stop that follows is no second exit and no misuse.
+TEST_F(ActorLifecycleTest, ARunningStateGoingWithItsActorIsLeftOnceWokenOrNot) {
+    for (bool woke : {true, false}) {
+        SCOPED_TRACE(woke ? "woke" : "never woke");
+        journal.clear();
+        SceneObject* object = SceneObject::Create("A");
+        object->SetActive(woke);
+        auto* own = object->AddComponent<SlotState>();
+        own->journal = &journal;
+        auto* actor = object->AddComponent<MonoActor>();
+        actor->_overridePools = true;
+        actor->_runningStates.emplace_back().MonoState = own;
+        actor->Begin();
+        platform::DestroyImmediate(object);
+        ASSERT_FALSE(journal.empty());
+        EXPECT_EQ(journal, (Strings{"enter A running", journal.back()}));
+        EXPECT_EQ(journal.back().rfind("exit A", 0), 0u);
+        EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    }
+}
+
 }  // namespace
 }  // namespace varnel

@@ -35,6 +35,8 @@ struct Slots {
 class LocomotionStylesFixture : public platform::testing::WorldFixture {
   protected:
     LocomotionStylesFixture();
+    // The probes still running when the world ends write as they go: the journal outlives them.
+    ~LocomotionStylesFixture() override { world.reset(); }
     Probe* ProbeNamed(const std::string& name, platform::Transform* parent = nullptr);
     // A style template named `name` whose set slots carry probes "<name>.<slot>".
     platform::Template* Style(const std::string& name, Slots slots);

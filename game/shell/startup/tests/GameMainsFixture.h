@@ -28,6 +28,8 @@ class NotingState : public platform::Cloneable<NotingState, varnel::MonoStateCom
 // Game mains whose states note their entries and exits in one journal.
 class GameMainsFixture : public platform::testing::WorldFixture {
   protected:
+    // The states still running when the world ends note their exits: the journal outlives them.
+    ~GameMainsFixture() override { world.reset(); }
     NotingState* State(platform::SceneObject& owner, const std::string& name);
     // An authored QVMain, woken once its settings are in.
     QVMain* MakeQVMain(bool beginOnStart);
