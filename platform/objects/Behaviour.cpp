@@ -54,6 +54,7 @@ void Behaviour::RunAwake() {
 void Behaviour::RunRelease() {
     if (_released) return;
     _released = true;
+    if (!(_calls & kRelease)) return;
     detail::InvokeCallback(this, [this] { OnRelease(); });
 }
 

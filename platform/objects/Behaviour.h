@@ -73,7 +73,9 @@ class Behaviour : public Component {
         kUpdate = 4,
         kLateUpdate = 8,
         kPhaseCalls = kFixedUpdate | kUpdate | kLateUpdate,
-        kAll = kStart | kPhaseCalls
+        // OnRelease: a destruction walks its hierarchy for the behaviours that have one.
+        kRelease = 16,
+        kAll = kStart | kPhaseCalls | kRelease
     };
     enum Phase { kFixedPhase = 0, kUpdatePhase = 1, kLatePhase = 2 };
 
@@ -98,7 +100,8 @@ class Behaviour : public Component {
     bool _enableDelivered : 1 = false;
     bool _startQueued : 1 = false;
     bool _released : 1 = false;
-    // Per-frame calls this class overrides; the world lists a component only for those.
+    // Per-frame calls this class overrides, and its release; the world lists a component only for
+    // those.
     uint8_t _calls = kAll;
     // Positions in the world's per-frame lists and in its start queue; -1 for none.
     int32_t _slots[3] = {-1, -1, -1};
@@ -127,6 +130,11 @@ constexpr uint8_t Behaviour::CallsOf() {
         if (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) calls |= kLateUpdate;
     } else {
         calls |= kLateUpdate;
+    }
+    if constexpr (requires { &T::OnRelease; }) {
+        if (!std::is_same_v<decltype(&T::OnRelease), void (Behaviour::*)()>) calls |= kRelease;
+    } else {
+        calls |= kRelease;
     }
     return calls;
 }

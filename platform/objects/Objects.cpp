@@ -137,7 +137,9 @@ void ObjectOps::ReleaseHierarchy(SceneObject& object) {
     std::vector<Behaviour*> behaviours;
     object.ForEachInHierarchy([&](SceneObject& o) {
         for (size_t i = 0; i < o.ComponentCount(); ++i)
-            if (auto* b = Behaviour::Of(o.ComponentAt(i)); b && !b->_released) behaviours.push_back(b);
+            if (auto* b = Behaviour::Of(o.ComponentAt(i));
+                b && !b->_released && (b->_calls & Behaviour::kRelease))
+                behaviours.push_back(b);
     });
     for (Behaviour* b : behaviours)
         if (!b->IsDestroyed()) b->RunRelease();
