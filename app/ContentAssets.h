@@ -34,7 +34,7 @@ T* Once(const std::string& id, const std::function<T*()>& make) {
     platform::Ref<platform::DataAsset>& made = detail::MadeOnce(id);
     if (T* kept = dynamic_cast<T*>(made.Get())) return kept;
     T* fresh = make();
-    detail::MadeOnce(id) = fresh;
+    made = fresh;  // the slot stays where it is while `make` files other assets
     return fresh;
 }
 

@@ -55,7 +55,7 @@ class ComponentGroup : public platform::Cloneable<ComponentGroup<T>>, public Com
     }
     bool ContainsComponent(const T* component) {
         EnsureInitialized();
-        return component && _componentDictionary.contains(Identity(component));
+        return component && _componentDictionary.contains(platform::Ref<T>::IdentityOf(component));
     }
 
     // Takes the connected group's members, then the initial ones, once and without events.
@@ -80,7 +80,7 @@ class ComponentGroup : public platform::Cloneable<ComponentGroup<T>>, public Com
         T* component = being.GetComponent<T>();
         if (!component) return;
         Prune();
-        if (_componentDictionary.contains(Identity(component))) {
+        if (_componentDictionary.contains(platform::Ref<T>::IdentityOf(component))) {
             platform::Log::Error("Component already exists!");
             return;
         }
@@ -92,7 +92,8 @@ class ComponentGroup : public platform::Cloneable<ComponentGroup<T>>, public Com
     void RemoveActor(IGameObjectBeing& being) {
         EnsureInitialized();
         T* component = being.GetComponent<T>();
-        auto found = component ? _componentDictionary.find(Identity(component)) : _componentDictionary.end();
+        auto found = component ? _componentDictionary.find(platform::Ref<T>::IdentityOf(component))
+                               : _componentDictionary.end();
         if (found == _componentDictionary.end()) {
             platform::Log::Error("GameObject doesn't exists!");
             return;
@@ -142,20 +143,20 @@ class ComponentGroup : public platform::Cloneable<ComponentGroup<T>>, public Com
     // An initial or connected member: no events.
     void Take(IGameObjectBeing& being) {
         T* component = being.GetComponent<T>();
-        if (component && !_componentDictionary.contains(Identity(component))) Keep(being, *component);
+        if (component && !_componentDictionary.contains(platform::Ref<T>::IdentityOf(component)))
+            Keep(being, *component);
     }
     void Keep(IGameObjectBeing& being, T& component) {
-        _componentDictionary.emplace(Identity(&component), platform::InterfaceRef<IGameObjectBeing>(&being));
+        _componentDictionary.emplace(platform::Ref<T>::IdentityOf(&component),
+                                     platform::InterfaceRef<IGameObjectBeing>(&being));
         _componentList.emplace_back(&component);
         being.onAnyDispose().template Add<&ComponentGroup::OnDisposed>(*this);
     }
     // A connected group has already let the member go when it heard of the same disposal first.
     void OnDisposed(IGameObjectBeing& being) {
         T* component = being.GetComponent<T>();
-        if (component && _componentDictionary.contains(Identity(component))) RemoveActor(being);
-    }
-    static const void* Identity(const T* component) {
-        return platform::Ref<T>(const_cast<T*>(component)).Identity();
+        if (component && _componentDictionary.contains(platform::Ref<T>::IdentityOf(component)))
+            RemoveActor(being);
     }
     // Members whose component went alone leave without events, and the group stops hearing their
     // beings.

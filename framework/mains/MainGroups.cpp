@@ -27,7 +27,7 @@ void BeginMembers(const platform::Ref<MonoStateComponent>& operation,
     auto startUp = [&](I& member) {
         MonoStateComponent* state = operation.Get();
         if (!state) return;
-        const void* id = platform::InterfaceRef<I>(&member).Identity();
+        const void* id = platform::InterfaceRef<I>::IdentityOf(&member);
         auto at = std::lower_bound(startedUp.begin(), startedUp.end(), id);
         if (at != startedUp.end() && *at == id) return;
         startedUp.insert(at, id);
@@ -293,7 +293,8 @@ void GameObjectGroup::EnsureInitialized() {
 
 bool GameObjectGroup::ContainsGameObject(platform::SceneObject* gameObject) {
     EnsureInitialized();
-    return gameObject && _gameObjectDictionary.contains(Identity(gameObject));
+    return gameObject &&
+           _gameObjectDictionary.contains(platform::Ref<platform::SceneObject>::IdentityOf(gameObject));
 }
 
 void GameObjectGroup::AddActor(IGameObjectBeing& being) {
@@ -313,7 +314,7 @@ void GameObjectGroup::AddActor(IGameObjectBeing& being) {
 void GameObjectGroup::RemoveActor(IGameObjectBeing& being) {
     EnsureInitialized();
     platform::SceneObject* object = being.GetSceneObject();
-    if (_gameObjectDictionary.erase(Identity(object)) == 0) {
+    if (_gameObjectDictionary.erase(platform::Ref<platform::SceneObject>::IdentityOf(object)) == 0) {
         platform::Log::Error("GameObject doesn't exists!");
         return;
     }
@@ -326,10 +327,14 @@ void GameObjectGroup::RemoveActor(IGameObjectBeing& being) {
 void GameObjectGroup::RemoveAll() {
     EnsureInitialized();
     while (!_gameObjectList.empty()) {
-        IGameObjectBeing* being = _gameObjectDictionary.at(Identity(_gameObjectList.front())).being.Get();
+        IGameObjectBeing* being =
+            _gameObjectDictionary
+                .at(platform::Ref<platform::SceneObject>::IdentityOf(_gameObjectList.front()))
+                .being.Get();
         if (!being) {
             // Its being went alone, without a word: the object is no member.
-            _gameObjectDictionary.erase(Identity(_gameObjectList.front()));
+            _gameObjectDictionary.erase(
+                platform::Ref<platform::SceneObject>::IdentityOf(_gameObjectList.front()));
             _gameObjectList.erase(_gameObjectList.begin());
             continue;
         }
@@ -354,10 +359,6 @@ void GameObjectGroup::RemapRefs(const platform::RefMap& map) {
 void GameObjectGroup::OnRelease() {
     for (const auto& [identity, member] : _gameObjectDictionary)
         if (IGameObjectBeing* live = member.being.Get()) Watch(*live, false);
-}
-
-const void* GameObjectGroup::Identity(const platform::SceneObject* object) {
-    return platform::Ref<platform::SceneObject>(const_cast<platform::SceneObject*>(object)).Identity();
 }
 
 void GameObjectGroup::Watch(IGameObjectBeing& being, bool watch) {

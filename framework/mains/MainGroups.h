@@ -211,9 +211,8 @@ class GameObjectGroup : public platform::Cloneable<GameObjectGroup>, public Game
     void OnDisposed(IGameObjectBeing& being);
     void Watch(IGameObjectBeing& being, bool watch);
 
-    // By the object's handle identity, which no later object at its address shares; a member
-    // leaves when its being is disposed of, woken or not.
-    static const void* Identity(const platform::SceneObject* object);
+    // Members are found by the object's handle identity, which no later object at its address
+    // shares; a member leaves when its being is disposed of, woken or not.
 
     struct Member {
         // Holds the identity the member is found by.

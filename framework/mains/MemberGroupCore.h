@@ -154,7 +154,7 @@ class MemberGroupCore {
         bool heard;
     };
 
-    static const void* Identity(I& member) { return platform::InterfaceRef<I>(&member).Identity(); }
+    static const void* Identity(I& member) { return platform::InterfaceRef<I>::IdentityOf(&member); }
     // Heard while it is awake: a behaviour destroyed before it woke goes without a word.
     static bool HeardNow(const platform::InterfaceRef<I>& ref, bool heard) {
         if (!heard) return false;

@@ -51,7 +51,7 @@ void DropGoneFromStates(Table& table, FromOf fromOf) {
 }  // namespace
 
 const void* ActorStateMachine::Identity(IActorState* state) {
-    return platform::InterfaceRef<IActorState>(state).Identity();
+    return platform::InterfaceRef<IActorState>::IdentityOf(state);
 }
 
 void ActorStateMachine::Initialize(const std::vector<ActorStateBinding>& bindings,

@@ -1,8 +1,5 @@
 #include "framework/states/MonoStateComponent.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "framework/blackboards/BaseVariableBlackboard.h"
 #include "framework/foundation/pools/GOPoolMember.h"
 #include "framework/foundation/pools/IGameObjectPoolKeeper.h"
@@ -15,8 +12,6 @@
 #include "platform/core/Errors.h"
 #include "platform/core/InterfaceCast.h"
 #include "platform/core/Log.h"
-#include "platform/core/Ref.h"
-#include "platform/core/StaticReset.h"
 #include "platform/core/Type.h"
 #include "platform/objects/SceneObject.h"
 
@@ -37,20 +32,6 @@ IVariableBlackboardOwner* BlackboardOwnerOf(IMainBehaviour& main) {
 // Its blackboard, or none when it has none yet.
 IVariableBlackboard* BlackboardOf(IVariableBlackboardOwner* owner) {
     return owner ? owner->VariableBlackboardOrNone() : nullptr;
-}
-
-// The states left as they went, until they read absent: the state that owns one, going in the same
-// teardown, leaves it again, and that second exit is no misuse.
-std::vector<platform::Ref<const MonoStateComponent>>& LeftAsTheyGo() {
-    static std::vector<platform::Ref<const MonoStateComponent>> left;
-    static platform::StaticReset::Registration reset([] { left.clear(); });
-    std::erase_if(left, [](const auto& state) { return !state; });
-    return left;
-}
-
-bool WasLeftAsItWent(const MonoStateComponent& state) {
-    const auto& left = LeftAsTheyGo();
-    return std::any_of(left.begin(), left.end(), [&](const auto& entry) { return entry.Get() == &state; });
 }
 
 }  // namespace
@@ -86,7 +67,7 @@ void MonoStateComponent::CheckoutEnter(IMainBehaviour* main) {
 
 void MonoStateComponent::CheckoutExit() {
     if (!_isRunning) {
-        if (WasLeftAsItWent(*this)) return;
+        if (_leftAsItWent) return;
         platform::Log::Error("You cannot exit a state that you haven't entered." + Name(), this);
         return;
     }
@@ -122,7 +103,7 @@ void MonoStateComponent::OnEnable() {
 void MonoStateComponent::OnRelease() {
     // With the main it took gone first, its exit hooks would read what is gone.
     if (!_isRunning || (_hasMain && !Main())) return;
-    LeftAsTheyGo().emplace_back(this);
+    _leftAsItWent = true;
     CheckoutExit();
 }
 

@@ -237,6 +237,8 @@ class MonoStateComponent : public ComponentInterfaceBehaviour,
     bool _isCurrentlyPluggableRetrieval = false;
     bool _isRunning = false;
     bool _isFinished = false;
+    // Left by its release: an owner going in the same teardown that leaves it again is no misuse.
+    bool _leftAsItWent = false;
     StateEvent _onStateFinish;
 };
 

@@ -64,6 +64,8 @@ class InterfaceRef {
         return _token.Control() ? static_cast<const void*>(_token.Control())
                                 : static_cast<const void*>(_item);
     }
+    // The identity of a handle to `item`, without keeping one.
+    static const void* IdentityOf(const I* item) { return InterfaceRef(const_cast<I*>(item)).Identity(); }
 
   private:
     I* _item = nullptr;

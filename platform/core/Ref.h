@@ -76,6 +76,8 @@ class Ref {
     // The object's stable identity: the same for every handle to one object, before and after its
     // destruction (nullptr for an empty handle).
     const void* Identity() const { return _control; }
+    // The identity of a handle to `object`, without keeping one.
+    static const void* IdentityOf(const T* object) { return Ref(const_cast<T*>(object)).Identity(); }
 
     const Object* AsObject() const {
         T* p = Get();

@@ -22,7 +22,7 @@ void KespRelationDataSet::OnInitializeData(IMainBehaviour* main) {
 }
 
 KespRelationDataSet::Identity KespRelationDataSet::IdentityOf(const IMainBehaviour& main) {
-    return platform::InterfaceRef<IMainBehaviour>(const_cast<IMainBehaviour*>(&main)).Identity();
+    return platform::InterfaceRef<IMainBehaviour>::IdentityOf(&main);
 }
 
 void KespRelationDataSet::TryAddRelation(const RelationKey& key, IMainBehaviour& relative) {

@@ -26,10 +26,6 @@ int UniqueMainListDataSet::Count() const {
                                           [](const auto& main) { return static_cast<bool>(main); }));
 }
 
-const void* UniqueMainListDataSet::Identity(const IMainBehaviour& main) {
-    return platform::InterfaceRef<IMainBehaviour>(const_cast<IMainBehaviour*>(&main)).Identity();
-}
-
 void UniqueMainListDataSet::PruneIfGrown() {
     if (_mainList.size() < _pruneAt) return;
     const size_t before = _mainList.size();
@@ -57,7 +53,7 @@ void UniqueMainListDataSet::Add(IMainBehaviour& main) {
 }
 
 void UniqueMainListDataSet::Remove(IMainBehaviour& main) {
-    const void* id = Identity(main);
+    const void* id = platform::InterfaceRef<IMainBehaviour>::IdentityOf(&main);
     if (_mainSet.erase(id) == 0) {
         platform::Log::Error("Main with name " + main.Name() + " is already doesn't exist in " + _listID +
                              " UniqueMainListDataSet");

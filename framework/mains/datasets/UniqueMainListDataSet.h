@@ -37,7 +37,9 @@ class UniqueMainListDataSet : public MBDataSet<UniqueMainListDataSet> {
     IMainBehaviour* First() const;
     // Of the live members: one destroyed without leaving is no member.
     int Count() const;
-    bool Contains(const IMainBehaviour& main) const { return _mainSet.contains(Identity(main)); }
+    bool Contains(const IMainBehaviour& main) const {
+        return _mainSet.contains(platform::InterfaceRef<IMainBehaviour>::IdentityOf(&main));
+    }
     // A member already present is logged as an error and changes nothing.
     void Add(IMainBehaviour& main);
     // An absent member is logged as an error and changes nothing.
@@ -48,7 +50,6 @@ class UniqueMainListDataSet : public MBDataSet<UniqueMainListDataSet> {
     platform::Event<UniqueMainListDataSet&>& onChanged() { return _onChanged; }
 
   private:
-    static const void* Identity(const IMainBehaviour& main);
     // Drops the members destroyed without leaving, once the list has doubled since the last time,
     // so joins stay cheap and a long play keeps no dead entries.
     void PruneIfGrown();

@@ -1,8 +1,7 @@
 #include "framework/mains/movement/CameraHeightBoundHandler.h"
 
-#include <cmath>
-
 #include "platform/core/Log.h"
+#include "platform/math/Finite.h"
 #include "platform/math/LayerMask.h"
 #include "platform/math/Mathf.h"
 #include "platform/objects/Objects.h"
@@ -20,8 +19,6 @@ platform::BoxCollider* NewWall(const char* name, int layer) {
     if (layer >= 0) wall->SetLayer(layer);
     return wall->AddComponent<platform::BoxCollider>();
 }
-
-bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 void Place(platform::BoxCollider& wall, Vector3 position, Vector3 size, Vector3 facing) {
     wall.GetTransform()->SetPositionAndRotation(position, platform::Quaternion::LookRotation(facing));
@@ -81,7 +78,8 @@ void CameraHeightBoundHandler::UpdateBounds() {
     const Vector3 tl = GetPointAtHeight(camera->ViewportPointToRay({0, 1, 0}), _height);
     const Vector3 tr = GetPointAtHeight(camera->ViewportPointToRay({1, 1, 0}), _height);
     const Vector3 br = GetPointAtHeight(camera->ViewportPointToRay({1, 0, 0}), _height);
-    if (!Finite(bl) || !Finite(tl) || !Finite(tr) || !Finite(br)) {
+    if (!platform::IsFinite(bl) || !platform::IsFinite(tl) || !platform::IsFinite(tr) ||
+        !platform::IsFinite(br)) {
         // A ray along the plane never meets it: keep the walls rather than send them to infinity.
         if (!_warnedParallel) platform::Log::Warning(kParallelRayWarning, this);
         _warnedParallel = true;

@@ -66,12 +66,6 @@ IRelationObject* RelationObject::GetRelation(const RelationKey& key, int index) 
     return it->second[static_cast<size_t>(index)].Get();
 }
 
-namespace {
-const void* IdentityOf(const IRelationObject* relationObject) {
-    return platform::InterfaceRef<IRelationObject>(const_cast<IRelationObject*>(relationObject)).Identity();
-}
-}  // namespace
-
 void RelationObject::Record(IRelationObject* relationObject, const RelationKey& key) {
     // Records of relatives that went are dropped on the way, so none outlives its object for long.
     std::erase_if(_objectToRelation, [](const auto& entry) { return entry.first && !entry.second.relative; });
@@ -82,7 +76,7 @@ void RelationObject::Record(IRelationObject* relationObject, const RelationKey& 
 }
 
 void RelationObject::Forget(const IRelationObject* relationObject, const RelationKey& key) {
-    auto record = _objectToRelation.find(IdentityOf(relationObject));
+    auto record = _objectToRelation.find(platform::InterfaceRef<IRelationObject>::IdentityOf(relationObject));
     if (record == _objectToRelation.end()) return;
     auto& keys = record->second.keys;
     auto found = std::find(keys.begin(), keys.end(), &key);
@@ -161,7 +155,7 @@ void RelationObject::RemoveAllRelations() {
 
 bool RelationObject::HasRelative(const IRelationObject* relationObject) const {
     const auto& records = Initialized()._objectToRelation;
-    auto found = records.find(IdentityOf(relationObject));
+    auto found = records.find(platform::InterfaceRef<IRelationObject>::IdentityOf(relationObject));
     return found != records.end() && (!relationObject || found->second.relative);
 }
 
